@@ -1,0 +1,102 @@
+// Turning member functions into Functions with identity, and calling typed functions with the
+// arguments a script gives (extra ones dropped, missing ones defaulted).
+#pragma once
+
+#include <tuple>
+
+#include "scripting/value.hpp"
+
+namespace bs {
+
+namespace detail {
+
+template <class T>
+struct MemFn;
+template <class C, class R, class... P>
+struct MemFn<R (C::*)(P...)> {
+  using Class = C;
+  using Result = R;
+  using Params = std::tuple<P...>;
+  static constexpr bool takesArgs = sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
+  template <class F>
+  static Value apply(F&& f, Args args) {
+    return applyArgs<R, P...>(std::forward<F>(f), args, std::index_sequence_for<P...>{});
+  }
+};
+template <class C, class R, class... P>
+struct MemFn<R (C::*)(P...) const> : MemFn<R (C::*)(P...)> {};
+
+template <class M>
+Value callMember(typename MemFn<M>::Class* obj, M m, Args args) {
+  using T = MemFn<M>;
+  if constexpr (T::takesArgs) {
+    return invokeToValue<typename T::Result>([&]() -> typename T::Result { return (obj->*m)(args); });
+  } else {
+    return T::apply([&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); },
+                    args);
+  }
+}
+
+// A member function fixed at compile time (library functions, host operations).
+template <auto M>
+Value staticMemberThunk(const Function& self, Args args) {
+  using C = typename MemFn<decltype(M)>::Class;
+  return callMember(static_cast<C*>(self.target()), M, args);
+}
+
+// A member function chosen at run time (a level's own functions): the pointer lives in the key.
+template <class M>
+Value runtimeMemberThunk(const Function& self, Args args) {
+  using C = typename MemFn<M>::Class;
+  return callMember(static_cast<C*>(self.target()), self.key<M>(), args);
+}
+
+}  // namespace detail
+
+template <auto M>
+Function bindMember(typename detail::MemFn<decltype(M)>::Class* obj, const char* name) {
+  return Function::make(&detail::staticMemberThunk<M>, obj, 0, name);
+}
+
+template <class M>
+Function bindRuntimeMember(typename detail::MemFn<M>::Class* obj, M m, const char* name) {
+  return Function::make(&detail::runtimeMemberThunk<M>, obj, m, name);
+}
+
+namespace detail {
+
+template <class P>
+P defaultParam() {
+  return P{};
+}
+
+// Calls obj->*M with the given arguments followed by defaults for the parameters left out. Only
+// parameters that may be omitted (optional, Value) can be left out, so a missing required argument
+// is a compile error.
+template <auto M, class Obj, class... A>
+decltype(auto) callWithDefaults(Obj* obj, A&&... a) {
+  using T = MemFn<decltype(M)>;
+  using Params = typename T::Params;
+  constexpr std::size_t N = std::tuple_size_v<Params>;
+  static_assert(sizeof...(A) <= N, "too many arguments");
+  return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    auto given = std::forward_as_tuple(std::forward<A>(a)...);
+    // By value: a converted argument must outlive this helper, up to the call itself.
+    auto arg = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+      using P = std::tuple_element_t<K, Params>;
+      using D = std::remove_cvref_t<P>;
+      if constexpr (K < sizeof...(A)) {
+        return D(std::get<K>(given));
+      } else {
+        static_assert(IsOptional<D>::value || std::is_same_v<D, Value> || std::is_same_v<D, Function>,
+                      "a required argument is missing");
+        return D{};
+      }
+    };
+    return (obj->*M)(arg(std::integral_constant<std::size_t, I>{})...);
+  }(std::make_index_sequence<N>{});
+}
+
+}  // namespace detail
+
+}  // namespace bs

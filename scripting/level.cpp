@@ -1,0 +1,19 @@
+#include "scripting/level.hpp"
+
+#include <stdexcept>
+
+namespace bs {
+
+namespace {
+ScriptState& constructingState() {
+  ScriptState* s = ScriptState::constructing();
+  if (!s) throw std::logic_error("a level is created only by its script state");
+  return *s;
+}
+}  // namespace
+
+Level::Level() : state_(constructingState()), host_(state_.host()), lib_(state_.library()) {}
+
+Function Level::named(Function fn, const char* name) { return fn.withName(name); }
+
+}  // namespace bs

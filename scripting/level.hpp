@@ -1,0 +1,200 @@
+// The base every level script derives from. Through it a level calls library functions and host
+// operations by their own names, defines handlers by name, and passes its member functions, library
+// functions and host operations as callbacks:
+//
+//   define("onDeployStart", &MyLevel::onDeployStart);
+//   AddTimer(1, SetFightButtonEnabled, true);
+//   AddTimer(300, Lose);
+//   AddTimer(2, &MyLevel::spawnwave1);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "scripting/bind.hpp"
+#include "scripting/host.hpp"
+#include "scripting/library.hpp"
+#include "scripting/script_state.hpp"
+#include "scripting/value.hpp"
+
+namespace bs {
+
+class Level;
+
+namespace detail {
+template <class T>
+struct IsBound : std::false_type {};
+}  // namespace detail
+
+// A library function or host operation as a member of the level: callable by its name, and
+// convertible to a Function with identity wherever a callback is wanted.
+template <auto M>
+class Bound {
+  using Traits = detail::MemFn<decltype(M)>;
+  using Target = typename Traits::Class;
+
+ public:
+  Bound(Level* level, const char* name) : level_(level), name_(name) {}
+  Bound(const Bound&) = delete;
+  Bound& operator=(const Bound&) = delete;
+
+  template <class... A>
+  decltype(auto) operator()(A&&... a) const;
+  operator Function() const;
+  Function fn() const { return *this; }
+  const char* name() const { return name_; }
+
+ private:
+  Target* target() const;
+  Level* level_;
+  const char* name_;
+};
+
+namespace detail {
+template <auto M>
+struct IsBound<Bound<M>> : std::true_type {};
+}  // namespace detail
+
+class Level {
+ public:
+  virtual ~Level() = default;
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+
+  ScriptState& state() const { return state_; }
+  Host& host() const { return host_; }
+  Library& library() const { return lib_; }
+
+  template <class T>
+  T* target() const {
+    if constexpr (std::is_same_v<T, Host>) return &host_;
+    else return &lib_;
+  }
+
+  // What a level passes where a value is wanted: its member functions and the library's and host's
+  // functions become Functions with identity, everything else a Value.
+  template <class X>
+  decltype(auto) adapt(X&& x) {
+    using D = std::remove_cvref_t<X>;
+    if constexpr (std::is_member_function_pointer_v<D>) {
+      using C = typename detail::MemFn<D>::Class;
+      static_assert(std::is_base_of_v<Level, C>, "only a level's own member functions are callbacks");
+      return bindRuntimeMember(static_cast<C*>(this), x, nullptr);
+    } else if constexpr (detail::IsBound<D>::value) {
+      return x.fn();
+    } else {
+      return std::forward<X>(x);
+    }
+  }
+  template <class X>
+  Value toValue(X&& x) {
+    return Value(adapt(std::forward<X>(x)));
+  }
+
+ protected:
+  Level();
+
+  // Puts a handler (or any function) into the state's namespace under `name`, replacing what stood
+  // there. Allowed at any time: from the constructor (load) or later from inside a handler.
+  template <class F>
+  void define(const char* name, F&& fn) {
+    state_.define(name, named(adapt(std::forward<F>(fn)), name));
+  }
+  void undefine(const char* name) { state_.define(name, Function()); }
+
+  // The standard functions scripts have beside the library.
+  std::int64_t random(std::int64_t lo, std::int64_t hi) { return state_.random().integer(lo, hi); }
+  std::int64_t random(std::int64_t n) { return state_.random().integer(1, n); }
+  double random() { return state_.random().fraction(); }
+  void randomseed(std::int64_t seed) { state_.random().seed(static_cast<std::uint64_t>(seed)); }
+  std::int64_t wallclock() const { return state_.wallClock(); }
+
+  static constexpr std::nullptr_t nil = nullptr;
+
+ private:
+  static Function named(Function fn, const char* name);
+  ScriptState& state_;
+  Host& host_;
+  Library& lib_;
+
+ public:
+  // ---- the host operations, by their own names ----
+#define HOST_OP(R, Name, Params, Names) Bound<&Host::Name> Name{this, #Name};
+#include "scripting/host_ops.def"
+#undef HOST_OP
+
+  // ---- the library ----
+  Bound<&Library::AddTimer> AddTimer{this, "AddTimer"};
+  Bound<&Library::AddVisualTimer> AddVisualTimer{this, "AddVisualTimer"};
+  Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{this, "CancelTimer"};
+  Bound<&Library::CancelAllTimers> CancelAllTimers{this, "CancelAllTimers"};
+  void CancelTimer(TimerRecord record) { lib_.CancelTimer(record); }
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
+  void CancelTimer(F&& fn) {
+    lib_.CancelTimer(toValue(std::forward<F>(fn)));
+  }
+
+  Bound<&Library::print> print{this, "print"};
+  Bound<&Library::ShowMessageBox> ShowMessageBox{this, "ShowMessageBox"};
+  Bound<&Library::ShowMessageBoxes> ShowMessageBoxes{this, "ShowMessageBoxes"};
+  Bound<&Library::_ShowMessageBoxes> _ShowMessageBoxes{this, "_ShowMessageBoxes"};
+
+  Bound<&Library::SetTriggerCallbacks> SetTriggerCallbacks{this, "SetTriggerCallbacks"};
+  Bound<&Library::DisableTrigger> DisableTrigger{this, "DisableTrigger"};
+  Bound<&Library::_GetTriggerTable> _GetTriggerTable{this, "_GetTriggerTable"};
+  Bound<&Library::CountUnitsInTrigger> CountUnitsInTrigger{this, "CountUnitsInTrigger"};
+  Bound<&Library::CountDefendersInTrigger> CountDefendersInTrigger{this, "CountDefendersInTrigger"};
+  Bound<&Library::CountAttackersInTrigger> CountAttackersInTrigger{this, "CountAttackersInTrigger"};
+  Bound<&Library::CheckUnitsInTrigger> CheckUnitsInTrigger{this, "CheckUnitsInTrigger"};
+  Bound<&Library::CheckDefendersInTrigger> CheckDefendersInTrigger{this, "CheckDefendersInTrigger"};
+  Bound<&Library::CheckAttackersInTrigger> CheckAttackersInTrigger{this, "CheckAttackersInTrigger"};
+
+  Bound<&Library::SpawnUnits> SpawnUnits{this, "SpawnUnits"};
+  Bound<&Library::RespawnUnits> RespawnUnits{this, "RespawnUnits"};
+  Bound<&Library::SpawnPlayerUnits> SpawnPlayerUnits{this, "SpawnPlayerUnits"};
+  Bound<&Library::SwitchBarricadesToAttacker> SwitchBarricadesToAttacker{this, "SwitchBarricadesToAttacker"};
+  Bound<&Library::SwitchBarricadesToDefender> SwitchBarricadesToDefender{this, "SwitchBarricadesToDefender"};
+  Bound<&Library::SwitchSideToPlayer> SwitchSideToPlayer{this, "SwitchSideToPlayer"};
+  Bound<&Library::ForceGiveMoveOrder> ForceGiveMoveOrder{this, "ForceGiveMoveOrder"};
+  static bool startswith(std::string_view text, std::string_view prefix) { return Library::startswith(text, prefix); }
+  static bool endswith(std::string_view text, std::string_view suffix) { return Library::endswith(text, suffix); }
+
+  Bound<&Library::CreateRandomisedListOfThings> CreateRandomisedListOfThings{this, "CreateRandomisedListOfThings"};
+  Bound<&Library::AddToRandomisedListOfThings> AddToRandomisedListOfThings{this, "AddToRandomisedListOfThings"};
+  Bound<&Library::GetRandomisedRandomThing> GetRandomisedRandomThing{this, "GetRandomisedRandomThing"};
+  Bound<&Library::GetSizeOfRandomisedList> GetSizeOfRandomisedList{this, "GetSizeOfRandomisedList"};
+
+  Bound<&Library::SetArmyBalanceSystemLevel> SetArmyBalanceSystemLevel{this, "SetArmyBalanceSystemLevel"};
+  Bound<&Library::GetArmyBalanceSystemValue> GetArmyBalanceSystemValue{this, "GetArmyBalanceSystemValue"};
+  Bound<&Library::GetArmyBalanceEasy> GetArmyBalanceEasy{this, "GetArmyBalanceEasy"};
+  Bound<&Library::GetArmyBalanceNormal> GetArmyBalanceNormal{this, "GetArmyBalanceNormal"};
+  Bound<&Library::GetArmyBalanceHard> GetArmyBalanceHard{this, "GetArmyBalanceHard"};
+  Bound<&Library::OppositionSizeControl_SetUp> OppositionSizeControl_SetUp{this, "OppositionSizeControl_SetUp"};
+  Bound<&Library::OppositionSizeControl_onUnitDestroyed> OppositionSizeControl_onUnitDestroyed{
+      this, "OppositionSizeControl_onUnitDestroyed"};
+};
+
+template <auto M>
+typename Bound<M>::Target* Bound<M>::target() const {
+  return level_->template target<Target>();
+}
+
+template <auto M>
+template <class... A>
+decltype(auto) Bound<M>::operator()(A&&... a) const {
+  if constexpr (Traits::takesArgs) {
+    const Value args[sizeof...(A) + 1] = {level_->toValue(std::forward<A>(a))..., Value()};
+    return (target()->*M)(Args(args, sizeof...(A)));
+  } else {
+    return detail::callWithDefaults<M>(target(), level_->adapt(std::forward<A>(a))...);
+  }
+}
+
+template <auto M>
+Bound<M>::operator Function() const {
+  return bindMember<M>(target(), name_);
+}
+
+}  // namespace bs

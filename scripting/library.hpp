@@ -1,0 +1,185 @@
+// The shared library loaded beside every level: timer queue, log, message boxes, trigger bookkeeping,
+// spawning wrappers, randomised lists, army balance and opposition size control. One per script state;
+// it calls the host only through its operations.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripting/random.hpp"
+#include "scripting/value.hpp"
+
+namespace bs {
+
+class Host;
+
+// What AddTimer hands out and CancelTimer accepts. Identifies one record for the battle's lifetime.
+struct TimerRecord {
+  std::uint32_t slot = 0;
+  std::uint64_t serial = 0;
+  explicit operator bool() const { return serial != 0; }
+  friend bool operator==(const TimerRecord&, const TimerRecord&) = default;
+};
+
+// The library's record of one trigger area.
+struct TriggerTable {
+  std::string name;
+  std::vector<UnitHandle> units;  // each unit at most once, in order of entry
+  int count = 0;                  // entries minus exits; may go below zero
+  Function callback;
+  Function callbackLeave;
+};
+
+class Library {
+ public:
+  Library(Host& host, RandomSource& random);
+
+  Host& host() const { return host_; }
+  RandomSource& random() const { return random_; }
+
+  // ---- timer queue ----
+  TimerRecord AddTimer(Args args);  // delay, callback, extra arguments...
+  void AddVisualTimer(Args args);
+  void CancelTimer(const Value& fnOrNil);
+  void CancelTimer(TimerRecord record);
+  void CancelAllTimers();
+  void Tul_Timer(double t);
+  std::size_t pendingTimers() const { return queue_.size(); }
+
+  // ---- log ----
+  void print(Args args);
+  // A reusable line buffer: append the parts, then writeLine() hands it to ScriptPrint.
+  std::string& line() {
+    line_.clear();
+    return line_;
+  }
+  void writeLine();
+
+  // ---- message boxes ----
+  void ShowMessageBox(Args args);  // title, text, callback, extra arguments...
+  void ShowMessageBoxes(Args args);
+  void _ShowMessageBoxes(double offset, const std::vector<Value>& argTable);
+  void Tul_MessageBoxFinished(const Value& id);
+
+  // ---- trigger bookkeeping ----
+  void Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit);
+  void Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit);
+  void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
+  void DisableTrigger(std::string_view trigger);
+  TriggerTable& _GetTriggerTable(std::string_view trigger);
+  int CountUnitsInTrigger(std::string_view trigger, const Value& side);
+  int CountDefendersInTrigger(std::string_view trigger);
+  int CountAttackersInTrigger(std::string_view trigger);
+  UnitList CheckUnitsInTrigger(std::string_view trigger, const Value& side);
+  UnitList CheckDefendersInTrigger(std::string_view trigger);
+  UnitList CheckAttackersInTrigger(std::string_view trigger);
+
+  // ---- spawning wrappers and shortcuts ----
+  int SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride, const Value& applyBuffs);
+  int RespawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride);
+  int SpawnPlayerUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
+                       const Value& applyBuffs) {
+    return SpawnUnits(spawnId, level, aggroOverride, applyBuffs);
+  }
+  void SwitchBarricadesToAttacker();
+  void SwitchBarricadesToDefender();
+  void SwitchSideToPlayer(UnitHandle unit);
+  void ForceGiveMoveOrder(const Value& target);
+  void onUnitDestroyed(UnitHandle unit);
+  static bool startswith(std::string_view text, std::string_view prefix);
+  static bool endswith(std::string_view text, std::string_view suffix);
+
+  // ---- randomised lists ----
+  void CreateRandomisedListOfThings(Args args);
+  void AddToRandomisedListOfThings(Args args);
+  Value GetRandomisedRandomThing(Args args);
+  int GetSizeOfRandomisedList(Args args);
+  void UpdateRandomisedListOfThings(bool clearList, const Value& listName, Args items);
+  int GetRandomisedListIndex(const Value& listName) const;
+  int FindOrCreateRandomisedListIndex(const Value& listName);
+  void RandomiseRandomisedListOfThings(int listIndex = 1);
+
+  // The three slot arrays, slot 1 first (index 0 here).
+  const std::vector<std::vector<Value>>& randomThingList() const { return randomThingList_; }
+  const std::vector<std::vector<Value>>& randomisedRandomThingList() const { return randomisedRandomThingList_; }
+  const std::vector<int>& randomThingSpawnCount() const { return randomThingSpawnCount_; }
+
+  // ---- army balance ----
+  void SetArmyBalanceSystemLevel(double newLevel);
+  double GetArmyBalanceSystemValue(double offset) const;
+  double GetArmyBalanceEasy() const { return GetArmyBalanceSystemValue(-2); }
+  double GetArmyBalanceNormal() const { return GetArmyBalanceSystemValue(-1); }
+  double GetArmyBalanceHard() const { return GetArmyBalanceSystemValue(0); }
+  double armyBalanceSystem_level = 0;
+  bool armyBalanceSystem_hasBeenReset = false;
+
+  // ---- opposition size control ----
+  static int OppositionSizeControl_GetNumberOfUnits(double level);
+  void OppositionSizeControl_SetUp(Args args);  // level, spawn ids...
+  void OppositionSizeControl_onUnitDestroyed(UnitHandle unit);
+  bool OppositionSizeControl_active = false;
+  double OppositionSizeControl_numberOfUnitsTotal = 0;
+  double OppositionSizeControl_numberOfUnitsSpawned = 0;
+  double OppositionSizeControl_numberOfUnitsCurrent = 0;
+  double OppositionSizeControl_levelOfUnits = 0;
+
+ private:
+  struct TimerSlot {
+    std::uint64_t serial = 0;  // 0 when free
+    Function fn;
+    std::vector<Value> params;  // capacity kept across reuse, so re-arming does not allocate
+  };
+  struct QueueEntry {
+    double time;
+    std::uint64_t serial;
+    std::uint32_t slot;
+  };
+  void announceFront();
+  void freeSlot(std::uint32_t slot);
+  int countEnemies();
+  template <class... P>
+  void log(const P&... parts);
+
+  Host& host_;
+  RandomSource& random_;
+  std::string line_;
+
+  // Queue kept back to front: the earliest record is the last entry, so running it is a pop.
+  std::vector<QueueEntry> queue_;
+  std::deque<TimerSlot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::vector<Value>> spareParams_;
+  std::uint64_t nextSerial_ = 1;
+
+  Function messageBoxCallback_;
+  std::vector<Value> messageBoxCallbackParams_;
+
+  std::vector<TriggerTable*> triggerIndex_;
+  std::deque<TriggerTable> triggers_;
+
+  std::vector<std::vector<Value>> randomThingList_;
+  std::vector<std::vector<Value>> randomisedRandomThingList_;
+  std::vector<int> randomThingSpawnCount_;  // 1-based position into the shuffled order
+};
+
+namespace detail {
+inline void appendPart(std::string& out, std::string_view s) { out += s; }
+inline void appendPart(std::string& out, const char* s) { out += s; }
+inline void appendPart(std::string& out, const std::string& s) { out += s; }
+inline void appendPart(std::string& out, double n) { appendNumber(out, n); }
+inline void appendPart(std::string& out, int n) { appendNumber(out, n); }
+inline void appendPart(std::string& out, const Value& v) { v.appendTo(out); }
+}  // namespace detail
+
+// One log line made of the parts joined as they stand (no blanks added).
+template <class... P>
+void Library::log(const P&... parts) {
+  std::string& out = line();
+  (detail::appendPart(out, parts), ...);
+  writeLine();
+}
+
+}  // namespace bs

@@ -1,0 +1,59 @@
+// The log line and message boxes with their single pending callback.
+#include "scripting/bind.hpp"
+#include "scripting/host.hpp"
+#include "scripting/library.hpp"
+
+namespace bs {
+
+void Library::writeLine() { host_.ScriptPrint(line_); }
+
+void Library::print(Args args) {
+  std::string& out = line();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ' ';
+    args[i].appendTo(out);
+  }
+  writeLine();
+}
+
+void Library::ShowMessageBox(Args args) {
+  // The new box's callback replaces whatever was pending, even while the earlier box is still open.
+  messageBoxCallback_ = args.size() > 2 ? args[2].asFunction() : Function();
+  messageBoxCallbackParams_.assign(args.size() > 3 ? args.begin() + 3 : args.end(), args.end());
+  // Titles and texts are text keys or literal texts; anything else goes through in its string form.
+  const std::string title = args.size() > 0 ? args[0].str() : std::string("nil");
+  const std::string text = args.size() > 1 ? args[1].str() : std::string("nil");
+  host_.ScriptShowMessageBox(title, text);
+}
+
+void Library::Tul_MessageBoxFinished(const Value&) {
+  // Cleared before the call, so a callback that opens a new box installs that box's callback.
+  Function fn = std::move(messageBoxCallback_);
+  std::vector<Value> params = std::move(messageBoxCallbackParams_);
+  messageBoxCallback_ = Function();
+  messageBoxCallbackParams_.clear();
+  if (fn) fn(Args(params));
+}
+
+void Library::ShowMessageBoxes(Args args) { _ShowMessageBoxes(1, std::vector<Value>(args.begin(), args.end())); }
+
+void Library::_ShowMessageBoxes(double offset, const std::vector<Value>& argTable) {
+  const std::size_t p = static_cast<std::size_t>(offset);  // 1-based position in argTable
+  if (p < 1 || p > argTable.size()) return;
+  const Value& here = argTable[p - 1];
+  if (here.isText() && p < argTable.size()) {
+    static const char* const kName = "_ShowMessageBoxes";
+    const Value step[] = {here, argTable[p], bindMember<&Library::_ShowMessageBoxes>(this, kName),
+                          Value(static_cast<double>(p + 2)),
+                          Value(List(std::make_shared<const std::vector<Value>>(argTable)))};
+    ShowMessageBox(Args(step));
+    return;
+  }
+  if (here.isFunction()) {
+    here.asFunction()(Args(argTable).subspan(p));
+    return;
+  }
+  // A title without a text, a number or any other value ends the chain silently.
+}
+
+}  // namespace bs

@@ -1,0 +1,29 @@
+#include "scripting/registry.hpp"
+
+#include <stdexcept>
+
+namespace bs {
+
+void LevelRegistry::add(LevelEntry entry) {
+  for (const LevelEntry& e : entries_)
+    if (e.name == entry.name) throw std::logic_error("level registered twice: " + entry.name);
+  entries_.push_back(std::move(entry));
+}
+
+void LevelRegistry::add(std::span<const LevelEntry> entries) {
+  for (const LevelEntry& e : entries) add(e);
+}
+
+const LevelEntry* LevelRegistry::find(std::string_view name) const {
+  if (name.starts_with(kLevelRoot)) name.remove_prefix(kLevelRoot.size());
+  // Exact names first, so the top-level script wins over a subfolder map of the same bare name.
+  for (const LevelEntry& e : entries_)
+    if (e.name == name) return &e;
+  for (const LevelEntry& e : entries_) {
+    const auto slash = e.name.rfind('/');
+    if (slash != std::string::npos && std::string_view(e.name).substr(slash + 1) == name) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace bs

@@ -1,0 +1,40 @@
+// Levels by name. A level is created by its level name or by its script location; names never become
+// paths, so an unknown name is an error and nothing is opened.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripting/script_state.hpp"
+
+namespace bs {
+
+struct LevelEntry {
+  std::string name;  // the level name; "119_PvP_Maps/<name>" for the maps of that subfolder
+  std::string kind;  // the folder that sorts it: tutorials, campaign, adventure, ...
+  LevelFactory make;
+};
+
+inline constexpr std::string_view kLevelRoot = "Media/GameData/TroopFormationConfig/";
+inline constexpr std::string_view kLibraryLocation = "Media/GameData/scripting";
+
+class LevelRegistry {
+ public:
+  void add(LevelEntry entry);
+  void add(std::span<const LevelEntry> entries);
+  // By level name, by "119_PvP_Maps/<name>", or by the full script location of either. Where a bare
+  // name stands both at the top level and in the subfolder, the top-level level is found.
+  const LevelEntry* find(std::string_view nameOrLocation) const;
+  const std::vector<LevelEntry>& all() const { return entries_; }
+  static std::string location(const LevelEntry& e) { return std::string(kLevelRoot) + e.name; }
+
+ private:
+  std::vector<LevelEntry> entries_;
+};
+
+// Every level of the game, kind by kind.
+const LevelRegistry& gameLevels();
+
+}  // namespace bs

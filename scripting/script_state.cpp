@@ -1,0 +1,84 @@
+#include "scripting/script_state.hpp"
+
+#include <stdexcept>
+
+#include "scripting/bind.hpp"
+#include "scripting/host.hpp"
+#include "scripting/level.hpp"
+#include "scripting/registry.hpp"
+
+namespace bs {
+
+namespace {
+thread_local ScriptState* tConstructing = nullptr;
+}
+
+ScriptState* ScriptState::constructing() { return tConstructing; }
+
+ScriptState::ScriptState(Host& host, const LevelRegistry& levels, std::string_view level, Options options)
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
+  const LevelEntry* entry = levels.find(level);
+  if (!entry) throw std::invalid_argument("unknown level: " + std::string(level));
+  build(entry->make);
+}
+
+ScriptState::ScriptState(Host& host, const LevelFactory& makeLevel, Options options)
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
+  build(makeLevel);
+}
+
+ScriptState::~ScriptState() = default;
+
+void ScriptState::build(const LevelFactory& makeLevel) {
+  defineLibraryDefaults();
+  struct Guard {
+    ScriptState* previous = tConstructing;
+    ~Guard() { tConstructing = previous; }
+  } guard;
+  tConstructing = this;
+  level_ = makeLevel();
+}
+
+void ScriptState::defineLibraryDefaults() {
+  define("Tul_Timer", bindMember<&Library::Tul_Timer>(&library_, "Tul_Timer"));
+  define("Tul_OnTriggerEnter", bindMember<&Library::Tul_OnTriggerEnter>(&library_, "Tul_OnTriggerEnter"));
+  define("Tul_OnTriggerLeave", bindMember<&Library::Tul_OnTriggerLeave>(&library_, "Tul_OnTriggerLeave"));
+  define("Tul_MessageBoxFinished", bindMember<&Library::Tul_MessageBoxFinished>(&library_, "Tul_MessageBoxFinished"));
+  define("onUnitDestroyed", bindMember<&Library::onUnitDestroyed>(&library_, "onUnitDestroyed"));
+}
+
+void ScriptState::define(std::string_view name, Function fn) {
+  auto it = names_.find(name);
+  if (it != names_.end()) it->second = std::move(fn);
+  else names_.emplace(std::string(name), std::move(fn));
+}
+
+Function ScriptState::lookup(std::string_view name) const {
+  auto it = names_.find(name);
+  return it == names_.end() ? Function() : it->second;
+}
+
+std::string ScriptState::nameOf(const Function& fn) const {
+  for (const auto& [name, f] : names_)
+    if (f == fn) return name;
+  return fn.name();
+}
+
+ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
+  auto it = names_.find(name);
+  if (it == names_.end() || !it->second) return CallResult::Missing;
+  // A copy: the handler may redefine its own name while it runs.
+  const Function fn = it->second;
+  try {
+    fn(args);
+    return CallResult::Called;
+  } catch (const ScriptError& e) {
+    host_.ReportScriptError(name, e.what());
+  } catch (const std::exception& e) {
+    // Nothing a level does may bring the host down: any other failure ends this call like a script error.
+    host_.ReportScriptError(name, e.what());
+  }
+  return CallResult::Failed;
+}
+
+}  // namespace bs

@@ -1,0 +1,88 @@
+// One battle's script state: the library, the level, one namespace of host-called names, one random
+// source. The host builds it, calls handlers by name one call at a time, and discards it at the end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "scripting/library.hpp"
+#include "scripting/random.hpp"
+#include "scripting/value.hpp"
+
+namespace bs {
+
+class Host;
+class Level;
+class ScriptState;
+class LevelRegistry;
+
+using LevelFactory = std::function<std::unique_ptr<Level>()>;
+
+class ScriptState {
+ public:
+  struct Options {
+    std::uint64_t seed = RandomSource::kDefaultSeed;
+    // The wall clock, in whole seconds, that levels seed the random source from.
+    std::function<std::int64_t()> wallClock = [] { return std::int64_t{1700000000}; };
+  };
+
+  enum class CallResult { Called, Missing, Failed };
+
+  // Builds the state: the library (which reads the castle level), then the level by its name or its
+  // script location. Throws std::invalid_argument for an unknown level; calls no handler.
+  ScriptState(Host& host, const LevelRegistry& levels, std::string_view level, Options options);
+  ScriptState(Host& host, const LevelRegistry& levels, std::string_view level)
+      : ScriptState(host, levels, level, Options{}) {}
+  ScriptState(Host& host, const LevelFactory& makeLevel, Options options);
+  ScriptState(Host& host, const LevelFactory& makeLevel) : ScriptState(host, makeLevel, Options{}) {}
+  ~ScriptState();
+  ScriptState(const ScriptState&) = delete;
+  ScriptState& operator=(const ScriptState&) = delete;
+
+  // Looks `name` up at this moment and calls it. A missing name does nothing. A script error ends
+  // this call only: it is reported to the host and the state carries on.
+  CallResult call(std::string_view name, Args args = {});
+  template <class... A>
+  CallResult callWith(std::string_view name, A&&... a) {
+    const Value args[sizeof...(A) + 1] = {Value(std::forward<A>(a))..., Value()};
+    return call(name, Args(args, sizeof...(A)));
+  }
+  bool defines(std::string_view name) const { return names_.find(name) != names_.end(); }
+
+  // The namespace: the library's defaults first, then whatever the level defines, at load or later.
+  void define(std::string_view name, Function fn);
+  Function lookup(std::string_view name) const;
+  // The name under which a function stands in the namespace, or its own name.
+  std::string nameOf(const Function& fn) const;
+
+  Host& host() const { return host_; }
+  Library& library() { return library_; }
+  RandomSource& random() { return random_; }
+  Level& level() const { return *level_; }
+  std::int64_t wallClock() const { return options_.wallClock ? options_.wallClock() : 0; }
+
+  // The state whose level is being constructed on this thread, so a level's constructor needs no
+  // arguments of its own to reach its state.
+  static ScriptState* constructing();
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  void defineLibraryDefaults();
+  void build(const LevelFactory& makeLevel);
+
+  Host& host_;
+  Options options_;
+  RandomSource random_;
+  Library library_;
+  std::unordered_map<std::string, Function, NameHash, std::equal_to<>> names_;
+  std::unique_ptr<Level> level_;
+};
+
+}  // namespace bs

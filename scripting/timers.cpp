@@ -1,0 +1,110 @@
+// The timer queue: any number of timers over the host's single wake-up request.
+#include <algorithm>
+
+#include "scripting/host.hpp"
+#include "scripting/library.hpp"
+
+namespace bs {
+
+Library::Library(Host& host, RandomSource& random) : host_(host), random_(random) {
+  // The base level of the army balance is the castle level as the library loads.
+  armyBalanceSystem_level = host_.GetPlayerCastleLevel();
+}
+
+void Library::announceFront() {
+  if (!queue_.empty()) host_.ScriptSetNextTimer(queue_.back().time);
+}
+
+void Library::freeSlot(std::uint32_t slot) {
+  TimerSlot& s = slots_[slot];
+  s.serial = 0;
+  s.fn = Function();
+  s.params.clear();
+  freeSlots_.push_back(slot);
+}
+
+TimerRecord Library::AddTimer(Args args) {
+  if (args.empty() || !args[0].isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
+  if (args.size() < 2 || !args[1].isFunction()) throw ScriptError("AddTimer requires a function to be passed");
+  const double due = args[0].asNumber() + host_.ScriptGetTime();
+
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  TimerSlot& s = slots_[slot];
+  s.serial = nextSerial_++;
+  s.fn = args[1].asFunction();
+  s.params.assign(args.begin() + 2, args.end());
+
+  // The queue runs back to front; a new record goes behind (towards the front of the vector) every
+  // record due at or before it, so equal due times keep their order of insertion.
+  auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
+                              [](double t, const QueueEntry& e) { return t >= e.time; });
+  queue_.insert(pos, QueueEntry{due, s.serial, slot});
+  announceFront();
+  return TimerRecord{slot, s.serial};
+}
+
+void Library::AddVisualTimer(Args args) {
+  host_.SetDisplayTimer(args.empty() ? Value() : args[0], 0);
+  AddTimer(args);
+}
+
+void Library::CancelTimer(const Value& fnOrNil) {
+  if (!fnOrNil.isFunction()) return;
+  const Function fn = fnOrNil.asFunction();
+  for (std::size_t i = queue_.size(); i-- > 0;) {
+    if (slots_[queue_[i].slot].fn == fn) {
+      freeSlot(queue_[i].slot);
+      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+void Library::CancelTimer(TimerRecord record) {
+  auto it = std::find_if(queue_.begin(), queue_.end(),
+                         [&](const QueueEntry& e) { return e.serial == record.serial && e.slot == record.slot; });
+  if (it == queue_.end()) return;
+  freeSlot(it->slot);
+  queue_.erase(it);
+}
+
+void Library::CancelAllTimers() {
+  for (const QueueEntry& e : queue_) freeSlot(e.slot);
+  queue_.clear();
+}
+
+void Library::Tul_Timer(double t) {
+  // The scratch holds the running record's callback and arguments, so the record is out of the queue
+  // (and its slot reusable) before the callback runs.
+  struct Scratch {
+    Library& lib;
+    std::vector<Value> params;
+    ~Scratch() {
+      params.clear();
+      lib.spareParams_.push_back(std::move(params));
+    }
+  };
+  while (!queue_.empty() && queue_.back().time <= t) {
+    const QueueEntry e = queue_.back();
+    queue_.pop_back();
+    TimerSlot& s = slots_[e.slot];
+    Function fn = std::move(s.fn);
+    Scratch scratch{*this, {}};
+    if (!spareParams_.empty()) {
+      scratch.params = std::move(spareParams_.back());
+      spareParams_.pop_back();
+    }
+    std::swap(scratch.params, s.params);
+    freeSlot(e.slot);
+    fn(Args(scratch.params));
+  }
+  announceFront();
+}
+
+}  // namespace bs

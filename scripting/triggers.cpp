@@ -1,0 +1,83 @@
+// Trigger bookkeeping: which units are inside each area, and the level's enter and leave callbacks.
+#include <algorithm>
+
+#include "scripting/host.hpp"
+#include "scripting/library.hpp"
+
+namespace bs {
+
+TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
+  // A battle map has at most 32 areas: a linear search beats hashing the name.
+  for (TriggerTable* t : triggerIndex_)
+    if (t->name == trigger) return *t;
+  TriggerTable& t = triggers_.emplace_back();
+  t.name = std::string(trigger);
+  triggerIndex_.push_back(&t);
+  return t;
+}
+
+void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
+  std::string& out = line();
+  out += "trigger enter:";
+  out += trigger;
+  out += " by ";
+  out += unit.id();
+  out += " side:";
+  appendNumber(out, unit.side());
+  writeLine();
+  TriggerTable& t = _GetTriggerTable(trigger);
+  if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
+  ++t.count;
+  // A copy: the callback may replace the area's callbacks while it runs.
+  if (Function cb = t.callback) cb.call(unit);
+}
+
+void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
+  std::string& out = line();
+  out += "trigger leave:";
+  out += trigger;
+  out += " by ";
+  out += unit.id();
+  out += " side:";
+  appendNumber(out, unit.side());
+  writeLine();
+  TriggerTable& t = _GetTriggerTable(trigger);
+  auto it = std::find(t.units.begin(), t.units.end(), unit);
+  if (it != t.units.end()) t.units.erase(it);
+  --t.count;
+  if (Function cb = t.callbackLeave) cb.call(unit);
+}
+
+void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {
+  TriggerTable& t = _GetTriggerTable(trigger);
+  t.callback = fn;
+  t.callbackLeave = std::move(fnLeave);
+  if (t.count <= 0 || !fn) return;
+  // Replay for the units already inside, in order of entry. A unit that left before its turn is
+  // skipped; one that entered during the replay is not visited (its own entry reached the callback).
+  const std::vector<UnitHandle> inside = t.units;
+  for (const UnitHandle& u : inside) {
+    if (std::find(t.units.begin(), t.units.end(), u) == t.units.end()) continue;
+    fn.call(u);
+    if (!(t.callback == fn)) break;
+  }
+}
+
+void Library::DisableTrigger(std::string_view trigger) {
+  TriggerTable& t = _GetTriggerTable(trigger);
+  t.callback = Function();
+  t.callbackLeave = Function();
+}
+
+UnitList Library::CheckUnitsInTrigger(std::string_view trigger, const Value& side) {
+  return host_.GetUnitsInTrigger(trigger, side);
+}
+UnitList Library::CheckDefendersInTrigger(std::string_view trigger) { return CheckUnitsInTrigger(trigger, 1); }
+UnitList Library::CheckAttackersInTrigger(std::string_view trigger) { return CheckUnitsInTrigger(trigger, 0); }
+int Library::CountUnitsInTrigger(std::string_view trigger, const Value& side) {
+  return static_cast<int>(CheckUnitsInTrigger(trigger, side).size());
+}
+int Library::CountDefendersInTrigger(std::string_view trigger) { return CountUnitsInTrigger(trigger, 1); }
+int Library::CountAttackersInTrigger(std::string_view trigger) { return CountUnitsInTrigger(trigger, 0); }
+
+}  // namespace bs

@@ -1,0 +1,156 @@
+#include "scripting/value.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "scripting/host.hpp"
+
+namespace bs {
+
+// ---- units ------------------------------------------------------------------------------------------
+
+void UnitHandle::require(std::string_view key) const {
+  if (!valid()) throw ScriptError("attempt to read '" + std::string(key) + "' of no unit");
+}
+
+std::string UnitHandle::id() const {
+  require("id");
+  return host_->GetUnitId(*this);
+}
+int UnitHandle::side() const {
+  require("side");
+  return static_cast<int>(host_->GetUnitSide(*this));
+}
+double UnitHandle::health() const {
+  require("health");
+  return host_->GetUnitHealth(*this);
+}
+bool UnitHandle::hidden() const {
+  require("hidden");
+  return host_->GetUnitHidden(*this);
+}
+std::string UnitHandle::spawnId() const {
+  require("spawnId");
+  return host_->GetUnitSpawnId(*this);
+}
+bool UnitHandle::isTitan() const {
+  require("isTitan");
+  return host_->GetUnitIsTitan(*this);
+}
+
+Value UnitHandle::get(std::string_view key) const {
+  if (key == "id") return id();
+  if (key == "side") return side();
+  if (key == "attacker") return attacker();
+  if (key == "defender") return defender();
+  if (key == "health") return health();
+  if (key == "alive") return alive();
+  if (key == "hidden") return hidden();
+  if (key == "spawnId") return spawnId();
+  if (key == "isTitan") return isTitan();
+  throw ScriptError("Key " + std::string(key) + " not defined for Units");
+}
+
+void UnitHandle::set(std::string_view, const Value&) const { throw ScriptError("Cannot assign to units"); }
+
+void UnitHandle::appendTo(std::string& out) const {
+  if (!valid()) {
+    out += "nil";
+    return;
+  }
+  out += "[Unit '";
+  out += id();
+  out += "' side:";
+  appendNumber(out, side());
+  out += " spawnId:'";
+  out += spawnId();
+  out += "']";
+}
+
+std::string UnitHandle::str() const {
+  std::string s;
+  appendTo(s);
+  return s;
+}
+
+// ---- functions --------------------------------------------------------------------------------------
+
+Value Function::operator()(Args args) const {
+  if (!thunk_) throw ScriptError("attempt to call a nil value");
+  return thunk_(*this, args);
+}
+
+// ---- values -----------------------------------------------------------------------------------------
+
+Value::Value(const UnitList& units) {
+  auto list = std::make_shared<std::vector<Value>>();
+  list->reserve(units.size());
+  for (const UnitHandle& u : units) list->emplace_back(u);
+  v_ = List(std::move(list));
+}
+
+const std::string& Value::asText() const {
+  static const std::string empty;
+  return isText() ? std::get<std::string>(v_) : empty;
+}
+
+const std::vector<Value>& Value::asList() const {
+  static const std::vector<Value> empty;
+  return isList() && std::get<List>(v_) ? *std::get<List>(v_) : empty;
+}
+
+void appendNumber(std::string& out, double n) {
+  char buf[32];
+  // Whole numbers of up to 14 digits print as integers, which is what %.14g gives them too.
+  if (n == std::floor(n) && std::fabs(n) < 1e14) {
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+    if (n == 0 && std::signbit(n)) out += '-';
+    out.append(buf, r.ptr);
+    return;
+  }
+  if (std::isnan(n)) {
+    out += std::signbit(n) ? "-nan" : "nan";
+    return;
+  }
+  if (std::isinf(n)) {
+    out += n < 0 ? "-inf" : "inf";
+    return;
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 14);
+  out.append(buf, r.ptr);
+}
+
+std::string numberString(double n) {
+  std::string s;
+  appendNumber(s, n);
+  return s;
+}
+
+void Value::appendTo(std::string& out) const {
+  switch (kind()) {
+    case Kind::Nil: out += "nil"; break;
+    case Kind::Bool: out += std::get<bool>(v_) ? "true" : "false"; break;
+    case Kind::Number: appendNumber(out, std::get<double>(v_)); break;
+    case Kind::Text: out += std::get<std::string>(v_); break;
+    case Kind::Function:
+      out += "function: ";
+      out += std::get<Function>(v_).name();
+      break;
+    case Kind::Unit: std::get<UnitHandle>(v_).appendTo(out); break;
+    case Kind::List: out += "table"; break;
+  }
+}
+
+std::string Value::str() const {
+  std::string s;
+  appendTo(s);
+  return s;
+}
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  if (a.isList()) return a.asList() == b.asList();
+  return a.v_ == b.v_;
+}
+
+}  // namespace bs

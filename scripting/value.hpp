@@ -1,0 +1,319 @@
+// The dynamic values of the script contract: what timer callbacks, print, randomised lists and
+// message-box chains carry, and the callable with identity that levels pass as callbacks.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace bs {
+
+class Host;
+class Value;
+class Function;
+using Args = std::span<const Value>;
+
+// Every script error (bad AddTimer argument, unknown unit property, unit write, calling no function).
+// It unwinds to the host's call into the script state, which reports it and carries on.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The host's value for one unit. An empty handle is "no unit" (the first of an empty unit list); it
+// reaches host operations as such, and reading its properties is a script error.
+class UnitHandle {
+ public:
+  UnitHandle() = default;
+  UnitHandle(Host* host, std::uint32_t id) : host_(host), id_(id) {}
+
+  bool valid() const { return host_ != nullptr && id_ != 0; }
+  explicit operator bool() const { return valid(); }
+  std::uint32_t hostId() const { return id_; }
+  Host* host() const { return host_; }
+
+  // Read afresh from the host at every call: nothing is cached.
+  std::string id() const;
+  int side() const;
+  bool attacker() const { return side() == 0; }
+  bool defender() const { return side() == 1; }
+  double health() const;
+  bool alive() const { return health() > 0; }
+  bool hidden() const;
+  std::string spawnId() const;
+  bool isTitan() const;
+
+  // Dynamic reads and writes, with the contract's fixed errors.
+  Value get(std::string_view key) const;
+  [[noreturn]] void set(std::string_view key, const Value& value) const;
+
+  // "[Unit '<id>' side:<side> spawnId:'<spawnId>']"
+  std::string str() const;
+  void appendTo(std::string& out) const;
+
+  friend bool operator==(const UnitHandle& a, const UnitHandle& b) {
+    return a.id_ == b.id_ && (a.id_ == 0 || a.host_ == b.host_);
+  }
+
+ private:
+  void require(std::string_view key) const;
+  Host* host_ = nullptr;
+  std::uint32_t id_ = 0;
+};
+
+// A list of unit handles as host queries return it. `at` and `first` answer "no unit" past the end,
+// as indexing an empty list does in a script.
+class UnitList {
+ public:
+  UnitList() = default;
+  explicit UnitList(std::vector<UnitHandle> units) : units_(std::move(units)) {}
+  std::size_t size() const { return units_.size(); }
+  bool empty() const { return units_.empty(); }
+  UnitHandle at(std::size_t i) const { return i < units_.size() ? units_[i] : UnitHandle{}; }
+  UnitHandle first() const { return at(0); }
+  UnitHandle operator[](std::size_t i) const { return at(i); }
+  auto begin() const { return units_.begin(); }
+  auto end() const { return units_.end(); }
+  void push_back(UnitHandle u) { units_.push_back(u); }
+  const std::vector<UnitHandle>& units() const { return units_; }
+  friend bool operator==(const UnitList&, const UnitList&) = default;
+
+ private:
+  std::vector<UnitHandle> units_;
+};
+
+// A callable with identity: two references to the same level member function, library function or
+// host operation compare equal, so cancelling a timer by function finds every timer of it. An empty
+// Function is "no value"; calling it is a script error.
+class Function {
+ public:
+  using Thunk = Value (*)(const Function& self, Args args);
+
+  Function() = default;
+  Function(std::nullptr_t) {}
+  // A function written in place (a lambda): its identity is this one creation.
+  template <class F, class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
+                                              !std::is_same_v<std::decay_t<F>, Function> &&
+                                              !std::is_same_v<std::decay_t<F>, Value>>,
+            class = decltype(&std::decay_t<F>::operator())>
+  Function(F&& lambda, const char* name = "anonymous");
+
+  explicit operator bool() const { return thunk_ != nullptr; }
+  Value operator()(Args args) const;
+  template <class... A>
+  Value call(A&&... a) const;
+
+  const char* name() const { return name_ ? name_ : "?"; }
+  Function withName(const char* name) const {
+    Function f = *this;
+    if (f.thunk_ && !f.name_) f.name_ = name;
+    return f;
+  }
+  void* target() const { return obj_; }
+
+  friend bool operator==(const Function& a, const Function& b) {
+    return a.thunk_ == b.thunk_ && a.obj_ == b.obj_ && std::memcmp(a.key_, b.key_, sizeof a.key_) == 0;
+  }
+
+  // Builds a Function from a thunk, a target object and a key that tells apart functions sharing a
+  // thunk (the bytes of a member-function pointer, a function pointer). Used by the factories below.
+  template <class Key>
+  static Function make(Thunk thunk, void* obj, const Key& key, const char* name) {
+    static_assert(sizeof(Key) <= kKeySize && std::is_trivially_copyable_v<Key>);
+    Function f;
+    f.thunk_ = thunk;
+    f.obj_ = obj;
+    std::memcpy(f.key_, &key, sizeof(Key));
+    f.name_ = name;
+    return f;
+  }
+  template <class Key>
+  Key key() const {
+    Key k;
+    std::memcpy(&k, key_, sizeof(Key));
+    return k;
+  }
+  const std::shared_ptr<void>& held() const { return hold_; }
+
+ private:
+  static constexpr std::size_t kKeySize = 16;
+  Thunk thunk_ = nullptr;
+  void* obj_ = nullptr;
+  alignas(8) unsigned char key_[kKeySize] = {};
+  std::shared_ptr<void> hold_;
+  const char* name_ = nullptr;
+};
+
+using List = std::shared_ptr<const std::vector<Value>>;
+
+// nil, truth value, number, text, function, unit, list. A text never turns into a truth value and no
+// pointer converts: `Value("x")` is text.
+class Value {
+ public:
+  enum class Kind : std::uint8_t { Nil, Bool, Number, Text, Function, Unit, List };
+
+  Value() = default;
+  Value(std::nullptr_t) {}
+  Value(bool b) : v_(b) {}
+  template <class T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, int> = 0>
+  Value(T n) : v_(static_cast<double>(n)) {}
+  Value(const char* s) : v_(std::string(s)) {}
+  Value(std::string s) : v_(std::move(s)) {}
+  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(Function f) : v_(f ? Storage(std::move(f)) : Storage()) {}
+  Value(UnitHandle u) : v_(u) {}
+  Value(const UnitList& units);
+  Value(List l) : v_(std::move(l)) {}
+  template <class T>
+  Value(std::optional<T> o) : Value(o ? Value(*o) : Value()) {}
+  template <class T>
+  Value(T*) = delete;
+  template <class T, std::enable_if_t<std::is_member_function_pointer_v<T>, int> = 0>
+  Value(T) = delete;  // a member function becomes a Function only through its level
+
+  Kind kind() const { return static_cast<Kind>(v_.index()); }
+  bool isNil() const { return kind() == Kind::Nil; }
+  bool isBool() const { return kind() == Kind::Bool; }
+  bool isNumber() const { return kind() == Kind::Number; }
+  bool isText() const { return kind() == Kind::Text; }
+  bool isFunction() const { return kind() == Kind::Function; }
+  bool isUnit() const { return kind() == Kind::Unit; }
+  bool isList() const { return kind() == Kind::List; }
+
+  // Truth as a script sees it: only nil and false are false.
+  bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
+  bool asBool() const { return isBool() && std::get<bool>(v_); }
+  double asNumber(double otherwise = 0) const { return isNumber() ? std::get<double>(v_) : otherwise; }
+  const std::string& asText() const;
+  Function asFunction() const { return isFunction() ? std::get<Function>(v_) : Function(); }
+  UnitHandle asUnit() const { return isUnit() ? std::get<UnitHandle>(v_) : UnitHandle(); }
+  const std::vector<Value>& asList() const;
+
+  // The string form print uses: texts as they are, numbers as %.14g would write them, truth values as
+  // true/false, units in their bracket form, nil as "nil", functions as "function: NAME".
+  std::string str() const;
+  void appendTo(std::string& out) const;
+
+  friend bool operator==(const Value& a, const Value& b);
+
+ private:
+  using Storage = std::variant<std::monostate, bool, double, std::string, Function, UnitHandle, List>;
+  Storage v_;
+};
+
+// Appends a number as the log writes it: whole numbers without a decimal point, others in the shortest
+// form of at most 14 significant digits.
+void appendNumber(std::string& out, double n);
+std::string numberString(double n);
+
+// ---- conversions between Values and the typed parameters of callbacks -------------------------------
+
+namespace detail {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Converts one argument (nullptr when the caller gave fewer) to the parameter type a callback declares.
+template <class P>
+std::remove_cvref_t<P> fromValue(const Value* v) {
+  using T = std::remove_cvref_t<P>;
+  if constexpr (std::is_same_v<T, Value>) {
+    return v ? *v : Value();
+  } else if constexpr (IsOptional<T>::value) {
+    if (!v || v->isNil()) return std::nullopt;
+    return fromValue<typename T::value_type>(v);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return v && v->truthy();
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return v ? static_cast<T>(v->asNumber()) : T{};
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+    if (!v || v->isNil()) return T{};
+    if (v->isText()) return T(v->asText());
+    if constexpr (std::is_same_v<T, std::string>) return v->str();
+    else return T{};  // a view cannot hold a formatted number; callbacks that need one take Value
+  } else if constexpr (std::is_same_v<T, UnitHandle>) {
+    return v ? v->asUnit() : UnitHandle();
+  } else if constexpr (std::is_same_v<T, Function>) {
+    return v ? v->asFunction() : Function();
+  } else if constexpr (std::is_same_v<T, UnitList>) {
+    UnitList out;
+    if (v && v->isList())
+      for (const Value& e : v->asList()) out.push_back(e.asUnit());
+    return out;
+  } else if constexpr (std::is_same_v<T, std::vector<Value>>) {
+    return v && v->isList() ? v->asList() : std::vector<Value>{};
+  } else {
+    static_assert(sizeof(T) == 0, "unsupported callback parameter type");
+  }
+}
+
+template <class R, class F>
+Value invokeToValue(F&& f) {
+  if constexpr (std::is_void_v<R>) {
+    std::forward<F>(f)();
+    return Value();
+  } else {
+    return Value(std::forward<F>(f)());
+  }
+}
+
+// Calls `f` with `args` converted to P..., dropping extra arguments and defaulting missing ones.
+template <class R, class... P, class F, std::size_t... I>
+Value applyArgs(F&& f, Args args, std::index_sequence<I...>) {
+  return invokeToValue<R>(
+      [&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); });
+}
+
+template <class F>
+struct CallableTraits : CallableTraits<decltype(&F::operator())> {};
+template <class C, class R, class... P>
+struct CallableTraits<R (C::*)(P...) const> {
+  using Result = R;
+  template <class F>
+  static Value apply(F& f, Args args) {
+    return applyArgs<R, P...>(f, args, std::index_sequence_for<P...>{});
+  }
+};
+template <class C, class R, class... P>
+struct CallableTraits<R (C::*)(P...)> : CallableTraits<R (C::*)(P...) const> {};
+
+template <class F>
+Value lambdaThunk(const Function& self, Args args) {
+  auto* f = static_cast<F*>(self.target());
+  return CallableTraits<F>::apply(*f, args);
+}
+
+}  // namespace detail
+
+template <class F, class, class>
+Function::Function(F&& lambda, const char* name) {
+  using L = std::decay_t<F>;
+  auto holder = std::make_shared<L>(std::forward<F>(lambda));
+  void* p = holder.get();
+  *this = make(&detail::lambdaThunk<L>, p, p, name);
+  hold_ = std::move(holder);
+}
+
+template <class... A>
+Value Function::call(A&&... a) const {
+  const Value args[sizeof...(A) + 1] = {Value(std::forward<A>(a))..., Value()};
+  return (*this)(Args(args, sizeof...(A)));
+}
+
+}  // namespace bs
+
+template <>
+struct std::hash<bs::UnitHandle> {
+  std::size_t operator()(const bs::UnitHandle& u) const noexcept { return std::hash<std::uint32_t>()(u.hostId()); }
+};
