@@ -70,6 +70,11 @@ class Library {
   void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
   void DisableTrigger(std::string_view trigger);
   TriggerTable& _GetTriggerTable(std::string_view trigger);
+  std::vector<std::string> triggerNames() const {
+    std::vector<std::string> out;
+    for (const TriggerTable* t : triggerIndex_) out.push_back(t->name);
+    return out;
+  }
   int CountUnitsInTrigger(std::string_view trigger, const Value& side);
   int CountDefendersInTrigger(std::string_view trigger);
   int CountAttackersInTrigger(std::string_view trigger);

@@ -69,6 +69,10 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   if (it == names_.end() || !it->second) return CallResult::Missing;
   // A copy: the handler may redefine its own name while it runs.
   const Function fn = it->second;
+  return invoke(name, fn, args);
+}
+
+ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
   try {
     fn(args);
     return CallResult::Called;

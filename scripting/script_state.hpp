@@ -51,6 +51,9 @@ class ScriptState {
     const Value args[sizeof...(A) + 1] = {Value(std::forward<A>(a))..., Value()};
     return call(name, Args(args, sizeof...(A)));
   }
+  // Calls a function the host was handed (a dialogue's close callback), guarded like a handler and
+  // reported under `label`.
+  CallResult invoke(std::string_view label, const Function& fn, Args args = {});
   bool defines(std::string_view name) const { return names_.find(name) != names_.end(); }
 
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.

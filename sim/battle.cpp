@@ -1,0 +1,366 @@
+#include "sim/battle.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "scripting/registry.hpp"
+
+namespace bs::sim {
+
+namespace {
+std::string eventText(const std::string& handler, const std::vector<Value>& args) {
+  std::string out = "> " + handler + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    appendTraceValue(out, args[i]);
+  }
+  out += ")";
+  return out;
+}
+
+ScriptState::Options stateOptions(const BattleOptions& o) {
+  ScriptState::Options s;
+  s.seed = o.seed;
+  const std::int64_t wall = o.wallclock;
+  s.wallClock = [wall] { return wall; };
+  return s;
+}
+}  // namespace
+
+Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) { init(nullptr, level); }
+
+Battle::Battle(const LevelFactory& makeLevel, BattleOptions options) : options_(std::move(options)) {
+  init(&makeLevel, {});
+}
+
+Battle::~Battle() = default;
+
+void Battle::init(const LevelFactory* make, std::string_view level) {
+  if (options_.autoPlay) {
+    if (!options_.host.autoDismissSeconds) options_.host.autoDismissSeconds = 3;
+    if (!options_.host.autoBoxCloseSeconds) options_.host.autoBoxCloseSeconds = 2;
+  }
+  host_ = std::make_unique<SimHost>(options_.host);
+  if (make) state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
+  else state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+}
+
+int Battle::scriptErrors() const {
+  int n = 0;
+  for (const TraceEntry& e : trace().entries()) n += e.kind == TraceEntry::Kind::Error;
+  return n;
+}
+
+std::vector<UnitHandle> Battle::units(const std::string& groupPattern) const {
+  std::vector<UnitHandle> out;
+  for (UnitHandle u : host_->living())
+    if (matchPattern(groupPattern, host_->unit(u)->spawnId)) out.push_back(u);
+  return out;
+}
+
+// ---- calls into the script state ------------------------------------------------------------------
+
+void Battle::call(const PendingEvent& e) {
+  if (runaway_) return;
+  Trace& trace = host_->trace();
+  const bool timer = e.handler == "Tul_Timer";
+  host_->beginCall(timer);
+  try {
+    if (e.direct) {
+      trace.add(now(), TraceEntry::Kind::Event, eventText(e.handler, e.args));
+      state_->invoke(e.handler, e.direct, Args(e.args));
+    } else {
+      std::string text = eventText(e.handler, e.args);
+      if (!state_->defines(e.handler) || !state_->lookup(e.handler)) text += " (no handler)";
+      trace.add(now(), TraceEntry::Kind::Event, std::move(text));
+      state_->call(e.handler, Args(e.args));
+    }
+  } catch (const RunawayStop& r) {
+    runaway_ = true;
+    host_->stop("# " + r.message);
+  }
+  host_->beginCall(false);
+}
+
+void Battle::dispatch(const std::string& handler, std::vector<Value> args) {
+  if (stoppedOrEnded()) return;
+  call({handler, std::move(args), {}});
+  settle();
+}
+
+void Battle::settle() {
+  if (settling_) return;
+  settling_ = true;
+  for (;;) {
+    if (stoppedOrEnded()) break;
+    if (!host_->pending().empty()) {
+      PendingEvent e = std::move(host_->pending().front());
+      host_->pending().pop_front();
+      call(e);
+      continue;
+    }
+    if (host_->phase() == Phase::Battle) {
+      bool raised = false;
+      for (int side = 0; side < 2; ++side) {
+        const bool has = host_->livingCount(side) > 0;
+        if (sideHadUnits_[side] && !has) {
+          sideHadUnits_[side] = false;
+          call({side == 1 ? "onDefenderDestroyed" : "onAttackerDestroyed", {}, {}});
+          raised = true;
+          break;
+        }
+        sideHadUnits_[side] = has;
+      }
+      if (raised) continue;
+      applyRules();
+    }
+    break;
+  }
+  settling_ = false;
+  if (options_.autoPlay && !stoppedOrEnded()) autoAfterSettle();
+}
+
+void Battle::applyRules() {
+  if (host_->outcome() || stoppedOrEnded()) return;
+  if (host_->livingCount(0) == 0) {
+    host_->decide(host_->winIfLose() ? Outcome::Kind::Victory : Outcome::Kind::Defeat, "rule");
+    host_->afterRule();
+    return;
+  }
+  if (host_->winnable() && host_->livingCount(1) == 0) {
+    host_->decide(Outcome::Kind::Victory, "rule");
+    host_->afterRule();
+  }
+}
+
+// ---- phases -----------------------------------------------------------------------------------------
+
+void Battle::deploy() {
+  if (host_->phase() != Phase::Setup) return;
+  host_->setPhase(Phase::Deploy);
+  host_->placeStartGroups();
+  host_->pending().clear();  // the map's own placement raises no area entries before the scripts run
+  dispatch("QueueAssets");
+  dispatch("onDeployStart");
+  if (options_.autoPlay) {
+    host_->schedule(now() + 3, [this] {
+      cameraFinished("CAMERA_INTRO*");
+      introDone_ = true;
+      autoAfterSettle();
+    });
+  }
+}
+
+bool Battle::fight() {
+  if (stoppedOrEnded()) return false;
+  if (host_->phase() != Phase::Deploy) {
+    host_->trace().add(now(), TraceEntry::Kind::Note, "# Fight refused: not in the deploy phase");
+    return false;
+  }
+  if (!host_->fightEnabled()) {
+    host_->trace().add(now(), TraceEntry::Kind::Note, "# Fight refused: the Fight button is disabled");
+    return false;
+  }
+  host_->trace().add(now(), TraceEntry::Kind::Note, "# Fight");
+  host_->setPhase(Phase::Battle);
+  host_->recreateUnitsForBattle();
+  host_->placeArmy();
+  if (auto secs = host_->battleClockSeconds(); secs && !host_->battleClockDeadline())
+    host_->battleClockDeadline() = now() + *secs;
+  sideHadUnits_[0] = host_->livingCount(0) > 0;
+  sideHadUnits_[1] = host_->livingCount(1) > 0;
+  dispatch("onLevelStart");
+  if (options_.autoPlay) {
+    host_->schedule(now() + 3, [this] { cameraFinished("BATTLE_START"); });
+    scheduleAutoKill(now() + 2);
+  }
+  return true;
+}
+
+// ---- actions ----------------------------------------------------------------------------------------
+
+void Battle::cameraFinished(const std::string& name) { dispatch("onCameraAnimationFinish", {Value(name)}); }
+
+void Battle::kill(UnitHandle unit) {
+  host_->kill(unit);
+  settle();
+}
+
+void Battle::enter(const std::string& area, UnitHandle unit) {
+  host_->enterArea(area, unit);
+  settle();
+}
+
+void Battle::leave(const std::string& area, UnitHandle unit) {
+  host_->leaveArea(area, unit);
+  settle();
+}
+
+void Battle::select(UnitHandle unit) { dispatch("onUnitSelected", {Value(unit)}); }
+void Battle::deselect() { dispatch("onUnitDeselected"); }
+void Battle::multiselect() { dispatch("onMultiSelectStarted"); }
+void Battle::order(UnitHandle unit, const std::string& orderType) {
+  dispatch("onUnitOrderGiven", {Value(unit), Value(orderType)});
+}
+void Battle::cast(const std::string& spell, double level) {
+  host_->recordCast(spell, level);  // the cast being reported already counts for GetSpellCast
+  dispatch("onSpellCast", {Value(spell), Value(level)});
+}
+void Battle::collect(const std::string& spell, double level) {
+  dispatch("onSpellCollected", {Value(spell), Value(level)});
+}
+void Battle::drop(const std::string& id) { dispatch("onBattleDropCollected", {Value(id)}); }
+void Battle::talkEnd() {
+  host_->closeDialogue();
+  settle();
+}
+void Battle::boxClose() {
+  host_->closeMessageBox();
+  settle();
+}
+void Battle::movieEnd(const std::string& path) {
+  host_->endMovie(path);
+  settle();
+}
+void Battle::skip() {
+  if (!host_->skipperEnabled()) {
+    host_->trace().add(now(), TraceEntry::Kind::Note, "# skip refused: the cutscene skip button is not shown");
+    return;
+  }
+  dispatch("onCutsceneSkip");
+}
+void Battle::reinforce() {
+  if (!host_->reinforcementsEnabled()) {
+    host_->trace().add(now(), TraceEntry::Kind::Note, "# reinforce refused: the reinforcements button is not shown");
+    return;
+  }
+  dispatch("onScriptedReinforce");
+}
+void Battle::key(const std::string& k) { dispatch("onKeyDown", {Value(k)}); }
+void Battle::health(UnitHandle unit, double percent) {
+  if (!host_->unit(unit) || host_->unit(unit)->health <= 0) return;
+  host_->setHealth(unit, percent / 100.0);
+  if (percent > 0) host_->raise("onHealthChanged", {Value(unit), Value(percent)});
+  settle();
+}
+void Battle::engaged(UnitHandle unit) { dispatch("onEngaged", {Value(unit)}); }
+void Battle::cinematicEnd() { dispatch("onCinematicCameraEnd"); }
+
+// ---- time -------------------------------------------------------------------------------------------
+
+void Battle::at(double t, std::function<void()> action) { host_->schedule(t, std::move(action)); }
+
+void Battle::runUntil(double t) {
+  while (!stoppedOrEnded()) {
+    const auto& request = host_->timerRequest();
+    auto& agenda = host_->agenda();
+    const auto& deadline = host_->battleClockDeadline();
+    double next = t;
+    bool any = false;
+    auto consider = [&](double when) {
+      if (when <= next) {
+        next = when;
+        any = true;
+      }
+    };
+    if (request) consider(*request);
+    if (!agenda.empty()) consider(agenda.begin()->first.first);
+    if (deadline) consider(*deadline);
+    if (!any) break;
+    host_->setNow(std::max(now(), next));
+    // At one moment: level timers first, then the host's and scenario's work, then the battle clock.
+    if (request && *request <= now()) {
+      host_->takeTimerRequest();
+      dispatch("Tul_Timer", {Value(now())});
+      continue;
+    }
+    if (!agenda.empty() && agenda.begin()->first.first <= now()) {
+      auto run = std::move(agenda.begin()->second);
+      agenda.erase(agenda.begin());
+      run();
+      continue;
+    }
+    if (deadline && *deadline <= now()) {
+      host_->battleClockDeadline().reset();
+      host_->trace().add(now(), TraceEntry::Kind::Note, "# the battle clock ran out");
+      host_->decide(options_.timeoutOutcome, "battle clock");
+      host_->afterRule();
+      continue;
+    }
+  }
+  if (!stoppedOrEnded() && t > now()) host_->setNow(t);
+}
+
+void Battle::run() {
+  runUntil(options_.end);
+  if (!host_->stopped() && !ended_) {
+    ended_ = true;
+    host_->trace().add(now(), TraceEntry::Kind::Note, "# end of run");
+  }
+}
+
+// ---- automatic play ---------------------------------------------------------------------------------
+
+void Battle::scheduleAutoKill(double t) {
+  host_->schedule(t, [this, t] {
+    for (UnitHandle u : host_->living(1)) {
+      if (host_->unit(u)->invincible) continue;
+      kill(u);
+      break;
+    }
+    scheduleAutoKill(t + 2);
+  });
+}
+
+void Battle::autoAfterSettle() {
+  // Fight is pressed 1 s after the button is enabled once the intro is over.
+  if (host_->phase() == Phase::Deploy && introDone_ && host_->fightEnabled() && !fightScheduled_) {
+    fightScheduled_ = true;
+    host_->schedule(now() + 1, [this] {
+      fightScheduled_ = false;
+      if (host_->phase() == Phase::Deploy && host_->fightEnabled()) fight();
+      else autoAfterSettle();
+    });
+  }
+  // A living attacker walks into each area 10 s after callbacks are registered for it.
+  Library& lib = state_->library();
+  for (const std::string& area : lib.triggerNames()) {
+    const TriggerTable& t = lib._GetTriggerTable(area);
+    auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(), [&](const auto& w) { return w.first == area; });
+    if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, Function()});
+    if (t.callback == it->second) continue;
+    it->second = t.callback;
+    if (!t.callback && !t.callbackLeave) continue;
+    host_->addArea(area);
+    host_->schedule(now() + 10, [this, area] {
+      for (UnitHandle u : host_->living(0)) {
+        if (host_->unit(u)->areas.count(area)) continue;
+        enter(area, u);
+        break;
+      }
+    });
+  }
+  // Units ordered into an area arrive there 10 s later.
+  for (UnitHandle u : host_->living()) {
+    SimHost::UnitRec& r = *host_->unit(u);
+    if (r.moveTarget.empty()) continue;
+    std::string target = std::move(r.moveTarget);
+    r.moveTarget.clear();
+    if (!host_->knownArea(target)) continue;
+    host_->schedule(now() + 10, [this, u, target] { enter(target, u); });
+  }
+}
+
+// ---- preview ----------------------------------------------------------------------------------------
+
+std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace) {
+  SimHost host(settings);
+  ScriptState state(host, gameLevels(), level);
+  host.setPhase(Phase::Preview);
+  host.trace().add(0, TraceEntry::Kind::Event, "> createStartingTroops(true)");
+  state.callWith("createStartingTroops", true);
+  if (trace) *trace = host.trace();
+  return host.spawnRequests();
+}
+
+}  // namespace bs::sim

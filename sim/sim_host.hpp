@@ -1,0 +1,305 @@
+// The simulated battle host: units and groups, sides, the clock and its single timer request, the
+// HUD, dialogue, message boxes, cameras, movies and the outcome. It stands in for the game's engine,
+// headless and deterministic, and records every operation in the trace.
+//
+// Choices where the engine's behaviour is not fixed by the scripts' contract (the same for every level):
+// - Spawn level -1 and 0 are recorded as given; a group's size does not depend on its level.
+// - A unit that dies inside a trigger area raises no leave; it is no longer listed in the area.
+// - A unit handle from the deploy phase reads as dead (health 0) once the units are recreated at Fight.
+// - Events that an operation causes (deaths, area entries, dialogue closes) are delivered after the
+//   current call into the script state returns, in the order they arose.
+// - The victory rule is judged once those events are delivered, so the level's handler for the last
+//   death runs first (and may still spawn the next wave).
+// - SetWinnable(false) suspends only the victory rule; defeat by loss of the army still applies.
+// - CastSpell damages nothing: spells are recorded, deaths come from the scenario or automatic play.
+// - Automatic kills pass over invincible units.
+// - A talking head's close does not call Tul_MessageBoxFinished.
+// - CloseTutorialMovie removes the overlay without reporting onSwfMovieEnd.
+// - Effect names are matched as written (letter case counts).
+// - The battle clock runs out as a defeat unless the scenario says `timeout victory`.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/battle_map.hpp"
+#include "sim/recording_host.hpp"
+
+namespace bs::sim {
+
+struct SimSettings {
+  double castleLevel = 10;
+  double plinthLevel = 1;
+  bool restarted = false;
+  double dialogueSeconds = 4;  // ShowDialog lines close by themselves after this
+  double cameraSeconds = 3;    // PlayCameraAnimation ends after this
+  double movieSeconds = 3;     // story and tutorial movies end after this
+  std::vector<GroupDecl> groups;
+  std::vector<UnitKind> army = {{"Soldier", 6}};
+  // Automatic play: the player dismisses Dismiss lines and closes message boxes after these.
+  std::optional<double> autoDismissSeconds;
+  std::optional<double> autoBoxCloseSeconds;
+};
+
+enum class Phase { Setup, Deploy, Battle, Preview };
+
+struct Outcome {
+  enum class Kind { Victory, Defeat, SilentVictory };
+  Kind kind;
+  std::string reason;  // Win, Lose, rule, battle clock, WinSilently
+};
+
+struct SpawnRequest {
+  std::string spawnId;
+  double level;
+  bool respawn;
+  int units;
+};
+
+// An event that a host operation caused, delivered after the current call into the script state.
+struct PendingEvent {
+  std::string handler;
+  std::vector<Value> args;
+  Function direct;  // when set, this function is called instead of a handler by name
+};
+
+class SimHost final : public RecordingHost {
+ public:
+  struct UnitRec {
+    std::string type;
+    std::string spawnId;
+    double side = 1;
+    bool titan = false;
+    double health = 1;
+    bool hidden = false;
+    bool replaced = false;  // a deploy unit recreated at Fight
+    bool standGuard = false, invincible = false, noDamage = false, assassinationTarget = false, inert = false;
+    std::set<std::string> areas;
+    std::string moveTarget;
+  };
+
+  explicit SimHost(SimSettings settings);
+
+  // ---- state the battle driver reads and changes ----
+  const SimSettings& settings() const { return settings_; }
+  Phase phase() const { return phase_; }
+  void setPhase(Phase p) { phase_ = p; }
+  void setNow(double t) { now_ = t; }
+  std::optional<double> takeTimerRequest() {
+    auto r = timerRequest_;
+    timerRequest_.reset();
+    return r;
+  }
+  const std::optional<double>& timerRequest() const { return timerRequest_; }
+
+  std::deque<PendingEvent>& pending() { return pending_; }
+  void raise(std::string handler, std::vector<Value> args = {}) {
+    pending_.push_back({std::move(handler), std::move(args), {}});
+  }
+
+  // Work the host schedules for later: dialogue closes, camera and movie ends, box closes.
+  struct Scheduled {
+    double time;
+    std::function<void()> run;
+  };
+  std::multimap<std::pair<double, std::uint64_t>, std::function<void()>>& agenda() { return agenda_; }
+  void schedule(double time, std::function<void()> run) { agenda_.emplace(std::make_pair(time, seq_++), std::move(run)); }
+
+  const std::optional<Outcome>& outcome() const { return outcome_; }
+  bool stopped() const { return stopped_; }  // Win, Lose or a rule ended the battle
+  void decide(Outcome::Kind kind, std::string reason);
+  void stop(std::string why);
+
+  bool winnable() const { return winnable_; }
+  bool winIfLose() const { return winIfLose_; }
+  bool fightEnabled() const { return fightEnabled_; }
+  bool skipperEnabled() const { return skipperEnabled_; }
+  bool reinforcementsEnabled() const { return reinforcementsEnabled_; }
+  std::optional<double> battleClockSeconds() const { return battleClockSeconds_; }
+  std::optional<double>& battleClockDeadline() { return battleClockDeadline_; }
+
+  // ---- units ----
+  UnitHandle handle(std::uint32_t id) { return UnitHandle(this, id); }
+  const UnitRec* unit(UnitHandle u) const;
+  UnitRec* unit(UnitHandle u);
+  std::size_t unitCount() const { return units_.size(); }
+  std::vector<UnitHandle> living(std::optional<int> side = {}) const;
+  int livingCount(int side) const;
+  void kill(UnitHandle u);
+  void setHealth(UnitHandle u, double fraction);
+  void enterArea(const std::string& area, UnitHandle u);
+  void leaveArea(const std::string& area, UnitHandle u);
+  bool knownArea(const std::string& area) const { return areas_.count(area) > 0; }
+  void addArea(const std::string& area) { areas_.insert(area); }
+  UnitHandle placeUnit(const std::string& type, const std::string& spawnId, double side, bool titan,
+                       const std::string& area);
+  void placeStartGroups();
+  void recreateUnitsForBattle();
+  void placeArmy();
+
+  // ---- player-facing state ----
+  void recordCast(const std::string& spell, double level) { casts_.insert({spell, level}); }
+  void closeDialogue();  // the line showing closes (dismissed, or by itself)
+  bool dialogueShowing() const { return current_.has_value(); }
+  void closeMessageBox();
+  void endMovie(const std::string& path);
+
+  const std::vector<SpawnRequest>& spawnRequests() const { return spawnRequests_; }
+  const std::vector<std::string>& log() const { return log_; }
+
+  // Counts timers added within one Tul_Timer call, to stop a callback that re-arms itself forever.
+  void beginCall(bool timerCall) {
+    inTimerCall_ = timerCall;
+    clockReads_ = 0;
+  }
+  static constexpr int kRunawayLimit = 100000;
+
+  // Writes an outcome decided outside an operation (a rule, the battle clock) into the trace.
+  void afterRule() { afterOperation(); }
+
+  void ReportScriptError(std::string_view handler, std::string_view message) override;
+
+ protected:
+  Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride, Flag applyBuffs) override;
+  void act_RespawnUnit(Text spawnId, OptNum level) override;
+  Num act_CountSpawnUnits(Text spawnIdPattern) override;
+  UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
+  UnitList act_GetUnitsWithSpawnId(Text spawnId) override;
+  UnitList act_GetUnitsInTrigger(Text trigger, Any side) override;
+  std::string act_GetUnitId(Unit unit) override;
+  Num act_GetUnitSide(Unit unit) override;
+  Num act_GetUnitHealth(Unit unit) override;
+  bool act_GetUnitHidden(Unit unit) override;
+  std::string act_GetUnitSpawnId(Unit unit) override;
+  bool act_GetUnitIsTitan(Unit unit) override;
+
+  void act_GiveNamedUnitMoveOrder(Text spawnId, Text target) override;
+  void act_GiveUnitMoveOrder(Any unit, Text target) override;
+  void act_SetUnitStandGuard(Unit unit, Flag flag) override;
+  void act_SetUnitStandGround(Unit unit, Flag flag) override;
+  void act_SetUnitInert(Unit unit, Flag flag) override;
+  void act_SwitchSide(Unit unit, Num side) override;
+  void act_EnableInvincibility(Unit unit) override;
+  void act_DisableInvincibility(Unit unit) override;
+  void act_EnableAttackDamage(Unit unit) override;
+  void act_DisableAttackDamage(Unit unit) override;
+  void act_KillUnit(Unit unit, OptFlag flag) override;
+  void act_RadialDamageUnit(Unit unit, Num damage, Num radius, Num force) override;
+  void act_HideDeadUnit(Unit unit) override;
+  bool act_GetSpellCast(Text spell, Num level) override;
+
+  Num act_GetPlayerCastleLevel() override { return settings_.castleLevel; }
+  Num act_GetPlinthLevel() override { return settings_.plinthLevel; }
+  bool act_HasBattleBeenRestarted() override { return settings_.restarted; }
+
+  void act_SetWinnable(Flag flag) override { winnable_ = flag; }
+  void act_Win() override;
+  void act_WinSilently() override;
+  void act_WinIfLose(Flag flag) override { winIfLose_ = flag; }
+  void act_Lose() override;
+  void act_SetBattleTimeoutTime(Num seconds, OptNum mode) override;
+  void act_AddAssassinationTarget(Unit unit) override;
+  void act_SetFightButtonEnabled(Flag flag) override { fightEnabled_ = flag; }
+  void act_SetCutsceneSkipperEnabled(Flag flag) override { skipperEnabled_ = flag; }
+  void act_SetScriptedReinforcementsEnabled(Flag flag) override { reinforcementsEnabled_ = flag; }
+
+  void act_PlayCameraAnimation(Text camera) override;
+
+  void act_ShowDialog(Text portrait, Text text, OptAny extra) override;
+  void act_ShowDialogInPosition(Text portrait, Text text, Text position) override;
+  void act_ShowDialogEternal(Text portrait, Text text) override;
+  void act_ShowDialogEternalInPosition(Text portrait, Text text, Text position) override;
+  void act_ShowDialogDismiss(Text portrait, Text text) override;
+  void act_ShowDialogDismissInPosition(Text portrait, Text text, Text position) override;
+  void act_HideDialog() override;
+  void act_ScriptShowMessageBox(Text title, Text text) override;
+
+  void act_PlayTutorialMovieOnUnit(Text movie, Unit unit) override;
+  void act_PlayTutorialMovie(Text movie) override;
+  void act_CloseTutorialMovie(OptText movie) override;
+  void act_ShowUIGuideArrow(Text element) override { guideArrows_.insert(std::string(element)); }
+  void act_HideUIGuideArrow(Text element) override { guideArrows_.erase(std::string(element)); }
+  bool act_GetUIGuideArrowVisible(Text element) override { return guideArrows_.count(std::string(element)) > 0; }
+  void act_ForceSelectAlly(Unit unit) override { selected_ = unit; }
+  void act_DeselectAll() override { selected_ = UnitHandle(); }
+
+  Num act_PlayVFX(Text, Any) override { return ++vfxIds_; }
+  void act_PlaySwfMovie(Text movie) override;
+
+  Num act_ScriptGetTime() override;
+  void act_ScriptSetNextTimer(Num time) override { timerRequest_ = time; }
+  void act_ScriptPrint(Text line) override { log_.emplace_back(line); }
+
+  void afterOperation() override;
+
+ private:
+  enum class LineKind { Timed, Eternal, Dismiss };
+  struct Line {
+    std::uint64_t serial;
+    std::string text;
+    LineKind kind;
+    Function callback;
+  };
+  struct Group {
+    GroupDecl decl;
+    bool spawned = false;
+  };
+  Group& group(std::string_view name);
+  std::vector<Group*> matchingGroups(std::string_view pattern);
+  int spawnGroup(Group& g);
+  void showLine(Line line);
+  void startLine();
+  void startMovie(const std::string& path, bool tutorial);
+
+  SimSettings settings_;
+  Phase phase_ = Phase::Setup;
+  std::vector<UnitRec> units_;  // unit id N is units_[N - 1]
+  std::vector<Group> groups_;   // declaration order, then made-up groups in order of first request
+  std::set<std::string> areas_;
+  std::optional<double> timerRequest_;
+  std::deque<PendingEvent> pending_;
+  std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> agenda_;
+  std::uint64_t seq_ = 0;
+
+  std::optional<Outcome> outcome_;
+  std::optional<std::string> outcomeLine_;
+  bool stopped_ = false;
+  bool winnable_ = true;
+  bool winIfLose_ = false;
+  bool fightEnabled_ = true;
+  bool skipperEnabled_ = false;
+  bool reinforcementsEnabled_ = false;
+  std::optional<double> battleClockSeconds_;
+  std::optional<double> battleClockDeadline_;
+
+  std::optional<Line> current_;
+  std::deque<Line> waitingLines_;
+  std::uint64_t lineSerial_ = 0;
+  std::deque<std::uint64_t> openBoxes_;
+  std::uint64_t boxSerial_ = 0;
+  std::map<std::string, std::uint64_t> movies_;  // path -> serial of the showing movie
+  std::uint64_t movieSerial_ = 0;
+
+  std::set<std::string> guideArrows_;
+  std::set<std::pair<std::string, double>> casts_;
+  UnitHandle selected_;
+  double vfxIds_ = 0;
+  std::vector<SpawnRequest> spawnRequests_;
+  std::vector<std::string> log_;
+
+  bool inTimerCall_ = false;
+  int clockReads_ = 0;
+};
+
+// Thrown out of the script state when a Tul_Timer call runs away; the battle driver stops the run.
+struct RunawayStop {
+  std::string message;
+};
+
+}  // namespace bs::sim

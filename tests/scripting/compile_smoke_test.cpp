@@ -1,2 +1,0 @@
-#include <gtest/gtest.h>
-#include "scripting/level.hpp"
