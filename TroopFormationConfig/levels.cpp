@@ -1,7 +1,20 @@
-#include "scripting/registry.hpp"
+#include "TroopFormationConfig/kinds.hpp"
+
 namespace bs {
+
 const LevelRegistry& gameLevels() {
-  static const LevelRegistry registry;
+  static const LevelRegistry registry = [] {
+    LevelRegistry r;
+    for (auto table : {levels::tutorialLevels, levels::campaignChapter2And3Levels,
+                       levels::campaignChapter4To8TemplateLevels, levels::campaignChapter4To8StoryLevels,
+                       levels::campaignChapter9To11Levels, levels::adventureLevels, levels::epicRaidLevels,
+                       levels::raidBossLevels, levels::survivalLevels, levels::factionCampaignLevels,
+                       levels::blackKingLevels, levels::skirmishLevels, levels::plinthPvpLevels,
+                       levels::singlePlayerLevels, levels::prototypeLevels})
+      r.add(table());
+    return r;
+  }();
   return registry;
 }
+
 }  // namespace bs

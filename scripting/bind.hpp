@@ -93,6 +93,7 @@ decltype(auto) callWithDefaults(Obj* obj, A&&... a) {
         return D{};
       }
     };
+    (void)arg;
     return (obj->*M)(arg(std::integral_constant<std::size_t, I>{})...);
   }(std::make_index_sequence<N>{});
 }
