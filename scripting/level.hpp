@@ -26,6 +26,24 @@ class Level;
 namespace detail {
 template <class T>
 struct IsBound : std::false_type {};
+
+// The print forms of what levels pass to print, written without building Values first.
+inline void appendPrintForm(std::string& out, const char* s) { out += s; }
+inline void appendPrintForm(std::string& out, std::string_view s) { out += s; }
+inline void appendPrintForm(std::string& out, const std::string& s) { out += s; }
+inline void appendPrintForm(std::string& out, bool b) { out += b ? "true" : "false"; }
+inline void appendPrintForm(std::string& out, std::nullptr_t) { out += "nil"; }
+inline void appendPrintForm(std::string& out, const UnitHandle& u) { u.appendTo(out); }
+inline void appendPrintForm(std::string& out, const Value& v) { v.appendTo(out); }
+template <class T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, int> = 0>
+void appendPrintForm(std::string& out, T n) {
+  appendNumber(out, static_cast<double>(n));
+}
+template <class T>
+void appendPrintForm(std::string& out, const std::optional<T>& o) {
+  if (o) appendPrintForm(out, *o);
+  else out += "nil";
+}
 }  // namespace detail
 
 // A library function or host operation as a member of the level: callable by its name, and
@@ -92,6 +110,15 @@ class Level {
   Value toValue(X&& x) {
     return Value(adapt(std::forward<X>(x)));
   }
+  template <class X>
+  Function toFunction(X&& x) {
+    using A = std::remove_cvref_t<decltype(adapt(std::forward<X>(x)))>;
+    if constexpr (std::is_same_v<A, Function>) return adapt(std::forward<X>(x));
+    else if constexpr (std::is_same_v<A, Value>) return x.asFunction();
+    else if constexpr (std::is_same_v<A, std::nullptr_t>) return Function();
+    else if constexpr (std::is_class_v<A> && requires { &A::operator(); }) return Function(std::forward<X>(x));
+    else return Function();  // a number, a text, a truth value: not a function
+  }
 
  protected:
   Level();
@@ -126,7 +153,27 @@ class Level {
 #undef HOST_OP
 
   // ---- the library ----
-  Bound<&Library::AddTimer> AddTimer{this, "AddTimer"};
+  // AddTimer and print are on every hot path of a level: they build their arguments in place.
+  struct TimerAdder {
+    Level* level;
+    template <class D, class F, class... P>
+    TimerRecord operator()(D&& delay, F&& fn, P&&... params) const {
+      return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)),
+                                      level->toFunction(std::forward<F>(fn)), level->adapt(std::forward<P>(params))...);
+    }
+    operator Function() const { return bindMember<&Library::AddTimer>(&level->lib_, "AddTimer"); }
+  } AddTimer{this};
+  struct Printer {
+    Level* level;
+    template <class... P>
+    void operator()(const P&... parts) const {
+      std::string& out = level->lib_.line();
+      bool first = true;
+      ((first ? (void)(first = false) : (void)(out += ' '), detail::appendPrintForm(out, parts)), ...);
+      level->lib_.writeLine();
+    }
+    operator Function() const { return bindMember<&Library::print>(&level->lib_, "print"); }
+  } print{this};
   Bound<&Library::AddVisualTimer> AddVisualTimer{this, "AddVisualTimer"};
   Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{this, "CancelTimer"};
   Bound<&Library::CancelAllTimers> CancelAllTimers{this, "CancelAllTimers"};
@@ -136,7 +183,6 @@ class Level {
     lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 
-  Bound<&Library::print> print{this, "print"};
   Bound<&Library::ShowMessageBox> ShowMessageBox{this, "ShowMessageBox"};
   Bound<&Library::ShowMessageBoxes> ShowMessageBoxes{this, "ShowMessageBoxes"};
   Bound<&Library::_ShowMessageBoxes> _ShowMessageBoxes{this, "_ShowMessageBoxes"};

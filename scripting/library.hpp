@@ -42,6 +42,14 @@ class Library {
 
   // ---- timer queue ----
   TimerRecord AddTimer(Args args);  // delay, callback, extra arguments...
+  // The same, with the extra arguments built straight into the record.
+  template <class... P>
+  TimerRecord AddTimerWith(const Value& delay, const Function& fn, P&&... params) {
+    const std::uint32_t slot = newTimer(delay, fn);
+    TimerSlot& s = slots_[slot];
+    (s.params.emplace_back(std::forward<P>(params)), ...);
+    return enqueue(slot);
+  }
   void AddVisualTimer(Args args);
   void CancelTimer(const Value& fnOrNil);
   void CancelTimer(TimerRecord record);
@@ -134,6 +142,7 @@ class Library {
  private:
   struct TimerSlot {
     std::uint64_t serial = 0;  // 0 when free
+    double time = 0;
     Function fn;
     std::vector<Value> params;  // capacity kept across reuse, so re-arming does not allocate
   };
@@ -143,6 +152,8 @@ class Library {
     std::uint32_t slot;
   };
   void announceFront();
+  std::uint32_t newTimer(const Value& delay, const Function& fn);  // checks, then a record not yet queued
+  TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
   int countEnemies();
   template <class... P>
@@ -156,7 +167,6 @@ class Library {
   std::vector<QueueEntry> queue_;
   std::deque<TimerSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<std::vector<Value>> spareParams_;
   std::uint64_t nextSerial_ = 1;
 
   Function messageBoxCallback_;

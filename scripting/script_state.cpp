@@ -47,28 +47,54 @@ void ScriptState::defineLibraryDefaults() {
   define("onUnitDestroyed", bindMember<&Library::onUnitDestroyed>(&library_, "onUnitDestroyed"));
 }
 
-void ScriptState::define(std::string_view name, Function fn) {
-  auto it = names_.find(name);
-  if (it != names_.end()) it->second = std::move(fn);
-  else names_.emplace(std::string(name), std::move(fn));
+Function* ScriptState::NameTable::find(std::string_view name) {
+  const std::uint64_t h = hash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    Entry& e = slots_[i];
+    if (e.hash == 0) return nullptr;
+    if (e.hash == h && e.name == name) return &e.fn;
+  }
 }
 
+void ScriptState::NameTable::set(std::string_view name, Function fn) {
+  if (Function* f = find(name)) {
+    *f = std::move(fn);
+    return;
+  }
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::vector<Entry> old = std::move(slots_);
+    slots_ = std::vector<Entry>(old.size() * 2);
+    used_ = 0;
+    for (Entry& e : old)
+      if (e.hash) set(e.name, std::move(e.fn));
+  }
+  const std::uint64_t h = hash(name);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = h & mask;
+  while (slots_[i].hash) i = (i + 1) & mask;
+  slots_[i] = Entry{h, std::string(name), std::move(fn)};
+  ++used_;
+}
+
+void ScriptState::define(std::string_view name, Function fn) { names_.set(name, std::move(fn)); }
+
 Function ScriptState::lookup(std::string_view name) const {
-  auto it = names_.find(name);
-  return it == names_.end() ? Function() : it->second;
+  const Function* f = names_.find(name);
+  return f ? *f : Function();
 }
 
 std::string ScriptState::nameOf(const Function& fn) const {
-  for (const auto& [name, f] : names_)
-    if (f == fn) return name;
+  for (const NameTable::Entry& e : names_.entries())
+    if (e.hash && e.fn && e.fn == fn) return e.name;
   return fn.name();
 }
 
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
-  auto it = names_.find(name);
-  if (it == names_.end() || !it->second) return CallResult::Missing;
+  const Function* found = names_.find(name);
+  if (!found || !*found) return CallResult::Missing;
   // A copy: the handler may redefine its own name while it runs.
-  const Function fn = it->second;
+  const Function fn = *found;
   return invoke(name, fn, args);
 }
 

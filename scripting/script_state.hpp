@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "scripting/library.hpp"
 #include "scripting/random.hpp"
@@ -54,7 +54,7 @@ class ScriptState {
   // Calls a function the host was handed (a dialogue's close callback), guarded like a handler and
   // reported under `label`.
   CallResult invoke(std::string_view label, const Function& fn, Args args = {});
-  bool defines(std::string_view name) const { return names_.find(name) != names_.end(); }
+  bool defines(std::string_view name) const { return names_.find(name) != nullptr; }
 
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.
   void define(std::string_view name, Function fn);
@@ -73,9 +73,28 @@ class ScriptState {
   static ScriptState* constructing();
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  // The namespace: open addressing over a power-of-two table. The host looks a name up at every
+  // event, so the lookup is an inline hash and, on a hit, one string compare.
+  class NameTable {
+   public:
+    struct Entry {
+      std::uint64_t hash = 0;
+      std::string name;
+      Function fn;
+    };
+    Function* find(std::string_view name);
+    const Function* find(std::string_view name) const { return const_cast<NameTable*>(this)->find(name); }
+    void set(std::string_view name, Function fn);
+    const std::vector<Entry>& entries() const { return slots_; }
+
+   private:
+    static std::uint64_t hash(std::string_view s) {
+      std::uint64_t h = 1469598103934665603ULL;
+      for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+      return h | 1;  // never 0, which marks a free slot
+    }
+    std::vector<Entry> slots_ = std::vector<Entry>(64);
+    std::size_t used_ = 0;
   };
   void defineLibraryDefaults();
   void build(const LevelFactory& makeLevel);
@@ -84,7 +103,7 @@ class ScriptState {
   Options options_;
   RandomSource random_;
   Library library_;
-  std::unordered_map<std::string, Function, NameHash, std::equal_to<>> names_;
+  NameTable names_;
   std::unique_ptr<Level> level_;
 };
 

@@ -24,9 +24,15 @@ void Library::freeSlot(std::uint32_t slot) {
 }
 
 TimerRecord Library::AddTimer(Args args) {
-  if (args.empty() || !args[0].isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
-  if (args.size() < 2 || !args[1].isFunction()) throw ScriptError("AddTimer requires a function to be passed");
-  const double due = args[0].asNumber() + host_.ScriptGetTime();
+  const std::uint32_t slot = newTimer(args.empty() ? Value() : args[0], args.size() < 2 ? Function() : args[1].asFunction());
+  if (args.size() > 2) slots_[slot].params.assign(args.begin() + 2, args.end());
+  return enqueue(slot);
+}
+
+std::uint32_t Library::newTimer(const Value& delay, const Function& fn) {
+  if (!delay.isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
+  if (!fn) throw ScriptError("AddTimer requires a function to be passed");
+  const double due = delay.asNumber() + host_.ScriptGetTime();
 
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
@@ -38,9 +44,14 @@ TimerRecord Library::AddTimer(Args args) {
   }
   TimerSlot& s = slots_[slot];
   s.serial = nextSerial_++;
-  s.fn = args[1].asFunction();
-  s.params.assign(args.begin() + 2, args.end());
+  s.time = due;
+  s.fn = fn;
+  return slot;
+}
 
+TimerRecord Library::enqueue(std::uint32_t slot) {
+  const TimerSlot& s = slots_[slot];
+  const double due = s.time;
   // The queue runs back to front; a new record goes behind (towards the front of the vector) every
   // record due at or before it, so equal due times keep their order of insertion.
   auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
@@ -80,29 +91,18 @@ void Library::CancelAllTimers() {
 }
 
 void Library::Tul_Timer(double t) {
-  // The scratch holds the running record's callback and arguments, so the record is out of the queue
-  // (and its slot reusable) before the callback runs.
-  struct Scratch {
-    Library& lib;
-    std::vector<Value> params;
-    ~Scratch() {
-      params.clear();
-      lib.spareParams_.push_back(std::move(params));
-    }
-  };
   while (!queue_.empty() && queue_.back().time <= t) {
     const QueueEntry e = queue_.back();
+    // The record is out of the queue before its callback runs, so cancelling it from there finds
+    // nothing; its slot is not reused until the callback has returned (slots never move).
     queue_.pop_back();
-    TimerSlot& s = slots_[e.slot];
-    Function fn = std::move(s.fn);
-    Scratch scratch{*this, {}};
-    if (!spareParams_.empty()) {
-      scratch.params = std::move(spareParams_.back());
-      spareParams_.pop_back();
-    }
-    std::swap(scratch.params, s.params);
-    freeSlot(e.slot);
-    fn(Args(scratch.params));
+    struct Release {
+      Library& lib;
+      std::uint32_t slot;
+      ~Release() { lib.freeSlot(slot); }
+    } release{*this, e.slot};
+    const TimerSlot& s = slots_[e.slot];
+    s.fn(Args(s.params));
   }
   announceFront();
 }

@@ -260,8 +260,8 @@ std::remove_cvref_t<P> fromValue(const Value* v) {
 
 template <class R, class F>
 Value invokeToValue(F&& f) {
-  if constexpr (std::is_void_v<R>) {
-    std::forward<F>(f)();
+  if constexpr (std::is_void_v<R> || !std::is_constructible_v<Value, R>) {
+    std::forward<F>(f)();  // a result a script cannot hold (a timer record) is dropped
     return Value();
   } else {
     return Value(std::forward<F>(f)());
@@ -307,8 +307,12 @@ Function::Function(F&& lambda, const char* name) {
 
 template <class... A>
 Value Function::call(A&&... a) const {
-  const Value args[sizeof...(A) + 1] = {Value(std::forward<A>(a))..., Value()};
-  return (*this)(Args(args, sizeof...(A)));
+  if constexpr (sizeof...(A) == 0) {
+    return (*this)(Args());
+  } else {
+    const Value args[] = {Value(std::forward<A>(a))...};
+    return (*this)(Args(args));
+  }
 }
 
 }  // namespace bs

@@ -1,0 +1,41 @@
+// A host that does nothing but answer the clock and the unit getters, and counts the bytes of the log
+// lines it is handed: it measures the library, not a host.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "scripting/host.hpp"
+
+namespace bs::bench {
+
+class NoOpHost : public Host {
+ public:
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define HOST_OP(R, Name, Params, Names) \
+  R Name Params override { return R(); }
+#include "scripting/host_ops.def"
+#undef HOST_OP
+#pragma GCC diagnostic pop
+};
+
+class NullHost final : public NoOpHost {
+ public:
+  double now = 0;
+  std::optional<double> request;
+  std::size_t logBytes = 0;
+
+  Num ScriptGetTime() override { return now; }
+  void ScriptSetNextTimer(Num t) override { request = t; }
+  void ScriptPrint(Text line) override { logBytes += line.size(); }
+  Num GetPlayerCastleLevel() override { return 10; }
+  std::string GetUnitId(Unit) override { return "Militia"; }
+  Num GetUnitSide(Unit u) override { return u.hostId() % 2; }
+  Num GetUnitHealth(Unit) override { return 1; }
+  std::string GetUnitSpawnId(Unit) override { return "wave1"; }
+  void ReportScriptError(std::string_view, std::string_view) override {}
+};
+
+}  // namespace bs::bench

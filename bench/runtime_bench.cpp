@@ -1,0 +1,77 @@
+// The runtime's hot paths: the timer queue, trigger crossings and print, on a host that does nothing.
+#include <benchmark/benchmark.h>
+
+#include "bench/null_host.hpp"
+#include "scripting/level.hpp"
+
+namespace bs::bench {
+namespace {
+
+// Thirty timers pending; each step runs the due one, which re-arms itself with a new delay.
+class TimerLevel final : public Level {
+ public:
+  TimerLevel() {
+    for (int i = 0; i < 30; ++i) AddTimer(random() * 10, &TimerLevel::tick, i);
+  }
+  void tick(double n) { AddTimer(random() * 10, &TimerLevel::tick, n); }
+};
+
+void BM_TimerStep(benchmark::State& st) {
+  NullHost host;
+  ScriptState state(host, [] { return std::make_unique<TimerLevel>(); });
+  for (auto _ : st) {
+    host.now = *host.request;
+    const Value t[] = {Value(host.now)};
+    state.call("Tul_Timer", Args(t));
+  }
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_TimerStep);
+
+class TriggerLevel final : public Level {
+ public:
+  TriggerLevel() { SetTriggerCallbacks("zone", &TriggerLevel::enter, &TriggerLevel::leave); }
+  void enter(UnitHandle u) {
+    if (u.attacker()) ++entered;
+  }
+  void leave(UnitHandle) { ++left; }
+  int entered = 0, left = 0;
+};
+
+void BM_TriggerPair(benchmark::State& st) {
+  NullHost host;
+  ScriptState state(host, [] { return std::make_unique<TriggerLevel>(); });
+  UnitHandle units[8];
+  for (std::uint32_t i = 0; i < 8; ++i) units[i] = UnitHandle(&host, i + 1);  // sides alternate 1, 0
+  std::size_t next = 0;
+  for (auto _ : st) {
+    const Value args[] = {Value("zone"), Value(units[next])};
+    state.call("Tul_OnTriggerEnter", Args(args));
+    state.call("Tul_OnTriggerLeave", Args(args));
+    next = (next + 1) % 8;
+  }
+  benchmark::DoNotOptimize(host.logBytes);
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_TriggerPair);
+
+class PrintLevel final : public Level {
+ public:
+  void die(UnitHandle u) { print("Unit Destroyed: ", u); }
+};
+
+void BM_PrintUnit(benchmark::State& st) {
+  NullHost host;
+  ScriptState state(host, [] { return std::make_unique<PrintLevel>(); });
+  auto& level = static_cast<PrintLevel&>(state.level());
+  const UnitHandle u(&host, 3);
+  for (auto _ : st) level.die(u);
+  benchmark::DoNotOptimize(host.logBytes);
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_PrintUnit);
+
+}  // namespace
+}  // namespace bs::bench
+
+BENCHMARK_MAIN();
