@@ -34,9 +34,11 @@ class Tiny final : public Level {
 TEST(Smoke, TinyLevelRuns) {
   sim::BattleOptions o;
   o.autoPlay = true;
-  o.end = 60;
+  o.end = 400;
   sim::Battle b([] { return std::make_unique<Tiny>(); }, o);
   b.deploy();
   b.run();
-  std::cout << b.trace().text();
+  ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);  // the level's own 300 s Lose
+  EXPECT_EQ(b.scriptErrors(), 0);
 }
