@@ -74,8 +74,8 @@ Adventure::Adventure(const AdventureLevel& level, const AdventureFaction& factio
     const AdventureWave& w = row_.waves[k];
     const std::string n = std::to_string(k + 1);
     if (!w.warnAt.empty()) {
-      spawnVfx_.push_back(levelFunction(w.warningName.empty() ? "spawnVfx" + n : w.warningName,
-                                        [this, k] { warn(k); }));
+      spawnVfx_.push_back(
+          levelFunction(w.warningName.empty() ? "spawnVfx" + n : w.warningName, [this, k] { warn(k); }));
       spawnwave_.push_back(levelFunction("spawnwave" + n, [this, k] { spawnWave(k); }));
     } else {
       spawnVfx_.emplace_back();
@@ -140,7 +140,9 @@ void Adventure::talkingHead2() {
   AddTimer(5, &Adventure::revealUI);
 }
 
-void Adventure::showLine(int line) { ShowDialogEternalInPosition(kPortrait, line == 1 ? key1_ : key2_, kPosition); }
+void Adventure::showLine(int line) {
+  ShowDialogEternalInPosition(kPortrait, line == 1 ? key1_ : key2_, kPosition);
+}
 
 void Adventure::removeText() { HideDialog(); }
 
@@ -173,8 +175,10 @@ void Adventure::onUnitDestroyed(UnitHandle unit) {
   for (std::size_t k = 0; k < row_.waves.size(); ++k) {
     const AdventureWave& w = row_.waves[k];
     if (w.by != AdventureRelease::Kills || destroyed != w.kills) continue;
-    if (w.warnAt.empty()) spawnWave(k);  // unwarned: on the field with the kill that released it
-    else AddTimer(w.delay, spawnVfx_[k]);
+    if (w.warnAt.empty())
+      spawnWave(k);  // unwarned: on the field with the kill that released it
+    else
+      AddTimer(w.delay, spawnVfx_[k]);
   }
   if (destroyed == row_.winnable) SetWinnable(true);
 }

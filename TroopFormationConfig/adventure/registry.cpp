@@ -50,7 +50,8 @@ const std::vector<AdventureLevel>& adventureTable() {
       {.number = 4,
        .army = 16,
        .titan = 40,
-       .waves = {{.kills = 5, .warnAt = {"vfx1", "vfx2"}}, {.kills = 11, .warnAt = {"vfx2", "vfx4", "vfx5", "vfx6"}}},
+       .waves = {{.kills = 5, .warnAt = {"vfx1", "vfx2"}},
+                 {.kills = 11, .warnAt = {"vfx2", "vfx4", "vfx5", "vfx6"}}},
        .winnable = 17},
       {.number = 5,
        .army = 18,
@@ -63,9 +64,18 @@ const std::vector<AdventureLevel>& adventureTable() {
        .titan = 40,
        .intro = Framed,
        .targetCircle = "vfx11",
-       .waves = {{.by = Trigger, .delay = 3.5, .warnAt = {"vfx1", "vfx2"}, .fireballsAt = {"fireball1", "fireball2"}},
-                 {.by = Trigger, .delay = 3.5, .warnAt = {"vfx3", "vfx4"}, .fireballsAt = {"fireball3", "fireball4"}},
-                 {.by = Trigger, .delay = 3.5, .warnAt = {"vfx5", "vfx6"}, .fireballsAt = {"fireball5", "fireball6"}},
+       .waves = {{.by = Trigger,
+                  .delay = 3.5,
+                  .warnAt = {"vfx1", "vfx2"},
+                  .fireballsAt = {"fireball1", "fireball2"}},
+                 {.by = Trigger,
+                  .delay = 3.5,
+                  .warnAt = {"vfx3", "vfx4"},
+                  .fireballsAt = {"fireball3", "fireball4"}},
+                 {.by = Trigger,
+                  .delay = 3.5,
+                  .warnAt = {"vfx5", "vfx6"},
+                  .fireballsAt = {"fireball5", "fireball6"}},
                  {.by = Trigger, .delay = 0.5, .warnAt = places("vfx", 7, 11)}},
        .winnable = 21,
        .previewWaves = 4},
@@ -132,9 +142,11 @@ const std::vector<AdventureFaction>& factionTable() {
        .level1 = {"H_288", "H_62", "H_300", "H_65", "H_308", "H_71", "H_168"},
        .level3 = {"H_289", "H_63", "H_301", "H_66", "H_309", "H_72", "H_168"},
        .addedAt5To7 = {{{"H_361_10", "H_362_10", "H_363_10", "EV_345_10"}, {"EV_240_10"}, {}}},
-       .level8 = {"H_290_10", "H_186_10", "H_302_10", "H_246_10", "H_310_10", "H_171_10", "H_194_10", "EV_260_10",
-                  "EV_346_10", "EV_411_10", "EV_412_10", "EV_378_10", "EV_241_10", "EV_224_10", "EV_107_10"},
-       .addedAt11And12 = {{{"EV_331_10", "EV_367_10", "EV_387_10"}, {"EV_332_10", "EV_448_10", "EV_388_10"}}}},
+       .level8 = {"H_290_10", "H_186_10", "H_302_10", "H_246_10", "H_310_10", "H_171_10", "H_194_10",
+                  "EV_260_10", "EV_346_10", "EV_411_10", "EV_412_10", "EV_378_10", "EV_241_10", "EV_224_10",
+                  "EV_107_10"},
+       .addedAt11And12 = {{{"EV_331_10", "EV_367_10", "EV_387_10"},
+                           {"EV_332_10", "EV_448_10", "EV_388_10"}}}},
       {.name = "Mossmane",
        .word = "MOSSMANE",
        .level1 = {"H_47", "H_99", "H_199"},
@@ -180,8 +192,8 @@ std::vector<LevelEntry> adventureLevels() {
   std::vector<LevelEntry> out;
   for (const AdventureFaction& faction : factionTable())
     for (const AdventureLevel& level : adventureTable())
-      out.push_back(levels::level<Adventure>("Adventure" + faction.name + std::to_string(level.number), "adventure",
-                                             std::cref(level), std::cref(faction)));
+      out.push_back(levels::level<Adventure>("Adventure" + faction.name + std::to_string(level.number),
+                                             "adventure", std::cref(level), std::cref(faction)));
   return out;
 }
 

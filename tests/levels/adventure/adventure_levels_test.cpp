@@ -37,6 +37,8 @@ struct Case {
   std::vector<Wave> waves;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << "level " << c.number; }
+
 std::vector<std::string> range(const std::string& prefix, int from, int to, const std::string& suffix = "") {
   std::vector<std::string> out;
   for (int n = from; n <= to; ++n) out.push_back(prefix + std::to_string(n) + suffix);
@@ -44,7 +46,11 @@ std::vector<std::string> range(const std::string& prefix, int from, int to, cons
 }
 
 Wave byKills(int kills, std::vector<std::string> warnAt, std::vector<std::string> spawns) {
-  return {.by = By::Kills, .kills = kills, .warnAfter = warnAt.empty() ? -1.0 : 1.0, .warnAt = warnAt, .spawns = spawns};
+  return {.by = By::Kills,
+          .kills = kills,
+          .warnAfter = warnAt.empty() ? -1.0 : 1.0,
+          .warnAt = warnAt,
+          .spawns = spawns};
 }
 
 std::vector<Wave> clockTrain(int waves, double first) {
@@ -59,9 +65,22 @@ std::vector<Wave> clockTrain(int waves, double first) {
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
-      {1, 10, 30, false, "", 11, 2,
+      {1,
+       10,
+       30,
+       false,
+       "",
+       11,
+       2,
        {byKills(3, {}, {"wave1"}), byKills(7, {"vfx1", "vfx2", "vfx3"}, {"wave2", "Titan"})}},
-      {2, 12, 40, false, "", 13, 2, {byKills(4, {}, {"wave1"}), byKills(8, {"vfx1", "vfx2"}, {"wave2", "Titan"})}},
+      {2,
+       12,
+       40,
+       false,
+       "",
+       13,
+       2,
+       {byKills(4, {}, {"wave1"}), byKills(8, {"vfx1", "vfx2"}, {"wave2", "Titan"})}},
       {3,
        14,
        30,
@@ -79,8 +98,15 @@ const std::vector<Case>& cases() {
          .warnAfter = 0.1,
          .warnAt = {"vfx1wave2", "vfx2wave2", "vfx3wave2", "vfx1", "vfx2", "vfx3"},
          .spawns = {"wave2", "Titan"}}}},
-      {4, 16, 40, false, "", 17, 2,
-       {byKills(5, {"vfx1", "vfx2"}, {"wave1"}), byKills(11, {"vfx2", "vfx4", "vfx5", "vfx6"}, {"wave2", "Titan"})}},
+      {4,
+       16,
+       40,
+       false,
+       "",
+       17,
+       2,
+       {byKills(5, {"vfx1", "vfx2"}, {"wave1"}),
+        byKills(11, {"vfx2", "vfx4", "vfx5", "vfx6"}, {"wave2", "Titan"})}},
       {5, 18, 50, false, "", 19, 4, {byKills(5, {}, {"wave1"}), byKills(11, {}, {"wave2", "Titan"})}},
       {6,
        20,
@@ -112,7 +138,13 @@ const std::vector<Case>& cases() {
          .warnAfter = 0.5,
          .warnAt = {"vfx7", "vfx8", "vfx9", "vfx10", "vfx11"},
          .spawns = {"wave4", "Titan"}}}},
-      {7, 22, 50, false, "", 23, 2,
+      {7,
+       22,
+       50,
+       false,
+       "",
+       23,
+       2,
        {byKills(6, range("vfx", 1, 8), {"wave1"}), byKills(14, range("vfx", 1, 8), {"wave2", "Titan"})}},
       {8,
        24,
@@ -126,13 +158,26 @@ const std::vector<Case>& cases() {
         {.by = By::Clock, .warnAfter = 9, .warnAt = range("vfx", 8, 12), .spawns = {"wave3"}},
         {.by = By::Clock, .warnAfter = 12, .warnAt = range("vfx", 14, 18), .spawns = {"wave4"}},
         {.by = By::Clock, .warnAfter = 15, .warnAt = range("vfx", 19, 21), .spawns = {"wave5", "Titan"}}}},
-      {9, 25, 60, true, "", 25, 2,
+      {9,
+       25,
+       60,
+       true,
+       "",
+       25,
+       2,
        {byKills(7, range("vfx", 1, 3, "wave1"), {"wave1"}),
         byKills(15, range("vfx", 1, 8, "wave2"), {"wave2", "Titan"})}},
       {10, 25, 60, false, "", 27, 17, clockTrain(18, 10)},
-      {11, 25, 60, true, "", 29, 2,
+      {11,
+       25,
+       60,
+       true,
+       "",
+       29,
+       2,
        {byKills(8, range("vfx", 1, 8, "wave1"), {"wave1"}),
-        byKills(17, {"vfx1wave2", "vfx2wave2", "vfx3wave2", "vfx4wave2", "vfx6wave2", "vfx7wave2", "vfx8wave2"},
+        byKills(17,
+                {"vfx1wave2", "vfx2wave2", "vfx3wave2", "vfx4wave2", "vfx6wave2", "vfx7wave2", "vfx8wave2"},
                 {"wave2", "Titan"})}},
       {12, 25, 60, false, "", 31, 19, clockTrain(20, 5)},
   };
@@ -164,11 +209,13 @@ void released(const Case& c, const Wave& w, double t, int order, std::vector<Tim
     for (const std::string& at : w.warnAt) out.push_back({t + w.warnAfter, order, warning(at)});
     spawnAt = t + w.warnAfter + 1;
   }
-  for (const std::string& s : spawnsOf(c, w)) out.push_back({spawnAt, order + (w.warnAfter >= 0 ? 1000 : 0), s});
+  for (const std::string& s : spawnsOf(c, w))
+    out.push_back({spawnAt, order + (w.warnAfter >= 0 ? 1000 : 0), s});
 }
 std::vector<std::string> sorted(std::vector<Timed> events) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Timed& a, const Timed& b) { return std::tie(a.time, a.order) < std::tie(b.time, b.order); });
+  std::stable_sort(events.begin(), events.end(), [](const Timed& a, const Timed& b) {
+    return std::tie(a.time, a.order) < std::tie(b.time, b.order);
+  });
   std::vector<std::string> out;
   for (const Timed& e : events) out.push_back(secondsText(e.time) + " " + e.text);
   return out;
@@ -206,9 +253,9 @@ TEST_P(AdventureLevel, IntroPlaysBothLinesAndUnlocksTheHudOnlyAtItsEnd) {
 
   const double zero = b.now();
   b.cameraFinished("CAMERA_INTRO*");
-  const std::vector<std::string> unlock = {"EnableSelectionChange(true)", "SetMultipleUnitSelectionButtonEnabled(true)",
-                                           "SetAutoOrdersButtonEnabled(true)", "SetFightButtonEnabled(true)",
-                                           "SetStandGuardButtonEnabled(true)"};
+  const std::vector<std::string> unlock = {
+      "EnableSelectionChange(true)", "SetMultipleUnitSelectionButtonEnabled(true)",
+      "SetAutoOrdersButtonEnabled(true)", "SetFightButtonEnabled(true)", "SetStandGuardButtonEnabled(true)"};
   std::vector<std::string> expected;
   auto at = [&](double t, const std::string& op) { expected.push_back(secondsText(t) + " " + op); };
   double end;
@@ -307,7 +354,8 @@ TEST_P(AdventureAreaLevel, AreasReleaseTheirWavesForTheFirstAttackerOnly) {
 TEST_P(AdventureLevel, PreviewShowsTheStartingGroupItsWavesAndTheTitan) {
   const Case& c = GetParam();
   std::vector<std::string> expected = {"start@" + std::to_string(c.army)};
-  for (int k = 1; k <= c.previewWaves; ++k) expected.push_back("wave" + std::to_string(k) + "@" + std::to_string(c.army));
+  for (int k = 1; k <= c.previewWaves; ++k)
+    expected.push_back("wave" + std::to_string(k) + "@" + std::to_string(c.army));
   expected.push_back("Titan@" + std::to_string(c.titan));
   std::vector<std::string> got;
   for (const sim::SpawnRequest& r : sim::preview(nameOf(c), {}))
@@ -315,12 +363,15 @@ TEST_P(AdventureLevel, PreviewShowsTheStartingGroupItsWavesAndTheTitan) {
   EXPECT_THAT(got, ElementsAreArray(expected));
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) { return "Level" + std::to_string(info.param.number); }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  return "Level" + std::to_string(info.param.number);
+}
 
 std::vector<Case> areaCases() {
   std::vector<Case> out;
   for (const Case& c : cases())
-    if (std::any_of(c.waves.begin(), c.waves.end(), [](const Wave& w) { return w.by == By::Area; })) out.push_back(c);
+    if (std::any_of(c.waves.begin(), c.waves.end(), [](const Wave& w) { return w.by == By::Area; }))
+      out.push_back(c);
   return out;
 }
 
@@ -396,8 +447,8 @@ TEST(AdventureBattle, OnlyDefenderDeathsCount) {
   mark = b.mark();
   b.kill(b.defenders().front());  // the seventh defender
   b.advance(3);
-  EXPECT_THAT(ops(b, mark), ElementsAreArray({warning("vfx1"), warning("vfx2"), warning("vfx3"), spawn("wave2", 10),
-                                              spawn("Titan", 30)}));
+  EXPECT_THAT(ops(b, mark), ElementsAreArray({warning("vfx1"), warning("vfx2"), warning("vfx3"),
+                                              spawn("wave2", 10), spawn("Titan", 30)}));
 }
 
 // Level 11: the 17th death within 2 s of the 8th queues wave 2 while wave 1 is still pending; both come.
@@ -413,7 +464,8 @@ TEST(AdventureBattle, ReleaseWhileAnEarlierWaveIsPendingBringsBothWaves) {
   for (int kill = 9; kill <= 17; ++kill) b.kill(b.defenders().front());
   b.advance(5);
   EXPECT_THAT(timedOps(b, mark, zero, {"SpawnUnitsInternal"}),
-              ElementsAreArray({"2 " + spawn("wave1", 25), "2.5 " + spawn("wave2", 25), "2.5 " + spawn("Titan", 60)}));
+              ElementsAreArray(
+                  {"2 " + spawn("wave1", 25), "2.5 " + spawn("wave2", 25), "2.5 " + spawn("Titan", 60)}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace bs::testing::adventure {
 
-inline const std::vector<std::string> kFactions = {"Elithen", "Human", "Mossmane", "Ragnar",
+inline const std::vector<std::string> kFactions = {"Elithen", "Human",  "Mossmane", "Ragnar",
                                                    "Unak",    "Viking", "Void"};
 
 inline std::string levelName(const std::string& faction, int number) {
@@ -52,7 +52,8 @@ inline void toFight(sim::Battle& b) {
 }
 
 inline bool isBookkeeping(const std::string& text) {
-  for (const char* p : {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "GetPlayerCastleLevel("})
+  for (const char* p :
+       {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "GetPlayerCastleLevel("})
     if (text.rfind(p, 0) == 0) return true;
   return false;
 }
@@ -100,7 +101,9 @@ inline std::vector<std::string> timedOps(const sim::Battle& b, std::size_t mark,
 inline std::string spawn(const std::string& group, int level) {
   return "SpawnUnitsInternal(\"" + group + "\", false, " + std::to_string(level) + ", 0, true)";
 }
-inline std::string warning(const std::string& at) { return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")"; }
+inline std::string warning(const std::string& at) {
+  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
+}
 inline std::string line(const std::string& key) {
   return "ShowDialogEternalInPosition(\"talkingheads/full/guard\", \"" + key + "\", \"BOTTOM_LEFT\")";
 }
