@@ -24,7 +24,7 @@ std::string outcomeText(const std::optional<sim::Outcome>& o) {
   if (!o) return "no outcome";
   const char* kind = o->kind == sim::Outcome::Kind::Victory  ? "victory"
                      : o->kind == sim::Outcome::Kind::Defeat ? "defeat"
-                                                              : "silent victory";
+                                                             : "silent victory";
   return std::string(kind) + " (" + o->reason + ")";
 }
 
@@ -45,6 +45,10 @@ std::vector<sim::SpawnRequest> previewRequests(const LevelEntry& level, const si
   state.callWith("createStartingTroops", true);
   trace = host.trace();
   return host.spawnRequests();
+}
+
+std::string counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 void padTo(std::ostream& out, const std::string& s, std::size_t width) {
@@ -89,6 +93,9 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
   } catch (const std::exception& e) {
     err << "battlescript: the run crashed: " << e.what() << '\n';
     code = 1;
+  } catch (...) {
+    err << "battlescript: the run crashed\n";
+    code = 1;
   }
   if (!battle) return code;
   out << (a.json ? battle->trace().jsonLines() : battle->trace().text());
@@ -109,6 +116,9 @@ int previewCommand(const std::string& name, const sim::SimSettings& settings, co
     requests = previewRequests(*entry, settings, trace);
   } catch (const std::exception& e) {
     err << "battlescript: the preview crashed: " << e.what() << '\n';
+    return 1;
+  } catch (...) {
+    err << "battlescript: the preview crashed\n";
     return 1;
   }
   if (requests.empty()) {
@@ -181,27 +191,34 @@ int checkCommand(const std::vector<std::string>& names, const LevelRegistry& lev
       battle.deploy();
       battle.run();
       const int errors = battle.scriptErrors();
+      const auto& o = battle.outcome();
+      if (!o)
+        ++undecided;
+      else if (o->kind == sim::Outcome::Kind::Defeat)
+        ++defeats;
+      else
+        ++victories;
+      withErrors += errors > 0;
+      line += outcomeText(o) + " at " + seconds(battle.now()) + ", " +
+              counted(errors, "script error", "script errors");
       if (battle.runawayStopped()) {
         ++runaway;
-        line += "runaway guard, ";
+        line += ", stopped by the runaway guard";
       }
-      const auto& o = battle.outcome();
-      if (!o) ++undecided;
-      else if (o->kind == sim::Outcome::Kind::Defeat) ++defeats;
-      else ++victories;
-      withErrors += errors > 0;
-      line += outcomeText(o) + " at " + seconds(battle.now()) + ", " + std::to_string(errors) + " script error" +
-              (errors == 1 ? "" : "s");
     } catch (const std::exception& ex) {
       ++crashed;
       line += std::string("crashed: ") + ex.what();
+    } catch (...) {
+      ++crashed;
+      line += "crashed";
     }
     out << line << '\n';
   }
   if (progress) err << "\r\x1b[K" << std::flush;
-  out << todo.size() << (todo.size() == 1 ? " level: " : " levels: ") << victories << " victory, " << defeats
-      << " defeat, " << undecided << " no outcome; " << withErrors << " with script errors; " << crashed
-      << " crashed; " << runaway << " stopped by the runaway guard\n";
+  out << counted(static_cast<int>(todo.size()), "level", "levels") << ": "
+      << counted(victories, "victory", "victories") << ", " << counted(defeats, "defeat", "defeats") << ", "
+      << undecided << " without outcome; " << withErrors << " with script errors; " << crashed << " crashed; "
+      << runaway << " stopped by the runaway guard\n";
   return crashed || runaway ? 1 : 0;
 }
 
@@ -219,13 +236,15 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   run.castleOpt = runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)");
   run.plinthOpt = runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)");
   run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed (overrides the scenario)");
-  run.untilOpt = runCmd->add_option("--until", run.until, "Stop at this script time (overrides the scenario's end)")
-                     ->check(CLI::NonNegativeNumber);
+  run.untilOpt =
+      runCmd->add_option("--until", run.until, "Stop at this script time (overrides the scenario's end)")
+          ->check(CLI::NonNegativeNumber);
   runCmd->add_flag("--json", run.json, "Write the trace as JSON Lines");
 
   std::string previewLevel;
   unsigned previewCastle = 0, previewPlinth = 0;
-  CLI::App* previewCmd = app.add_subcommand("preview", "List the spawn requests of the plinth inspector's preview");
+  CLI::App* previewCmd =
+      app.add_subcommand("preview", "List the spawn requests of the plinth inspector's preview");
   previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")->required();
   CLI::Option* pCastle = previewCmd->add_option("--castle", previewCastle, "Castle level");
   CLI::Option* pPlinth = previewCmd->add_option("--plinth", previewPlinth, "Plinth level");

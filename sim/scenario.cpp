@@ -35,7 +35,9 @@ std::string numberText(double v) { return traceValue(Value(v)); }
 // One line's words, with the helpers every directive shares for its errors.
 class LineReader {
  public:
-  LineReader(const std::string& file, int line, std::string_view text) : file_(file), line_(line) { split(text); }
+  LineReader(const std::string& file, int line, std::string_view text) : file_(file), line_(line) {
+    split(text);
+  }
 
   [[noreturn]] void fail(const std::string& message) const { throw ScenarioError(file_, line_, message); }
   bool empty() const { return words_.empty(); }
@@ -125,7 +127,8 @@ Selector selector(LineReader& r, const std::string& what) {
   std::string count;
   if (w == "all" || toWhole(w)) {
     count = w;
-    if (w == "all") s.all = true;
+    if (w == "all")
+      s.all = true;
     else {
       auto n = toWhole(w);
       if (*n < 1 || *n > 1000000) r.fail(what + ": the count must be 1 or more, not '" + w + "'");
@@ -210,8 +213,12 @@ ScenarioAction action(LineReader& r, double time) {
   a.verb = shape->verb;
   for (const auto& [kind, noun] : shape->args) {
     switch (kind) {
-      case Arg::Word: a.word = r.take(name, noun); break;
-      case Arg::Sel: a.selector = selector(r, name); break;
+      case Arg::Word:
+        a.word = r.take(name, noun);
+        break;
+      case Arg::Sel:
+        a.selector = selector(r, name);
+        break;
       case Arg::Number: {
         const std::string w = r.take(name, noun);
         auto v = toNumber(w);
@@ -235,7 +242,10 @@ ScenarioAction action(LineReader& r, double time) {
 }  // namespace
 
 ScenarioError::ScenarioError(std::string file, int line, const std::string& message)
-    : std::runtime_error(errorText(file, line, message)), file_(std::move(file)), line_(line), message_(message) {}
+    : std::runtime_error(errorText(file, line, message)),
+      file_(std::move(file)),
+      line_(line),
+      message_(message) {}
 
 Scenario parseScenario(std::string_view text, const std::string& file) {
   Scenario sc;
@@ -305,7 +315,8 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
       if (side != "0" && side != "1") r.fail("group: '" + side + "' is not a side (0 or 1)");
       g.side = side == "1";
       r.keyword(d, "units");
-      while (r.more() && r.peek() != "titan" && r.peek() != "in") g.units.push_back(unitKind(r, d, r.take(d, "")));
+      while (r.more() && r.peek() != "titan" && r.peek() != "in")
+        g.units.push_back(unitKind(r, d, r.take(d, "")));
       if (g.units.empty()) r.fail("group: missing unit types");
       if (r.more() && r.peek() == "titan") {
         r.take(d, "");
@@ -330,8 +341,9 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
 
   for (const ScenarioAction& a : sc.actions) {
     if (a.time <= o.end) continue;
-    throw ScenarioError(file, a.line,
-                        "at: " + numberText(a.time) + " is after the end of the run (" + numberText(o.end) + ")");
+    throw ScenarioError(
+        file, a.line,
+        "at: " + numberText(a.time) + " is after the end of the run (" + numberText(o.end) + ")");
   }
   return sc;
 }
@@ -356,10 +368,17 @@ std::vector<UnitHandle> resolve(Battle& battle, const Selector& s) {
     const SimHost::UnitRec& r = *host.unit(u);
     bool match = false;
     switch (s.by) {
-      case Selector::By::Side: match = r.side == s.side; break;
-      case Selector::By::Group: match = matchPattern(s.pattern, r.spawnId); break;
-      case Selector::By::Type: match = matchPattern(s.pattern, r.type); break;
-      case Selector::By::Unit: break;
+      case Selector::By::Side:
+        match = r.side == s.side;
+        break;
+      case Selector::By::Group:
+        match = matchPattern(s.pattern, r.spawnId);
+        break;
+      case Selector::By::Type:
+        match = matchPattern(s.pattern, r.type);
+        break;
+      case Selector::By::Unit:
+        break;
     }
     if (!match) continue;
     out.push_back(u);
@@ -373,8 +392,9 @@ void perform(Battle& b, const ScenarioAction& a) {
   if (a.selector) {
     units = resolve(b, *a.selector);
     if (units.empty()) {
-      b.host().trace().add(b.now(), TraceEntry::Kind::Note,
-                           std::string("# ") + verbName(a.verb) + " " + a.selector->text + ": no unit matches");
+      b.host().trace().add(
+          b.now(), TraceEntry::Kind::Note,
+          std::string("# ") + verbName(a.verb) + " " + a.selector->text + ": no unit matches");
       return;
     }
   }
@@ -385,27 +405,69 @@ void perform(Battle& b, const ScenarioAction& a) {
     }
   };
   switch (a.verb) {
-    case Verb::Camera: b.cameraFinished(a.word); break;
-    case Verb::Fight: b.fight(); break;
-    case Verb::Kill: each([&](UnitHandle u) { b.kill(u); }); break;
-    case Verb::Enter: each([&](UnitHandle u) { b.enter(a.word, u); }); break;
-    case Verb::Leave: each([&](UnitHandle u) { b.leave(a.word, u); }); break;
-    case Verb::Select: each([&](UnitHandle u) { b.select(u); }); break;
-    case Verb::Deselect: b.deselect(); break;
-    case Verb::Multiselect: b.multiselect(); break;
-    case Verb::Order: each([&](UnitHandle u) { b.order(u, a.word); }); break;
-    case Verb::Cast: b.cast(a.word, a.number); break;
-    case Verb::Collect: b.collect(a.word, a.number); break;
-    case Verb::Drop: b.drop(a.word); break;
-    case Verb::TalkEnd: b.talkEnd(); break;
-    case Verb::BoxClose: b.boxClose(); break;
-    case Verb::MovieEnd: b.movieEnd(a.word); break;
-    case Verb::Skip: b.skip(); break;
-    case Verb::Reinforce: b.reinforce(); break;
-    case Verb::Key: b.key(a.word); break;
-    case Verb::Health: each([&](UnitHandle u) { b.health(u, a.number); }); break;
-    case Verb::Engaged: each([&](UnitHandle u) { b.engaged(u); }); break;
-    case Verb::CinematicEnd: b.cinematicEnd(); break;
+    case Verb::Camera:
+      b.cameraFinished(a.word);
+      break;
+    case Verb::Fight:
+      b.fight();
+      break;
+    case Verb::Kill:
+      each([&](UnitHandle u) { b.kill(u); });
+      break;
+    case Verb::Enter:
+      each([&](UnitHandle u) { b.enter(a.word, u); });
+      break;
+    case Verb::Leave:
+      each([&](UnitHandle u) { b.leave(a.word, u); });
+      break;
+    case Verb::Select:
+      each([&](UnitHandle u) { b.select(u); });
+      break;
+    case Verb::Deselect:
+      b.deselect();
+      break;
+    case Verb::Multiselect:
+      b.multiselect();
+      break;
+    case Verb::Order:
+      each([&](UnitHandle u) { b.order(u, a.word); });
+      break;
+    case Verb::Cast:
+      b.cast(a.word, a.number);
+      break;
+    case Verb::Collect:
+      b.collect(a.word, a.number);
+      break;
+    case Verb::Drop:
+      b.drop(a.word);
+      break;
+    case Verb::TalkEnd:
+      b.talkEnd();
+      break;
+    case Verb::BoxClose:
+      b.boxClose();
+      break;
+    case Verb::MovieEnd:
+      b.movieEnd(a.word);
+      break;
+    case Verb::Skip:
+      b.skip();
+      break;
+    case Verb::Reinforce:
+      b.reinforce();
+      break;
+    case Verb::Key:
+      b.key(a.word);
+      break;
+    case Verb::Health:
+      each([&](UnitHandle u) { b.health(u, a.number); });
+      break;
+    case Verb::Engaged:
+      each([&](UnitHandle u) { b.engaged(u); });
+      break;
+    case Verb::CinematicEnd:
+      b.cinematicEnd();
+      break;
   }
 }
 

@@ -57,8 +57,27 @@ std::vector<UnitHandle> resolve(Battle& battle, const Selector& selector);
 
 struct ScenarioAction {
   enum class Verb {
-    Camera, Fight, Kill, Enter, Leave, Select, Deselect, Multiselect, Order, Cast, Collect, Drop,
-    TalkEnd, BoxClose, MovieEnd, Skip, Reinforce, Key, Health, Engaged, CinematicEnd
+    Camera,
+    Fight,
+    Kill,
+    Enter,
+    Leave,
+    Select,
+    Deselect,
+    Multiselect,
+    Order,
+    Cast,
+    Collect,
+    Drop,
+    TalkEnd,
+    BoxClose,
+    MovieEnd,
+    Skip,
+    Reinforce,
+    Key,
+    Health,
+    Engaged,
+    CinematicEnd
   };
   double time = 0;
   int line = 0;

@@ -20,8 +20,8 @@ class ExampleOutpost final : public Level {
  private:
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void createStartingTroops(bool) {
-    SpawnUnits("guards", Army);
-    RespawnUnits("sentries", Army);
+    SpawnUnits("guards", GetPlayerCastleLevel());
+    RespawnUnits("sentries", GetPlinthLevel());
   }
   void onDeployStart() {
     print("roll", random(1, 1000));

@@ -14,7 +14,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const LevelFactory& exampleFactory() { return bs::testing::exampleLevels().find(bs::testing::kExampleLevel)->make; }
+const LevelFactory& exampleFactory() {
+  return bs::testing::exampleLevels().find(bs::testing::kExampleLevel)->make;
+}
 
 std::string parseError(const std::string& text) {
   try {
@@ -52,10 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"restarted yes", "bad.scn:3: restarted: unexpected 'yes'"},
         ErrorRow{"seed", "bad.scn:3: seed: missing seed"},
         ErrorRow{"seed 1e3", "bad.scn:3: seed: '1e3' is not a whole number"},
-        ErrorRow{"seed 99999999999999999999", "bad.scn:3: seed: '99999999999999999999' is not a whole number"},
+        ErrorRow{"seed 99999999999999999999",
+                 "bad.scn:3: seed: '99999999999999999999' is not a whole number"},
         ErrorRow{"wallclock", "bad.scn:3: wallclock: missing seconds"},
         ErrorRow{"wallclock 12:00", "bad.scn:3: wallclock: '12:00' is not a whole number"},
-        ErrorRow{"wallclock 9223372036854775808", "bad.scn:3: wallclock: '9223372036854775808' is not a whole number"},
+        ErrorRow{"wallclock 9223372036854775808",
+                 "bad.scn:3: wallclock: '9223372036854775808' is not a whole number"},
         ErrorRow{"group", "bad.scn:3: group: missing name"},
         ErrorRow{"group g", "bad.scn:3: group: missing 'side'"},
         ErrorRow{"group g units A", "bad.scn:3: group: expected 'side', found 'units'"},
@@ -70,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"group g side 1 units A in", "bad.scn:3: group: missing area"},
         ErrorRow{"group g side 1 units A in keep yard", "bad.scn:3: group: unexpected 'yard'"},
         ErrorRow{"group g side 1 units A titan titan", "bad.scn:3: group: unexpected 'titan'"},
-        ErrorRow{"group g side 1 units A\ngroup g side 0 units B", "bad.scn:4: group: 'g' already declared on line 3"},
+        ErrorRow{"group g side 1 units A\ngroup g side 0 units B",
+                 "bad.scn:4: group: 'g' already declared on line 3"},
         ErrorRow{"army", "bad.scn:3: army: missing unit types"},
         ErrorRow{"army Soldierx0", "bad.scn:3: army: 'Soldierx0' has a bad count (x1 or more)"},
         ErrorRow{"army A\narmy B", "bad.scn:4: army: already set on line 3"},
@@ -93,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"at 5 camera \"CAMERA", "bad.scn:3: unterminated quote"},
         ErrorRow{"at 5 camera \"A\"B", "bad.scn:3: a quoted word must be followed by a space"},
         ErrorRow{"at 5 kill", "bad.scn:3: kill: missing selector"},
-        ErrorRow{"at 5 kill bob", "bad.scn:3: kill: 'bob' is not a selector (unit#N, side:S, group:PATTERN or type:PATTERN)"},
+        ErrorRow{"at 5 kill bob",
+                 "bad.scn:3: kill: 'bob' is not a selector (unit#N, side:S, group:PATTERN or type:PATTERN)"},
         ErrorRow{"at 5 kill unit#0", "bad.scn:3: kill: 'unit#0' is not a unit (unit#N)"},
         ErrorRow{"at 5 kill unit#x", "bad.scn:3: kill: 'unit#x' is not a unit (unit#N)"},
         ErrorRow{"at 5 kill all unit#2", "bad.scn:3: kill: a count does not go with 'unit#2'"},
@@ -120,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"at 5 engaged", "bad.scn:3: engaged: missing selector"}));
 
 TEST(ScenarioErrors, ActionsWithoutArgumentsTakeNone) {
-  for (const char* action : {"fight", "deselect", "multiselect", "talk-end", "box-close", "skip", "reinforce",
-                             "cinematic-end"})
+  for (const char* action :
+       {"fight", "deselect", "multiselect", "talk-end", "box-close", "skip", "reinforce", "cinematic-end"})
     EXPECT_EQ(parseError(std::string("at 5 ") + action + " now"),
               std::string("bad.scn:1: ") + action + ": unexpected 'now'");
 }
@@ -272,8 +278,8 @@ TEST_F(ScenarioOnBattle, SelectorsPickLivingUnitsByAscendingId) {
 }
 
 TEST_F(ScenarioOnBattle, SelectorsResolveWhenTheActionRuns) {
-  const Scenario s = parseScenario("auto off\nat 5 kill side:1\nat 5 kill side:1\nat 6 kill all group:nowhere\n",
-                                   "late.scn");
+  const Scenario s = parseScenario(
+      "auto off\nat 5 kill side:1\nat 5 kill side:1\nat 6 kill all group:nowhere\n", "late.scn");
   schedule(battle, s);
   const std::size_t mark = battle.mark();
   battle.runUntil(6);
@@ -289,20 +295,21 @@ TEST_F(ScenarioOnBattle, EqualTimesRunInFileOrder) {
   std::vector<std::string> keys;
   for (const TraceEntry& e : battle.trace().entries())
     if (e.text.rfind("> onKeyDown", 0) == 0) keys.push_back(Trace::line(e));
-  EXPECT_THAT(keys, ElementsAre("2.000 > onKeyDown(\"A\") (no handler)", "5.000 > onKeyDown(\"B\") (no handler)",
-                                "5.000 > onKeyDown(\"C\") (no handler)", "5.000 > onKeyDown(\"D\") (no handler)"));
+  EXPECT_THAT(keys,
+              ElementsAre("2.000 > onKeyDown(\"A\") (no handler)", "5.000 > onKeyDown(\"B\") (no handler)",
+                          "5.000 > onKeyDown(\"C\") (no handler)", "5.000 > onKeyDown(\"D\") (no handler)"));
 }
 
 TEST_F(ScenarioOnBattle, ActionsOnManyUnitsActOnEachUntilTheBattleEnds) {
-  const Scenario s = parseScenario("at 5 health 2 type:Spearman 40\nat 6 kill all type:*\n",
-                                   "many.scn");
+  const Scenario s = parseScenario("at 5 health 2 type:Spearman 40\nat 6 kill all type:*\n", "many.scn");
   schedule(battle, s);
   const std::size_t mark = battle.mark();
   battle.run();
   const std::vector<std::string> lines = battle.trace().lines(mark);
-  EXPECT_THAT(lines, ContainsInOrder(std::vector<std::string>{
-                         "> onHealthChanged(unit#7, 40) (no handler)", "> onHealthChanged(unit#8, 40) (no handler)",
-                         "> onUnitDestroyed(unit#7)", "> onUnitDestroyed(unit#12)", "= victory (rule)"}));
+  EXPECT_THAT(lines,
+              ContainsInOrder(std::vector<std::string>{
+                  "> onHealthChanged(unit#7, 40) (no handler)", "> onHealthChanged(unit#8, 40) (no handler)",
+                  "> onUnitDestroyed(unit#7)", "> onUnitDestroyed(unit#12)", "= victory (rule)"}));
   // The battle is over once the last defender falls: the army's kills never run.
   for (const std::string& l : lines) EXPECT_NE(l, "> onUnitDestroyed(unit#13)");
 }
