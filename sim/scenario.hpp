@@ -10,7 +10,9 @@
 //   army TYPE[xN] ...
 //   at T ACTION
 //
-// Every error names the file and the line: "file:LINE: message".
+// A setting given twice, a group declared twice, or an `at` past the run's end is an error; a unit
+// word ending in `x` and digits is a count (`Archerx3`). Every error names the file and the line:
+// "file:LINE: message".
 #pragma once
 
 #include <cstdint>
