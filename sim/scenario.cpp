@@ -1,0 +1,478 @@
+#include "sim/scenario.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace bs::sim {
+
+namespace {
+
+std::string errorText(const std::string& file, int line, const std::string& message) {
+  if (line <= 0) return file + ": " + message;
+  return file + ":" + std::to_string(line) + ": " + message;
+}
+
+std::optional<double> toNumber(std::string_view s) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::uint64_t> toWhole(std::string_view s) {
+  std::uint64_t v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::string numberText(double v) { return traceValue(Value(v)); }
+
+// One line's words, with the helpers every directive shares for its errors.
+class LineReader {
+ public:
+  LineReader(const std::string& file, int line, std::string_view text) : file_(file), line_(line) {
+    split(text);
+  }
+
+  [[noreturn]] void fail(const std::string& message) const { throw ScenarioError(file_, line_, message); }
+  bool empty() const { return words_.empty(); }
+  bool more() const { return pos_ < words_.size(); }
+  const std::string& peek() const { return words_[pos_]; }
+  std::string take(const std::string& what, const std::string& noun) {
+    if (!more()) fail(what + ": missing " + noun);
+    return words_[pos_++];
+  }
+  void keyword(const std::string& what, const std::string& kw) {
+    if (!more()) fail(what + ": missing '" + kw + "'");
+    if (peek() != kw) fail(what + ": expected '" + kw + "', found '" + peek() + "'");
+    ++pos_;
+  }
+  void finish(const std::string& what) const {
+    if (more()) fail(what + ": unexpected '" + peek() + "'");
+  }
+  double time(const std::string& what) {
+    const std::string w = take(what, "time");
+    auto v = toNumber(w);
+    if (!v || *v < 0) fail(what + ": '" + w + "' is not a time (seconds, 0 or more)");
+    return *v;
+  }
+  std::uint64_t whole(const std::string& what, const std::string& noun) {
+    const std::string w = take(what, noun);
+    auto v = toWhole(w);
+    if (!v) fail(what + ": '" + w + "' is not a whole number");
+    return *v;
+  }
+  int line() const { return line_; }
+
+ private:
+  void split(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const char c = text[i];
+      if (c == ' ' || c == '\t' || c == '\r') {
+        ++i;
+        continue;
+      }
+      if (c == '#') return;  // a comment runs to the end of the line
+      std::string word;
+      if (c == '"') {
+        ++i;
+        bool closed = false;
+        while (i < text.size()) {
+          char d = text[i++];
+          if (d == '"') {
+            closed = true;
+            break;
+          }
+          if (d == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) d = text[i++];
+          word += d;
+        }
+        if (!closed) fail("unterminated quote");
+        if (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
+          fail("a quoted word must be followed by a space");
+      } else {
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') word += text[i++];
+      }
+      words_.push_back(std::move(word));
+    }
+  }
+
+  const std::string& file_;
+  int line_;
+  std::vector<std::string> words_;
+  std::size_t pos_ = 0;
+};
+
+// TYPE or TYPExN.
+UnitKind unitKind(const LineReader& r, const std::string& what, const std::string& word) {
+  const std::size_t x = word.rfind('x');
+  if (x != std::string::npos && x + 1 < word.size() &&
+      word.find_first_not_of("0123456789", x + 1) == std::string::npos) {
+    auto n = toWhole(std::string_view(word).substr(x + 1));
+    if (x == 0) r.fail(what + ": '" + word + "' has no unit type");
+    if (!n || *n < 1 || *n > 100000) r.fail(what + ": '" + word + "' has a bad count (x1 or more)");
+    return {word.substr(0, x), static_cast<int>(*n)};
+  }
+  return {word, 1};
+}
+
+Selector selector(LineReader& r, const std::string& what) {
+  Selector s;
+  std::string w = r.take(what, "selector");
+  std::string count;
+  if (w == "all" || toWhole(w)) {
+    count = w;
+    if (w == "all")
+      s.all = true;
+    else {
+      auto n = toWhole(w);
+      if (*n < 1 || *n > 1000000) r.fail(what + ": the count must be 1 or more, not '" + w + "'");
+      s.count = static_cast<int>(*n);
+    }
+    w = r.take(what, "selector after '" + count + "'");
+  }
+  auto startsWith = [&](std::string_view p) { return w.compare(0, p.size(), p) == 0; };
+  if (startsWith("unit#")) {
+    auto id = toWhole(std::string_view(w).substr(5));
+    if (!id || *id < 1 || *id > std::numeric_limits<std::uint32_t>::max())
+      r.fail(what + ": '" + w + "' is not a unit (unit#N)");
+    if (!count.empty()) r.fail(what + ": a count does not go with '" + w + "'");
+    s.by = Selector::By::Unit;
+    s.unitId = static_cast<std::uint32_t>(*id);
+  } else if (startsWith("side:")) {
+    const std::string v = w.substr(5);
+    if (v != "0" && v != "1") r.fail(what + ": '" + w + "' is not a side (side:0 or side:1)");
+    s.by = Selector::By::Side;
+    s.side = v == "1";
+  } else if (startsWith("group:") || startsWith("type:")) {
+    s.by = startsWith("group:") ? Selector::By::Group : Selector::By::Type;
+    s.pattern = w.substr(w.find(':') + 1);
+    if (s.pattern.empty()) r.fail(what + ": '" + w + "' has no pattern");
+  } else {
+    r.fail(what + ": '" + w + "' is not a selector (unit#N, side:S, group:PATTERN or type:PATTERN)");
+  }
+  s.text = count.empty() ? w : count + " " + w;
+  return s;
+}
+
+using Verb = ScenarioAction::Verb;
+enum class Arg { Word, Sel, Number, Percent };
+struct ActionShape {
+  const char* name;
+  Verb verb;
+  std::vector<std::pair<Arg, const char*>> args;  // kind and the noun its errors use
+};
+
+const std::vector<ActionShape>& actionShapes() {
+  static const std::vector<ActionShape> shapes = {
+      {"camera", Verb::Camera, {{Arg::Word, "camera name"}}},
+      {"fight", Verb::Fight, {}},
+      {"kill", Verb::Kill, {{Arg::Sel, "selector"}}},
+      {"enter", Verb::Enter, {{Arg::Word, "area"}, {Arg::Sel, "selector"}}},
+      {"leave", Verb::Leave, {{Arg::Word, "area"}, {Arg::Sel, "selector"}}},
+      {"select", Verb::Select, {{Arg::Sel, "selector"}}},
+      {"deselect", Verb::Deselect, {}},
+      {"multiselect", Verb::Multiselect, {}},
+      {"order", Verb::Order, {{Arg::Sel, "selector"}, {Arg::Word, "order type"}}},
+      {"cast", Verb::Cast, {{Arg::Word, "spell"}, {Arg::Number, "level"}}},
+      {"collect", Verb::Collect, {{Arg::Word, "spell"}, {Arg::Number, "level"}}},
+      {"drop", Verb::Drop, {{Arg::Word, "drop id"}}},
+      {"talk-end", Verb::TalkEnd, {}},
+      {"box-close", Verb::BoxClose, {}},
+      {"movie-end", Verb::MovieEnd, {{Arg::Word, "movie path"}}},
+      {"skip", Verb::Skip, {}},
+      {"reinforce", Verb::Reinforce, {}},
+      {"key", Verb::Key, {{Arg::Word, "key"}}},
+      {"health", Verb::Health, {{Arg::Sel, "selector"}, {Arg::Percent, "percent"}}},
+      {"engaged", Verb::Engaged, {{Arg::Sel, "selector"}}},
+      {"cinematic-end", Verb::CinematicEnd, {}},
+  };
+  return shapes;
+}
+
+const char* verbName(Verb v) {
+  for (const ActionShape& s : actionShapes())
+    if (s.verb == v) return s.name;
+  return "?";
+}
+
+ScenarioAction action(LineReader& r, double time) {
+  ScenarioAction a;
+  a.time = time;
+  a.line = r.line();
+  const std::string name = r.take("at", "action");
+  const ActionShape* shape = nullptr;
+  for (const ActionShape& s : actionShapes())
+    if (name == s.name) shape = &s;
+  if (!shape) r.fail("at: unknown action '" + name + "'");
+  a.verb = shape->verb;
+  for (const auto& [kind, noun] : shape->args) {
+    switch (kind) {
+      case Arg::Word:
+        a.word = r.take(name, noun);
+        break;
+      case Arg::Sel:
+        a.selector = selector(r, name);
+        break;
+      case Arg::Number: {
+        const std::string w = r.take(name, noun);
+        auto v = toNumber(w);
+        if (!v) r.fail(name + ": '" + w + "' is not a number");
+        a.number = *v;
+        break;
+      }
+      case Arg::Percent: {
+        const std::string w = r.take(name, noun);
+        auto v = toNumber(w);
+        if (!v || *v < 0 || *v > 100) r.fail(name + ": '" + w + "' is not a percent (0 to 100)");
+        a.number = *v;
+        break;
+      }
+    }
+  }
+  r.finish(name);
+  return a;
+}
+
+}  // namespace
+
+ScenarioError::ScenarioError(std::string file, int line, const std::string& message)
+    : std::runtime_error(errorText(file, line, message)),
+      file_(std::move(file)),
+      line_(line),
+      message_(message) {}
+
+Scenario parseScenario(std::string_view text, const std::string& file) {
+  Scenario sc;
+  sc.file = file;
+  BattleOptions& o = sc.options;
+  SimSettings& host = o.host;
+  std::map<std::string, int> setOn;  // single settings and group names -> the line that gave them
+
+  int lineNo = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t stop = text.find('\n', start);
+    if (stop == std::string_view::npos) stop = text.size();
+    ++lineNo;
+    LineReader r(file, lineNo, text.substr(start, stop - start));
+    start = stop + 1;
+    if (r.empty()) continue;
+
+    const std::string d = r.take("", "directive");
+    auto once = [&](const std::string& key, const std::string& shown) {
+      auto [it, fresh] = setOn.emplace(key, lineNo);
+      if (!fresh) r.fail(shown + " already set on line " + std::to_string(it->second));
+    };
+    if (d == "castle" || d == "plinth") {
+      once(d, d + ":");
+      const double v = static_cast<double>(r.whole(d, "level"));
+      (d == "castle" ? host.castleLevel : host.plinthLevel) = v;
+    } else if (d == "restarted") {
+      once(d, d + ":");
+      host.restarted = true;
+    } else if (d == "seed") {
+      once(d, d + ":");
+      o.seed = r.whole(d, "seed");
+    } else if (d == "wallclock") {
+      once(d, d + ":");
+      const std::string w = r.take(d, "seconds");
+      auto v = toWhole(w);
+      if (!v || *v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        r.fail(d + ": '" + w + "' is not a whole number");
+      o.wallclock = static_cast<std::int64_t>(*v);
+    } else if (d == "timeout") {
+      once(d, d + ":");
+      const std::string w = r.take(d, "outcome (victory or defeat)");
+      if (w != "victory" && w != "defeat") r.fail(d + ": '" + w + "' is not victory or defeat");
+      o.timeoutOutcome = w == "victory" ? Outcome::Kind::Victory : Outcome::Kind::Defeat;
+    } else if (d == "auto") {
+      once(d, d + ":");
+      const std::string w = r.take(d, "setting (off)");
+      if (w != "off" && w != "on") r.fail(d + ": '" + w + "' is not on or off");
+      o.autoPlay = w == "on";
+    } else if (d == "end") {
+      once(d, d + ":");
+      o.end = r.time(d);
+    } else if (d == "army") {
+      once(d, d + ":");
+      std::vector<UnitKind> army;
+      while (r.more()) army.push_back(unitKind(r, d, r.take(d, "")));
+      if (army.empty()) r.fail("army: missing unit types");
+      host.army = std::move(army);
+    } else if (d == "group") {
+      GroupDecl g;
+      g.name = r.take(d, "name");
+      auto [it, fresh] = setOn.emplace("group " + g.name, lineNo);
+      if (!fresh) r.fail("group: '" + g.name + "' already declared on line " + std::to_string(it->second));
+      r.keyword(d, "side");
+      const std::string side = r.take(d, "side");
+      if (side != "0" && side != "1") r.fail("group: '" + side + "' is not a side (0 or 1)");
+      g.side = side == "1";
+      r.keyword(d, "units");
+      while (r.more() && r.peek() != "titan" && r.peek() != "in")
+        g.units.push_back(unitKind(r, d, r.take(d, "")));
+      if (g.units.empty()) r.fail("group: missing unit types");
+      if (r.more() && r.peek() == "titan") {
+        r.take(d, "");
+        g.titan = true;
+      }
+      if (r.more() && r.peek() == "in") {
+        r.take(d, "");
+        g.area = r.take(d, "area");
+      }
+      r.finish(d);
+      host.groups.push_back(std::move(g));
+      continue;
+    } else if (d == "at") {
+      const double t = r.time(d);
+      sc.actions.push_back(action(r, t));
+      continue;
+    } else {
+      r.fail("unknown directive '" + d + "'");
+    }
+    r.finish(d);
+  }
+
+  for (const ScenarioAction& a : sc.actions) {
+    if (a.time <= o.end) continue;
+    throw ScenarioError(
+        file, a.line,
+        "at: " + numberText(a.time) + " is after the end of the run (" + numberText(o.end) + ")");
+  }
+  return sc;
+}
+
+Scenario loadScenario(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScenarioError(path, 0, "cannot read the scenario file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ScenarioError(path, 0, "cannot read the scenario file");
+  return parseScenario(text.str(), path);
+}
+
+std::vector<UnitHandle> resolve(Battle& battle, const Selector& s) {
+  SimHost& host = battle.host();
+  std::vector<UnitHandle> out;
+  if (s.by == Selector::By::Unit) {
+    if (s.unitId >= 1 && s.unitId <= host.unitCount()) out.push_back(host.handle(s.unitId));
+    return out;
+  }
+  for (UnitHandle u : host.living()) {
+    const SimHost::UnitRec& r = *host.unit(u);
+    bool match = false;
+    switch (s.by) {
+      case Selector::By::Side:
+        match = r.side == s.side;
+        break;
+      case Selector::By::Group:
+        match = matchPattern(s.pattern, r.spawnId);
+        break;
+      case Selector::By::Type:
+        match = matchPattern(s.pattern, r.type);
+        break;
+      case Selector::By::Unit:
+        break;
+    }
+    if (!match) continue;
+    out.push_back(u);
+    if (!s.all && static_cast<int>(out.size()) == s.count) break;
+  }
+  return out;
+}
+
+void perform(Battle& b, const ScenarioAction& a) {
+  std::vector<UnitHandle> units;
+  if (a.selector) {
+    units = resolve(b, *a.selector);
+    if (units.empty()) {
+      b.host().trace().add(
+          b.now(), TraceEntry::Kind::Note,
+          std::string("# ") + verbName(a.verb) + " " + a.selector->text + ": no unit matches");
+      return;
+    }
+  }
+  auto each = [&](auto&& act) {
+    for (UnitHandle u : units) {
+      if (b.over()) return;
+      act(u);
+    }
+  };
+  switch (a.verb) {
+    case Verb::Camera:
+      b.cameraFinished(a.word);
+      break;
+    case Verb::Fight:
+      b.fight();
+      break;
+    case Verb::Kill:
+      each([&](UnitHandle u) { b.kill(u); });
+      break;
+    case Verb::Enter:
+      each([&](UnitHandle u) { b.enter(a.word, u); });
+      break;
+    case Verb::Leave:
+      each([&](UnitHandle u) { b.leave(a.word, u); });
+      break;
+    case Verb::Select:
+      each([&](UnitHandle u) { b.select(u); });
+      break;
+    case Verb::Deselect:
+      b.deselect();
+      break;
+    case Verb::Multiselect:
+      b.multiselect();
+      break;
+    case Verb::Order:
+      each([&](UnitHandle u) { b.order(u, a.word); });
+      break;
+    case Verb::Cast:
+      b.cast(a.word, a.number);
+      break;
+    case Verb::Collect:
+      b.collect(a.word, a.number);
+      break;
+    case Verb::Drop:
+      b.drop(a.word);
+      break;
+    case Verb::TalkEnd:
+      b.talkEnd();
+      break;
+    case Verb::BoxClose:
+      b.boxClose();
+      break;
+    case Verb::MovieEnd:
+      b.movieEnd(a.word);
+      break;
+    case Verb::Skip:
+      b.skip();
+      break;
+    case Verb::Reinforce:
+      b.reinforce();
+      break;
+    case Verb::Key:
+      b.key(a.word);
+      break;
+    case Verb::Health:
+      each([&](UnitHandle u) { b.health(u, a.number); });
+      break;
+    case Verb::Engaged:
+      each([&](UnitHandle u) { b.engaged(u); });
+      break;
+    case Verb::CinematicEnd:
+      b.cinematicEnd();
+      break;
+  }
+}
+
+void schedule(Battle& battle, const Scenario& scenario) {
+  for (const ScenarioAction& a : scenario.actions) battle.at(a.time, [&battle, a] { perform(battle, a); });
+}
+
+}  // namespace bs::sim

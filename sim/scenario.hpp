@@ -1,0 +1,115 @@
+// The scenario language: a text file that sets up a simulated battle (castle and plinth level, the
+// map's groups, the player's army, seeds, the end time) and schedules timed player and engine actions.
+// One directive a line; `#` at the start of a word begins a comment (so `unit#3` is a word); a word
+// may be written in double quotes (with \" and \\) when it holds spaces.
+//
+//   castle 7                 plinth 3                 restarted
+//   seed 42                  wallclock 1700000000     timeout victory|defeat
+//   auto off                 end 600
+//   group NAME side S units TYPE[xN] [TYPE[xN]...] [titan] [in AREA]
+//   army TYPE[xN] ...
+//   at T ACTION
+//
+// A setting given twice, a group declared twice, or an `at` past the run's end is an error; a unit
+// word ending in `x` and digits is a count (`Archerx3`). Every error names the file and the line:
+// "file:LINE: message".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/battle.hpp"
+
+namespace bs::sim {
+
+class ScenarioError : public std::runtime_error {
+ public:
+  ScenarioError(std::string file, int line, const std::string& message);
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string file_;
+  int line_;
+  std::string message_;
+};
+
+// The units an action acts on: `unit#N`, or `[all|N] side:S`, `[all|N] group:PATTERN`,
+// `[all|N] type:PATTERN`. Resolved when the action runs, over the living units by ascending id;
+// without a count, the first living match.
+struct Selector {
+  enum class By { Unit, Side, Group, Type };
+  By by = By::Side;
+  std::uint32_t unitId = 0;  // By::Unit
+  int side = 0;              // By::Side
+  std::string pattern;       // By::Group, By::Type (`*` matches any run of characters)
+  bool all = false;
+  int count = 1;
+  std::string text;  // as written, for the trace's notes
+};
+
+// `unit#N` names the unit with that id, living or dead, once it exists; the other forms match living
+// units only.
+std::vector<UnitHandle> resolve(Battle& battle, const Selector& selector);
+
+struct ScenarioAction {
+  enum class Verb {
+    Camera,
+    Fight,
+    Kill,
+    Enter,
+    Leave,
+    Select,
+    Deselect,
+    Multiselect,
+    Order,
+    Cast,
+    Collect,
+    Drop,
+    TalkEnd,
+    BoxClose,
+    MovieEnd,
+    Skip,
+    Reinforce,
+    Key,
+    Health,
+    Engaged,
+    CinematicEnd
+  };
+  double time = 0;
+  int line = 0;
+  Verb verb = Verb::Fight;
+  std::string word;  // camera name, area, order type, spell, drop id, movie path or key
+  std::optional<Selector> selector;
+  double number = 0;  // spell level or health percent
+};
+
+struct Scenario {
+  std::string file;
+  BattleOptions options = defaultOptions();
+  std::vector<ScenarioAction> actions;  // in file order
+
+  // What a battle gets without a scenario: the host's defaults, with automatic play.
+  static BattleOptions defaultOptions() {
+    BattleOptions o;
+    o.autoPlay = true;
+    return o;
+  }
+};
+
+// Throws ScenarioError for the first bad line.
+Scenario parseScenario(std::string_view text, const std::string& file);
+// Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0.
+Scenario loadScenario(const std::string& path);
+
+// Schedules the scenario's actions on the battle (Battle::at, file order among equal times).
+void schedule(Battle& battle, const Scenario& scenario);
+// Performs one action now. A selector that matches nothing leaves a note in the trace.
+void perform(Battle& battle, const ScenarioAction& action);
+
+}  // namespace bs::sim

@@ -1,0 +1,256 @@
+#include "app/runner.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TroopFormationConfig/kinds.hpp"
+#include "scripting/level.hpp"
+#include "tests/sim/example_level.hpp"
+#include "tests/support/trace_matchers.hpp"
+
+using namespace bs;
+using bs::testing::ContainsInOrder;
+
+namespace {
+
+const std::string kScenarios = BS_TEST_DATA_DIR "/sim/scenarios/";
+
+// Levels that go wrong, for the runner's exit codes.
+class Crashing final : public Level {
+ public:
+  Crashing() { throw std::runtime_error("the outpost is missing"); }
+};
+class Runaway final : public Level {
+ public:
+  Runaway() {
+    define("onDeployStart", [this] { AddTimer(1, &Runaway::again); });
+  }
+  void again() { AddTimer(0, &Runaway::again); }
+};
+
+class Faulty final : public Level {
+ public:
+  Faulty() {
+    define("onDeployStart", [this] {
+      SetWinnable(false);
+      SetBattleTimeoutTime(60);
+      throw std::runtime_error("no gate here");
+    });
+  }
+};
+
+const LevelRegistry& testLevels() {
+  static const LevelRegistry registry = [] {
+    LevelRegistry r;
+    r.add(bs::testing::exampleLevels().all());
+    r.add(levels::level<Crashing>("Crashing", "test"));
+    r.add(levels::level<Runaway>("Runaway", "test"));
+    r.add(levels::level<Faulty>("Faulty", "test"));
+    return r;
+  }();
+  return registry;
+}
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result runner(std::vector<std::string> args, const LevelRegistry& levels = testLevels(),
+              bool progress = false) {
+  args.insert(args.begin(), "battlescript");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int code = runBattlescript(static_cast<int>(argv.size()), argv.data(), levels, out, err, progress);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+TEST(Runner, PlaysAScenarioEndToEnd) {
+  const Result r = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "outpost.scn"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto l = lines(r.out);
+  EXPECT_THAT(
+      l,
+      ContainsInOrder(std::vector<std::string>{
+          "0.000 GetPlayerCastleLevel() -> 4", "0.000 SpawnUnitsInternal(\"guards\", false, 4, 0, true) -> 3",
+          "0.500 # Fight refused: the Fight button is disabled", "1.000 SetFightButtonEnabled(true)",
+          "3.000 > onCameraAnimationFinish(\"CAMERA_INTRO*\") (no handler)", "4.000 # Fight",
+          "4.000 > onLevelStart()", "6.000 > Tul_OnTriggerEnter(\"gate\", unit#13)",
+          "6.000 SpawnUnitsInternal(\"reserve\", false, 5, 0, true) -> 3",
+          "6.000 > Tul_OnTriggerEnter(\"keep\", unit#18)", "8.000 > onUnitDestroyed(unit#18)",
+          "8.000 > onUnitDestroyed(unit#19)", "8.000 # kill group:nowhere: no unit matches",
+          "9.000 > onTalkingHeadFinish(\"TEXT_RESERVE\") (no handler)", "12.000 > onUnitDestroyed(unit#7)",
+          "12.000 > onUnitDestroyed(unit#20)", "12.000 > onDefenderDestroyed() (no handler)"}));
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back(), "12.000 = victory (rule)");
+}
+
+TEST(Runner, CommandLineValuesOverrideTheScenario) {
+  const Result base = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "outpost.scn"});
+  const Result r = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "outpost.scn", "--castle", "8",
+                           "--plinth", "2", "--seed", "9", "--until", "5"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto l = lines(r.out);
+  EXPECT_THAT(l, ContainsInOrder(std::vector<std::string>{
+                     "0.000 GetPlayerCastleLevel() -> 8",
+                     "0.000 SpawnUnitsInternal(\"sentries\", true, 2, -1, true) -> 3", "4.000 # Fight"}));
+  EXPECT_EQ(l.back(), "5.000 # end of run");
+  EXPECT_NE(lines(base.out)[4], l[4]);  // the seeded roll
+  EXPECT_EQ(l[4].rfind("0.000 ScriptPrint(\"roll ", 0), 0u);
+}
+
+TEST(Runner, TheScenarioDecidesTheBattleClocksOutcome) {
+  const Result r = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "timeout.scn"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto l = lines(r.out);
+  EXPECT_THAT(
+      l, ContainsInOrder(std::vector<std::string>{"2.000 # Fight", "122.000 # the battle clock ran out"}));
+  EXPECT_EQ(l.back(), "122.000 = victory (battle clock)");
+}
+
+TEST(Runner, WithoutAScenarioPlaysAutomatically) {
+  const Result r = runner({"run", "ExampleOutpost"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto l = lines(r.out);
+  EXPECT_THAT(l, ContainsInOrder(std::vector<std::string>{
+                     "3.000 > onCameraAnimationFinish(\"CAMERA_INTRO*\") (no handler)", "4.000 # Fight",
+                     "14.000 > Tul_OnTriggerEnter(\"gate\", unit#13)"}));
+  EXPECT_EQ(l.back().substr(l.back().find(' ')), " = victory (rule)");
+}
+
+TEST(Runner, SameScenarioAndSeedGiveTheSameTraceByteForByte) {
+  for (const char* file : {"outpost.scn", "timeout.scn"}) {
+    const std::vector<std::string> args = {"run", "ExampleOutpost", "--scenario", kScenarios + file, "--seed",
+                                           "3"};
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const Result a = runner(args), b = runner(args), ja = runner(json), jb = runner(json);
+    EXPECT_EQ(a.out, b.out) << file;
+    EXPECT_EQ(ja.out, jb.out) << file;
+    EXPECT_EQ(lines(a.out).size(), lines(ja.out).size()) << file;
+  }
+}
+
+TEST(Runner, JsonWritesOneObjectPerEntry) {
+  const Result r = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "outpost.scn", "--json"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_THAT(lines(r.out),
+              ContainsInOrder(std::vector<std::string>{
+                  R"j({"time":0.000,"kind":"call","text":"GetPlayerCastleLevel() -> 4"})j",
+                  R"j({"time":0.000,"kind":"event","text":"> QueueAssets()"})j",
+                  R"j({"time":0.500,"kind":"note","text":"# Fight refused: the Fight button is disabled"})j",
+                  R"j({"time":6.000,"kind":"call","text":"ShowDialog(\"Captain\", \"TEXT_RESERVE\")"})j",
+                  R"j({"time":12.000,"kind":"outcome","text":"= victory (rule)"})j"}));
+}
+
+struct ExitRow {
+  std::vector<std::string> args;
+  int code;
+  std::string err;  // the exact error output, or "*" for any non-empty one
+};
+
+class RunnerExit : public ::testing::TestWithParam<ExitRow> {};
+
+TEST_P(RunnerExit, CodeAndMessage) {
+  const Result r = runner(GetParam().args);
+  EXPECT_EQ(r.code, GetParam().code) << r.err;
+  if (GetParam().err == "*") {
+    EXPECT_NE(r.err, "");
+  } else {
+    EXPECT_EQ(r.err, GetParam().err);
+  }
+  if (r.code == 2) {
+    EXPECT_EQ(r.out, "");  // nothing is run
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RunnerExit,
+    ::testing::Values(
+        ExitRow{{"run", "ExampleOutpost", "--until", "30"}, 0, ""},
+        ExitRow{{"run", "Media/GameData/TroopFormationConfig/ExampleOutpost", "--until", "1"}, 0, ""},
+        ExitRow{{"run", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
+        ExitRow{{"run", "../../etc/passwd"}, 2, "battlescript: unknown level '../../etc/passwd'\n"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "bad.scn"},
+                2,
+                kScenarios + "bad.scn:4: kill: 'sid:1' is not a selector (unit#N, side:S, group:PATTERN or "
+                             "type:PATTERN)\n"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "none.scn"},
+                2,
+                kScenarios + "none.scn: cannot read the scenario file\n"},
+        ExitRow{{"run", "ExampleOutpost", "--castle", "-1"}, 2, "*"},
+        ExitRow{{"run", "ExampleOutpost", "--until", "-4"}, 2, "*"}, ExitRow{{"run"}, 2, "*"},
+        ExitRow{{}, 2, "*"}, ExitRow{{"fly"}, 2, "*"},
+        ExitRow{{"run", "Crashing"}, 1, "battlescript: the run crashed: the outpost is missing\n"},
+        ExitRow{{"run", "Runaway"}, 1, "battlescript: the run was stopped by the runaway guard\n"},
+        ExitRow{{"preview", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
+        ExitRow{{"list", "--kind", "nope"},
+                2,
+                "battlescript: no level of kind 'nope'; the kinds are: example test\n"},
+        ExitRow{{"check", "ExampleOutpost", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
+        ExitRow{{"check", "ExampleOutpost"}, 0, ""}, ExitRow{{"check", "Runaway"}, 1, ""},
+        ExitRow{{"check", "Crashing", "ExampleOutpost"}, 1, ""}));
+
+TEST(Runner, HelpExitsCleanly) {
+  const Result r = runner({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_THAT(r.out, ::testing::HasSubstr("check"));
+}
+
+TEST(Runner, PreviewListsTheSpawnRequests) {
+  EXPECT_EQ(runner({"preview", "ExampleOutpost", "--castle", "6", "--plinth", "2"}).out,
+            "GROUP     LEVEL  RESPAWN\n"
+            "guards    6      false\n"
+            "sentries  2      true\n");
+  EXPECT_EQ(runner({"preview", "ExampleOutpost"}).out,
+            "GROUP     LEVEL  RESPAWN\n"
+            "guards    10     false\n"
+            "sentries  1      true\n");
+}
+
+TEST(Runner, ListShowsKindAndLocation) {
+  EXPECT_EQ(runner({"list"}).out,
+            "ExampleOutpost  example  Media/GameData/TroopFormationConfig/ExampleOutpost\n"
+            "Crashing        test     Media/GameData/TroopFormationConfig/Crashing\n"
+            "Runaway         test     Media/GameData/TroopFormationConfig/Runaway\n"
+            "Faulty          test     Media/GameData/TroopFormationConfig/Faulty\n");
+  EXPECT_EQ(runner({"list", "--kind", "test"}).out,
+            "Crashing  test  Media/GameData/TroopFormationConfig/Crashing\n"
+            "Runaway   test  Media/GameData/TroopFormationConfig/Runaway\n"
+            "Faulty    test  Media/GameData/TroopFormationConfig/Faulty\n");
+}
+
+TEST(Runner, CheckPlaysEveryLevelAndSumsUp) {
+  const Result r = runner({"check"});
+  EXPECT_EQ(r.code, 1);  // a crash and a runaway; a script error alone is no failure
+  EXPECT_EQ(r.out,
+            "ExampleOutpost: victory (rule) at 22.000, 0 script errors\n"
+            "Crashing: crashed: the outpost is missing\n"
+            "Runaway: no outcome at 1.000, 0 script errors, stopped by the runaway guard\n"
+            "Faulty: defeat (battle clock) at 64.000, 1 script error\n"
+            "4 levels: 1 victory, 1 defeat, 1 without outcome; 1 with script errors; 1 crashed; "
+            "1 stopped by the runaway guard\n");
+  EXPECT_EQ(runner({"check", "Faulty"}).code, 0);
+}
+
+TEST(Runner, CheckShowsProgressOnlyWhenAsked) {
+  const Result quiet = runner({"check"}, bs::testing::exampleLevels());
+  EXPECT_EQ(quiet.err, "");
+  const Result shown = runner({"check"}, bs::testing::exampleLevels(), true);
+  EXPECT_EQ(shown.err, "\r[1/1] ExampleOutpost\x1b[K\r\x1b[K");
+  EXPECT_EQ(shown.out, quiet.out);
+  EXPECT_EQ(shown.code, 0);
+}
+
+}  // namespace
