@@ -146,9 +146,9 @@ Selector selector(LineReader& r, const std::string& what) {
     s.unitId = static_cast<std::uint32_t>(*id);
   } else if (startsWith("side:")) {
     const std::string v = w.substr(5);
-    if (v != "0" && v != "1") r.fail(what + ": '" + w + "' is not a side (side:0 or side:1)");
+    if (v.size() != 1 || v[0] < '0' || v[0] > '3') r.fail(what + ": '" + w + "' is not a side (side:0 to side:3)");
     s.by = Selector::By::Side;
-    s.side = v == "1";
+    s.side = v[0] - '0';
   } else if (startsWith("group:") || startsWith("type:")) {
     s.by = startsWith("group:") ? Selector::By::Group : Selector::By::Type;
     s.pattern = w.substr(w.find(':') + 1);
@@ -312,8 +312,9 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
       if (!fresh) r.fail("group: '" + g.name + "' already declared on line " + std::to_string(it->second));
       r.keyword(d, "side");
       const std::string side = r.take(d, "side");
-      if (side != "0" && side != "1") r.fail("group: '" + side + "' is not a side (0 or 1)");
-      g.side = side == "1";
+      // Sides 2 and 3 are the further parties (allies, captives, neutral units).
+      if (side.size() != 1 || side[0] < '0' || side[0] > '3') r.fail("group: '" + side + "' is not a side (0 to 3)");
+      g.side = side[0] - '0';
       r.keyword(d, "units");
       while (r.more() && r.peek() != "titan" && r.peek() != "in")
         g.units.push_back(unitKind(r, d, r.take(d, "")));
