@@ -28,6 +28,8 @@ struct TierLevels {
 };
 const TierLevels kTierLevels[6] = {{}, {10, 20, 0}, {15, 35, 0}, {20, 50, 30}, {25, 60, 40}, {25, 60, 50}};
 
+void PrintTo(const Member& m, std::ostream* os) { *os << m.level; }
+
 int tierOf(const Member& m) { return std::string(m.level).back() - '0'; }
 
 const std::vector<Member> kMembers = {
@@ -60,21 +62,30 @@ const std::vector<Member> kMembers = {
     {"RaidBossPhysical3",
      "TXT_RAIDBOSS_PHYSICAL_LVL3",
      nullptr,
-     {"H_361_10", "H_362_10", "H_363_10", "H_289_10", "H_433_10", "H_301_10", "H_438_10", "H_309_10", "H_443_10",
-      "H_345_10"}},
-    {"RaidBossPoison3", "TXT_RAIDBOSS_POISON_LVL3", "PoisonCloud", {"H_48_10", "H_458_10", "EV_79_10", "EV_80_10"}},
+     {"H_361_10", "H_362_10", "H_363_10", "H_289_10", "H_433_10", "H_301_10", "H_438_10", "H_309_10",
+      "H_443_10", "H_345_10"}},
+    {"RaidBossPoison3",
+     "TXT_RAIDBOSS_POISON_LVL3",
+     "PoisonCloud",
+     {"H_48_10", "H_458_10", "EV_79_10", "EV_80_10"}},
     {"RaidBossVoid3", "TXT_RAIDBOSS_VOID_LVL3", "Terror", {"H_519_10", "H_523_10", "H_540_10", "H_542_10"}},
 
     {"RaidBossEarth4", "TXT_RAIDBOSS_EARTH_LVL4", nullptr, {"H_286_5", "H_415_5", "EV_86_5", "EV_75_5"}},
     {"RaidBossFire4", "TXT_RAIDBOSS_FIRE_LVL4", "Fireball", {"H_165_5", "H_240_5", "EV_28_5", "EV_29_5"}},
     {"RaidBossIce4", "TXT_RAIDBOSS_ICE_LVL4", "Freeze", {"H_282_5", "H_167_5", "EV_207_5", "EV_208_5"}},
-    {"RaidBossLightning4", "TXT_RAIDBOSS_LIGHTNING_LVL4", "Lightning", {"H_385_5", "H_515_5", "H_391_5", "H_393_5"}},
+    {"RaidBossLightning4",
+     "TXT_RAIDBOSS_LIGHTNING_LVL4",
+     "Lightning",
+     {"H_385_5", "H_515_5", "H_391_5", "H_393_5"}},
     {"RaidBossPhysical4",
      "TXT_RAIDBOSS_PHYSICAL_LVL4",
      nullptr,
      {"H_361_10", "H_362_10", "H_363_10", "H_290_5", "H_186_5", "H_302_5", "H_246_5", "H_310_5", "H_175_5",
       "EV_411_5", "EV_412_5", "EV_413_5"}},
-    {"RaidBossPoison4", "TXT_RAIDBOSS_POISON_LVL4", "PoisonCloud", {"H_177_5", "H_424_5", "EV_68_5", "EV_69_5"}},
+    {"RaidBossPoison4",
+     "TXT_RAIDBOSS_POISON_LVL4",
+     "PoisonCloud",
+     {"H_177_5", "H_424_5", "EV_68_5", "EV_69_5"}},
     {"RaidBossVoid4", "TXT_RAIDBOSS_VOID_LVL4", "Terror", {"H_520_5", "H_531_5", "H_541_5", "H_543_5"}},
 
     {"RaidBossEarth5",
@@ -96,8 +107,8 @@ const std::vector<Member> kMembers = {
     {"RaidBossPhysical5",
      "TXT_RAIDBOSS_PHYSICAL_LVL5",
      nullptr,
-     {"H_361_10", "H_362_10", "H_363_10", "H_290_10", "H_186_10", "H_302_10", "H_246_10", "H_310_10", "H_175_10",
-      "EV_411_10", "EV_412_10", "EV_413_10", "EV_331_10", "EV_367_10", "EV_387_10"}},
+     {"H_361_10", "H_362_10", "H_363_10", "H_290_10", "H_186_10", "H_302_10", "H_246_10", "H_310_10",
+      "H_175_10", "EV_411_10", "EV_412_10", "EV_413_10", "EV_331_10", "EV_367_10", "EV_387_10"}},
     {"RaidBossPoison5",
      "TXT_RAIDBOSS_POISON_LVL5",
      "PoisonCloud",
@@ -122,15 +133,14 @@ TEST_P(RaidBossMember, PlaysItsOwnLineSpellSpoilsAndContestIndex) {
 
   // Deploy: clock, the five HUD controls off, then the tier's starting groups.
   r.b.deploy();
-  std::vector<std::string> deploy = {at(0, R"(QueueVFX("PA_SpawnReinforcement"))"),
-                                     at(0, "SetBattleTimeoutTime(300, 0)"),
-                                     at(0, "EnableSelectionChange(false)"),
-                                     at(0, "SetMultipleUnitSelectionButtonEnabled(false)"),
-                                     at(0, "SetAutoOrdersButtonEnabled(false)"),
-                                     at(0, "SetFightButtonEnabled(false)"),
-                                     at(0, "SetStandGuardButtonEnabled(false)")};
+  std::vector<std::string> deploy = {
+      at(0, R"(QueueVFX("PA_SpawnReinforcement"))"), at(0, "SetBattleTimeoutTime(300, 0)"),
+      at(0, "EnableSelectionChange(false)"),         at(0, "SetMultipleUnitSelectionButtonEnabled(false)"),
+      at(0, "SetAutoOrdersButtonEnabled(false)"),    at(0, "SetFightButtonEnabled(false)"),
+      at(0, "SetStandGuardButtonEnabled(false)")};
   if (tier == 1) {
-    for (const char* t : {"Titan1", "Titan2", "Titan3", "Titan4", "Titan5"}) deploy.push_back(at(0, spawn(t, lv.titan)));
+    for (const char* t : {"Titan1", "Titan2", "Titan3", "Titan4", "Titan5"})
+      deploy.push_back(at(0, spawn(t, lv.titan)));
     deploy.push_back(at(0, spawn("start", lv.army)));
   } else {
     deploy.push_back(at(0, spawn("start", lv.army)));
@@ -191,8 +201,8 @@ TEST_P(RaidBossMember, PlaysItsOwnLineSpellSpoilsAndContestIndex) {
 
   ASSERT_TRUE(r.b.outcome());
   EXPECT_EQ(r.b.outcome()->reason, "Win");
-  EXPECT_THAT(r.battleCalls(), testing::ContainsInOrder(std::vector<std::string>{
-                                   at(180, "Win()"), at(180, "= victory (Win)")}));
+  EXPECT_THAT(r.battleCalls(), testing::ContainsInOrder(
+                                   std::vector<std::string>{at(180, "Win()"), at(180, "= victory (Win)")}));
   EXPECT_EQ(r.b.scriptErrors(), 0);
 }
 
