@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "scripting/registry.hpp"
@@ -176,14 +175,12 @@ TEST_P(RaidBossMember, PlaysItsOwnLineSpellSpoilsAndContestIndex) {
   std::vector<std::string> contest, spells, spoils;
   std::set<std::string> spellKinds;
   bool farTargets = false;
-  const std::regex cast(R"re(CastSpell\("([A-Za-z]+)", (\d+), "spell(\d+)", 1\))re");
   for (const std::string& line : r.battleCalls()) {
     if (line.find("UseContestWaveMultiplier") != std::string::npos) contest.push_back(line);
     if (line.find("GiveDefenderSpoil") != std::string::npos) spoils.push_back(line);
-    std::smatch mm;
-    if (std::regex_search(line, mm, cast)) {
-      spellKinds.insert(mm[1].str() + " " + mm[2].str());
-      farTargets |= std::stoi(mm[3]) >= 16;
+    if (auto c = parseCast(line)) {
+      spellKinds.insert(c->name + " " + std::to_string(c->level));
+      farTargets |= c->target >= 16;
     } else {
       EXPECT_EQ(line.find("CastSpell"), std::string::npos) << line;
     }

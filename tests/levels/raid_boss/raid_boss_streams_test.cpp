@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
 #include "tests/support/trace_matchers.hpp"
@@ -79,24 +78,25 @@ struct StreamLog {
 // Splits the battle's stream calls, up to Win, by stream.
 StreamLog streams(const Raid& r, int army, const char* spell) {
   StreamLog log;
-  const std::regex troop(R"re(^(\S+) SpawnUnitsInternal\("(SM\d)", true, (\d+), -1, true\)$)re");
-  const std::regex cast(R"re(^(\S+) CastSpell\("(\w+)", (\d+), "spell(\d+)", 1\)$)re");
   for (const std::string& line : r.battleCalls()) {
     if (line.ends_with(" Win()")) break;
-    std::smatch m;
-    if (std::regex_match(line, m, troop)) {
-      const int k = troopStreamOf(m[2]);
-      if (k < 0 || std::stoi(m[3]) != army)
+    if (auto t = parseTroop(line)) {
+      const int k = troopStreamOf(t->name);
+      if (k < 0 || t->level != army) {
         log.strays.push_back(line);
-      else
-        log.troopTimes[k].push_back(m[1].str() + " "), log.troopPicks[k].insert(m[2]);
-    } else if (std::regex_match(line, m, cast)) {
-      if (std::stoi(m[4]) <= 3) continue;  // tier 1's pre-boss volley, not a stream
-      const int k = spellStreamOf(std::stoi(m[4]));
-      if (k < 0 || m[2] != spell || std::stoi(m[3]) != army)
+      } else {
+        log.troopTimes[k].push_back(t->time + " ");
+        log.troopPicks[k].insert(t->name);
+      }
+    } else if (auto c = parseCast(line)) {
+      if (c->target <= 3) continue;  // tier 1's pre-boss volley, not a stream
+      const int k = spellStreamOf(c->target);
+      if (k < 0 || c->name != spell || c->level != army) {
         log.strays.push_back(line);
-      else
-        log.spellTimes[k].push_back(m[1].str() + " "), log.spellPicks[k].insert(std::stoi(m[4]));
+      } else {
+        log.spellTimes[k].push_back(c->time + " ");
+        log.spellPicks[k].insert(c->target);
+      }
     } else if (line.find("SM") != std::string::npos || line.find("CastSpell") != std::string::npos) {
       log.strays.push_back(line);
     }

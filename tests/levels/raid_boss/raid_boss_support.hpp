@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,33 @@ inline std::string at(double t, const std::string& text) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4f ", std::abs(t) < 5e-5 ? 0.0 : t);
   return buf + text;
+}
+
+// A timed line "<time> CastSpell("<spell>", <level>, "spell<n>", 1)" or
+// "<time> SpawnUnitsInternal("SM<n>", true, <level>, -1, true)", taken apart.
+struct StreamCall {
+  std::string time;  // as the timed line writes it
+  std::string name;  // the spell, or the troop group
+  int level = 0;
+  int target = 0;  // n of "spell<n>"
+};
+inline std::optional<StreamCall> parseCast(const std::string& line) {
+  char time[32], spell[64];
+  int level = 0, target = 0, n = 0;
+  if (std::sscanf(line.c_str(), "%31s CastSpell(\"%63[^\"]\", %d, \"spell%d\", 1)%n", time, spell, &level,
+                  &target, &n) != 4 ||
+      static_cast<std::size_t>(n) != line.size())
+    return std::nullopt;
+  return StreamCall{time, spell, level, target};
+}
+inline std::optional<StreamCall> parseTroop(const std::string& line) {
+  char time[32], group[64];
+  int level = 0, n = 0;
+  if (std::sscanf(line.c_str(), "%31s SpawnUnitsInternal(\"%63[^\"]\", true, %d, -1, true)%n", time, group,
+                  &level, &n) != 3 ||
+      static_cast<std::size_t>(n) != line.size())
+    return std::nullopt;
+  return StreamCall{time, group, level, 0};
 }
 
 inline sim::BattleOptions options(std::vector<sim::GroupDecl> groups = {}) {
