@@ -159,7 +159,7 @@ class Library {
   std::vector<std::vector<Value>> spareParams_;
   std::uint64_t nextSerial_ = 1;
 
-  Function messageBoxCallback_;
+  Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;
 
   std::vector<TriggerTable*> triggerIndex_;
