@@ -169,7 +169,7 @@ class Library {
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
 
-  Function messageBoxCallback_;
+  Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;
 
   std::vector<TriggerTable*> triggerIndex_;

@@ -18,7 +18,7 @@ void Library::print(Args args) {
 
 void Library::ShowMessageBox(Args args) {
   // The new box's callback replaces whatever was pending, even while the earlier box is still open.
-  messageBoxCallback_ = args.size() > 2 ? args[2].asFunction() : Function();
+  messageBoxCallback_ = args.size() > 2 ? args[2] : Value();
   messageBoxCallbackParams_.assign(args.size() > 3 ? args.begin() + 3 : args.end(), args.end());
   // Titles and texts are text keys or literal texts; anything else goes through in its string form.
   const std::string title = args.size() > 0 ? args[0].str() : std::string("nil");
@@ -26,16 +26,40 @@ void Library::ShowMessageBox(Args args) {
   host_.ScriptShowMessageBox(title, text);
 }
 
+namespace {
+const char* kindName(const Value& v) {
+  switch (v.kind()) {
+    case Value::Kind::Bool:
+      return "boolean";
+    case Value::Kind::Number:
+      return "number";
+    case Value::Kind::Text:
+      return "string";
+    case Value::Kind::Unit:
+      return "userdata";
+    case Value::Kind::List:
+      return "table";
+    default:
+      return "nil";
+  }
+}
+}  // namespace
+
 void Library::Tul_MessageBoxFinished(const Value&) {
   // Cleared before the call, so a callback that opens a new box installs that box's callback.
-  Function fn = std::move(messageBoxCallback_);
+  const Value pending = std::move(messageBoxCallback_);
   std::vector<Value> params = std::move(messageBoxCallbackParams_);
-  messageBoxCallback_ = Function();
+  messageBoxCallback_ = Value();
   messageBoxCallbackParams_.clear();
-  if (fn) fn(Args(params));
+  if (pending.isNil()) return;
+  if (!pending.isFunction())
+    throw ScriptError(std::string("attempt to call a ") + kindName(pending) + " value");
+  pending.asFunction()(Args(params));
 }
 
-void Library::ShowMessageBoxes(Args args) { _ShowMessageBoxes(1, std::vector<Value>(args.begin(), args.end())); }
+void Library::ShowMessageBoxes(Args args) {
+  _ShowMessageBoxes(1, std::vector<Value>(args.begin(), args.end()));
+}
 
 void Library::_ShowMessageBoxes(double offset, const std::vector<Value>& argTable) {
   const std::size_t p = static_cast<std::size_t>(offset);  // 1-based position in argTable

@@ -1,0 +1,237 @@
+// The script state as the host uses it: building it (library, then level, with no host call but the
+// castle level), looking handlers up by name at every event, and script errors ending one call only.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/scripting/probe_level.hpp"
+
+using namespace bs;
+using namespace bs::testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+class NoHandlers final : public Level {};
+
+// A level whose load does what loads may do: assign globals (from the army balance among others),
+// build a randomised list and seed the random source from the wall clock.
+class Loading final : public Level {
+ public:
+  Loading() {
+    randomseed(wallclock());
+    firstDraw = random(1, 1000000);
+    CreateRandomisedListOfThings("List_Waves", "w1", "w2", "w3");
+    define("QueueAssets", &Loading::QueueAssets);
+    define("onDeployStart", &Loading::onDeployStart);
+  }
+  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void onDeployStart() { SpawnUnits("start", Army); }
+
+  std::int64_t firstDraw;
+  double Army = GetArmyBalanceNormal();
+};
+
+// Counts deaths; the restart reads its top-level default again.
+class Counter final : public Level {
+ public:
+  Counter() {
+    define("onDeployStart", [this] { print("restarted", HasBattleBeenRestarted(), "destroyed", destroyed); });
+    define("onUnitDestroyed", [this](UnitHandle) { ++destroyed; });
+  }
+  int destroyed = 0;
+};
+}  // namespace
+
+TEST(Dispatch, ALevelWithoutHandlersLoadsAndEveryEventFindsNothing) {
+  sim::BattleOptions o = mapOf({group("[START]enemy", 2, "Militia", 1)});
+  sim::Battle b([] { return std::make_unique<NoHandlers>(); }, o);
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.select(b.defenders().front());
+  b.boxClose();
+  b.dispatch("Tul_MessageBoxFinished", {Value(1)});
+  b.dispatch("Tul_Timer", {Value(0)});
+  ASSERT_TRUE(b.fight());
+  b.cameraFinished("BATTLE_START");
+  b.enter("trap", b.defenders().front());
+  b.kill(b.defenders().front());
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_EQ(b.state().call("onLevelStart"), ScriptState::CallResult::Missing);
+  EXPECT_EQ(b.state().call("onunitdestroyed"), ScriptState::CallResult::Missing);  // letter case counts
+  // Only the library's own callbacks and its default death handler had anything to do.
+  EXPECT_THAT(b.host().log(), ElementsAre("trigger enter:trap by Militia side:1",
+                                          "Unit Destroyed:  [Unit 'Militia' side:1 spawnId:'[START]enemy']"));
+  EXPECT_THAT(b.trace().lines(), ContainsInOrder(std::vector<std::string>{"> QueueAssets() (no handler)",
+                                                                          "> onDeployStart() (no handler)",
+                                                                          "> onLevelStart() (no handler)"}));
+}
+
+TEST(Dispatch, LoadingReadsOnlyTheCastleLevelAndTheLevelSeesItAlready) {
+  sim::BattleOptions o = mapOf({}, 7);
+  sim::Battle b([] { return std::make_unique<Loading>(); }, o);
+  // Built: the library's one host call, nothing of the level's load.
+  EXPECT_THAT(b.trace().lines(), ElementsAre("GetPlayerCastleLevel() -> 7"));
+  auto& level = static_cast<Loading&>(b.state().level());
+  EXPECT_EQ(level.Army, 6);
+  EXPECT_EQ(b.state().library().GetSizeOfRandomisedList(std::vector<Value>{Value("List_Waves")}), 3);
+  b.deploy();
+  EXPECT_THAT(b.trace().lines(), ElementsAre("GetPlayerCastleLevel() -> 7", "> QueueAssets()",
+                                             "QueueVFX(\"PA_SpawnReinforcement\")", "> onDeployStart()",
+                                             "SpawnUnitsInternal(\"start\", false, 6, 0, true) -> 3"));
+  // The level seeded the state's one random source from the wall clock: the same clock, the same draws.
+  sim::Battle again([] { return std::make_unique<Loading>(); }, o);
+  EXPECT_EQ(static_cast<Loading&>(again.state().level()).firstDraw, level.firstDraw);
+}
+
+TEST(Dispatch, HandlersAreLookedUpAtEveryEventSoALateDefinitionTakesEffect) {
+  ProbeBattle t(mapOf({group("[START]enemy", 3, "Militia", 1)}));
+  Probe& p = t.probe;
+  p.on("onLevelStart",
+       [&p] { p.on("onUnitDestroyed", [&p](UnitHandle u) { p.print("level handler", u.spawnId()); }); });
+  p.on("onDeployStart", [&p] { p.SetWinnable(false); });
+  t.battle.deploy();
+  t.battle.kill(t.battle.defenders().front());
+  ASSERT_TRUE(t.battle.fight());
+  t.battle.kill(t.battle.defenders().front());
+  EXPECT_THAT(t.log(), ElementsAre("Unit Destroyed:  [Unit 'Militia' side:1 spawnId:'[START]enemy']",
+                                   "level handler [START]enemy"));
+}
+
+TEST(Dispatch, TheLaterOfTwoDefinitionsAndAReplacementMadeWhileRunningCount) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("onDeployStart", [&p] { p.print("first definition"); });
+  p.on("onDeployStart", [&p] { p.print("second definition"); });
+  p.on("onUnitSelected", [&p] {
+    p.on("onUnitSelected", [&p] { p.print("replacement"); });
+    p.print("original runs to its end");
+  });
+  t.battle.deploy();
+  t.battle.select(UnitHandle());
+  t.battle.select(UnitHandle());
+  p.off("onUnitSelected");
+  t.battle.select(UnitHandle());
+  EXPECT_THAT(t.log(), ElementsAre("second definition", "original runs to its end", "replacement"));
+  EXPECT_EQ(t.battle.state().call("onUnitSelected"), ScriptState::CallResult::Missing);
+}
+
+TEST(Dispatch, ALevelsOnUnitDestroyedReplacesTheLibrarysDefault) {
+  ProbeBattle t(mapOf({group("[START]enemy", 1, "Militia", 1)}));
+  t.probe.on("onUnitDestroyed", &Probe::tick);
+  t.battle.deploy();
+  t.battle.kill(t.battle.defenders().front());
+  EXPECT_THAT(t.log(), ElementsAre("tick [Unit 'Militia' side:1 spawnId:'[START]enemy']"));
+}
+
+TEST(Dispatch, ANoArgumentTulMessageBoxFinishedDisablesThePendingCallbacks) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  int phase = 0;
+  p.on("Tul_MessageBoxFinished", [&p, &phase] { p.print("phase", ++phase); });
+  p.on("onDeployStart", [&p] {
+    p.ShowMessageBox("T", "B", &Probe::tick, "never");
+    p.ShowMessageBoxes("T1", "B1", "T2", "B2", &Probe::tock);
+  });
+  t.battle.deploy();
+  t.battle.boxClose();
+  t.battle.boxClose();
+  // The box id the host passes is dropped for the level's version that takes none.
+  EXPECT_THAT(t.log(), ElementsAre("phase 1", "phase 2"));
+  EXPECT_THAT(t.errors(), IsEmpty());
+}
+
+TEST(Dispatch, HandlersTakeTheArgumentsTheyDeclare) {
+  ProbeBattle t(mapOf({group("[START]enemy", 1, "Militia", 1)}));
+  Probe& p = t.probe;
+  p.on("onUnitOrderGiven", [&p](UnitHandle u) { p.print("ordered", u.id()); });
+  p.on("onSpellCast",
+       [&p](std::string spell, double level, Value missing) { p.print(spell, level, missing); });
+  t.battle.deploy();
+  t.battle.order(t.battle.defenders().front(), "STAND_GROUND");
+  t.battle.cast("Fireball", 3);
+  EXPECT_THAT(t.log(), ElementsAre("ordered Militia", "Fireball 3 nil"));
+}
+
+struct FailingHandler {
+  const char* what;
+  const char* handler;
+  std::function<void(Probe&)> fail;
+  std::function<void(sim::Battle&)> raise;  // the event that reaches the handler
+  const char* message;
+};
+
+class ScriptErrors : public ::testing::TestWithParam<FailingHandler> {};
+
+TEST_P(ScriptErrors, EndOnlyTheCallTheyAreRaisedInAndAreReportedUnderItsName) {
+  ProbeBattle t(mapOf({group("[START]enemy", 2, "Militia", 1), group("[START]hero", 1, "Soldier", 0)}));
+  Probe& p = t.probe;
+  const FailingHandler& row = GetParam();
+  p.on(row.handler, [&p, &row] {
+    p.SetWinnable(false);
+    p.AddTimer(1, &Probe::tick, "queued before the error");
+    row.fail(p);
+    p.SetWinnable(true);
+  });
+  p.on("onUnitSelected", [&p] { p.print("next event"); });
+  const std::size_t mark = t.battle.mark();
+  t.battle.deploy();
+  row.raise(t.battle);
+  t.battle.select(UnitHandle());
+  t.battle.advance(1);
+  EXPECT_THAT(t.errors(mark), ElementsAre(std::string("! error in ") + row.handler + ": " + row.message));
+  EXPECT_THAT(t.calls(mark),
+              ContainsInOrder(std::vector<std::string>{"SetWinnable(false)", "ScriptPrint(\"next event\")",
+                                                       "ScriptPrint(\"tick queued before the error\")"}));
+  EXPECT_THAT(t.calls(mark), LacksLine(std::string("SetWinnable(true)")));
+  EXPECT_FALSE(t.battle.host().winnable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, ScriptErrors,
+    ::testing::Values(
+        FailingHandler{"BadAddTimer", "onDeployStart", [](Probe& p) { p.AddTimer("1", &Probe::tock); },
+                       [](sim::Battle&) {}, "AddTimer requires a number as the first parameter"},
+        FailingHandler{"UnknownUnitKey", "onUnitDestroyed",
+                       [](Probe& p) { p.GetUnits("*", "*", 1).first().get("level"); },
+                       [](sim::Battle& b) { b.kill(b.defenders().front()); },
+                       "Key level not defined for Units"},
+        FailingHandler{"UnitWrite", "onCameraAnimationFinish",
+                       [](Probe& p) { p.GetUnits("*", "*", 0).first().set("health", Value(1)); },
+                       [](sim::Battle& b) { b.cameraFinished("CAMERA_INTRO*"); }, "Cannot assign to units"},
+        FailingHandler{"CallingAnUndefinedName", "onTalkingHeadFinish",
+                       [](Probe& p) { p.state().lookup("removeText")(Args()); },
+                       [](sim::Battle& b) { b.dispatch("onTalkingHeadFinish", {Value("TXT_LINE")}); },
+                       "attempt to call a nil value"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Dispatch, AnErrorInOnDeployStartLeavesTheEarlierStatementsInForce) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("onDeployStart", [&p] {
+    p.EnableSelectionChange(false);
+    p.SetFightButtonEnabled(false);
+    p.AddTimer(1, p.state().lookup("unlock_misspelt"));
+    p.SetFightButtonEnabled(true);
+  });
+  t.battle.deploy();
+  EXPECT_FALSE(t.battle.host().fightEnabled());
+  EXPECT_FALSE(t.battle.fight());
+  EXPECT_EQ(t.battle.state().call("onDeployStart"), ScriptState::CallResult::Failed);
+}
+
+TEST(Dispatch, ARestartedBattleStartsFromTheLevelsDefaults) {
+  sim::BattleOptions o = mapOf({group("[START]enemy", 5, "Militia", 1)});
+  sim::Battle first([] { return std::make_unique<Counter>(); }, o);
+  first.deploy();
+  for (int i = 0; i < 5; ++i) first.kill(first.defenders().front());
+  EXPECT_EQ(static_cast<Counter&>(first.state().level()).destroyed, 5);
+  o.host.restarted = true;
+  sim::Battle second([] { return std::make_unique<Counter>(); }, o);
+  second.deploy();
+  EXPECT_THAT(first.host().log(), ElementsAre("restarted false destroyed 0"));
+  EXPECT_THAT(second.host().log(), ElementsAre("restarted true destroyed 0"));
+  EXPECT_THAT(second.trace().calls(),
+              ContainsInOrder(std::vector<std::string>{"GetPlayerCastleLevel() -> 10",
+                                                       "HasBattleBeenRestarted() -> true"}));
+}
