@@ -177,12 +177,16 @@ void SimHost::placeArmy() {
 
 SimHost::Num SimHost::act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num, Flag) {
   int total = 0;
+  bool matched = false;
   for (Group* g : matchingGroups(spawnId)) {
+    matched = true;
     if (!respawn && g->spawned) continue;
     const int n = spawnGroup(*g);
     total += n;
     if (phase_ == Phase::Preview) spawnRequests_.push_back({g->decl.name, level, respawn, n});
   }
+  // A pattern that matches no group of the map is still a request the preview shows.
+  if (!matched && phase_ == Phase::Preview) spawnRequests_.push_back({std::string(spawnId), level, respawn, 0});
   return total;
 }
 
@@ -236,16 +240,21 @@ bool SimHost::act_GetUnitHidden(Unit u) { return unit(u) && unit(u)->hidden; }
 std::string SimHost::act_GetUnitSpawnId(Unit u) { return unit(u) ? unit(u)->spawnId : std::string(); }
 bool SimHost::act_GetUnitIsTitan(Unit u) { return unit(u) && unit(u)->titan; }
 
+void SimHost::giveMoveOrder(UnitRec& r, std::string_view target) {
+  r.moveTarget = std::string(target);
+  r.moveOrder = ++orderSerial_;  // a later order replaces the earlier one, also one under way
+}
+
 void SimHost::act_GiveNamedUnitMoveOrder(Text spawnId, Text target) {
   for (UnitHandle h : living())
-    if (unit(h)->spawnId == spawnId) unit(h)->moveTarget = std::string(target);
+    if (matchPattern(spawnId, unit(h)->spawnId)) giveMoveOrder(*unit(h), target);
 }
 
 void SimHost::act_GiveUnitMoveOrder(Any u, Text target) {
   if (u.isText()) {
     act_GiveNamedUnitMoveOrder(u.asText(), target);  // a group name where a unit is expected
-  } else if (UnitRec* r = unit(u.asUnit())) {
-    r->moveTarget = std::string(target);
+  } else if (UnitRec* r = unit(u.asUnit()); r && r->health > 0) {
+    giveMoveOrder(*r, target);
   }
 }
 
@@ -343,7 +352,7 @@ void SimHost::closeDialogue() {
   Line done = std::move(*current_);
   current_.reset();
   raise("onTalkingHeadFinish", {Value(done.text)});
-  if (done.callback) pending_.push_back({"ShowDialog callback", {}, done.callback});
+  if (done.callback) pending_.push_back({functionName(done.callback), {}, done.callback});
   if (!waitingLines_.empty()) {
     current_ = std::move(waitingLines_.front());
     waitingLines_.pop_front();

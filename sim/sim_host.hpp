@@ -81,7 +81,8 @@ class SimHost final : public RecordingHost {
     bool replaced = false;  // a deploy unit recreated at Fight
     bool standGuard = false, invincible = false, noDamage = false, assassinationTarget = false, inert = false;
     std::set<std::string> areas;
-    std::string moveTarget;
+    std::string moveTarget;      // the last move order not yet taken up by automatic play
+    std::uint64_t moveOrder = 0;  // serial of the last move order given to this unit
   };
 
   explicit SimHost(SimSettings settings);
@@ -251,6 +252,7 @@ class SimHost final : public RecordingHost {
     bool spawned = false;
   };
   Group& group(std::string_view name);
+  void giveMoveOrder(UnitRec& r, std::string_view target);
   std::vector<Group*> matchingGroups(std::string_view pattern);
   int spawnGroup(Group& g);
   void showLine(Line line);
@@ -266,6 +268,7 @@ class SimHost final : public RecordingHost {
   std::deque<PendingEvent> pending_;
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> agenda_;
   std::uint64_t seq_ = 0;
+  std::uint64_t orderSerial_ = 0;
 
   std::optional<Outcome> outcome_;
   std::optional<std::string> outcomeLine_;

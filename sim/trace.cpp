@@ -26,7 +26,13 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void appendTraceValue(std::string& out, const Value& v) {
+std::string traceFunctionName(const Function& fn, const FunctionNamer* namer) {
+  std::string name = namer && *namer ? (*namer)(fn) : std::string(fn.name());
+  if (name.empty() || name == "?") name = "anonymous";
+  return name;
+}
+
+void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer) {
   switch (v.kind()) {
     case Value::Kind::Text: appendQuoted(out, v.asText()); break;
     case Value::Kind::Unit:
@@ -39,7 +45,7 @@ void appendTraceValue(std::string& out, const Value& v) {
       break;
     case Value::Kind::Function:
       out += "fn:";
-      out += v.asFunction().name();
+      out += traceFunctionName(v.asFunction(), namer);
       break;
     case Value::Kind::List: {
       out += '[';
@@ -47,7 +53,7 @@ void appendTraceValue(std::string& out, const Value& v) {
       for (const Value& e : v.asList()) {
         if (!first) out += ", ";
         first = false;
-        appendTraceValue(out, e);
+        appendTraceValue(out, e, namer);
       }
       out += ']';
       break;
@@ -56,9 +62,9 @@ void appendTraceValue(std::string& out, const Value& v) {
   }
 }
 
-std::string traceValue(const Value& v) {
+std::string traceValue(const Value& v, const FunctionNamer* namer) {
   std::string s;
-  appendTraceValue(s, v);
+  appendTraceValue(s, v, namer);
   return s;
 }
 

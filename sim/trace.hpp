@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,14 @@ class Trace {
   std::vector<TraceEntry> entries_;
 };
 
-// The trace's forms of values: texts quoted with escapes, units as unit#N, functions as fn:NAME.
+// Gives a function the name it is known by in the trace (the name a level defined it under).
+using FunctionNamer = std::function<std::string(const Function&)>;
+
+// The trace's forms of values: texts quoted with escapes, units as unit#N, functions as fn:NAME
+// (named by `namer` when given, else by the function's own name; "anonymous" when it has none).
 void appendQuoted(std::string& out, std::string_view text);
-void appendTraceValue(std::string& out, const Value& v);
-std::string traceValue(const Value& v);
+void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer = nullptr);
+std::string traceValue(const Value& v, const FunctionNamer* namer = nullptr);
+std::string traceFunctionName(const Function& fn, const FunctionNamer* namer = nullptr);
 
 }  // namespace bs::sim
