@@ -295,6 +295,7 @@ void Battle::runUntil(double t) {
       auto run = std::move(agenda.begin()->second);
       agenda.erase(agenda.begin());
       run();
+      settle();  // what the host's own work raised (a camera's end, a line closing) is delivered now
       continue;
     }
     if (deadline && *deadline <= now()) {
