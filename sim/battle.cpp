@@ -8,7 +8,8 @@
 namespace bs::sim {
 
 namespace {
-std::string eventText(const std::string& handler, const std::vector<Value>& args, const FunctionNamer& namer) {
+std::string eventText(const std::string& handler, const std::vector<Value>& args,
+                      const FunctionNamer& namer) {
   std::string out = "> " + handler + "(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i) out += ", ";
@@ -27,7 +28,9 @@ ScriptState::Options stateOptions(const BattleOptions& o) {
 }
 }  // namespace
 
-Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) { init(nullptr, level); }
+Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) {
+  init(nullptr, level);
+}
 
 Battle::Battle(const LevelFactory& makeLevel, BattleOptions options) : options_(std::move(options)) {
   init(&makeLevel, {});
@@ -41,9 +44,12 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     if (!options_.host.autoBoxCloseSeconds) options_.host.autoBoxCloseSeconds = 2;
   }
   host_ = std::make_unique<SimHost>(options_.host);
-  host_->setFunctionNamer([this](const Function& fn) { return state_ ? state_->nameOf(fn) : std::string(fn.name()); });
-  if (make) state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
-  else state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+  host_->setFunctionNamer(
+      [this](const Function& fn) { return state_ ? state_->nameOf(fn) : std::string(fn.name()); });
+  if (make)
+    state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
+  else
+    state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
 }
 
 int Battle::scriptErrors() const {
@@ -241,14 +247,16 @@ void Battle::movieEnd(const std::string& path) {
 }
 void Battle::skip() {
   if (!host_->skipperEnabled()) {
-    host_->trace().add(now(), TraceEntry::Kind::Note, "# skip refused: the cutscene skip button is not shown");
+    host_->trace().add(now(), TraceEntry::Kind::Note,
+                       "# skip refused: the cutscene skip button is not shown");
     return;
   }
   dispatch("onCutsceneSkip");
 }
 void Battle::reinforce() {
   if (!host_->reinforcementsEnabled()) {
-    host_->trace().add(now(), TraceEntry::Kind::Note, "# reinforce refused: the reinforcements button is not shown");
+    host_->trace().add(now(), TraceEntry::Kind::Note,
+                       "# reinforce refused: the reinforcements button is not shown");
     return;
   }
   dispatch("onScriptedReinforce");
@@ -336,15 +344,18 @@ void Battle::autoAfterSettle() {
     fightScheduled_ = true;
     host_->schedule(now() + 1, [this] {
       fightScheduled_ = false;
-      if (host_->phase() == Phase::Deploy && host_->fightEnabled()) fight();
-      else autoAfterSettle();
+      if (host_->phase() == Phase::Deploy && host_->fightEnabled())
+        fight();
+      else
+        autoAfterSettle();
     });
   }
   // A living attacker walks into each area 10 s after callbacks are registered for it.
   Library& lib = state_->library();
   for (const std::string& area : lib.triggerNames()) {
     const TriggerTable& t = lib._GetTriggerTable(area);
-    auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(), [&](const auto& w) { return w.area == area; });
+    auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(),
+                           [&](const auto& w) { return w.area == area; });
     if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, {}, {}});
     if (t.callback == it->enter && t.callbackLeave == it->leave) continue;
     it->enter = t.callback;
@@ -360,7 +371,8 @@ void Battle::autoAfterSettle() {
     std::string target = std::move(r.moveTarget);
     r.moveTarget.clear();
     const std::vector<std::string> triggers = lib.triggerNames();
-    if (!host_->knownArea(target) && std::find(triggers.begin(), triggers.end(), target) == triggers.end()) continue;
+    if (!host_->knownArea(target) && std::find(triggers.begin(), triggers.end(), target) == triggers.end())
+      continue;
     const std::uint64_t order = r.moveOrder;
     host_->schedule(now() + 10, [this, u, target, order] {
       const SimHost::UnitRec* now = host_->unit(u);

@@ -119,7 +119,8 @@ class Battle {
 
 // The plinth inspector's preview: a fresh state (library, then level), then createStartingTroops(true);
 // the spawn requests it made, one per matching group (a pattern that matches none is listed as asked).
-std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace = nullptr);
+std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings,
+                                  Trace* trace = nullptr);
 std::vector<SpawnRequest> preview(const LevelFactory& makeLevel, const SimSettings& settings,
                                   Trace* trace = nullptr);
 

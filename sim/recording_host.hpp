@@ -19,7 +19,9 @@ inline void appendArg(std::string& out, bool b, const FunctionNamer*) { out += b
 inline void appendArg(std::string& out, const UnitHandle& u, const FunctionNamer* n) {
   appendTraceValue(out, Value(u), n);
 }
-inline void appendArg(std::string& out, const Value& v, const FunctionNamer* n) { appendTraceValue(out, v, n); }
+inline void appendArg(std::string& out, const Value& v, const FunctionNamer* n) {
+  appendTraceValue(out, v, n);
+}
 inline void appendArg(std::string& out, const UnitList& l, const FunctionNamer* n) {
   appendTraceValue(out, Value(l), n);
 }
@@ -39,8 +41,10 @@ void appendAny(std::string& out, const T& v, const FunctionNamer* n) {
 }
 template <class T>
 void appendAny(std::string& out, const std::optional<T>& v, const FunctionNamer* n) {
-  if (v) appendArg(out, *v, n);
-  else out += "nil";  // left out before an argument that was given
+  if (v)
+    appendArg(out, *v, n);
+  else
+    out += "nil";  // left out before an argument that was given
 }
 }  // namespace detail
 
@@ -56,9 +60,10 @@ class RecordingHost : public Host {
   std::string functionName(const Function& fn) const { return traceFunctionName(fn, &namer_); }
   const FunctionNamer& functionNamer() const { return namer_; }
 
-#define HOST_OP(R, Name, Params, Names)                                                        \
-  R Name Params final {                                                                        \
-    return record<R>(#Name, [&]() -> R { return act_##Name Names; }, std::forward_as_tuple Names); \
+#define HOST_OP(R, Name, Params, Names)                                               \
+  R Name Params final {                                                               \
+    return record<R>(                                                                 \
+        #Name, [&]() -> R { return act_##Name Names; }, std::forward_as_tuple Names); \
   }
 #include "scripting/host_ops.def"
 #undef HOST_OP
@@ -93,7 +98,9 @@ class RecordingHost : public Host {
     i = 0;
     std::apply(
         [&](const auto&... a) {
-          (((++i <= last) ? (i > 1 ? (void)(out += ", ") : (void)0, detail::appendAny(out, a, &namer_)) : (void)0), ...);
+          (((++i <= last) ? (i > 1 ? (void)(out += ", ") : (void)0, detail::appendAny(out, a, &namer_))
+                          : (void)0),
+           ...);
         },
         args);
     out += ')';

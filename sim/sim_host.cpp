@@ -16,7 +16,8 @@ SimHost::SimHost(SimSettings settings) : settings_(std::move(settings)) {
 void SimHost::decide(Outcome::Kind kind, std::string reason) {
   if (outcome_) {
     // After a silent victory the scripts ran on; a later Win or Lose ends the run but changes nothing.
-    if (outcome_->kind == Outcome::Kind::SilentVictory && (reason == "Win" || reason == "Lose")) stopped_ = true;
+    if (outcome_->kind == Outcome::Kind::SilentVictory && (reason == "Win" || reason == "Lose"))
+      stopped_ = true;
     return;
   }
   outcome_ = Outcome{kind, reason};
@@ -44,12 +45,15 @@ void SimHost::act_WinSilently() { decide(Outcome::Kind::SilentVictory, "WinSilen
 void SimHost::act_SetBattleTimeoutTime(Num seconds, OptNum) {
   // Set during deploy it counts from the battle start; the driver fixes the deadline at Fight.
   battleClockSeconds_ = seconds;
-  if (phase_ == Phase::Battle) battleClockDeadline_ = now_ + seconds;
-  else battleClockDeadline_.reset();
+  if (phase_ == Phase::Battle)
+    battleClockDeadline_ = now_ + seconds;
+  else
+    battleClockDeadline_.reset();
 }
 
 void SimHost::ReportScriptError(std::string_view handler, std::string_view message) {
-  trace_.add(now_, TraceEntry::Kind::Error, "! error in " + std::string(handler) + ": " + std::string(message));
+  trace_.add(now_, TraceEntry::Kind::Error,
+             "! error in " + std::string(handler) + ": " + std::string(message));
 }
 
 // ---- units ------------------------------------------------------------------------------------------
@@ -186,7 +190,8 @@ SimHost::Num SimHost::act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num lev
     if (phase_ == Phase::Preview) spawnRequests_.push_back({g->decl.name, level, respawn, n});
   }
   // A pattern that matches no group of the map is still a request the preview shows.
-  if (!matched && phase_ == Phase::Preview) spawnRequests_.push_back({std::string(spawnId), level, respawn, 0});
+  if (!matched && phase_ == Phase::Preview)
+    spawnRequests_.push_back({std::string(spawnId), level, respawn, 0});
   return total;
 }
 
@@ -208,7 +213,8 @@ UnitList SimHost::act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, Opt
     const UnitRec& r = *unit(h);
     // An empty group pattern means every group; a group name in the type slot finds that group.
     if (!spawnIdPattern.empty() && !matchPattern(spawnIdPattern, r.spawnId)) continue;
-    if (unitTypePattern && !matchPattern(*unitTypePattern, r.type) && !matchPattern(*unitTypePattern, r.spawnId))
+    if (unitTypePattern && !matchPattern(*unitTypePattern, r.type) &&
+        !matchPattern(*unitTypePattern, r.spawnId))
       continue;
     if (side && r.side != *side) continue;
     out.push_back(h);
@@ -291,7 +297,9 @@ void SimHost::act_AddAssassinationTarget(Unit u) {
   if (UnitRec* r = unit(u)) r->assassinationTarget = true;
 }
 
-bool SimHost::act_GetSpellCast(Text spell, Num level) { return casts_.count({std::string(spell), level}) > 0; }
+bool SimHost::act_GetSpellCast(Text spell, Num level) {
+  return casts_.count({std::string(spell), level}) > 0;
+}
 
 // ---- camera, movies -----------------------------------------------------------------------------------
 
@@ -319,8 +327,10 @@ void SimHost::act_PlaySwfMovie(Text movie) { startMovie(std::string(movie), fals
 void SimHost::act_PlayTutorialMovieOnUnit(Text movie, Unit) { startMovie(std::string(movie), true); }
 void SimHost::act_PlayTutorialMovie(Text movie) { startMovie(std::string(movie), true); }
 void SimHost::act_CloseTutorialMovie(OptText movie) {
-  if (movie) movies_.erase(std::string(*movie));
-  else movies_.clear();
+  if (movie)
+    movies_.erase(std::string(*movie));
+  else
+    movies_.clear();
 }
 
 // ---- dialogue and message boxes -------------------------------------------------------------------------
@@ -365,12 +375,18 @@ void SimHost::act_ShowDialog(Text, Text text, OptAny extra) {
   Function cb = extra && extra->isFunction() ? extra->asFunction() : Function();
   showLine({0, std::string(text), LineKind::Timed, cb});
 }
-void SimHost::act_ShowDialogInPosition(Text, Text text, Text) { showLine({0, std::string(text), LineKind::Timed, {}}); }
-void SimHost::act_ShowDialogEternal(Text, Text text) { showLine({0, std::string(text), LineKind::Eternal, {}}); }
+void SimHost::act_ShowDialogInPosition(Text, Text text, Text) {
+  showLine({0, std::string(text), LineKind::Timed, {}});
+}
+void SimHost::act_ShowDialogEternal(Text, Text text) {
+  showLine({0, std::string(text), LineKind::Eternal, {}});
+}
 void SimHost::act_ShowDialogEternalInPosition(Text, Text text, Text) {
   showLine({0, std::string(text), LineKind::Eternal, {}});
 }
-void SimHost::act_ShowDialogDismiss(Text, Text text) { showLine({0, std::string(text), LineKind::Dismiss, {}}); }
+void SimHost::act_ShowDialogDismiss(Text, Text text) {
+  showLine({0, std::string(text), LineKind::Dismiss, {}});
+}
 void SimHost::act_ShowDialogDismissInPosition(Text, Text text, Text) {
   showLine({0, std::string(text), LineKind::Dismiss, {}});
 }

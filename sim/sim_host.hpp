@@ -113,7 +113,7 @@ class SimHost final : public RecordingHost {
     bool replaced = false;  // a deploy unit recreated at Fight
     bool standGuard = false, invincible = false, noDamage = false, assassinationTarget = false, inert = false;
     std::set<std::string> areas;
-    std::string moveTarget;      // the last move order not yet taken up by automatic play
+    std::string moveTarget;       // the last move order not yet taken up by automatic play
     std::uint64_t moveOrder = 0;  // serial of the last move order given to this unit
   };
 
@@ -142,7 +142,9 @@ class SimHost final : public RecordingHost {
     std::function<void()> run;
   };
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>>& agenda() { return agenda_; }
-  void schedule(double time, std::function<void()> run) { agenda_.emplace(std::make_pair(time, seq_++), std::move(run)); }
+  void schedule(double time, std::function<void()> run) {
+    agenda_.emplace(std::make_pair(time, seq_++), std::move(run));
+  }
 
   const std::optional<Outcome>& outcome() const { return outcome_; }
   bool stopped() const { return stopped_; }  // Win, Lose or a rule ended the battle
@@ -199,7 +201,8 @@ class SimHost final : public RecordingHost {
   void ReportScriptError(std::string_view handler, std::string_view message) override;
 
  protected:
-  Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride, Flag applyBuffs) override;
+  Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride,
+                             Flag applyBuffs) override;
   void act_RespawnUnit(Text spawnId, OptNum level) override;
   Num act_CountSpawnUnits(Text spawnIdPattern) override;
   UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
@@ -258,7 +261,9 @@ class SimHost final : public RecordingHost {
   void act_CloseTutorialMovie(OptText movie) override;
   void act_ShowUIGuideArrow(Text element) override { guideArrows_.insert(std::string(element)); }
   void act_HideUIGuideArrow(Text element) override { guideArrows_.erase(std::string(element)); }
-  bool act_GetUIGuideArrowVisible(Text element) override { return guideArrows_.count(std::string(element)) > 0; }
+  bool act_GetUIGuideArrowVisible(Text element) override {
+    return guideArrows_.count(std::string(element)) > 0;
+  }
   void act_ForceSelectAlly(Unit unit) override { selected_ = unit; }
   void act_DeselectAll() override { selected_ = UnitHandle(); }
 

@@ -8,11 +8,21 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];
@@ -34,7 +44,9 @@ std::string traceFunctionName(const Function& fn, const FunctionNamer* namer) {
 
 void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer) {
   switch (v.kind()) {
-    case Value::Kind::Text: appendQuoted(out, v.asText()); break;
+    case Value::Kind::Text:
+      appendQuoted(out, v.asText());
+      break;
     case Value::Kind::Unit:
       if (v.asUnit().valid()) {
         out += "unit#";
@@ -58,7 +70,8 @@ void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* nam
       out += ']';
       break;
     }
-    default: v.appendTo(out);
+    default:
+      v.appendTo(out);
   }
 }
 
@@ -105,13 +118,16 @@ std::string Trace::jsonLines() const {
     std::string quoted;
     quoted += '"';
     for (char c : e.text) {
-      if (c == '"') quoted += "\\\"";
-      else if (c == '\\') quoted += "\\\\";
+      if (c == '"')
+        quoted += "\\\"";
+      else if (c == '\\')
+        quoted += "\\\\";
       else if (static_cast<unsigned char>(c) < 0x20) {
         char buf[8];
         std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
         quoted += buf;
-      } else quoted += c;
+      } else
+        quoted += c;
     }
     quoted += '"';
     out += quoted;

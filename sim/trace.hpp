@@ -21,7 +21,9 @@ struct TraceEntry {
 
 class Trace {
  public:
-  void add(double time, TraceEntry::Kind kind, std::string text) { entries_.push_back({time, kind, std::move(text)}); }
+  void add(double time, TraceEntry::Kind kind, std::string text) {
+    entries_.push_back({time, kind, std::move(text)});
+  }
   const std::vector<TraceEntry>& entries() const { return entries_; }
   std::size_t size() const { return entries_.size(); }
   std::size_t mark() const { return entries_.size(); }

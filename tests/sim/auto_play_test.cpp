@@ -20,12 +20,14 @@ sim::BattleOptions autoPlay(double end = 60) {
   sim::BattleOptions o;
   o.autoPlay = true;
   o.end = end;
-  o.host.groups = {{.name = "Enemy", .units = {{"Orc", 12}}}, {.name = "Gate", .units = {{"Pikeman", 1}}, .area = "gate"}};
+  o.host.groups = {{.name = "Enemy", .units = {{"Orc", 12}}},
+                   {.name = "Gate", .units = {{"Pikeman", 1}}, .area = "gate"}};
   return o;
 }
 
 // Twelve defenders and no victory rule, so the battle outlasts every automatic step.
-HookLevel::Script holdout(std::function<void(HookLevel&)> deploy = {}, std::function<void(HookLevel&)> start = {}) {
+HookLevel::Script holdout(std::function<void(HookLevel&)> deploy = {},
+                          std::function<void(HookLevel&)> start = {}) {
   HookLevel::Script s;
   s.on("onDeployStart", [deploy](HookLevel& l) {
     l.SetWinnable(false);
@@ -56,34 +58,35 @@ TEST_P(AutoFight, PressedOneSecondAfterTheButtonIsOnFollowingTheIntro) {
   EXPECT_THAT(b.trace().lines(), LacksLine("# Fight refused: the Fight button is disabled"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AutoPlay, AutoFight,
-    ::testing::Values(FightCase{"ButtonOnFromTheStart", [](HookLevel&) {}, "4.000 # Fight"},
-                      FightCase{"ButtonOnBeforeTheIntroEnds",
-                                [](HookLevel& l) {
-                                  l.SetFightButtonEnabled(false);
-                                  l.AddTimer(1, l.SetFightButtonEnabled, true);
-                                },
-                                "4.000 # Fight"},
-                      FightCase{"ButtonOnAfterTheIntro",
-                                [](HookLevel& l) {
-                                  l.SetFightButtonEnabled(false);
-                                  l.AddTimer(7.5, l.SetFightButtonEnabled, true);
-                                },
-                                "8.500 # Fight"},
-                      FightCase{"ButtonOffAgainWithinTheSecond",
-                                [](HookLevel& l) {
-                                  l.SetFightButtonEnabled(false);
-                                  l.AddTimer(5, l.SetFightButtonEnabled, true);
-                                  l.AddTimer(5.5, l.SetFightButtonEnabled, false);
-                                  l.AddTimer(20, l.SetFightButtonEnabled, true);
-                                },
-                                "21.000 # Fight"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AutoPlay, AutoFight,
+                         ::testing::Values(FightCase{"ButtonOnFromTheStart", [](HookLevel&) {},
+                                                     "4.000 # Fight"},
+                                           FightCase{"ButtonOnBeforeTheIntroEnds",
+                                                     [](HookLevel& l) {
+                                                       l.SetFightButtonEnabled(false);
+                                                       l.AddTimer(1, l.SetFightButtonEnabled, true);
+                                                     },
+                                                     "4.000 # Fight"},
+                                           FightCase{"ButtonOnAfterTheIntro",
+                                                     [](HookLevel& l) {
+                                                       l.SetFightButtonEnabled(false);
+                                                       l.AddTimer(7.5, l.SetFightButtonEnabled, true);
+                                                     },
+                                                     "8.500 # Fight"},
+                                           FightCase{"ButtonOffAgainWithinTheSecond",
+                                                     [](HookLevel& l) {
+                                                       l.SetFightButtonEnabled(false);
+                                                       l.AddTimer(5, l.SetFightButtonEnabled, true);
+                                                       l.AddTimer(5.5, l.SetFightButtonEnabled, false);
+                                                       l.AddTimer(20, l.SetFightButtonEnabled, true);
+                                                     },
+                                                     "21.000 # Fight"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoPlay, BattleStartCameraThenDefendersFallLowestIdFirstEveryTwoSeconds) {
-  sim::Battle b = makeBattle(
-      holdout({}, [](HookLevel& l) { l.EnableInvincibility(l.GetUnits("Enemy", "*", 1).at(1)); }), autoPlay(12));
+  sim::Battle b =
+      makeBattle(holdout({}, [](HookLevel& l) { l.EnableInvincibility(l.GetUnits("Enemy", "*", 1).at(1)); }),
+                 autoPlay(12));
   b.deploy();
   b.run();
   // Deploy units 1..12 become 13..24 at Fight (4 s); unit 14 is invincible and passed over.
@@ -108,13 +111,14 @@ TEST(AutoPlay, AnAttackerWalksIntoEachAreaTenSecondsAfterItsCallbacks) {
             l.AddTimer(2, l.DisableTrigger, "dropped");
           },
           [](HookLevel& l) {
-            l.SetTriggerCallbacks("trap", l.fn("trap_onTriggerEnter", [&l](UnitHandle) { l.DisableTrigger("trap"); }),
+            l.SetTriggerCallbacks("trap",
+                                  l.fn("trap_onTriggerEnter", [&l](UnitHandle) { l.DisableTrigger("trap"); }),
                                   Function());
             l.SetTriggerCallbacks("exit", Function(), l.fn("exit_onTriggerLeave", [](UnitHandle) {}));
             l.SetTriggerCallbacks("nothing", Function(), Function());
             l.AddTimer(15, l.fn("again", [&l] {
-                         l.SetTriggerCallbacks("trap", l.fn("trap2_onTriggerEnter", [](UnitHandle) {}), Function());
-                       }));
+              l.SetTriggerCallbacks("trap", l.fn("trap2_onTriggerEnter", [](UnitHandle) {}), Function());
+            }));
           }),
       autoPlay(60));
   b.deploy();
@@ -144,8 +148,8 @@ TEST(AutoPlay, OrderedUnitsReachTheirAreaTenSecondsLaterUnlessSentElsewhere) {
                                        l.GiveUnitMoveOrder(l.GetUnits("Scouts").at(1), "camp");
                                        l.GiveNamedUnitMoveOrder("Enemy", "locator_hill");
                                        l.AddTimer(5, l.fn("resend", [&l] {
-                                                    l.GiveUnitMoveOrder(l.GetUnits("Scouts").first(), "camp");
-                                                  }));
+                                         l.GiveUnitMoveOrder(l.GetUnits("Scouts").first(), "camp");
+                                       }));
                                      }),
                              o);
   b.deploy();
@@ -160,7 +164,8 @@ TEST(AutoPlay, OrderedUnitsReachTheirAreaTenSecondsLaterUnlessSentElsewhere) {
   EXPECT_THAT(b.trace().lines(), LacksLine("> Tul_OnTriggerEnter(\"gate\", unit#33)"))
       << "the later order replaced the one under way";
   EXPECT_THAT(b.trace().lines(), LacksLine("> Tul_OnTriggerEnter(\"gate\", unit#34)"));
-  for (const std::string& l : b.trace().lines()) EXPECT_EQ(l.find("Tul_OnTriggerEnter(\"locator_hill\""), std::string::npos);
+  for (const std::string& l : b.trace().lines())
+    EXPECT_EQ(l.find("Tul_OnTriggerEnter(\"locator_hill\""), std::string::npos);
 }
 
 }  // namespace

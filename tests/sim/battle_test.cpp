@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/trace_matchers.hpp"
 #include "tests/sim/hook_level.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
 using bs::testing::ContainsInOrder;
@@ -61,71 +61,73 @@ void killAll(sim::Battle& b, int side) {
 
 INSTANTIATE_TEST_SUITE_P(
     Battle, OutcomeRules,
-    ::testing::Values(
-        OutcomeCase{"WinThenLoseInOneCall",
-                    spawnOne().on("onLevelStart",
-                                           [](HookLevel& l) {
-                                             l.Win();
-                                             l.Lose();
-                                           }),
-                    [](sim::Battle&) {}, "= victory (Win)", true},
-        OutcomeCase{"LoseThenWinByTimer",
-                    spawnOne().on("onLevelStart",
-                                           [](HookLevel& l) {
-                                             l.AddTimer(1, l.Lose);
-                                             l.AddTimer(2, l.Win);
-                                           }),
-                    [](sim::Battle& b) { b.advance(5); }, "= defeat (Lose)", true},
-        OutcomeCase{"SilentVictoryRunsOnUntilWin",
-                    spawnOne().on("onLevelStart",
-                                           [](HookLevel& l) {
-                                             l.WinSilently();
-                                             l.AddTimer(3, l.Lose);
-                                           }),
-                    [](sim::Battle& b) { b.advance(2); }, "= silent victory (WinSilently)", false},
-        OutcomeCase{"SilentVictoryEndsAtTheNextLose",
-                    spawnOne().on("onLevelStart",
-                                           [](HookLevel& l) {
-                                             l.WinSilently();
-                                             l.AddTimer(3, l.Lose);
-                                           }),
-                    [](sim::Battle& b) { b.advance(5); }, "= silent victory (WinSilently)", true},
-        OutcomeCase{"LastDefenderDeadIsVictory", spawnOne(), [](sim::Battle& b) { killAll(b, 1); },
-                    "= victory (rule)", true},
-        OutcomeCase{"NotWinnableSuspendsVictory",
-                    spawnOne().on("onLevelStart", [](HookLevel& l) { l.SetWinnable(false); }),
-                    [](sim::Battle& b) { killAll(b, 1); }, "", false},
-        OutcomeCase{"WinnableAgainDecidesAtOnce",
-                    spawnOne().on("onLevelStart",
-                                  [](HookLevel& l) {
-                                    l.SetWinnable(false);
-                                    l.AddTimer(5, l.SetWinnable, true);
-                                  }),
-                    [](sim::Battle& b) {
-                      killAll(b, 1);
-                      b.advance(10);
-                    },
-                    "= victory (rule)", true},
-        OutcomeCase{"ArmyGoneIsDefeatEvenWhenNotWinnable",
-                    spawnOne().on("onLevelStart", [](HookLevel& l) { l.SetWinnable(false); }),
-                    [](sim::Battle& b) { killAll(b, 0); }, "= defeat (rule)", true},
-        OutcomeCase{"WinIfLoseTurnsArmyLossIntoVictory",
-                    spawnOne().on("onLevelStart", [](HookLevel& l) { l.WinIfLose(true); }),
-                    [](sim::Battle& b) { killAll(b, 0); }, "= victory (rule)", true},
-        OutcomeCase{"WinIfLoseLeavesLoseADefeat",
-                    spawnOne().on("onLevelStart",
-                                  [](HookLevel& l) {
-                                    l.WinIfLose(true);
-                                    l.Lose();
-                                  }),
-                    [](sim::Battle&) {}, "= defeat (Lose)", true},
-        OutcomeCase{"NextWaveFromTheLastDeathHandlerKeepsTheBattleGoing",
-                    spawnOne().on("onUnitDestroyed",
-                                  [](HookLevel& l, const Value& u) {
-                                    if (u.asUnit().defender() && l.GetUnits("*", "*", 1).empty())
-                                      l.SpawnUnits("wave1", 1);
-                                  }),
-                    [](sim::Battle& b) { killAll(b, 1); }, "", false}),
+    ::testing::Values(OutcomeCase{"WinThenLoseInOneCall",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.Win();
+                                                  l.Lose();
+                                                }),
+                                  [](sim::Battle&) {}, "= victory (Win)", true},
+                      OutcomeCase{"LoseThenWinByTimer",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.AddTimer(1, l.Lose);
+                                                  l.AddTimer(2, l.Win);
+                                                }),
+                                  [](sim::Battle& b) { b.advance(5); }, "= defeat (Lose)", true},
+                      OutcomeCase{"SilentVictoryRunsOnUntilWin",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.WinSilently();
+                                                  l.AddTimer(3, l.Lose);
+                                                }),
+                                  [](sim::Battle& b) { b.advance(2); }, "= silent victory (WinSilently)",
+                                  false},
+                      OutcomeCase{"SilentVictoryEndsAtTheNextLose",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.WinSilently();
+                                                  l.AddTimer(3, l.Lose);
+                                                }),
+                                  [](sim::Battle& b) { b.advance(5); }, "= silent victory (WinSilently)",
+                                  true},
+                      OutcomeCase{"LastDefenderDeadIsVictory", spawnOne(),
+                                  [](sim::Battle& b) { killAll(b, 1); }, "= victory (rule)", true},
+                      OutcomeCase{"NotWinnableSuspendsVictory",
+                                  spawnOne().on("onLevelStart", [](HookLevel& l) { l.SetWinnable(false); }),
+                                  [](sim::Battle& b) { killAll(b, 1); }, "", false},
+                      OutcomeCase{"WinnableAgainDecidesAtOnce",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.SetWinnable(false);
+                                                  l.AddTimer(5, l.SetWinnable, true);
+                                                }),
+                                  [](sim::Battle& b) {
+                                    killAll(b, 1);
+                                    b.advance(10);
+                                  },
+                                  "= victory (rule)", true},
+                      OutcomeCase{"ArmyGoneIsDefeatEvenWhenNotWinnable",
+                                  spawnOne().on("onLevelStart", [](HookLevel& l) { l.SetWinnable(false); }),
+                                  [](sim::Battle& b) { killAll(b, 0); }, "= defeat (rule)", true},
+                      OutcomeCase{"WinIfLoseTurnsArmyLossIntoVictory",
+                                  spawnOne().on("onLevelStart", [](HookLevel& l) { l.WinIfLose(true); }),
+                                  [](sim::Battle& b) { killAll(b, 0); }, "= victory (rule)", true},
+                      OutcomeCase{"WinIfLoseLeavesLoseADefeat",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.WinIfLose(true);
+                                                  l.Lose();
+                                                }),
+                                  [](sim::Battle&) {}, "= defeat (Lose)", true},
+                      OutcomeCase{"NextWaveFromTheLastDeathHandlerKeepsTheBattleGoing",
+                                  spawnOne().on("onUnitDestroyed",
+                                                [](HookLevel& l, const Value& u) {
+                                                  if (u.asUnit().defender() &&
+                                                      l.GetUnits("*", "*", 1).empty())
+                                                    l.SpawnUnits("wave1", 1);
+                                                }),
+                                  [](sim::Battle& b) { killAll(b, 1); }, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Battle, LaterOutcomeCallsAreRecordedAndIgnored) {
@@ -136,8 +138,8 @@ TEST(Battle, LaterOutcomeCallsAreRecordedAndIgnored) {
   }));
   b.deploy();
   b.fight();
-  EXPECT_THAT(b.trace().lines(), ContainsInOrder(Lines{"Win()", "= victory (Win)", "Lose()",
-                                                       "ScriptPrint(\"still running\")"}));
+  EXPECT_THAT(b.trace().lines(),
+              ContainsInOrder(Lines{"Win()", "= victory (Win)", "Lose()", "ScriptPrint(\"still running\")"}));
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
 }
 
@@ -178,7 +180,8 @@ TEST(Clock, TimerDueTimeEqualsTheClockAtItsCall) {
   b.deploy();
   b.advance(5);
   EXPECT_THAT(timedLines(b.trace()),
-              ContainsInOrder(Lines{"0.100 > Tul_Timer(0.1)", "2.250 > Tul_Timer(2.25)", "2.250 ScriptGetTime() -> 2.25"}));
+              ContainsInOrder(Lines{"0.100 > Tul_Timer(0.1)", "2.250 > Tul_Timer(2.25)",
+                                    "2.250 ScriptGetTime() -> 2.25"}));
   EXPECT_DOUBLE_EQ(b.now(), 5);
 }
 
@@ -218,7 +221,8 @@ TEST_P(BattleClock, RunsOutAtItsMoment) {
   EXPECT_THAT(lines, ContainsInOrder(Lines{c.expected})) << b.trace().text();
 }
 
-HookLevel::Script withEnemy(std::function<void(HookLevel&)> deploy, std::function<void(HookLevel&)> start = {}) {
+HookLevel::Script withEnemy(std::function<void(HookLevel&)> deploy,
+                            std::function<void(HookLevel&)> start = {}) {
   HookLevel::Script s;
   s.on("onDeployStart", [deploy](HookLevel& l) {
     l.SpawnUnits("Enemy", 1);
@@ -230,58 +234,64 @@ HookLevel::Script withEnemy(std::function<void(HookLevel&)> deploy, std::functio
 
 INSTANTIATE_TEST_SUITE_P(
     Battle, BattleClock,
-    ::testing::Values(
-        ClockCase{"SetInDeployCountsFromTheBattleStart", withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); }),
-                  10, sim::Outcome::Kind::Defeat, "40.000 = defeat (battle clock)"},
-        ClockCase{"SetInBattleCountsFromTheCall", withEnemy({}, [](HookLevel& l) {
-                    l.AddTimer(5, l.fn("setClock", [&l] { l.SetBattleTimeoutTime(30); }));
-                  }),
-                  2, sim::Outcome::Kind::Defeat, "37.000 = defeat (battle clock)"},
-        ClockCase{"ALaterCallReplacesTheClock",
-                  withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); },
-                            [](HookLevel& l) { l.SetBattleTimeoutTime(100, 0); }),
-                  0, sim::Outcome::Kind::Defeat, "100.000 = defeat (battle clock)"},
-        ClockCase{"ScenarioMakesItAVictory", withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); }), 0,
-                  sim::Outcome::Kind::Victory, "30.000 = victory (battle clock)"},
-        ClockCase{"LevelTimerAtTheSameMomentRunsFirst",
-                  withEnemy({}, [](HookLevel& l) {
-                    l.SetBattleTimeoutTime(180, 0);
-                    l.AddTimer(180, l.Win);
-                  }),
-                  0, sim::Outcome::Kind::Defeat, "180.000 = victory (Win)"}),
+    ::testing::Values(ClockCase{"SetInDeployCountsFromTheBattleStart",
+                                withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); }), 10,
+                                sim::Outcome::Kind::Defeat, "40.000 = defeat (battle clock)"},
+                      ClockCase{"SetInBattleCountsFromTheCall",
+                                withEnemy({},
+                                          [](HookLevel& l) {
+                                            l.AddTimer(
+                                                5, l.fn("setClock", [&l] { l.SetBattleTimeoutTime(30); }));
+                                          }),
+                                2, sim::Outcome::Kind::Defeat, "37.000 = defeat (battle clock)"},
+                      ClockCase{"ALaterCallReplacesTheClock",
+                                withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); },
+                                          [](HookLevel& l) { l.SetBattleTimeoutTime(100, 0); }),
+                                0, sim::Outcome::Kind::Defeat, "100.000 = defeat (battle clock)"},
+                      ClockCase{"ScenarioMakesItAVictory",
+                                withEnemy([](HookLevel& l) { l.SetBattleTimeoutTime(30, 0); }), 0,
+                                sim::Outcome::Kind::Victory, "30.000 = victory (battle clock)"},
+                      ClockCase{"LevelTimerAtTheSameMomentRunsFirst",
+                                withEnemy({},
+                                          [](HookLevel& l) {
+                                            l.SetBattleTimeoutTime(180, 0);
+                                            l.AddTimer(180, l.Win);
+                                          }),
+                                0, sim::Outcome::Kind::Defeat, "180.000 = victory (Win)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- events caused by host operations ------------------------------------------------------------------
 
 TEST(Events, CausedEventsArriveAfterTheCallInTheOrderTheyArose) {
-  sim::Battle b = makeBattle(HookLevel::Script()
-                                 .on("onDeployStart", [](HookLevel& l) { l.SpawnUnits("Enemy", 1); })
-                                 .on("onLevelStart",
-                                     [](HookLevel& l) {
-                                       UnitList us = l.GetUnits("Enemy", "*", 1);
-                                       l.KillUnit(us[0], true);
-                                       l.RadialDamageUnit(us[1], 100, 5, 1);
-                                       l.ShowDialogEternal("p", "TXT_A");
-                                       l.HideDialog();
-                                       l.print("end of onLevelStart");
-                                     })
-                                 .on("onUnitDestroyed",
-                                     [](HookLevel& l, const Value& u) {
-                                       // Nested deaths wait for this handler to return.
-                                       if (u.asUnit().hostId() == 4) l.KillUnit(l.GetUnits("Enemy", "*", 1).first());
-                                       l.print("died", u);
-                                     })
-                                 .on("onTalkingHeadFinish", [](HookLevel& l, const Value& t) { l.print("closed", t); }));
+  sim::Battle b =
+      makeBattle(HookLevel::Script()
+                     .on("onDeployStart", [](HookLevel& l) { l.SpawnUnits("Enemy", 1); })
+                     .on("onLevelStart",
+                         [](HookLevel& l) {
+                           UnitList us = l.GetUnits("Enemy", "*", 1);
+                           l.KillUnit(us[0], true);
+                           l.RadialDamageUnit(us[1], 100, 5, 1);
+                           l.ShowDialogEternal("p", "TXT_A");
+                           l.HideDialog();
+                           l.print("end of onLevelStart");
+                         })
+                     .on("onUnitDestroyed",
+                         [](HookLevel& l, const Value& u) {
+                           // Nested deaths wait for this handler to return.
+                           if (u.asUnit().hostId() == 4) l.KillUnit(l.GetUnits("Enemy", "*", 1).first());
+                           l.print("died", u);
+                         })
+                     .on("onTalkingHeadFinish", [](HookLevel& l, const Value& t) { l.print("closed", t); }));
   b.deploy();
   const std::size_t mark = b.mark();
   b.fight();
   EXPECT_THAT(b.trace().lines(mark),
-              ContainsInOrder(Lines{"> onLevelStart()", "KillUnit(unit#4, true)", "RadialDamageUnit(unit#5, 100, 5, 1)",
-                                    "HideDialog()", "ScriptPrint(\"end of onLevelStart\")", "> onUnitDestroyed(unit#4)",
-                                    "KillUnit(unit#6)", "ScriptPrint(\"died [Unit 'Enemy' side:1 spawnId:'Enemy']\")",
-                                    "> onUnitDestroyed(unit#5)", "> onTalkingHeadFinish(\"TXT_A\")",
-                                    "> onUnitDestroyed(unit#6)", "> onDefenderDestroyed() (no handler)",
-                                    "= victory (rule)"}))
+              ContainsInOrder(Lines{
+                  "> onLevelStart()", "KillUnit(unit#4, true)", "RadialDamageUnit(unit#5, 100, 5, 1)",
+                  "HideDialog()", "ScriptPrint(\"end of onLevelStart\")", "> onUnitDestroyed(unit#4)",
+                  "KillUnit(unit#6)", "ScriptPrint(\"died [Unit 'Enemy' side:1 spawnId:'Enemy']\")",
+                  "> onUnitDestroyed(unit#5)", "> onTalkingHeadFinish(\"TXT_A\")",
+                  "> onUnitDestroyed(unit#6)", "> onDefenderDestroyed() (no handler)", "= victory (rule)"}))
       << b.trace().text();
 }
 
@@ -296,21 +306,23 @@ TEST(Events, SpawnedIntoAnAreaEntersAfterTheCall) {
                              o);
   b.deploy();
   EXPECT_THAT(b.trace().lines(),
-              ContainsInOrder(Lines{"SpawnUnitsInternal(\"guards\", false, 3, 0, true) -> 2", "ScriptPrint(\"spawned\")",
-                                    "> Tul_OnTriggerEnter(\"gate\", unit#1)", "> Tul_OnTriggerEnter(\"gate\", unit#2)"}));
+              ContainsInOrder(Lines{"SpawnUnitsInternal(\"guards\", false, 3, 0, true) -> 2",
+                                    "ScriptPrint(\"spawned\")", "> Tul_OnTriggerEnter(\"gate\", unit#1)",
+                                    "> Tul_OnTriggerEnter(\"gate\", unit#2)"}));
   EXPECT_EQ(b.host().GetUnitsInTrigger("gate", 1).size(), 2u);
 }
 
 TEST(Events, ForcedSelectionIsNotAPlayerSelection) {
-  sim::Battle b = makeBattle(
-      spawnOne().on("onLevelStart", [](HookLevel& l) { l.ForceSelectAlly(l.GetUnits("*", "*", 0).first()); }));
+  sim::Battle b = makeBattle(spawnOne().on(
+      "onLevelStart", [](HookLevel& l) { l.ForceSelectAlly(l.GetUnits("*", "*", 0).first()); }));
   b.deploy();
   b.fight();
   b.select(b.attackers().front());
   EXPECT_EQ(count(b.trace().lines(), "> onUnitSelected(unit#7) (no handler)"), 1) << b.trace().text();
 }
 
-// ---- phases and recreation at Fight ------------------------------------------------------------------------
+// ---- phases and recreation at Fight
+// ------------------------------------------------------------------------
 
 TEST(Phases, DeployPlacesStartGroupsThenQueueAssetsThenOnDeployStart) {
   sim::BattleOptions o;
@@ -324,12 +336,14 @@ TEST(Phases, DeployPlacesStartGroupsThenQueueAssetsThenOnDeployStart) {
                                                     }),
                              o);
   b.deploy();
-  EXPECT_THAT(b.trace().lines(), ContainsInOrder(Lines{"> QueueAssets()", "GetUnits(\"*\") -> [unit#1, unit#2, unit#3]",
-                                                       "QueueVFX(\"fx\")", "> onDeployStart() (no handler)"}));
+  EXPECT_THAT(b.trace().lines(),
+              ContainsInOrder(Lines{"> QueueAssets()", "GetUnits(\"*\") -> [unit#1, unit#2, unit#3]",
+                                    "QueueVFX(\"fx\")", "> onDeployStart() (no handler)"}));
   ASSERT_EQ(b.defenders().size(), 3u);
   EXPECT_EQ(b.defenders()[0].id(), "Archer");
   EXPECT_EQ(b.defenders()[2].spawnId(), "camp[start]");
-  EXPECT_EQ(b.host().SpawnUnitsInternal("[START]archers", false, 1, 0, true), 0) << "already placed by the map";
+  EXPECT_EQ(b.host().SpawnUnitsInternal("[START]archers", false, 1, 0, true), 0)
+      << "already placed by the map";
 }
 
 TEST(Phases, FightIsRefusedWhileTheButtonIsOff) {
@@ -351,27 +365,27 @@ TEST(Phases, FightRecreatesUnitsWithNewHandlesKeepingSideGroupAndType) {
   sim::BattleOptions o;
   o.host.groups = {{.name = "Leader", .units = {{"HeroVerE", 1}}, .titan = true, .area = "keep"}};
   UnitHandle deployLeader, deployTurncoat;
-  sim::Battle b = makeBattle(
-      HookLevel::Script()
-          .on("onDeployStart",
-              [&](HookLevel& l) {
-                l.SpawnUnits("Leader", 1);
-                l.SpawnUnits("Enemy", 1);
-                deployLeader = l.GetUnits("Leader").first();
-                deployTurncoat = l.GetUnits("Enemy").first();
-                l.SwitchSide(deployTurncoat, 0);
-                l.SetUnitStandGuard(deployLeader, true);
-                l.EnableInvincibility(deployLeader);
-                l.AddAssassinationTarget(deployLeader);
-              })
-          .on("onLevelStart", [](HookLevel& l) { l.GetUnits("*", "*", 1); }),
-      o);
+  sim::Battle b = makeBattle(HookLevel::Script()
+                                 .on("onDeployStart",
+                                     [&](HookLevel& l) {
+                                       l.SpawnUnits("Leader", 1);
+                                       l.SpawnUnits("Enemy", 1);
+                                       deployLeader = l.GetUnits("Leader").first();
+                                       deployTurncoat = l.GetUnits("Enemy").first();
+                                       l.SwitchSide(deployTurncoat, 0);
+                                       l.SetUnitStandGuard(deployLeader, true);
+                                       l.EnableInvincibility(deployLeader);
+                                       l.AddAssassinationTarget(deployLeader);
+                                     })
+                                 .on("onLevelStart", [](HookLevel& l) { l.GetUnits("*", "*", 1); }),
+                             o);
   b.deploy();
   const std::size_t mark = b.mark();
   b.fight();
   const Lines lines = b.trace().lines(mark);
   // Four deploy units (the leader, three made-up "Enemy"), recreated as 5..8, then the six Soldiers.
-  EXPECT_THAT(lines, ContainsInOrder(Lines{"# Fight", "> onLevelStart()", "GetUnits(\"*\", \"*\", 1) -> [unit#5, unit#7, unit#8]"}));
+  EXPECT_THAT(lines, ContainsInOrder(Lines{"# Fight", "> onLevelStart()",
+                                           "GetUnits(\"*\", \"*\", 1) -> [unit#5, unit#7, unit#8]"}));
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find("onUnitDestroyed"), std::string::npos) << l;
     EXPECT_EQ(l.find("Tul_OnTrigger"), std::string::npos) << l;
@@ -383,7 +397,8 @@ TEST(Phases, FightRecreatesUnitsWithNewHandlesKeepingSideGroupAndType) {
   EXPECT_EQ(leader.spawnId, "Leader");
   EXPECT_TRUE(leader.titan);
   EXPECT_EQ(leader.areas.count("keep"), 1u);
-  EXPECT_FALSE(leader.standGuard || leader.invincible || leader.assassinationTarget) << "per-unit settings dropped";
+  EXPECT_FALSE(leader.standGuard || leader.invincible || leader.assassinationTarget)
+      << "per-unit settings dropped";
   EXPECT_EQ(b.host().unit(b.host().handle(6))->side, 0) << "a side switched in deploy carries over";
   ASSERT_EQ(b.attackers().size(), 7u);
   EXPECT_EQ(b.attackers()[1].id(), "Soldier");
@@ -410,14 +425,16 @@ TEST(Preview, ListsTheRequestsOfCreateStartingTroopsOnAFreshState) {
   const std::vector<sim::SpawnRequest> r = sim::preview(script.factory(), settings, &trace);
   ASSERT_EQ(r.size(), 5u) << trace.text();
   auto row = [](const sim::SpawnRequest& q) {
-    return q.spawnId + " " + numberString(q.level) + (q.respawn ? " respawn " : " once ") + std::to_string(q.units);
+    return q.spawnId + " " + numberString(q.level) + (q.respawn ? " respawn " : " once ") +
+           std::to_string(q.units);
   };
   EXPECT_EQ(row(r[0]), "start 7 once 3");
   EXPECT_EQ(row(r[1]), "BossTitan 12 respawn 1");
   EXPECT_EQ(row(r[2]), "wave_a 3 once 2");
   EXPECT_EQ(row(r[3]), "wave_b 3 once 2");
   EXPECT_EQ(row(r[4]), "ghost* 4 once 0");
-  EXPECT_THAT(trace.lines(), ContainsInOrder(Lines{"GetPlayerCastleLevel() -> 7", "> createStartingTroops(true)"}));
+  EXPECT_THAT(trace.lines(),
+              ContainsInOrder(Lines{"GetPlayerCastleLevel() -> 7", "> createStartingTroops(true)"}));
   EXPECT_THAT(trace.lines(), LacksLine("> onDeployStart()"));
 }
 
@@ -481,8 +498,8 @@ HookLevel::Script randomLevel() {
           })
       .on("onLevelStart",
           [](HookLevel& l) {
-            l.SetTriggerCallbacks("gate", l.fn("gate_onTriggerEnter", [&l](UnitHandle u) { l.print("in", u); }),
-                                  Function());
+            l.SetTriggerCallbacks(
+                "gate", l.fn("gate_onTriggerEnter", [&l](UnitHandle u) { l.print("in", u); }), Function());
             l.ScriptShowMessageBox("T", "B");
           })
       .on("onUnitDestroyed", [](HookLevel& l, const Value& u) { l.print("dead", u, l.random(1, 6)); });

@@ -39,7 +39,8 @@ TEST(BattleMap, StarIsTheOnlySpecialCharacter) {
                       {"def_1", "def_10", false},
                       {"", "", true},
                       {"", "x", false}};
-  for (const Row& r : rows) EXPECT_EQ(sim::matchPattern(r.pattern, r.text), r.match) << r.pattern << " ~ " << r.text;
+  for (const Row& r : rows)
+    EXPECT_EQ(sim::matchPattern(r.pattern, r.text), r.match) << r.pattern << " ~ " << r.text;
 }
 
 TEST(BattleMap, UndeclaredGroupsAreMadeUpOnFirstRequest) {
@@ -97,35 +98,35 @@ TEST(BattleMap, OnceAGroupUnlessRespawnedAndPatternsOverKnownGroups) {
 
 TEST(Units, ListsAreSnapshotsAndDeadHandlesStillRead) {
   std::vector<std::string> seen;
-  sim::Battle b = makeBattle(
-      HookLevel::Script()
-          .on("onDeployStart",
-              [](HookLevel& l) {
-                l.SpawnUnits("Enemy", 1);
-                l.SpawnUnits("Other", 1);
-              })
-          .on("onLevelStart",
-              [](HookLevel& l) {
-                l.SetWinnable(false);
-                UnitList all = l.GetUnits("*", "*", 1);
-                for (UnitHandle u : all) {
-                  l.SwitchSide(u, 0);
-                  l.print(u.side());  // at once
-                }
-                for (UnitHandle u : l.GetUnits("Enemy")) l.KillUnit(u);
-              })
-          .on("onUnitDestroyed",
-              [&seen](HookLevel& l, const Value& v) {
-                const UnitHandle u = v.asUnit();
-                seen.push_back(numberString(u.health()) + " " + (u.alive() ? "alive " : "dead ") + u.spawnId() + " " +
-                               std::to_string(l.GetUnits("Enemy").size()));
-              }));
+  sim::Battle b =
+      makeBattle(HookLevel::Script()
+                     .on("onDeployStart",
+                         [](HookLevel& l) {
+                           l.SpawnUnits("Enemy", 1);
+                           l.SpawnUnits("Other", 1);
+                         })
+                     .on("onLevelStart",
+                         [](HookLevel& l) {
+                           l.SetWinnable(false);
+                           UnitList all = l.GetUnits("*", "*", 1);
+                           for (UnitHandle u : all) {
+                             l.SwitchSide(u, 0);
+                             l.print(u.side());  // at once
+                           }
+                           for (UnitHandle u : l.GetUnits("Enemy")) l.KillUnit(u);
+                         })
+                     .on("onUnitDestroyed", [&seen](HookLevel& l, const Value& v) {
+                       const UnitHandle u = v.asUnit();
+                       seen.push_back(numberString(u.health()) + " " + (u.alive() ? "alive " : "dead ") +
+                                      u.spawnId() + " " + std::to_string(l.GetUnits("Enemy").size()));
+                     }));
   b.deploy();
   b.fight();
-  EXPECT_THAT(b.trace().calls(), ContainsInOrder(Lines{
-                                     "GetUnits(\"*\", \"*\", 1) -> [unit#7, unit#8, unit#9, unit#10, unit#11, unit#12]",
-                                     "SwitchSide(unit#7, 0)", "GetUnitSide(unit#7) -> 0",
-                                     "GetUnits(\"Enemy\") -> [unit#7, unit#8, unit#9]", "KillUnit(unit#9)"}));
+  EXPECT_THAT(b.trace().calls(),
+              ContainsInOrder(
+                  Lines{"GetUnits(\"*\", \"*\", 1) -> [unit#7, unit#8, unit#9, unit#10, unit#11, unit#12]",
+                        "SwitchSide(unit#7, 0)", "GetUnitSide(unit#7) -> 0",
+                        "GetUnits(\"Enemy\") -> [unit#7, unit#8, unit#9]", "KillUnit(unit#9)"}));
   // Every death is reported after onLevelStart; by then none of the group is listed.
   EXPECT_EQ(seen, (std::vector<std::string>{"0 dead Enemy 0", "0 dead Enemy 0", "0 dead Enemy 0"}));
   EXPECT_EQ(b.attackers().size(), 6u + 3u);
@@ -135,7 +136,8 @@ TEST(Units, ListsAreSnapshotsAndDeadHandlesStillRead) {
 TEST(Units, TheArmyIsASettingOfTheMap) {
   sim::BattleOptions o;
   o.host.army = {{"Knight", 2}, {"Archer", 1}};
-  sim::Battle b = makeBattle(HookLevel::Script().on("onDeployStart", [](HookLevel& l) { l.SpawnUnits("Enemy", 1); }), o);
+  sim::Battle b =
+      makeBattle(HookLevel::Script().on("onDeployStart", [](HookLevel& l) { l.SpawnUnits("Enemy", 1); }), o);
   b.deploy();
   EXPECT_TRUE(b.attackers().empty()) << "the army is placed at Fight";
   b.fight();
@@ -145,7 +147,8 @@ TEST(Units, TheArmyIsASettingOfTheMap) {
   EXPECT_EQ(b.attackers()[2].spawnId(), "PlayerArmy");
 }
 
-// ---- dialogue and the host's timed work ---------------------------------------------------------------------
+// ---- dialogue and the host's timed work
+// ---------------------------------------------------------------------
 
 struct TimedCase {
   const char* name;
@@ -187,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     l.ShowDialog("p", "TXT_1");
                     l.ShowDialogInPosition("p", "TXT_2", "TOP_LEFT");
                   },
-                  {}, false,
+                  {},
+                  false,
                   {"4.000 > onTalkingHeadFinish(\"TXT_1\") (no handler)",
                    "8.000 > onTalkingHeadFinish(\"TXT_2\") (no handler)"},
                   {"> Tul_MessageBoxFinished(1)"}},
@@ -198,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     l.ShowDialog("p", "TXT_NEXT");
                     l.AddTimer(30, l.HideDialog);
                   },
-                  {}, false,
+                  {},
+                  false,
                   {"30.000 HideDialog()", "30.000 > onTalkingHeadFinish(\"TXT_E\") (no handler)",
                    "34.000 > onTalkingHeadFinish(\"TXT_NEXT\") (no handler)"},
                   {}},
@@ -209,12 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
                     b.talkEnd();
                     b.talkEnd();  // nothing showing any more
                   },
-                  false, {"20.000 > onTalkingHeadFinish(\"TXT_D\") (no handler)"}, {}},
+                  false,
+                  {"20.000 > onTalkingHeadFinish(\"TXT_D\") (no handler)"},
+                  {}},
         TimedCase{"AutomaticPlayDismissesAfterThreeSeconds",
-                  [](HookLevel& l) { l.ShowDialogDismiss("p", "TXT_D"); }, {}, true,
-                  {"3.000 > onTalkingHeadFinish(\"TXT_D\") (no handler)"}, {}},
+                  [](HookLevel& l) { l.ShowDialogDismiss("p", "TXT_D"); },
+                  {},
+                  true,
+                  {"3.000 > onTalkingHeadFinish(\"TXT_D\") (no handler)"},
+                  {}},
         TimedCase{"MessageBoxClosesByThePlayer",
-                  [](HookLevel& l) { l.ShowMessageBox("TITLE", "TEXT", l.fn("boxDone", [&l] { l.print("done"); })); },
+                  [](HookLevel& l) {
+                    l.ShowMessageBox("TITLE", "TEXT", l.fn("boxDone", [&l] { l.print("done"); }));
+                  },
                   [](sim::Battle& b) {
                     b.advance(5);
                     b.boxClose();
@@ -228,14 +240,23 @@ INSTANTIATE_TEST_SUITE_P(
                     l.ScriptShowMessageBox("A", "a");
                     l.AddTimer(1, l.ScriptShowMessageBox, "B", "b");
                   },
-                  {}, true, {"2.000 > Tul_MessageBoxFinished(1)", "3.000 > Tul_MessageBoxFinished(2)"}, {}},
+                  {},
+                  true,
+                  {"2.000 > Tul_MessageBoxFinished(1)", "3.000 > Tul_MessageBoxFinished(2)"},
+                  {}},
         TimedCase{"CameraAnimationEndsUnderItsExactName",
-                  [](HookLevel& l) { l.AddTimer(1, l.PlayCameraAnimation, "CAMERA_INTRO"); }, {}, false,
+                  [](HookLevel& l) { l.AddTimer(1, l.PlayCameraAnimation, "CAMERA_INTRO"); },
+                  {},
+                  false,
                   {"1.000 PlayCameraAnimation(\"CAMERA_INTRO\")",
                    "4.000 > onCameraAnimationFinish(\"CAMERA_INTRO\") (no handler)"},
                   {}},
-        TimedCase{"IntroFlyByEndsThreeSecondsIntoDeployUnderAutomaticPlay", [](HookLevel&) {}, {}, true,
-                  {"3.000 > onCameraAnimationFinish(\"CAMERA_INTRO*\") (no handler)"}, {}},
+        TimedCase{"IntroFlyByEndsThreeSecondsIntoDeployUnderAutomaticPlay",
+                  [](HookLevel&) {},
+                  {},
+                  true,
+                  {"3.000 > onCameraAnimationFinish(\"CAMERA_INTRO*\") (no handler)"},
+                  {}},
         TimedCase{"MoviesEndWithTheirPath",
                   [](HookLevel& l) {
                     l.PlaySwfMovie("Media/UI/StorySetUp.swf");
@@ -243,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                     l.PlayTutorialMovie("Media/UI/Closed.swf");
                     l.CloseTutorialMovie("Media/UI/Closed.swf");
                   },
-                  {}, false,
+                  {},
+                  false,
                   {"3.000 > onSwfMovieEnd(\"Media/UI/StorySetUp.swf\") (no handler)",
                    "4.000 > onSwfMovieEnd(\"Media/UI/Tut.swf\") (no handler)"},
                   {"> onSwfMovieEnd(\"Media/UI/Closed.swf\") (no handler)"}}),
@@ -252,17 +274,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Dialogue, LineLengthIsASetting) {
   sim::BattleOptions o;
   o.host.dialogueSeconds = 6.5;
-  sim::Battle b = makeBattle(HookLevel::Script().on("onDeployStart", [](HookLevel& l) { l.ShowDialog("p", "T"); }), o);
+  sim::Battle b =
+      makeBattle(HookLevel::Script().on("onDeployStart", [](HookLevel& l) { l.ShowDialog("p", "T"); }), o);
   b.deploy();
   b.advance(10);
-  EXPECT_THAT(timedLines(b.trace()), ContainsInOrder(Lines{"6.500 > onTalkingHeadFinish(\"T\") (no handler)"}));
+  EXPECT_THAT(timedLines(b.trace()),
+              ContainsInOrder(Lines{"6.500 > onTalkingHeadFinish(\"T\") (no handler)"}));
 }
 
-// ---- state the scripts read back ---------------------------------------------------------------------------
+// ---- state the scripts read back
+// ---------------------------------------------------------------------------
 
 TEST(ReadBack, GuideArrowsSpellCastsSpawnCountsGroupsAndEffectIds) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "Skel", .units = {{"Skeleton", 2}}}, {.name = "Archers", .units = {{"Archer", 1}}}};
+  o.host.groups = {{.name = "Skel", .units = {{"Skeleton", 2}}},
+                   {.name = "Archers", .units = {{"Archer", 1}}}};
   sim::Battle b = makeBattle(HookLevel::Script()
                                  .on("onDeployStart",
                                      [](HookLevel& l) {
