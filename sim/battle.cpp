@@ -275,7 +275,9 @@ void Battle::cinematicEnd() { dispatch("onCinematicCameraEnd"); }
 
 void Battle::at(double t, std::function<void()> action) { host_->schedule(t, std::move(action)); }
 
-void Battle::runUntil(double t) {
+void Battle::runUntil(double until) {
+  // The end of the run is a hard limit: nothing runs past it, whatever a caller asks for.
+  const double t = std::min(until, options_.end);
   while (!stoppedOrEnded()) {
     const auto& request = host_->timerRequest();
     auto& agenda = host_->agenda();
@@ -315,15 +317,13 @@ void Battle::runUntil(double t) {
     }
   }
   if (!stoppedOrEnded() && t > now()) host_->setNow(t);
-}
-
-void Battle::run() {
-  runUntil(options_.end);
-  if (!host_->stopped() && !ended_) {
+  if (until >= options_.end && !stoppedOrEnded()) {
     ended_ = true;
     host_->trace().add(now(), TraceEntry::Kind::Note, "# end of run");
   }
 }
+
+void Battle::run() { runUntil(options_.end); }
 
 // ---- automatic play ---------------------------------------------------------------------------------
 

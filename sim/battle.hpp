@@ -64,11 +64,13 @@ class Battle {
   void cinematicEnd();
 
   // ---- time ----
-  // Runs everything due up to `t` (timers, host work, scheduled actions, the battle clock).
+  // Runs everything due up to `t` (timers, host work, scheduled actions, the battle clock), but never
+  // past the end time: reaching it ends the run with a note, and nothing runs after.
   void runUntil(double t);
   void advance(double seconds) { runUntil(now() + seconds); }
-  // Runs until the battle is over or the end time; notes the end of the run.
+  // Runs until the battle is over or the end time.
   void run();
+  bool ended() const { return ended_; }
   void at(double t, std::function<void()> action);
 
   // ---- reading ----

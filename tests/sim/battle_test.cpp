@@ -197,6 +197,28 @@ TEST(Clock, OnlyTheLastTimerRequestIsPending) {
   EXPECT_THAT(lines, LacksLine("5.000 > Tul_Timer(5)"));
 }
 
+TEST(Clock, NothingRunsPastTheEndOfTheRun) {
+  sim::BattleOptions o;
+  o.end = 30;
+  sim::Battle b = makeBattle(spawnOne().on("onLevelStart",
+                                           [](HookLevel& l) {
+                                             l.AddTimer(20, l.fn("inTime", [] {}));
+                                             l.AddTimer(40, l.Win);
+                                           }),
+                             o);
+  b.deploy();
+  b.fight();
+  b.advance(1000);
+  EXPECT_DOUBLE_EQ(b.now(), 30);
+  EXPECT_TRUE(b.ended());
+  EXPECT_EQ(sim::Trace::line(b.trace().entries().back()), "30.000 # end of run");
+  const std::size_t size = b.trace().size();
+  b.advance(100);
+  b.run();
+  EXPECT_EQ(b.trace().size(), size);
+  EXPECT_FALSE(b.outcome());
+}
+
 struct ClockCase {
   const char* name;
   HookLevel::Script script;
