@@ -49,6 +49,11 @@
 // Runaway guard
 // - A Tul_Timer call counts its timer callbacks by the clock reads of AddTimer; more than 100000 stop
 //   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.
+// - The run's end time is a hard limit: the clock never moves past it, whoever asks.
+// Trace
+// - A function prints as fn:NAME with the name the level defined it under (the first found when it
+//   stands under several), else its own name (a library function or host operation), else
+//   "anonymous". A function the host calls back (a line's close callback) shows as `> NAME()`.
 #pragma once
 
 #include <cstdint>
