@@ -27,6 +27,8 @@
 // - A side that empties raises onDefenderDestroyed / onAttackerDestroyed once those events are
 //   delivered, then the rules are judged, so the level's handlers for the last death run first (and
 //   may still spawn the next wave). Defeat (army gone) is judged before victory (no defender left).
+// - Deaths and area crossings are reported in deploy as in battle; only the outcome rules and the
+//   side-emptied events wait for the battle phase. onCinematicCameraEnd comes only from a scenario.
 // - SetWinnable(false) suspends only the victory rule; defeat by loss of the army still applies.
 // - WinIfLose(true) turns only the defeat by loss of the army into victory; Lose() and the battle
 //   clock still decide a defeat.
