@@ -8,11 +8,12 @@
 namespace bs::sim {
 
 namespace {
-std::string eventText(const std::string& handler, const std::vector<Value>& args) {
+std::string eventText(const std::string& handler, const std::vector<Value>& args,
+                      const FunctionNamer& namer) {
   std::string out = "> " + handler + "(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i) out += ", ";
-    appendTraceValue(out, args[i]);
+    appendTraceValue(out, args[i], &namer);
   }
   out += ")";
   return out;
@@ -27,7 +28,9 @@ ScriptState::Options stateOptions(const BattleOptions& o) {
 }
 }  // namespace
 
-Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) { init(nullptr, level); }
+Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) {
+  init(nullptr, level);
+}
 
 Battle::Battle(const LevelFactory& makeLevel, BattleOptions options) : options_(std::move(options)) {
   init(&makeLevel, {});
@@ -41,8 +44,12 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     if (!options_.host.autoBoxCloseSeconds) options_.host.autoBoxCloseSeconds = 2;
   }
   host_ = std::make_unique<SimHost>(options_.host);
-  if (make) state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
-  else state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+  host_->setFunctionNamer(
+      [this](const Function& fn) { return state_ ? state_->nameOf(fn) : std::string(fn.name()); });
+  if (make)
+    state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
+  else
+    state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
 }
 
 int Battle::scriptErrors() const {
@@ -62,15 +69,26 @@ std::vector<UnitHandle> Battle::units(const std::string& groupPattern) const {
 
 void Battle::call(const PendingEvent& e) {
   if (runaway_) return;
+  // Calls that keep arising at one moment without the clock moving (a callback re-arming itself with
+  // no delay from an event, a chain of area entries) would hold the clock forever.
+  if (now() != momentTime_) {
+    momentTime_ = now();
+    momentCalls_ = 0;
+  }
+  if (++momentCalls_ > SimHost::kRunawayLimit) {
+    runaway_ = true;
+    host_->stop("# runaway: more than 100000 calls into the scripts at one moment; run stopped");
+    return;
+  }
   Trace& trace = host_->trace();
   const bool timer = e.handler == "Tul_Timer";
   host_->beginCall(timer);
   try {
     if (e.direct) {
-      trace.add(now(), TraceEntry::Kind::Event, eventText(e.handler, e.args));
+      trace.add(now(), TraceEntry::Kind::Event, eventText(e.handler, e.args, host_->functionNamer()));
       state_->invoke(e.handler, e.direct, Args(e.args));
     } else {
-      std::string text = eventText(e.handler, e.args);
+      std::string text = eventText(e.handler, e.args, host_->functionNamer());
       if (!state_->defines(e.handler) || !state_->lookup(e.handler)) text += " (no handler)";
       trace.add(now(), TraceEntry::Kind::Event, std::move(text));
       state_->call(e.handler, Args(e.args));
@@ -173,6 +191,11 @@ bool Battle::fight() {
   if (options_.autoPlay) {
     host_->schedule(now() + 3, [this] { cameraFinished("BATTLE_START"); });
     scheduleAutoKill(now() + 2);
+    // Areas whose walk-in fell due while no attacker stood on the field are walked into once the
+    // army has had the same time to get there.
+    std::vector<std::string> waiting = std::move(areasAwaitingArmy_);
+    areasAwaitingArmy_.clear();
+    for (const std::string& area : waiting) scheduleAutoEntry(area, now() + 10);
   }
   return true;
 }
@@ -224,14 +247,16 @@ void Battle::movieEnd(const std::string& path) {
 }
 void Battle::skip() {
   if (!host_->skipperEnabled()) {
-    host_->trace().add(now(), TraceEntry::Kind::Note, "# skip refused: the cutscene skip button is not shown");
+    host_->trace().add(now(), TraceEntry::Kind::Note,
+                       "# skip refused: the cutscene skip button is not shown");
     return;
   }
   dispatch("onCutsceneSkip");
 }
 void Battle::reinforce() {
   if (!host_->reinforcementsEnabled()) {
-    host_->trace().add(now(), TraceEntry::Kind::Note, "# reinforce refused: the reinforcements button is not shown");
+    host_->trace().add(now(), TraceEntry::Kind::Note,
+                       "# reinforce refused: the reinforcements button is not shown");
     return;
   }
   dispatch("onScriptedReinforce");
@@ -250,7 +275,9 @@ void Battle::cinematicEnd() { dispatch("onCinematicCameraEnd"); }
 
 void Battle::at(double t, std::function<void()> action) { host_->schedule(t, std::move(action)); }
 
-void Battle::runUntil(double t) {
+void Battle::runUntil(double until) {
+  // The end of the run is a hard limit: nothing runs past it, whatever a caller asks for.
+  const double t = std::min(until, options_.end);
   while (!stoppedOrEnded()) {
     const auto& request = host_->timerRequest();
     auto& agenda = host_->agenda();
@@ -278,6 +305,7 @@ void Battle::runUntil(double t) {
       auto run = std::move(agenda.begin()->second);
       agenda.erase(agenda.begin());
       run();
+      settle();  // what the host's own work raised (a camera's end, a line closing) is delivered now
       continue;
     }
     if (deadline && *deadline <= now()) {
@@ -289,15 +317,13 @@ void Battle::runUntil(double t) {
     }
   }
   if (!stoppedOrEnded() && t > now()) host_->setNow(t);
-}
-
-void Battle::run() {
-  runUntil(options_.end);
-  if (!host_->stopped() && !ended_) {
+  if (until >= options_.end && !stoppedOrEnded()) {
     ended_ = true;
     host_->trace().add(now(), TraceEntry::Kind::Note, "# end of run");
   }
 }
+
+void Battle::run() { runUntil(options_.end); }
 
 // ---- automatic play ---------------------------------------------------------------------------------
 
@@ -318,49 +344,84 @@ void Battle::autoAfterSettle() {
     fightScheduled_ = true;
     host_->schedule(now() + 1, [this] {
       fightScheduled_ = false;
-      if (host_->phase() == Phase::Deploy && host_->fightEnabled()) fight();
-      else autoAfterSettle();
+      if (host_->phase() == Phase::Deploy && host_->fightEnabled())
+        fight();
+      else
+        autoAfterSettle();
     });
   }
   // A living attacker walks into each area 10 s after callbacks are registered for it.
   Library& lib = state_->library();
   for (const std::string& area : lib.triggerNames()) {
     const TriggerTable& t = lib._GetTriggerTable(area);
-    auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(), [&](const auto& w) { return w.first == area; });
-    if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, Function()});
-    if (t.callback == it->second) continue;
-    it->second = t.callback;
+    auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(),
+                           [&](const auto& w) { return w.area == area; });
+    if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, {}, {}});
+    if (t.callback == it->enter && t.callbackLeave == it->leave) continue;
+    it->enter = t.callback;
+    it->leave = t.callbackLeave;
     if (!t.callback && !t.callbackLeave) continue;
     host_->addArea(area);
-    host_->schedule(now() + 10, [this, area] {
-      for (UnitHandle u : host_->living(0)) {
-        if (host_->unit(u)->areas.count(area)) continue;
-        enter(area, u);
-        break;
-      }
-    });
+    scheduleAutoEntry(area, now() + 10);
   }
-  // Units ordered into an area arrive there 10 s later.
+  // Units ordered into an area arrive there 10 s later, unless a later order sent them elsewhere.
   for (UnitHandle u : host_->living()) {
     SimHost::UnitRec& r = *host_->unit(u);
     if (r.moveTarget.empty()) continue;
     std::string target = std::move(r.moveTarget);
     r.moveTarget.clear();
-    if (!host_->knownArea(target)) continue;
-    host_->schedule(now() + 10, [this, u, target] { enter(target, u); });
+    const std::vector<std::string> triggers = lib.triggerNames();
+    if (!host_->knownArea(target) && std::find(triggers.begin(), triggers.end(), target) == triggers.end())
+      continue;
+    const std::uint64_t order = r.moveOrder;
+    host_->schedule(now() + 10, [this, u, target, order] {
+      const SimHost::UnitRec* now = host_->unit(u);
+      if (now && now->moveOrder == order) enter(target, u);
+    });
   }
+}
+
+void Battle::scheduleAutoEntry(const std::string& area, double t) {
+  host_->schedule(t, [this, area] {
+    const TriggerTable& table = state_->library()._GetTriggerTable(area);
+    if (!table.callback && !table.callbackLeave) return;  // the level gave the area up meanwhile
+    if (host_->phase() != Phase::Battle) {
+      areasAwaitingArmy_.push_back(area);
+      return;
+    }
+    for (UnitHandle u : host_->living(0)) {
+      if (host_->unit(u)->areas.count(area)) continue;
+      enter(area, u);
+      break;
+    }
+  });
 }
 
 // ---- preview ----------------------------------------------------------------------------------------
 
-std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace) {
-  SimHost host(settings);
-  ScriptState state(host, gameLevels(), level);
+namespace {
+std::vector<SpawnRequest> previewWith(SimHost& host, ScriptState& state, Trace* trace) {
+  host.setFunctionNamer([&state](const Function& fn) { return state.nameOf(fn); });
   host.setPhase(Phase::Preview);
-  host.trace().add(0, TraceEntry::Kind::Event, "> createStartingTroops(true)");
+  std::string text = "> createStartingTroops(true)";
+  if (!state.lookup("createStartingTroops")) text += " (no handler)";
+  host.trace().add(host.now(), TraceEntry::Kind::Event, std::move(text));
   state.callWith("createStartingTroops", true);
   if (trace) *trace = host.trace();
   return host.spawnRequests();
+}
+}  // namespace
+
+std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace) {
+  SimHost host(settings);
+  ScriptState state(host, gameLevels(), level);
+  return previewWith(host, state, trace);
+}
+
+std::vector<SpawnRequest> preview(const LevelFactory& makeLevel, const SimSettings& settings, Trace* trace) {
+  SimHost host(settings);
+  ScriptState state(host, makeLevel);
+  return previewWith(host, state, trace);
 }
 
 }  // namespace bs::sim

@@ -64,11 +64,13 @@ class Battle {
   void cinematicEnd();
 
   // ---- time ----
-  // Runs everything due up to `t` (timers, host work, scheduled actions, the battle clock).
+  // Runs everything due up to `t` (timers, host work, scheduled actions, the battle clock), but never
+  // past the end time: reaching it ends the run with a note, and nothing runs after.
   void runUntil(double t);
   void advance(double seconds) { runUntil(now() + seconds); }
-  // Runs until the battle is over or the end time; notes the end of the run.
+  // Runs until the battle is over or the end time.
   void run();
+  bool ended() const { return ended_; }
   void at(double t, std::function<void()> action);
 
   // ---- reading ----
@@ -95,6 +97,7 @@ class Battle {
   void applyRules();
   void autoAfterSettle();
   void scheduleAutoKill(double t);
+  void scheduleAutoEntry(const std::string& area, double t);
   bool stoppedOrEnded() const { return host_->stopped() || ended_; }
 
   BattleOptions options_;
@@ -106,10 +109,21 @@ class Battle {
   bool ended_ = false;
   bool runaway_ = false;
   bool settling_ = false;
-  std::vector<std::pair<std::string, Function>> watchedAreas_;  // areas with callbacks, last seen
+  struct WatchedArea {
+    std::string area;
+    Function enter, leave;  // the callbacks last seen
+  };
+  std::vector<WatchedArea> watchedAreas_;
+  std::vector<std::string> areasAwaitingArmy_;  // automatic walk-ins due before the army was placed
+  double momentTime_ = -1;
+  int momentCalls_ = 0;
 };
 
-// The plinth inspector's preview: a fresh state, then createStartingTroops(true); the spawn requests.
-std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace = nullptr);
+// The plinth inspector's preview: a fresh state (library, then level), then createStartingTroops(true);
+// the spawn requests it made, one per matching group (a pattern that matches none is listed as asked).
+std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings,
+                                  Trace* trace = nullptr);
+std::vector<SpawnRequest> preview(const LevelFactory& makeLevel, const SimSettings& settings,
+                                  Trace* trace = nullptr);
 
 }  // namespace bs::sim

@@ -9,16 +9,16 @@
 namespace bs::sim {
 
 struct UnitKind {
-  std::string type;
+  std::string type = {};
   int count = 1;
 };
 
 struct GroupDecl {
-  std::string name;
+  std::string name = {};
   int side = 1;
-  std::vector<UnitKind> units;
+  std::vector<UnitKind> units = {};
   bool titan = false;
-  std::string area;  // units spawned from the group stand in this trigger area
+  std::string area = {};  // units spawned from the group stand in this trigger area
 };
 
 // `*` matches any run of characters; nothing else is special (spawn ids hold "[START]").

@@ -13,13 +13,19 @@
 namespace bs::sim {
 
 namespace detail {
-inline void appendArg(std::string& out, std::string_view s) { appendQuoted(out, s); }
-inline void appendArg(std::string& out, double n) { appendNumber(out, n); }
-inline void appendArg(std::string& out, bool b) { out += b ? "true" : "false"; }
-inline void appendArg(std::string& out, const UnitHandle& u) { appendTraceValue(out, Value(u)); }
-inline void appendArg(std::string& out, const Value& v) { appendTraceValue(out, v); }
-inline void appendArg(std::string& out, const UnitList& l) { appendTraceValue(out, Value(l)); }
-inline void appendArg(std::string& out, const std::string& s) { appendQuoted(out, s); }
+inline void appendArg(std::string& out, std::string_view s, const FunctionNamer*) { appendQuoted(out, s); }
+inline void appendArg(std::string& out, double n, const FunctionNamer*) { appendNumber(out, n); }
+inline void appendArg(std::string& out, bool b, const FunctionNamer*) { out += b ? "true" : "false"; }
+inline void appendArg(std::string& out, const UnitHandle& u, const FunctionNamer* n) {
+  appendTraceValue(out, Value(u), n);
+}
+inline void appendArg(std::string& out, const Value& v, const FunctionNamer* n) {
+  appendTraceValue(out, v, n);
+}
+inline void appendArg(std::string& out, const UnitList& l, const FunctionNamer* n) {
+  appendTraceValue(out, Value(l), n);
+}
+inline void appendArg(std::string& out, const std::string& s, const FunctionNamer*) { appendQuoted(out, s); }
 
 template <class T>
 bool present(const T&) {
@@ -30,13 +36,15 @@ bool present(const std::optional<T>& o) {
   return o.has_value();
 }
 template <class T>
-void appendAny(std::string& out, const T& v) {
-  appendArg(out, v);
+void appendAny(std::string& out, const T& v, const FunctionNamer* n) {
+  appendArg(out, v, n);
 }
 template <class T>
-void appendAny(std::string& out, const std::optional<T>& v) {
-  if (v) appendArg(out, *v);
-  else out += "nil";  // left out before an argument that was given
+void appendAny(std::string& out, const std::optional<T>& v, const FunctionNamer* n) {
+  if (v)
+    appendArg(out, *v, n);
+  else
+    out += "nil";  // left out before an argument that was given
 }
 }  // namespace detail
 
@@ -46,9 +54,16 @@ class RecordingHost : public Host {
   const Trace& trace() const { return trace_; }
   double now() const { return now_; }
 
-#define HOST_OP(R, Name, Params, Names)                                                        \
-  R Name Params final {                                                                        \
-    return record<R>(#Name, [&]() -> R { return act_##Name Names; }, std::forward_as_tuple Names); \
+  // How functions passed to operations are named in the trace; the battle driver asks the script
+  // state, so a function the level defined under a name prints as fn:NAME.
+  void setFunctionNamer(FunctionNamer namer) { namer_ = std::move(namer); }
+  std::string functionName(const Function& fn) const { return traceFunctionName(fn, &namer_); }
+  const FunctionNamer& functionNamer() const { return namer_; }
+
+#define HOST_OP(R, Name, Params, Names)                                               \
+  R Name Params final {                                                               \
+    return record<R>(                                                                 \
+        #Name, [&]() -> R { return act_##Name Names; }, std::forward_as_tuple Names); \
   }
 #include "scripting/host_ops.def"
 #undef HOST_OP
@@ -70,10 +85,11 @@ class RecordingHost : public Host {
 
   double now_ = 0;
   Trace trace_;
+  FunctionNamer namer_;
 
  private:
   template <class Tuple>
-  static std::string callText(const char* name, const Tuple& args) {
+  std::string callText(const char* name, const Tuple& args) {
     std::string out = name;
     out += '(';
     // Trailing arguments that were left out are not written.
@@ -82,7 +98,9 @@ class RecordingHost : public Host {
     i = 0;
     std::apply(
         [&](const auto&... a) {
-          (((++i <= last) ? (i > 1 ? (void)(out += ", ") : (void)0, detail::appendAny(out, a)) : (void)0), ...);
+          (((++i <= last) ? (i > 1 ? (void)(out += ", ") : (void)0, detail::appendAny(out, a, &namer_))
+                          : (void)0),
+           ...);
         },
         args);
     out += ')';
@@ -100,7 +118,7 @@ class RecordingHost : public Host {
       R result = act();
       std::string text = callText(name, args);
       text += " -> ";
-      detail::appendArg(text, result);
+      detail::appendArg(text, result, &namer_);
       trace_.add(now_, TraceEntry::Kind::Call, std::move(text));
       afterOperation();
       return result;

@@ -16,7 +16,8 @@ SimHost::SimHost(SimSettings settings) : settings_(std::move(settings)) {
 void SimHost::decide(Outcome::Kind kind, std::string reason) {
   if (outcome_) {
     // After a silent victory the scripts ran on; a later Win or Lose ends the run but changes nothing.
-    if (outcome_->kind == Outcome::Kind::SilentVictory && (reason == "Win" || reason == "Lose")) stopped_ = true;
+    if (outcome_->kind == Outcome::Kind::SilentVictory && (reason == "Win" || reason == "Lose"))
+      stopped_ = true;
     return;
   }
   outcome_ = Outcome{kind, reason};
@@ -44,12 +45,15 @@ void SimHost::act_WinSilently() { decide(Outcome::Kind::SilentVictory, "WinSilen
 void SimHost::act_SetBattleTimeoutTime(Num seconds, OptNum) {
   // Set during deploy it counts from the battle start; the driver fixes the deadline at Fight.
   battleClockSeconds_ = seconds;
-  if (phase_ == Phase::Battle) battleClockDeadline_ = now_ + seconds;
-  else battleClockDeadline_.reset();
+  if (phase_ == Phase::Battle)
+    battleClockDeadline_ = now_ + seconds;
+  else
+    battleClockDeadline_.reset();
 }
 
 void SimHost::ReportScriptError(std::string_view handler, std::string_view message) {
-  trace_.add(now_, TraceEntry::Kind::Error, "! error in " + std::string(handler) + ": " + std::string(message));
+  trace_.add(now_, TraceEntry::Kind::Error,
+             "! error in " + std::string(handler) + ": " + std::string(message));
 }
 
 // ---- units ------------------------------------------------------------------------------------------
@@ -177,12 +181,17 @@ void SimHost::placeArmy() {
 
 SimHost::Num SimHost::act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num, Flag) {
   int total = 0;
+  bool matched = false;
   for (Group* g : matchingGroups(spawnId)) {
+    matched = true;
     if (!respawn && g->spawned) continue;
     const int n = spawnGroup(*g);
     total += n;
     if (phase_ == Phase::Preview) spawnRequests_.push_back({g->decl.name, level, respawn, n});
   }
+  // A pattern that matches no group of the map is still a request the preview shows.
+  if (!matched && phase_ == Phase::Preview)
+    spawnRequests_.push_back({std::string(spawnId), level, respawn, 0});
   return total;
 }
 
@@ -204,7 +213,8 @@ UnitList SimHost::act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, Opt
     const UnitRec& r = *unit(h);
     // An empty group pattern means every group; a group name in the type slot finds that group.
     if (!spawnIdPattern.empty() && !matchPattern(spawnIdPattern, r.spawnId)) continue;
-    if (unitTypePattern && !matchPattern(*unitTypePattern, r.type) && !matchPattern(*unitTypePattern, r.spawnId))
+    if (unitTypePattern && !matchPattern(*unitTypePattern, r.type) &&
+        !matchPattern(*unitTypePattern, r.spawnId))
       continue;
     if (side && r.side != *side) continue;
     out.push_back(h);
@@ -236,16 +246,21 @@ bool SimHost::act_GetUnitHidden(Unit u) { return unit(u) && unit(u)->hidden; }
 std::string SimHost::act_GetUnitSpawnId(Unit u) { return unit(u) ? unit(u)->spawnId : std::string(); }
 bool SimHost::act_GetUnitIsTitan(Unit u) { return unit(u) && unit(u)->titan; }
 
+void SimHost::giveMoveOrder(UnitRec& r, std::string_view target) {
+  r.moveTarget = std::string(target);
+  r.moveOrder = ++orderSerial_;  // a later order replaces the earlier one, also one under way
+}
+
 void SimHost::act_GiveNamedUnitMoveOrder(Text spawnId, Text target) {
   for (UnitHandle h : living())
-    if (unit(h)->spawnId == spawnId) unit(h)->moveTarget = std::string(target);
+    if (matchPattern(spawnId, unit(h)->spawnId)) giveMoveOrder(*unit(h), target);
 }
 
 void SimHost::act_GiveUnitMoveOrder(Any u, Text target) {
   if (u.isText()) {
     act_GiveNamedUnitMoveOrder(u.asText(), target);  // a group name where a unit is expected
-  } else if (UnitRec* r = unit(u.asUnit())) {
-    r->moveTarget = std::string(target);
+  } else if (UnitRec* r = unit(u.asUnit()); r && r->health > 0) {
+    giveMoveOrder(*r, target);
   }
 }
 
@@ -282,7 +297,9 @@ void SimHost::act_AddAssassinationTarget(Unit u) {
   if (UnitRec* r = unit(u)) r->assassinationTarget = true;
 }
 
-bool SimHost::act_GetSpellCast(Text spell, Num level) { return casts_.count({std::string(spell), level}) > 0; }
+bool SimHost::act_GetSpellCast(Text spell, Num level) {
+  return casts_.count({std::string(spell), level}) > 0;
+}
 
 // ---- camera, movies -----------------------------------------------------------------------------------
 
@@ -310,8 +327,10 @@ void SimHost::act_PlaySwfMovie(Text movie) { startMovie(std::string(movie), fals
 void SimHost::act_PlayTutorialMovieOnUnit(Text movie, Unit) { startMovie(std::string(movie), true); }
 void SimHost::act_PlayTutorialMovie(Text movie) { startMovie(std::string(movie), true); }
 void SimHost::act_CloseTutorialMovie(OptText movie) {
-  if (movie) movies_.erase(std::string(*movie));
-  else movies_.clear();
+  if (movie)
+    movies_.erase(std::string(*movie));
+  else
+    movies_.clear();
 }
 
 // ---- dialogue and message boxes -------------------------------------------------------------------------
@@ -343,7 +362,7 @@ void SimHost::closeDialogue() {
   Line done = std::move(*current_);
   current_.reset();
   raise("onTalkingHeadFinish", {Value(done.text)});
-  if (done.callback) pending_.push_back({"ShowDialog callback", {}, done.callback});
+  if (done.callback) pending_.push_back({functionName(done.callback), {}, done.callback});
   if (!waitingLines_.empty()) {
     current_ = std::move(waitingLines_.front());
     waitingLines_.pop_front();
@@ -356,12 +375,18 @@ void SimHost::act_ShowDialog(Text, Text text, OptAny extra) {
   Function cb = extra && extra->isFunction() ? extra->asFunction() : Function();
   showLine({0, std::string(text), LineKind::Timed, cb});
 }
-void SimHost::act_ShowDialogInPosition(Text, Text text, Text) { showLine({0, std::string(text), LineKind::Timed, {}}); }
-void SimHost::act_ShowDialogEternal(Text, Text text) { showLine({0, std::string(text), LineKind::Eternal, {}}); }
+void SimHost::act_ShowDialogInPosition(Text, Text text, Text) {
+  showLine({0, std::string(text), LineKind::Timed, {}});
+}
+void SimHost::act_ShowDialogEternal(Text, Text text) {
+  showLine({0, std::string(text), LineKind::Eternal, {}});
+}
 void SimHost::act_ShowDialogEternalInPosition(Text, Text text, Text) {
   showLine({0, std::string(text), LineKind::Eternal, {}});
 }
-void SimHost::act_ShowDialogDismiss(Text, Text text) { showLine({0, std::string(text), LineKind::Dismiss, {}}); }
+void SimHost::act_ShowDialogDismiss(Text, Text text) {
+  showLine({0, std::string(text), LineKind::Dismiss, {}});
+}
 void SimHost::act_ShowDialogDismissInPosition(Text, Text text, Text) {
   showLine({0, std::string(text), LineKind::Dismiss, {}});
 }

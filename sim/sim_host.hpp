@@ -3,20 +3,59 @@
 // headless and deterministic, and records every operation in the trace.
 //
 // Choices where the engine's behaviour is not fixed by the scripts' contract (the same for every level):
+// Map and units
+// - A spawn id the map does not declare becomes, on first request, a group of three side-1 units whose
+//   type is the group name; a name holding "Titan" (letter case counts) becomes one titan. A pattern
+//   holding `*` matches only groups already known (declared or made up) and makes none up.
 // - Spawn level -1 and 0 are recorded as given; a group's size does not depend on its level.
+// - The map places its [START]/[start] groups before QueueAssets; their units stand in their areas
+//   from the start, and, being placed rather than spawned by the scripts, report no area entry.
+// - GetUnits: an empty group pattern means every group, and the unit-type pattern also matches the
+//   group name (levels find a group's leader by type, as "Leader", where the map names the group so).
 // - A unit that dies inside a trigger area raises no leave; it is no longer listed in the area.
-// - A unit handle from the deploy phase reads as dead (health 0) once the units are recreated at Fight.
+// - Recreation at Fight keeps a unit's side, group, type, titan flag and areas (no entry or leave is
+//   reported); health, hiding, orders and per-unit settings start afresh. A deploy handle then reads
+//   as a dead unit (health 0). The player's army is placed after the recreated units, group
+//   "PlayerArmy".
+// - KillUnit and RadialDamageUnit kill at once, invincible or not; CastSpell damages nothing: spells
+//   are recorded, deaths come from the scenario or automatic play. Automatic kills pass over
+//   invincible units.
+// Events and outcome
 // - Events that an operation causes (deaths, area entries, dialogue closes) are delivered after the
-//   current call into the script state returns, in the order they arose.
-// - The victory rule is judged once those events are delivered, so the level's handler for the last
-//   death runs first (and may still spawn the next wave).
+//   current call into the script state returns, in the order they arose; so are those of the host's
+//   own timed work (a camera's end, a line closing by itself, a box closed by automatic play).
+// - A side that empties raises onDefenderDestroyed / onAttackerDestroyed once those events are
+//   delivered, then the rules are judged, so the level's handlers for the last death run first (and
+//   may still spawn the next wave). Defeat (army gone) is judged before victory (no defender left).
+// - Deaths and area crossings are reported in deploy as in battle; only the outcome rules and the
+//   side-emptied events wait for the battle phase. onCinematicCameraEnd comes only from a scenario.
 // - SetWinnable(false) suspends only the victory rule; defeat by loss of the army still applies.
-// - CastSpell damages nothing: spells are recorded, deaths come from the scenario or automatic play.
-// - Automatic kills pass over invincible units.
-// - A talking head's close does not call Tul_MessageBoxFinished.
+// - WinIfLose(true) turns only the defeat by loss of the army into victory; Lose() and the battle
+//   clock still decide a defeat.
+// - After WinSilently the run goes on; a later Win or Lose is recorded, changes nothing and ends the
+//   run.
+// - The battle clock runs out as a defeat unless the scenario says `timeout victory`; the level's
+//   timers and the host's work due at that moment run first.
+// Dialogue, boxes, movies
+// - ShowDialog with a function as its third argument calls it (by that function's name in the trace)
+//   after the line closes and its onTalkingHeadFinish; any other third value has no effect.
+// - HideDialog closes the line showing; the lines waiting behind it then show in turn.
+// - A talking head's close does not call Tul_MessageBoxFinished. Message boxes close in the order
+//   they opened when the player closes one; automatic play closes each 2 s after it opened.
 // - CloseTutorialMovie removes the overlay without reporting onSwfMovieEnd.
-// - Effect names are matched as written (letter case counts).
-// - The battle clock runs out as a defeat unless the scenario says `timeout victory`.
+// - Effect names are matched as written (letter case counts); PlayVFX answers 1, 2, 3 ... per battle.
+// Automatic play
+// - An area whose walk-in falls due before Fight is walked into 10 s after Fight; an area whose
+//   callbacks were removed meanwhile is not walked into. A move order to a known area brings the
+//   unit in 10 s later unless a later order replaced it; orders to locators move nobody.
+// Runaway guard
+// - A Tul_Timer call counts its timer callbacks by the clock reads of AddTimer; more than 100000 stop
+//   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.
+// - The run's end time is a hard limit: the clock never moves past it, whoever asks.
+// Trace
+// - A function prints as fn:NAME with the name the level defined it under (the first found when it
+//   stands under several), else its own name (a library function or host operation), else
+//   "anonymous". A function the host calls back (a line's close callback) shows as `> NAME()`.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +120,8 @@ class SimHost final : public RecordingHost {
     bool replaced = false;  // a deploy unit recreated at Fight
     bool standGuard = false, invincible = false, noDamage = false, assassinationTarget = false, inert = false;
     std::set<std::string> areas;
-    std::string moveTarget;
+    std::string moveTarget;       // the last move order not yet taken up by automatic play
+    std::uint64_t moveOrder = 0;  // serial of the last move order given to this unit
   };
 
   explicit SimHost(SimSettings settings);
@@ -109,7 +149,9 @@ class SimHost final : public RecordingHost {
     std::function<void()> run;
   };
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>>& agenda() { return agenda_; }
-  void schedule(double time, std::function<void()> run) { agenda_.emplace(std::make_pair(time, seq_++), std::move(run)); }
+  void schedule(double time, std::function<void()> run) {
+    agenda_.emplace(std::make_pair(time, seq_++), std::move(run));
+  }
 
   const std::optional<Outcome>& outcome() const { return outcome_; }
   bool stopped() const { return stopped_; }  // Win, Lose or a rule ended the battle
@@ -166,7 +208,8 @@ class SimHost final : public RecordingHost {
   void ReportScriptError(std::string_view handler, std::string_view message) override;
 
  protected:
-  Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride, Flag applyBuffs) override;
+  Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride,
+                             Flag applyBuffs) override;
   void act_RespawnUnit(Text spawnId, OptNum level) override;
   Num act_CountSpawnUnits(Text spawnIdPattern) override;
   UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
@@ -225,7 +268,9 @@ class SimHost final : public RecordingHost {
   void act_CloseTutorialMovie(OptText movie) override;
   void act_ShowUIGuideArrow(Text element) override { guideArrows_.insert(std::string(element)); }
   void act_HideUIGuideArrow(Text element) override { guideArrows_.erase(std::string(element)); }
-  bool act_GetUIGuideArrowVisible(Text element) override { return guideArrows_.count(std::string(element)) > 0; }
+  bool act_GetUIGuideArrowVisible(Text element) override {
+    return guideArrows_.count(std::string(element)) > 0;
+  }
   void act_ForceSelectAlly(Unit unit) override { selected_ = unit; }
   void act_DeselectAll() override { selected_ = UnitHandle(); }
 
@@ -251,6 +296,7 @@ class SimHost final : public RecordingHost {
     bool spawned = false;
   };
   Group& group(std::string_view name);
+  void giveMoveOrder(UnitRec& r, std::string_view target);
   std::vector<Group*> matchingGroups(std::string_view pattern);
   int spawnGroup(Group& g);
   void showLine(Line line);
@@ -266,6 +312,7 @@ class SimHost final : public RecordingHost {
   std::deque<PendingEvent> pending_;
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> agenda_;
   std::uint64_t seq_ = 0;
+  std::uint64_t orderSerial_ = 0;
 
   std::optional<Outcome> outcome_;
   std::optional<std::string> outcomeLine_;

@@ -8,11 +8,21 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];
@@ -26,9 +36,17 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void appendTraceValue(std::string& out, const Value& v) {
+std::string traceFunctionName(const Function& fn, const FunctionNamer* namer) {
+  std::string name = namer && *namer ? (*namer)(fn) : std::string(fn.name());
+  if (name.empty() || name == "?") name = "anonymous";
+  return name;
+}
+
+void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer) {
   switch (v.kind()) {
-    case Value::Kind::Text: appendQuoted(out, v.asText()); break;
+    case Value::Kind::Text:
+      appendQuoted(out, v.asText());
+      break;
     case Value::Kind::Unit:
       if (v.asUnit().valid()) {
         out += "unit#";
@@ -39,7 +57,7 @@ void appendTraceValue(std::string& out, const Value& v) {
       break;
     case Value::Kind::Function:
       out += "fn:";
-      out += v.asFunction().name();
+      out += traceFunctionName(v.asFunction(), namer);
       break;
     case Value::Kind::List: {
       out += '[';
@@ -47,18 +65,19 @@ void appendTraceValue(std::string& out, const Value& v) {
       for (const Value& e : v.asList()) {
         if (!first) out += ", ";
         first = false;
-        appendTraceValue(out, e);
+        appendTraceValue(out, e, namer);
       }
       out += ']';
       break;
     }
-    default: v.appendTo(out);
+    default:
+      v.appendTo(out);
   }
 }
 
-std::string traceValue(const Value& v) {
+std::string traceValue(const Value& v, const FunctionNamer* namer) {
   std::string s;
-  appendTraceValue(s, v);
+  appendTraceValue(s, v, namer);
   return s;
 }
 
@@ -99,13 +118,16 @@ std::string Trace::jsonLines() const {
     std::string quoted;
     quoted += '"';
     for (char c : e.text) {
-      if (c == '"') quoted += "\\\"";
-      else if (c == '\\') quoted += "\\\\";
+      if (c == '"')
+        quoted += "\\\"";
+      else if (c == '\\')
+        quoted += "\\\\";
       else if (static_cast<unsigned char>(c) < 0x20) {
         char buf[8];
         std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
         quoted += buf;
-      } else quoted += c;
+      } else
+        quoted += c;
     }
     quoted += '"';
     out += quoted;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ struct TraceEntry {
 
 class Trace {
  public:
-  void add(double time, TraceEntry::Kind kind, std::string text) { entries_.push_back({time, kind, std::move(text)}); }
+  void add(double time, TraceEntry::Kind kind, std::string text) {
+    entries_.push_back({time, kind, std::move(text)});
+  }
   const std::vector<TraceEntry>& entries() const { return entries_; }
   std::size_t size() const { return entries_.size(); }
   std::size_t mark() const { return entries_.size(); }
@@ -38,9 +41,14 @@ class Trace {
   std::vector<TraceEntry> entries_;
 };
 
-// The trace's forms of values: texts quoted with escapes, units as unit#N, functions as fn:NAME.
+// Gives a function the name it is known by in the trace (the name a level defined it under).
+using FunctionNamer = std::function<std::string(const Function&)>;
+
+// The trace's forms of values: texts quoted with escapes, units as unit#N, functions as fn:NAME
+// (named by `namer` when given, else by the function's own name; "anonymous" when it has none).
 void appendQuoted(std::string& out, std::string_view text);
-void appendTraceValue(std::string& out, const Value& v);
-std::string traceValue(const Value& v);
+void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer = nullptr);
+std::string traceValue(const Value& v, const FunctionNamer* namer = nullptr);
+std::string traceFunctionName(const Function& fn, const FunctionNamer* namer = nullptr);
 
 }  // namespace bs::sim
