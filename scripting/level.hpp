@@ -161,6 +161,11 @@ class Level {
       return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)),
                                       level->toFunction(std::forward<F>(fn)), level->adapt(std::forward<P>(params))...);
     }
+    // No callback at all: the library's own error.
+    template <class D>
+    TimerRecord operator()(D&& delay) const {
+      return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)), Function());
+    }
     operator Function() const { return bindMember<&Library::AddTimer>(&level->lib_, "AddTimer"); }
   } AddTimer{this};
   struct Printer {
