@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::epic_raid {
 
@@ -64,6 +65,16 @@ inline std::vector<std::string> vfxRange(const std::string& prefix, int first, i
   std::vector<std::string> out;
   for (int i = first; i <= last; ++i) out.push_back(vfx(prefix + std::to_string(i)));
   return out;
+}
+
+// A group of the battle map: `units` units of one type on `side`.
+inline sim::GroupDecl mapGroup(const std::string& name, int units, int side = 1,
+                               const std::string& type = "Troop") {
+  sim::GroupDecl g;
+  g.name = name;
+  g.side = side;
+  g.units = {{type, units}};
+  return g;
 }
 
 // Kills one living defender (none: nothing).
