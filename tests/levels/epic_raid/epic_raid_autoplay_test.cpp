@@ -67,14 +67,12 @@ TEST_P(EpicRaidAutoPlay, PlaysToItsEnd) {
   b.run();
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
   EXPECT_FALSE(b.runawayStopped());
-  const auto lines = b.trace().lines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(
-      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("= ", 0) == 0; }),
-      1);
-  EXPECT_EQ(
-      *std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("= ", 0) == 0; }),
-      c.outcome);
+  // One outcome, and it is the expected one.
+  std::vector<std::string> outcomes;
+  for (const std::string& l : b.trace().lines())
+    if (l.rfind("= ", 0) == 0) outcomes.push_back(l);
+  EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome});
+  const auto lines = b.trace().calls();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "SetWinnable(true)"), 1);
   EXPECT_TRUE(b.defenders().empty());
 }
