@@ -57,7 +57,7 @@ EpicRaid::EpicRaid(const EpicRaidRow& row) : row_(row) {
   spawns_.resize(n);
   groupFunctions_.resize(n);
   Function shared;
-  if (row_.form == WaveStart::Warned && row_.sharedWarning)
+  if (row_.form == WaveStart::Warned && row_.sharedWarning && n > 0)
     shared = function("vfxWave", [this] { warn(row_.waves.front().warnAt); });
   for (std::size_t i = 0; i < n; ++i) {
     const Wave& wave = row_.waves[i];
