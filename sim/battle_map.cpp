@@ -23,7 +23,7 @@ bool matchPattern(std::string_view pattern, std::string_view text) {
   return p == pattern.size();
 }
 
-GroupDecl synthesiseGroup(std::string_view name) {
+GroupDecl synthesiseGroup(std::string_view name, int units) {
   GroupDecl g;
   g.name = std::string(name);
   g.side = 1;
@@ -31,7 +31,7 @@ GroupDecl synthesiseGroup(std::string_view name) {
     g.titan = true;
     g.units.push_back({g.name, 1});
   } else {
-    g.units.push_back({g.name, 3});
+    g.units.push_back({g.name, units});
   }
   return g;
 }

@@ -24,9 +24,9 @@ struct GroupDecl {
 // `*` matches any run of characters; nothing else is special (spawn ids hold "[START]").
 bool matchPattern(std::string_view pattern, std::string_view text);
 
-// A spawn id that the map does not declare: three units of side 1 whose type is the group name, or one
-// titan for a name like "*Titan*".
-GroupDecl synthesiseGroup(std::string_view name);
+// A spawn id that the map does not declare: `units` units (three unless a scenario says otherwise) of
+// side 1 whose type is the group name, or one titan for a name like "*Titan*".
+GroupDecl synthesiseGroup(std::string_view name, int units = 3);
 
 // A group that the map places itself when the deploy phase begins.
 bool isStartGroup(std::string_view name);

@@ -129,7 +129,7 @@ void SimHost::leaveArea(const std::string& area, UnitHandle u) {
 SimHost::Group& SimHost::group(std::string_view name) {
   for (Group& g : groups_)
     if (g.decl.name == name) return g;
-  groups_.push_back({synthesiseGroup(name), false});
+  groups_.push_back({synthesiseGroup(name, settings_.madeUpGroupUnits), false});
   return groups_.back();
 }
 

@@ -80,6 +80,7 @@ struct SimSettings {
   double cameraSeconds = 3;    // PlayCameraAnimation ends after this
   double movieSeconds = 3;     // story and tutorial movies end after this
   std::vector<GroupDecl> groups;
+  int madeUpGroupUnits = 3;  // units of a group the map does not declare (a titan group has one)
   std::vector<UnitKind> army = {{"Soldier", 6}};
   // Automatic play: the player dismisses Dismiss lines and closes message boxes after these.
   std::optional<double> autoDismissSeconds;
