@@ -1,8 +1,15 @@
-// The registrations of this table; empty until its levels are written.
-#include "TroopFormationConfig/kinds.hpp"
+// The story campaign's chapters 2 and 3: the tables of every source file of these chapters.
+#include "TroopFormationConfig/campaign/chapter2_3.hpp"
 
 namespace bs::levels {
 
-std::vector<LevelEntry> campaignChapter2And3Levels() { return {}; }
+std::vector<LevelEntry> campaignChapter2And3Levels() {
+  std::vector<LevelEntry> all;
+  for (auto table : {chapter2_3::trapFillerLevels, chapter2_3::campaign3a_3Levels, chapter2_3::campaign3c_2Levels, chapter2_3::campaign3e_1Levels, chapter2_3::campaign3e_2Levels}) {
+    auto part = table();
+    all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+  }
+  return all;
+}
 
 }  // namespace bs::levels

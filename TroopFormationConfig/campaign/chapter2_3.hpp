@@ -1,0 +1,17 @@
+// The registration tables of the story campaign's chapters 2 and 3, one per source file; the
+// chapter's registry joins them.
+#pragma once
+
+#include <vector>
+
+#include "TroopFormationConfig/kinds.hpp"
+
+namespace bs::levels::chapter2_3 {
+
+std::vector<LevelEntry> trapFillerLevels();
+std::vector<LevelEntry> campaign3a_3Levels();
+std::vector<LevelEntry> campaign3c_2Levels();
+std::vector<LevelEntry> campaign3e_1Levels();
+std::vector<LevelEntry> campaign3e_2Levels();
+
+}  // namespace bs::levels::chapter2_3
