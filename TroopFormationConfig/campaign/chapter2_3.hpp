@@ -8,6 +8,10 @@
 
 namespace bs::levels::chapter2_3 {
 
+std::vector<LevelEntry> campaign2_1Levels();
+std::vector<LevelEntry> campaign2_2Levels();
+std::vector<LevelEntry> campaign2_2_aLevels();
+std::vector<LevelEntry> campaign2_3Levels();
 std::vector<LevelEntry> trapFillerLevels();
 std::vector<LevelEntry> campaign3a_3Levels();
 std::vector<LevelEntry> campaign3c_2Levels();
