@@ -12,10 +12,19 @@ std::vector<LevelEntry> campaign2_1Levels();
 std::vector<LevelEntry> campaign2_2Levels();
 std::vector<LevelEntry> campaign2_2_aLevels();
 std::vector<LevelEntry> campaign2_3Levels();
-std::vector<LevelEntry> trapFillerLevels();
+std::vector<LevelEntry> campaign2a_1Levels();
+std::vector<LevelEntry> campaign2a_1_aLevels();
+std::vector<LevelEntry> campaign2a_2Levels();
+std::vector<LevelEntry> campaign2a_3Levels();
+std::vector<LevelEntry> campaign2a_4Levels();
+std::vector<LevelEntry> campaign2b_1Levels();
+std::vector<LevelEntry> campaign2b_2Levels();
+std::vector<LevelEntry> campaign2b_3Levels();
+std::vector<LevelEntry> campaign2b_4Levels();
 std::vector<LevelEntry> campaign3a_3Levels();
 std::vector<LevelEntry> campaign3c_2Levels();
 std::vector<LevelEntry> campaign3e_1Levels();
 std::vector<LevelEntry> campaign3e_2Levels();
+std::vector<LevelEntry> trapFillerLevels();
 
 }  // namespace bs::levels::chapter2_3
