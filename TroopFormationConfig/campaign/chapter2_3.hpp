@@ -22,9 +22,11 @@ std::vector<LevelEntry> campaign2b_2Levels();
 std::vector<LevelEntry> campaign2b_3Levels();
 std::vector<LevelEntry> campaign2b_4Levels();
 std::vector<LevelEntry> campaign3a_3Levels();
+std::vector<LevelEntry> campaign3b_2Levels();
 std::vector<LevelEntry> campaign3c_2Levels();
 std::vector<LevelEntry> campaign3e_1Levels();
 std::vector<LevelEntry> campaign3e_2Levels();
+std::vector<LevelEntry> lossZoneDefenceLevels();
 std::vector<LevelEntry> trapFillerLevels();
 
 }  // namespace bs::levels::chapter2_3
