@@ -21,6 +21,7 @@ std::vector<LevelEntry> campaign2b_1Levels();
 std::vector<LevelEntry> campaign2b_2Levels();
 std::vector<LevelEntry> campaign2b_3Levels();
 std::vector<LevelEntry> campaign2b_4Levels();
+std::vector<LevelEntry> assassinationLevels();
 std::vector<LevelEntry> campaign3a_3Levels();
 std::vector<LevelEntry> campaign3b_2Levels();
 std::vector<LevelEntry> campaign3c_2Levels();
