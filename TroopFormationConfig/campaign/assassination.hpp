@@ -41,10 +41,10 @@ struct AssassinationRow {
   TargetQuery deployQuery = {};       // marking at deploy, and the standstill steps
   TargetQuery startQuery = {};        // marking at level start
   std::vector<const char*> queued = {};
-  std::vector<Spawn> deploySpawns = {};     // by onDeployStart before it calls createStartingTroops
-  std::vector<Spawn> startingTroops = {};   // by createStartingTroops before its flag test
-  std::vector<Spawn> afterStarting = {};    // by onDeployStart after createStartingTroops
-  std::vector<Spawn> flagged = {};          // by createStartingTroops under its flag
+  std::vector<Spawn> deploySpawns = {};    // by onDeployStart before it calls createStartingTroops
+  std::vector<Spawn> startingTroops = {};  // by createStartingTroops before its flag test
+  std::vector<Spawn> afterStarting = {};   // by onDeployStart after createStartingTroops
+  std::vector<Spawn> flagged = {};         // by createStartingTroops under its flag
   bool laterForm = false;
   std::vector<Hud> lock = {};
   std::vector<Hud> unlock = {};
@@ -145,8 +145,10 @@ class AssassinationTemplate : public Level {
   }
   void Standstill() {
     for (UnitHandle u : GetUnits(row_.deployQuery.spawnPattern, row_.deployQuery.typePattern, 1)) {
-      if (row_.standGround) SetUnitStandGround(u, true);
-      else SetUnitStandGuard(u, true);
+      if (row_.standGround)
+        SetUnitStandGround(u, true);
+      else
+        SetUnitStandGuard(u, true);
     }
     SetCanGrowAwareness(row_.targetGroup, false);
     if (row_.standstillRepeats) AddTimer(1.0, &AssassinationTemplate::Standstill);

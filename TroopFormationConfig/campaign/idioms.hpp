@@ -15,12 +15,24 @@ enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChan
 inline void setHud(Level& l, const std::vector<Hud>& buttons, bool on) {
   for (Hud h : buttons) {
     switch (h) {
-      case Hud::Fight: l.SetFightButtonEnabled(on); break;
-      case Hud::AutoOrders: l.SetAutoOrdersButtonEnabled(on); break;
-      case Hud::StandGuard: l.SetStandGuardButtonEnabled(on); break;
-      case Hud::MultipleSelection: l.SetMultipleUnitSelectionButtonEnabled(on); break;
-      case Hud::SelectionChange: l.EnableSelectionChange(on); break;
-      case Hud::CameraControl: l.EnableCameraControl(on); break;
+      case Hud::Fight:
+        l.SetFightButtonEnabled(on);
+        break;
+      case Hud::AutoOrders:
+        l.SetAutoOrdersButtonEnabled(on);
+        break;
+      case Hud::StandGuard:
+        l.SetStandGuardButtonEnabled(on);
+        break;
+      case Hud::MultipleSelection:
+        l.SetMultipleUnitSelectionButtonEnabled(on);
+        break;
+      case Hud::SelectionChange:
+        l.EnableSelectionChange(on);
+        break;
+      case Hud::CameraControl:
+        l.EnableCameraControl(on);
+        break;
     }
   }
 }
@@ -32,14 +44,22 @@ struct LevelGlobals {
   double Army = 0, Army1 = 0, Army2 = 0, Army3 = 0, Titan = 0, Ally = 0, Leader = 0;
   Value of(Tier t) const {
     switch (t) {
-      case Tier::Army: return Army;
-      case Tier::Army1: return Army1;
-      case Tier::Army2: return Army2;
-      case Tier::Army3: return Army3;
-      case Tier::Titan: return Titan;
-      case Tier::Ally: return Ally;
-      case Tier::Leader: return Leader;
-      case Tier::None: break;
+      case Tier::Army:
+        return Army;
+      case Tier::Army1:
+        return Army1;
+      case Tier::Army2:
+        return Army2;
+      case Tier::Army3:
+        return Army3;
+      case Tier::Titan:
+        return Titan;
+      case Tier::Ally:
+        return Ally;
+      case Tier::Leader:
+        return Leader;
+      case Tier::None:
+        break;
     }
     return Value();
   }

@@ -66,9 +66,11 @@ class TrapFiller : public Level {
     spawnAll(*this, row_.levels, row_.direct);
     if (row_.definesCreateStartingTroops) createStartingTroops(false);
     // The leave callbacks are named by the scripts but never defined, so none is stored.
-    for (std::size_t i = 0; i < row_.traps.size(); ++i) SetTriggerCallbacks(row_.traps[i].area, trapFns_[i], nil);
+    for (std::size_t i = 0; i < row_.traps.size(); ++i)
+      SetTriggerCallbacks(row_.traps[i].area, trapFns_[i], nil);
     if (!row_.effectsBeforeGroups) lightStones();
-    if (const auto& c = row_.panningCamera) SetPanningCamera(c->focusX, c->focusY, c->zoom, c->heading, c->pitch);
+    if (const auto& c = row_.panningCamera)
+      SetPanningCamera(c->focusX, c->focusY, c->zoom, c->heading, c->pitch);
   }
 
   void createStartingTroops(bool forPlinthInspector) {

@@ -37,8 +37,10 @@ class Campaign2_1 final : public campaign::Chapter2Battle {
  private:
   void intro() override { AddTimer(0.1, &Campaign2_1::introline); }
   void introline() {
-    if (row_.introInCorner) ShowDialogInPosition(row_.introPortrait, row_.introKey, "BOTTOM_LEFT");
-    else ShowDialogEternal(row_.introPortrait, row_.introKey);
+    if (row_.introInCorner)
+      ShowDialogInPosition(row_.introPortrait, row_.introKey, "BOTTOM_LEFT");
+    else
+      ShowDialogEternal(row_.introPortrait, row_.introKey);
     FrameCamera("cameraintro");
     EnableCameraControl(false);
     AddTimer(row_.returnAfter, ReturnCamera);
@@ -75,16 +77,18 @@ class Campaign2_1 final : public campaign::Chapter2Battle {
   const Campaign2_1Row row_;
 };
 
-const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::StandGuard};
+const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection,
+                                              Hud::StandGuard};
 
 }  // namespace
 
 std::vector<LevelEntry> campaign2_1Levels() {
   return {
-      level<Campaign2_1>("campaign2_1", "campaign",
-                         Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
-                                                     .previewGroups = {"spawn", "extraarchers"},
-                                                     .titanSpot = "titan"}}),
+      level<Campaign2_1>(
+          "campaign2_1", "campaign",
+          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
+                                      .previewGroups = {"spawn", "extraarchers"},
+                                      .titanSpot = "titan"}}),
       level<Campaign2_1>(
           "campaign2_1_a", "campaign",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},

@@ -12,11 +12,12 @@ using campaign::kKobar;
 class Campaign2_2 final : public campaign::Chapter2Battle {
  public:
   Campaign2_2()
-      : Chapter2Battle({.startGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r"},
-                        .previewGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r", "wave3l", "wave3r"},
-                        .titanSpot = "titan",
-                        .parkTitan = true,
-                        .lossAt = 3}) {
+      : Chapter2Battle(
+            {.startGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r"},
+             .previewGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r", "wave3l", "wave3r"},
+             .titanSpot = "titan",
+             .parkTitan = true,
+             .lossAt = 3}) {
     define("onUnitSelected", &Campaign2_2::onUnitSelected);
     define("onUnitOrderGiven", &Campaign2_2::onUnitOrderGiven);
     define("standground_onTriggerEnter", &Campaign2_2::standground_onTriggerEnter);
@@ -76,8 +77,10 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
     if (!unit.attacker()) return;
     ++shown;
     SetStandGuardButtonEnabled(true);
-    if (shown <= 3) ShowUIGuideArrow("StandGuardBtn");
-    else HideUIGuideArrow("StandGuardBtn");
+    if (shown <= 3)
+      ShowUIGuideArrow("StandGuardBtn");
+    else
+      HideUIGuideArrow("StandGuardBtn");
   }
   void onUnitOrderGiven(UnitHandle unit, std::string orderType) {
     if (!unit.attacker() || orderType != "STAND_GROUND") return;

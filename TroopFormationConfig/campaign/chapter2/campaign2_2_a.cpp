@@ -12,10 +12,11 @@ using campaign::kKobar;
 class Campaign2_2a final : public campaign::Chapter2Battle {
  public:
   Campaign2_2a()
-      : Chapter2Battle({.startGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r"},
-                        .previewGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r", "wave3l", "wave3r"},
-                        .titanSpot = "titan",
-                        .lossAt = 4}) {
+      : Chapter2Battle(
+            {.startGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r"},
+             .previewGroups = {"start", "wave1l", "wave1r", "wave2l", "wave2r", "wave3l", "wave3r"},
+             .titanSpot = "titan",
+             .lossAt = 4}) {
     define("standground_onTriggerEnter", &Campaign2_2a::standground_onTriggerEnter);
     define("trigger_onTriggerEnter", &Campaign2_2a::trigger_onTriggerEnter);
   }
@@ -70,13 +71,17 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
   }
   // Held without awareness when the player is already at the zone, charging otherwise; charged anyway.
   void awarenesscheck() {
-    if (aware == 0) GiveNamedUnitMoveOrder("wave2l", "charge");
-    else standstill("wave2l");
+    if (aware == 0)
+      GiveNamedUnitMoveOrder("wave2l", "charge");
+    else
+      standstill("wave2l");
     GiveNamedUnitMoveOrder("wave2l", "charge");
   }
   void awarenesscheck1() {
-    if (aware == 0) AddTimer(3, &Campaign2_2a::charge3);
-    else standstill("wave2r");
+    if (aware == 0)
+      AddTimer(3, &Campaign2_2a::charge3);
+    else
+      standstill("wave2r");
     GiveNamedUnitMoveOrder("wave2r", "charge");
   }
 

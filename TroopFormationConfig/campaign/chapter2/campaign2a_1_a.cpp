@@ -47,7 +47,8 @@ class Campaign2a_1a final : public Level {
     DropSpell("Fireball25", 4, "Spell1");
   }
   void framing1() {
-    ShowDialog(kPortrait, "Their army is too strong, we need the power of magic to help us defeat the Titan.*");
+    ShowDialog(kPortrait,
+               "Their army is too strong, we need the power of magic to help us defeat the Titan.*");
     FrameCamera("TitanArrow");
     EnableCameraControl(true);
     AddTargetCircleWithArrow("TitanArrow");
@@ -55,7 +56,8 @@ class Campaign2a_1a final : public Level {
     AddTimer(5, &Campaign2a_1a::framing2);
   }
   void framing2() {
-    ShowDialog(kPortrait, "Be careful through the marshes. Some say you can hear the screams of the forgotten dead.*");
+    ShowDialog(kPortrait,
+               "Be careful through the marshes. Some say you can hear the screams of the forgotten dead.*");
     FrameCamera("Spell1");
     EnableCameraControl(true);
     AddTargetCircleWithArrow("Spell1");
@@ -74,12 +76,15 @@ class Campaign2a_1a final : public Level {
   // Every death in a forerunner group brings its follower group once more, whatever its side.
   void onUnitDestroyed(UnitHandle unit) {
     const std::string group = unit.spawnId();
-    if (group == "Skeleton1") RespawnUnits("Skeleton2", Army);
-    else if (group == "Skeleton3") RespawnUnits("Skeleton4", Army);
+    if (group == "Skeleton1")
+      RespawnUnits("Skeleton2", Army);
+    else if (group == "Skeleton3")
+      RespawnUnits("Skeleton4", Army);
     else if (group == "Skeleton5") {
       ShowDialog(kPortrait, "It's a trap, unsheath your swords!*");
       RespawnUnits("Skeleton6", Army);
-    } else if (group == "Titan") Win();
+    } else if (group == "Titan")
+      Win();
   }
 
   int Army = 0, Army1 = 0, Titan = 0;
@@ -87,6 +92,8 @@ class Campaign2a_1a final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_1_aLevels() { return {level<Campaign2a_1a>("campaign2a_1_a", "campaign")}; }
+std::vector<LevelEntry> campaign2a_1_aLevels() {
+  return {level<Campaign2a_1a>("campaign2a_1_a", "campaign")};
+}
 
 }  // namespace bs::levels::chapter2_3

@@ -1,8 +1,8 @@
 // Region 2a's spell lesson: fireball pick-ups lie on the field, the casting movie plays for pick-ups
 // collected in the first five seconds after the first one in battle, and the fourth enemy death
 // brings more pick-ups and a second group; the eighth wins.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
 #include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
+#include "TroopFormationConfig/campaign/chapter2_3.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {
@@ -76,7 +76,8 @@ class Campaign2a_2 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 4) {
-      for (const char* at : {"SpellDrop3", "SpellDrop4", "SpellDrop5", "SpellDrop6"}) DropSpell("Fireball", 5, at);
+      for (const char* at : {"SpellDrop3", "SpellDrop4", "SpellDrop5", "SpellDrop6"})
+        DropSpell("Fireball", 5, at);
       SpawnUnits("Enemy1", Army1);
     }
     if (destroyed == 8) Win();

@@ -24,8 +24,8 @@ class Campaign2a_3 final : public Level {
     SpawnUnits("wave1", Army);
     SpawnUnits("Enemy", Army);
     SetTriggerCallbacks("end", &Campaign2a_3::onTriggerEnter_End_Zone);
-    campaign::setHud(*this, {Hud::CameraControl, Hud::SelectionChange, Hud::MultipleSelection, Hud::AutoOrders},
-                     false);
+    campaign::setHud(
+        *this, {Hud::CameraControl, Hud::SelectionChange, Hud::MultipleSelection, Hud::AutoOrders}, false);
     SetFightButtonEnabled(false);
     AddTimer(4.5, &Campaign2a_3::portalview);
   }
@@ -71,7 +71,8 @@ class Campaign2a_3 final : public Level {
   }
   void unlock() {
     ReturnCamera();
-    for (const char* at : {"spell_drop", "spell_drop1", "spell_drop2", "spell_drop3"}) DropSpell("Freeze", 2, at);
+    for (const char* at : {"spell_drop", "spell_drop1", "spell_drop2", "spell_drop3"})
+      DropSpell("Freeze", 2, at);
     ClearTargetCircles();
     AddTargetCircleWithArrow("end");
     campaign::setHud(*this, {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange}, true);

@@ -31,7 +31,8 @@ class Campaign2a_4 final : public Level {
     SetFightButtonEnabled(false);
     AddTimer(4.5, &Campaign2a_4::titanview);
     // Named for callbacks the level never defines: these areas keep none.
-    for (const char* area : {"waypoint_1a", "waypoint_1b", "start_zone", "end"}) SetTriggerCallbacks(area, nil, nil);
+    for (const char* area : {"waypoint_1a", "waypoint_1b", "start_zone", "end"})
+      SetTriggerCallbacks(area, nil, nil);
   }
   void createStartingTroops(bool forPlinthInspector) {
     if (!forPlinthInspector) return;
@@ -69,8 +70,8 @@ class Campaign2a_4 final : public Level {
     ShowDialogEternal(kGuard, "TXT_MISSION9_1_A");
     AddTargetCircle("highlight1");
     AddTargetCircle("highlight2");
-    for (const char* at : {"spell_drop1", "spell_drop2", "spell_drop3", "spell_drop4", "spell_drop5", "spell_drop6",
-                           "spell_drop7", "spell_drop8"})
+    for (const char* at : {"spell_drop1", "spell_drop2", "spell_drop3", "spell_drop4", "spell_drop5",
+                           "spell_drop6", "spell_drop7", "spell_drop8"})
       DropSpell("Fireball", 6, at);
     AddTimer(3, &Campaign2a_4::unlock);
     AddTimer(4, HideDialog);

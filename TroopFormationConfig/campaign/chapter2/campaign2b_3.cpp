@@ -35,8 +35,8 @@ class Campaign2b_3 final : public Level {
   }
   void createStartingTroops(bool forPlinthInspector) {
     if (!forPlinthInspector) return;
-    for (const char* g : {"Enemy", "leftSkeleton", "rightSkeleton", "Skeleton2", "Skeleton4", "Skeleton3", "Skeleton6",
-                          "Skeleton7", "Skeleton1", "Skeleton5"})
+    for (const char* g : {"Enemy", "leftSkeleton", "rightSkeleton", "Skeleton2", "Skeleton4", "Skeleton3",
+                          "Skeleton6", "Skeleton7", "Skeleton1", "Skeleton5"})
       SpawnUnits(g, Army);
   }
   void onTriggerEnter_unitPosition(UnitHandle) { ClearTargetCircles(); }

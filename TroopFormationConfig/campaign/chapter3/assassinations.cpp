@@ -185,7 +185,8 @@ class Campaign3d_1 final : public AssassinationTemplate {
   void battleSteps() override { AddTimer(20, &Campaign3d_1::portalStart); }
   void portalStart() {
     ShowDialogInPosition(kGuard, "TXT_MISSION3B_4_2", "BOTTOM_LEFT");
-    for (const char* at : {"portal1", "portal2", "portal3", "portal4"}) PlayVFX("Elderstone_EnergyPropStones", at);
+    for (const char* at : {"portal1", "portal2", "portal3", "portal4"})
+      PlayVFX("Elderstone_EnergyPropStones", at);
     AddTimer(15, &Campaign3d_1::allyArrival);
     GiveNamedUnitMoveOrder("wave2", "run");
   }
@@ -199,10 +200,11 @@ class Campaign3d_1 final : public AssassinationTemplate {
 
 // ---- the rows ----
 
-const std::vector<campaign::Spawn> k3c1Groups = {
-    {"EnemyPL1", Tier::Army1}, {"EnemyPL2", Tier::Army1}, {"EnemyPL3", Tier::Army1}, {"EnemyPL4", Tier::Army1},
-    {"EnemyPR1", Tier::Army1}, {"EnemyPR2", Tier::Army1}, {"EnemyPR3", Tier::Army1}, {"EnemyPR4", Tier::Army1},
-    {"Enemy1", Tier::Army},    {"Archer", Tier::Army1}};
+const std::vector<campaign::Spawn> k3c1Groups = {{"EnemyPL1", Tier::Army1}, {"EnemyPL2", Tier::Army1},
+                                                 {"EnemyPL3", Tier::Army1}, {"EnemyPL4", Tier::Army1},
+                                                 {"EnemyPR1", Tier::Army1}, {"EnemyPR2", Tier::Army1},
+                                                 {"EnemyPR3", Tier::Army1}, {"EnemyPR4", Tier::Army1},
+                                                 {"Enemy1", Tier::Army},    {"Archer", Tier::Army1}};
 
 AssassinationRow campaign3c_1Row(std::vector<Hud> lock) {
   return {.levels = {.Army = 3, .Army1 = 5},
@@ -216,23 +218,30 @@ AssassinationRow campaign3c_1Row(std::vector<Hud> lock) {
 }
 
 AssassinationRow campaign3c_4Row(double army, double army1) {
-  const std::vector<campaign::Spawn> groups = {
-      {"Enemy", Tier::Army1}, {"Enemy1", Tier::Army1}, {"Enemy2", Tier::Army1}, {"Enemy3"}, {"Pikemen", Tier::Army1}};
-  return {.levels = {.Army = army, .Army1 = army1},
-          .targetGroup = "Pikemen",
-          .deploySpawns = groups,
-          .flagged = groups,
-          .lock = {Hud::StandGuard, Hud::Fight, Hud::AutoOrders, Hud::MultipleSelection, Hud::SelectionChange},
-          .unlock = {Hud::Fight, Hud::MultipleSelection, Hud::StandGuard, Hud::SelectionChange},
-          .patrols = {{"Enemy", "enemy1Left", "enemy1Right", true},
-                      {"Enemy1", "enemy2Left", "enemy2Right", true},
-                      {"Enemy2", "enemy3Left", "enemy3Right", true}}};
+  const std::vector<campaign::Spawn> groups = {{"Enemy", Tier::Army1},
+                                               {"Enemy1", Tier::Army1},
+                                               {"Enemy2", Tier::Army1},
+                                               {"Enemy3"},
+                                               {"Pikemen", Tier::Army1}};
+  return {
+      .levels = {.Army = army, .Army1 = army1},
+      .targetGroup = "Pikemen",
+      .deploySpawns = groups,
+      .flagged = groups,
+      .lock = {Hud::StandGuard, Hud::Fight, Hud::AutoOrders, Hud::MultipleSelection, Hud::SelectionChange},
+      .unlock = {Hud::Fight, Hud::MultipleSelection, Hud::StandGuard, Hud::SelectionChange},
+      .patrols = {{"Enemy", "enemy1Left", "enemy1Right", true},
+                  {"Enemy1", "enemy2Left", "enemy2Right", true},
+                  {"Enemy2", "enemy3Left", "enemy3Right", true}}};
 }
 
 AssassinationRow campaign3c_6Row(double targetLevel) {
-  const std::vector<campaign::Spawn> groups = {{"Enemy", Tier::Army1}, {"Enemy2", Tier::Army3},
-                                               {"Pikemen", Tier::Army2}, {"Militia1"},
-                                               {"Militia2"},           {"Militia3"},
+  const std::vector<campaign::Spawn> groups = {{"Enemy", Tier::Army1},
+                                               {"Enemy2", Tier::Army3},
+                                               {"Pikemen", Tier::Army2},
+                                               {"Militia1"},
+                                               {"Militia2"},
+                                               {"Militia3"},
                                                {"Militia4"}};
   const std::vector<Hud> hud = {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange, Hud::AutoOrders};
   return {.levels = {.Army = 2, .Army1 = 1, .Army2 = targetLevel, .Army3 = 3},
@@ -251,29 +260,30 @@ AssassinationRow campaign3c_6Row(double targetLevel) {
 
 std::vector<LevelEntry> assassinationLevels() {
   const std::vector<Hud> lock3c1 = {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange};
-  const std::vector<Hud> lock3c1Improved = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight, Hud::StandGuard};
+  const std::vector<Hud> lock3c1Improved = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight,
+                                            Hud::StandGuard};
   const std::vector<Hud> hud3d1 = {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange};
   return {
       level<Campaign3c_1>("campaign3c_1", "campaign", Campaign3c_1Row{campaign3c_1Row(lock3c1)}),
       level<Campaign3c_1>("campaign3c_1_improved", "campaign",
                           Campaign3c_1Row{campaign3c_1Row(lock3c1Improved), true}),
       level<Campaign3c_4>("campaign3c_4", "campaign", Campaign3c_4::Row{campaign3c_4Row(2, 5)}),
-      level<Campaign3c_4>("campaign3c_4_improved", "campaign", Campaign3c_4::Row{campaign3c_4Row(1, 2), true}),
+      level<Campaign3c_4>("campaign3c_4_improved", "campaign",
+                          Campaign3c_4::Row{campaign3c_4Row(1, 2), true}),
       level<Campaign3c_6>("campaign3c_6", "campaign", campaign3c_6Row(6)),
       level<Campaign3c_6>("campaign3c_6_improved", "campaign", campaign3c_6Row(4)),
-      level<Campaign3d_1>(
-          "campaign3d_1", "campaign",
-          AssassinationRow{.levels = {.Army = 2, .Army1 = 1, .Titan = 20, .Ally = 15},
-                           .targetGroup = "Titan",
-                           .queued = {"Elderstone_EnergyPropStones", "PA_SpawnReinforcement"},
-                           .deploySpawns = {{"Pikemen"}, {"Enemy"}, {"Titan", Tier::Titan}},
-                           .flagged = {{"Enemy"},
-                                       {"Titan", Tier::Titan},
-                                       {"wave1", Tier::Army1},
-                                       {"wave2", Tier::Army1},
-                                       {"Pikemen"}},
-                           .lock = hud3d1,
-                           .unlock = hud3d1}),
+      level<Campaign3d_1>("campaign3d_1", "campaign",
+                          AssassinationRow{.levels = {.Army = 2, .Army1 = 1, .Titan = 20, .Ally = 15},
+                                           .targetGroup = "Titan",
+                                           .queued = {"Elderstone_EnergyPropStones", "PA_SpawnReinforcement"},
+                                           .deploySpawns = {{"Pikemen"}, {"Enemy"}, {"Titan", Tier::Titan}},
+                                           .flagged = {{"Enemy"},
+                                                       {"Titan", Tier::Titan},
+                                                       {"wave1", Tier::Army1},
+                                                       {"wave2", Tier::Army1},
+                                                       {"Pikemen"}},
+                                           .lock = hud3d1,
+                                           .unlock = hud3d1}),
   };
 }
 

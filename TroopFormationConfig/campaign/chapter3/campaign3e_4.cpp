@@ -74,7 +74,8 @@ class Campaign3e_4 final : public Level {
   void firetrap_onTriggerEnter(UnitHandle unit) {
     if (unit.attacker()) DisableTrigger("firetrap");
   }
-  void portalWave(const char* area, std::initializer_list<const char*> entries, const char* key, const char* group) {
+  void portalWave(const char* area, std::initializer_list<const char*> entries, const char* key,
+                  const char* group) {
     campaign::warn(*this, entries);
     ShowDialog(kGuard, key);
     AddTimer(1, SpawnUnits, group, Army);
@@ -85,7 +86,8 @@ class Campaign3e_4 final : public Level {
     if (unit.attacker()) portalWave("firetrap1", {"entry", "entry2"}, "TXT_CAMPAIGN10C_6_2", "start1");
   }
   void firetrap2_onTriggerEnter(UnitHandle unit) {
-    if (unit.attacker()) portalWave("firetrap2", {"entry4", "entry5", "entry6"}, "TXT_CAMPAIGN10C_6_3", "start2");
+    if (unit.attacker())
+      portalWave("firetrap2", {"entry4", "entry5", "entry6"}, "TXT_CAMPAIGN10C_6_3", "start2");
   }
   void firetrap3_onTriggerEnter(UnitHandle unit) {
     if (unit.attacker()) portalWave("firetrap3", {"entry9"}, "TXT_CAMPAIGN10C_6_4", "start3");

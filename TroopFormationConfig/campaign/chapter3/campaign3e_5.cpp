@@ -46,7 +46,8 @@ class Campaign3e_5 final : public Level {
     for (const char* g : {"wave1", "wave2", "wave3", "wave4"}) SpawnUnits(g, Army);
   }
   void EnableControls() {
-    campaign::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange}, true);
+    campaign::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange},
+                     true);
   }
   void onLevelStart() {
     ClearTargetCircles();
@@ -58,8 +59,8 @@ class Campaign3e_5 final : public Level {
     AddTargetCircle("win");
   }
   // A volley, a wave that appears and is sent running a moment later, the area closed behind it.
-  void volleyArea(const char* area, std::initializer_list<const char*> volley, const char* wave, double runAfter,
-                  const char* runTo) {
+  void volleyArea(const char* area, std::initializer_list<const char*> volley, const char* wave,
+                  double runAfter, const char* runTo) {
     campaign::alliedVolley(*this, volley);
     SpawnUnits(wave, Army);
     AddTimer(runAfter, GiveNamedUnitMoveOrder, wave, runTo);

@@ -54,7 +54,8 @@ class Campaign3e_6 final : public Level {
     HideDialog();
   }
   void EnableControls() {
-    campaign::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange}, true);
+    campaign::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange},
+                     true);
   }
   void onLevelStart() {
     AddTimer(5, &Campaign3e_6::wave1warning);

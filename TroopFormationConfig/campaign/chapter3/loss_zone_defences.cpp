@@ -24,14 +24,14 @@ struct DefenceRow {
   std::vector<Spawn> deploySpawns = {{"Enemy"}};
   std::vector<const char*> lossZones = {"loss"};
   bool zonesArmedAtDeploy = true;
-  bool zoneStaysArmed = true;   // else the first loss disables every zone
-  int flankAreas = 1;           // 0: none; 1: with the flank line; 2: registered with no callbacks
-  bool villageView = true;      // HUD lock, framing on "cam", two lines, unlock at 11.5 s
-  bool eternalLines = true;     // the village view's lines and their hides
+  bool zoneStaysArmed = true;  // else the first loss disables every zone
+  int flankAreas = 1;          // 0: none; 1: with the flank line; 2: registered with no callbacks
+  bool villageView = true;     // HUD lock, framing on "cam", two lines, unlock at 11.5 s
+  bool eternalLines = true;    // the village view's lines and their hides
   const char* firstLine = "TXT_MISSION3A_2_1";
   std::optional<double> hideAt = std::nullopt;  // a HideDialog in the deploy phase of the viewless defences
-  bool clock = true;            // SetWinnable(false) and a 330-second clock at battle start
-  bool march = true;            // "Enemy" ordered to "loss" from 35 s, every 5 s
+  bool clock = true;                            // SetWinnable(false) and a 330-second clock at battle start
+  bool march = true;                            // "Enemy" ordered to "loss" from 35 s, every 5 s
   std::vector<DefenceWave> waves = {{{}, {"wave1"}}};
   double firstWave = 10, waveGap = 8;
   int winAt = 7;
@@ -81,7 +81,8 @@ class LossZoneDefence final : public Level {
       if (row_.hideAt) AddTimer(*row_.hideAt, HideDialog);
       return;
     }
-    campaign::setHud(*this, {Hud::CameraControl, Hud::SelectionChange, Hud::MultipleSelection, Hud::AutoOrders}, false);
+    campaign::setHud(
+        *this, {Hud::CameraControl, Hud::SelectionChange, Hud::MultipleSelection, Hud::AutoOrders}, false);
     createStartingTroops(false);
     SetFightButtonEnabled(false);
     AddTimer(4.5, &LossZoneDefence::villageview);
@@ -90,11 +91,14 @@ class LossZoneDefence final : public Level {
     if (forPlinthInspector) spawnAll(*this, row_.levels, row_.preview);
   }
   void armZones() {
-    for (std::size_t i = 0; i < row_.lossZones.size(); ++i) SetTriggerCallbacks(row_.lossZones[i], zoneFns_[i], nil);
+    for (std::size_t i = 0; i < row_.lossZones.size(); ++i)
+      SetTriggerCallbacks(row_.lossZones[i], zoneFns_[i], nil);
   }
   void showLine(const char* key) {
-    if (row_.eternalLines) ShowDialogEternal(kGuard, key);
-    else ShowDialog(kGuard, key);
+    if (row_.eternalLines)
+      ShowDialogEternal(kGuard, key);
+    else
+      ShowDialog(kGuard, key);
   }
 
   // ---- the village view of the deploy phase ----
@@ -114,7 +118,8 @@ class LossZoneDefence final : public Level {
     if (row_.eternalLines) AddTimer(3, HideDialog);
   }
   void unlock() {
-    campaign::setHud(*this, {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange, Hud::AutoOrders}, true);
+    campaign::setHud(*this, {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange, Hud::AutoOrders},
+                     true);
   }
 
   // ---- battle ----
@@ -169,8 +174,11 @@ class LossZoneDefence final : public Level {
   int destroyed = 0;
 };
 
-const std::vector<DefenceWave> kChapter3bWaves = {
-    {{}, {"wave1"}}, {{}, {"wave2"}}, {{}, {"wave3", Tier::Army2}}, {{}, {"wave4"}}, {{}, {"Titan", Tier::Titan}}};
+const std::vector<DefenceWave> kChapter3bWaves = {{{}, {"wave1"}},
+                                                  {{}, {"wave2"}},
+                                                  {{}, {"wave3", Tier::Army2}},
+                                                  {{}, {"wave4"}},
+                                                  {{}, {"Titan", Tier::Titan}}};
 
 }  // namespace
 
@@ -204,32 +212,31 @@ std::vector<LevelEntry> lossZoneDefenceLevels() {
                                                     {"wave4"},
                                                     {"wave3", Tier::Army2},
                                                     {"Titan", Tier::Titan}}}),
-      level<LossZoneDefence>(
-          "campaign3b_4_improved", "campaign",
-          DefenceRow{.levels = {.Army = 1, .Army1 = 1, .Army2 = 2, .Titan = 4},
-                     .deploySpawns = {{"Enemy", Tier::Army1}},
-                     .lossZones = {"loss", "loss1", "loss2"},
-                     .zonesArmedAtDeploy = false,
-                     .zoneStaysArmed = false,
-                     .flankAreas = 0,
-                     .villageView = false,
-                     .firstLine = "TXT_MISSION3A_4_1",
-                     .hideAt = 5,
-                     .clock = false,
-                     .march = false,
-                     .waves = {{{"Wave1"}, {"wave1", Tier::Army1}},
-                               {{"Wave2"}, {"wave2"}},
-                               {{"Wave3Left", "Wave3Right"}, {"wave3", Tier::Army2}},
-                               {{"Wave4"}, {"wave4", Tier::Army1}},
-                               {{"TitanSpawn"}, {"Titan", Tier::Titan}}},
-                     .winAt = 8,
-                     .preview = {{"Enemy", Tier::Army1},
-                                 {"wave1", Tier::Army1},
-                                 {"wave4", Tier::Army1},
-                                 {"wave2"},
-                                 {"wave3", Tier::Army2},
-                                 {"Titan", Tier::Titan}},
-                     .queueReinforcement = true}),
+      level<LossZoneDefence>("campaign3b_4_improved", "campaign",
+                             DefenceRow{.levels = {.Army = 1, .Army1 = 1, .Army2 = 2, .Titan = 4},
+                                        .deploySpawns = {{"Enemy", Tier::Army1}},
+                                        .lossZones = {"loss", "loss1", "loss2"},
+                                        .zonesArmedAtDeploy = false,
+                                        .zoneStaysArmed = false,
+                                        .flankAreas = 0,
+                                        .villageView = false,
+                                        .firstLine = "TXT_MISSION3A_4_1",
+                                        .hideAt = 5,
+                                        .clock = false,
+                                        .march = false,
+                                        .waves = {{{"Wave1"}, {"wave1", Tier::Army1}},
+                                                  {{"Wave2"}, {"wave2"}},
+                                                  {{"Wave3Left", "Wave3Right"}, {"wave3", Tier::Army2}},
+                                                  {{"Wave4"}, {"wave4", Tier::Army1}},
+                                                  {{"TitanSpawn"}, {"Titan", Tier::Titan}}},
+                                        .winAt = 8,
+                                        .preview = {{"Enemy", Tier::Army1},
+                                                    {"wave1", Tier::Army1},
+                                                    {"wave4", Tier::Army1},
+                                                    {"wave2"},
+                                                    {"wave3", Tier::Army2},
+                                                    {"Titan", Tier::Titan}},
+                                        .queueReinforcement = true}),
   };
 }
 

@@ -163,9 +163,18 @@ struct PortalWave {
 };
 
 const PortalWave kPortalWaves[] = {
-    {{"portalw2a", "portalw2b", "portalw2c"}, {"wave2a", "wave2b", "wave2c"}, {"attackleft", "attackleft", "attackleft"}, 0},
-    {{"portalw3a", "portalw3b", "portalw3c"}, {"wave3a", "wave3b", "wave3c"}, {"archera", "attackright", "archerc"}, 0},
-    {{"portal1", "portal2", "portal3"}, {"wave4a", "wave4b", "wave4c"}, {"attackwave4", "attackwave4", "attackwave4"}, 2},
+    {{"portalw2a", "portalw2b", "portalw2c"},
+     {"wave2a", "wave2b", "wave2c"},
+     {"attackleft", "attackleft", "attackleft"},
+     0},
+    {{"portalw3a", "portalw3b", "portalw3c"},
+     {"wave3a", "wave3b", "wave3c"},
+     {"archera", "attackright", "archerc"},
+     0},
+    {{"portal1", "portal2", "portal3"},
+     {"wave4a", "wave4b", "wave4c"},
+     {"attackwave4", "attackwave4", "attackwave4"},
+     2},
 };
 
 class Campaign3d_4 final : public WaveBarDefence {

@@ -19,9 +19,9 @@ struct AssassinationCase {
 };
 
 const AssassinationCase kCases[] = {
-    {"campaign3c_1", "Archer", 12.5},   {"campaign3c_1_improved", "Archer", 12.5},
-    {"campaign3c_4", "Pikemen", 8.6},   {"campaign3c_4_improved", "Pikemen", 8.6},
-    {"campaign3c_6", "Pikemen", 16.5},  {"campaign3c_6_improved", "Pikemen", 16.5},
+    {"campaign3c_1", "Archer", 12.5},  {"campaign3c_1_improved", "Archer", 12.5},
+    {"campaign3c_4", "Pikemen", 8.6},  {"campaign3c_4_improved", "Pikemen", 8.6},
+    {"campaign3c_6", "Pikemen", 16.5}, {"campaign3c_6_improved", "Pikemen", 16.5},
     {"campaign3d_1", "Titan", 15.5},
 };
 
@@ -46,7 +46,8 @@ TEST_P(AssassinationMembers, MarksTheTargetTwiceAndWinsHalfASecondAfterItsDeath)
   const std::vector<UnitHandle> fresh = b.units(c.target);
   ASSERT_EQ(fresh.size(), deployed.size());
   EXPECT_THAT(b.trace().lines(), ContainsInOrder(Lines{"> onLevelStart()", "SetVictoryBarEnabled(false)",
-                                                       "AddAssassinationTarget(" + sim::traceValue(Value(fresh.front())) + ")"}));
+                                                       "AddAssassinationTarget(" +
+                                                           sim::traceValue(Value(fresh.front())) + ")"}));
 
   // Every other enemy dead: nothing; the target's death: victory 0.5 s later.
   for (UnitHandle u : b.defenders())
@@ -129,13 +130,14 @@ TEST(Campaign3d_1, AlliesArriveThirtySixSecondsIntoTheBattle) {
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.advance(36);
-  EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{
-                                R"(ShowDialogInPosition("talkingheads/full/guard", "TXT_MISSION3B_4_2", "BOTTOM_LEFT"))",
-                                R"(PlayVFX("Elderstone_EnergyPropStones", "portal4"))",
-                                R"(GiveNamedUnitMoveOrder("wave2", "run"))",
-                                R"(ShowDialog("talkingheads/full/generictitan", "TXT_MISSION3B_4_3"))",
-                                R"(PlayVFX("PA_SpawnReinforcement", "ally4"))",
-                                R"(SpawnUnitsInternal("Ally", false, 15, 0, true))"}));
+  EXPECT_THAT(
+      ops(b, mark),
+      ContainsInOrder(Lines{
+          R"(ShowDialogInPosition("talkingheads/full/guard", "TXT_MISSION3B_4_2", "BOTTOM_LEFT"))",
+          R"(PlayVFX("Elderstone_EnergyPropStones", "portal4"))", R"(GiveNamedUnitMoveOrder("wave2", "run"))",
+          R"(ShowDialog("talkingheads/full/generictitan", "TXT_MISSION3B_4_3"))",
+          R"(PlayVFX("PA_SpawnReinforcement", "ally4"))",
+          R"(SpawnUnitsInternal("Ally", false, 15, 0, true))"}));
 }
 
 }  // namespace

@@ -19,21 +19,51 @@ struct AutoCase {
 
 using K = sim::Outcome::Kind;
 const AutoCase kCases[] = {
-    {"campaign2_1", K::Victory},       {"campaign2_1_a", K::Victory},  {"campaign2_1_a_variant", K::Victory},
-    {"campaign2_2", K::Victory},       {"campaign2_2_a", K::Victory},  {"campaign2_3", K::Victory},
-    {"campaign2_3_a", K::Victory},     {"campaign2a_1", K::Victory},   {"campaign2a_1_a", K::Victory},
-    {"campaign2a_2", K::Victory, 6},      {"campaign2a_3", K::Defeat},   {"campaign2a_4", K::Victory},
-    {"campaign2b_1", K::Victory},      {"campaign2b_2", K::Victory},   {"campaign2b_3", K::Victory},
-    {"campaign2b_4", K::Victory},      {"campaign3a_5", K::Victory},   {"campaign3a_6", K::Victory},
-    {"campaign3e_3", K::Victory},      {"campaign3a_1"},               {"campaign3d_5"},
-    {"campaign3b_1", K::Victory},      {"campaign3c_3", K::Victory},   {"campaign3a_3", K::Victory},
-    {"campaign3c_2", K::Victory},      {"campaign3e_1", K::Victory},   {"campaign3e_2", K::Victory},
-    {"campaign3a_2", K::Victory, 6},      {"campaign3a_4", K::Victory, 6},   {"campaign3b_4", K::Victory},
-    {"campaign3b_4_improved", K::Victory}, {"campaign3b_2", K::Victory}, {"campaign3c_1", K::Victory},
-    {"campaign3c_1_improved", K::Victory}, {"campaign3c_4", K::Victory}, {"campaign3c_4_improved", K::Victory},
-    {"campaign3c_6", K::Defeat},      {"campaign3c_6_improved", K::Defeat}, {"campaign3d_1", K::Victory},
-    {"campaign3d_2", K::Victory},      {"campaign3d_4", K::Victory},   {"campaign3d_6", K::Victory, 6},
-    {"campaign3e_4", K::Victory},      {"campaign3e_5", K::Victory},   {"campaign3e_6", K::Victory},
+    {"campaign2_1", K::Victory},
+    {"campaign2_1_a", K::Victory},
+    {"campaign2_1_a_variant", K::Victory},
+    {"campaign2_2", K::Victory},
+    {"campaign2_2_a", K::Victory},
+    {"campaign2_3", K::Victory},
+    {"campaign2_3_a", K::Victory},
+    {"campaign2a_1", K::Victory},
+    {"campaign2a_1_a", K::Victory},
+    {"campaign2a_2", K::Victory, 6},
+    {"campaign2a_3", K::Defeat},
+    {"campaign2a_4", K::Victory},
+    {"campaign2b_1", K::Victory},
+    {"campaign2b_2", K::Victory},
+    {"campaign2b_3", K::Victory},
+    {"campaign2b_4", K::Victory},
+    {"campaign3a_5", K::Victory},
+    {"campaign3a_6", K::Victory},
+    {"campaign3e_3", K::Victory},
+    {"campaign3a_1"},
+    {"campaign3d_5"},
+    {"campaign3b_1", K::Victory},
+    {"campaign3c_3", K::Victory},
+    {"campaign3a_3", K::Victory},
+    {"campaign3c_2", K::Victory},
+    {"campaign3e_1", K::Victory},
+    {"campaign3e_2", K::Victory},
+    {"campaign3a_2", K::Victory, 6},
+    {"campaign3a_4", K::Victory, 6},
+    {"campaign3b_4", K::Victory},
+    {"campaign3b_4_improved", K::Victory},
+    {"campaign3b_2", K::Victory},
+    {"campaign3c_1", K::Victory},
+    {"campaign3c_1_improved", K::Victory},
+    {"campaign3c_4", K::Victory},
+    {"campaign3c_4_improved", K::Victory},
+    {"campaign3c_6", K::Defeat},
+    {"campaign3c_6_improved", K::Defeat},
+    {"campaign3d_1", K::Victory},
+    {"campaign3d_2", K::Victory},
+    {"campaign3d_4", K::Victory},
+    {"campaign3d_6", K::Victory, 6},
+    {"campaign3e_4", K::Victory},
+    {"campaign3e_5", K::Victory},
+    {"campaign3e_6", K::Victory},
 };
 
 // Under automatic play the player's units walk only into areas that have callbacks: the portal of
@@ -46,7 +76,9 @@ TEST_P(Chapter2And3AutoPlay, PlaysToItsEndWithoutScriptErrors) {
   sim::BattleOptions o;
   o.autoPlay = true;
   o.end = 900;
-  if (c.enemyUnits) o.host.groups = {{.name = "Enemy", .side = 1, .units = {{"Enemy", c.enemyUnits}}, .titan = false, .area = ""}};
+  if (c.enemyUnits)
+    o.host.groups = {
+        {.name = "Enemy", .side = 1, .units = {{"Enemy", c.enemyUnits}}, .titan = false, .area = ""}};
   sim::Battle b(c.level, o);
   b.deploy();
   b.run();

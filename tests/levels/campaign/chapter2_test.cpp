@@ -17,8 +17,8 @@ struct SkeletonCase {
   int lossAt;  // 0: no count of the player's losses
 };
 
-const SkeletonCase kSkeleton[] = {{"campaign2_1", 0},           {"campaign2_1_a", 4}, {"campaign2_1_a_variant", 4},
-                                  {"campaign2_2", 3},           {"campaign2_2_a", 4}, {"campaign2_3", 3},
+const SkeletonCase kSkeleton[] = {{"campaign2_1", 0},  {"campaign2_1_a", 4}, {"campaign2_1_a_variant", 4},
+                                  {"campaign2_2", 3},  {"campaign2_2_a", 4}, {"campaign2_3", 3},
                                   {"campaign2_3_a", 4}};
 
 class Chapter2Skeleton : public ::testing::TestWithParam<SkeletonCase> {};
@@ -35,12 +35,14 @@ TEST_P(Chapter2Skeleton, EnemyLevelFollowsTheCastleLevelWithTwoAndThreeAtZero) {
 TEST_P(Chapter2Skeleton, FightWaitsForTheIntroAndOwnLossesLose) {
   sim::Battle b(GetParam().level);
   b.deploy();
-  EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", "SetFightButtonEnabled(false)", "SetAlliedPlayers(3, 0)"}));
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", "SetFightButtonEnabled(false)",
+                                            "SetAlliedPlayers(3, 0)"}));
   EXPECT_FALSE(b.fight());
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(30);
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetBattleTimeoutTime(150, 0)", "SetMultipleUnitSelectionButtonEnabled(false)",
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetBattleTimeoutTime(150, 0)",
+                                            "SetMultipleUnitSelectionButtonEnabled(false)",
                                             "SetVictoryBarEnabled(false)"}));
   const int lossAt = GetParam().lossAt;
   const std::vector<UnitHandle> army = b.attackers();
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, Chapter2Skeleton, ::testing::ValuesIn(kSkeleton
 
 sim::BattleOptions withTitan() {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "PlayerTitan[START]", .side = 0, .units = {{"Titan", 1}}, .titan = true, .area = ""}};
+  o.host.groups = {
+      {.name = "PlayerTitan[START]", .side = 0, .units = {{"Titan", 1}}, .titan = true, .area = ""}};
   return o;
 }
 
@@ -86,9 +89,11 @@ TEST(Campaign2_2, TheArrowShowsAtThreeSelectionsAndStandGroundOrdersSendTheCharg
   EXPECT_TRUE(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark).empty());
   b.order(mine, "STAND_GROUND");
   b.advance(36);
-  EXPECT_EQ(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
-            (Lines{R"(GiveNamedUnitMoveOrder("wave1l", "chargel"))", R"(GiveNamedUnitMoveOrder("wave1r", "charger"))",
-                   R"(GiveNamedUnitMoveOrder("wave2l", "charge"))", R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
+  EXPECT_EQ(
+      campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
+      (Lines{
+          R"(GiveNamedUnitMoveOrder("wave1l", "chargel"))", R"(GiveNamedUnitMoveOrder("wave1r", "charger"))",
+          R"(GiveNamedUnitMoveOrder("wave2l", "charge"))", R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
 }
 
 TEST(Campaign2_2, IntroLinesChainAndAreLogged) {
@@ -96,13 +101,14 @@ TEST(Campaign2_2, IntroLinesChainAndAreLogged) {
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(22);
-  EXPECT_THAT(ops(b), ContainsInOrder(Lines{
-                          "DisableUserTitan()", R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_1"))",
-                          R"(FrameCamera("titancamera"))", "EnableCameraControl(false)", "HideDialog()",
-                          R"(ScriptPrint("onTalkingHeadFinish TXT_CAMPAIGN2_2_1"))",
-                          R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_2"))",
-                          R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_3"))",
-                          R"(FrameCamera("camera1"))", "SetFightButtonEnabled(true)"}));
+  EXPECT_THAT(ops(b),
+              ContainsInOrder(Lines{"DisableUserTitan()",
+                                    R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_1"))",
+                                    R"(FrameCamera("titancamera"))", "EnableCameraControl(false)",
+                                    "HideDialog()", R"(ScriptPrint("onTalkingHeadFinish TXT_CAMPAIGN2_2_1"))",
+                                    R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_2"))",
+                                    R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_3"))",
+                                    R"(FrameCamera("camera1"))", "SetFightButtonEnabled(true)"}));
 }
 
 TEST(Campaign2_2a, WithAPlayerAtTheZoneTheSecondWaveIsHeldThenCharged) {
@@ -126,8 +132,10 @@ TEST(Campaign2_2a, WithAPlayerAtTheZoneTheSecondWaveIsHeldThenCharged) {
                                               R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
     } else {
       EXPECT_EQ(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
-                (Lines{R"(GiveNamedUnitMoveOrder("wave2l", "charge"))", R"(GiveNamedUnitMoveOrder("wave2l", "charge"))",
-                       R"(GiveNamedUnitMoveOrder("wave2r", "charge"))", R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
+                (Lines{R"(GiveNamedUnitMoveOrder("wave2l", "charge"))",
+                       R"(GiveNamedUnitMoveOrder("wave2l", "charge"))",
+                       R"(GiveNamedUnitMoveOrder("wave2r", "charge"))",
+                       R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
       EXPECT_THAT(seen, LacksLine(R"(SetCanGrowAwareness("wave2l", false))"));
     }
   }
@@ -142,11 +150,13 @@ TEST(Campaign2_3, TheBackRowArrivesAndTheTitanReturnsAtTheThirdDeath) {
   const std::size_t mark = b.mark();
   for (int i = 0; i < 3; ++i) b.kill(b.units("frontrow").front());
   b.advance(2);
-  EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{
-                                R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_3"))",
-                                R"(PlayVFX("PA_SpawnReinforcement", "enter1"))", R"(PlayVFX("PA_SpawnReinforcement", "enter3"))",
-                                R"(SpawnUnitsInternal("backrow", false, 1, 0, true))", R"(SetCanGrowAwareness("backrow", false))",
-                                "EnableUserTitan()", R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_6"))"}));
+  EXPECT_THAT(
+      ops(b, mark),
+      ContainsInOrder(Lines{
+          R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_3"))",
+          R"(PlayVFX("PA_SpawnReinforcement", "enter1"))", R"(PlayVFX("PA_SpawnReinforcement", "enter3"))",
+          R"(SpawnUnitsInternal("backrow", false, 1, 0, true))", R"(SetCanGrowAwareness("backrow", false))",
+          "EnableUserTitan()", R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_6"))"}));
   bool switched = false;
   for (const std::string& l : ops(b, mark)) switched |= l.starts_with("SwitchSide(") && l.ends_with(", 0)");
   EXPECT_TRUE(switched);
@@ -161,11 +171,12 @@ TEST(Campaign2_1, TheArchersFallBackAtTheFirstDeath) {
   const std::size_t mark = b.mark();
   b.kill(b.units("spawn").front());
   b.advance(2);
-  EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{
-                                R"(GiveNamedUnitMoveOrder("extraarchers", "move"))",
-                                R"(GiveNamedUnitMoveOrder("extraarchers1", "move1"))",
-                                R"(SetCanGrowAwareness("extraarchers", false))", R"(SetCanGrowAwareness("extraarchers1", false))",
-                                R"(SetCanGrowAwareness("extraarchers", true))", R"(SetCanGrowAwareness("extraarchers1", true))"}));
+  EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{R"(GiveNamedUnitMoveOrder("extraarchers", "move"))",
+                                                  R"(GiveNamedUnitMoveOrder("extraarchers1", "move1"))",
+                                                  R"(SetCanGrowAwareness("extraarchers", false))",
+                                                  R"(SetCanGrowAwareness("extraarchers1", false))",
+                                                  R"(SetCanGrowAwareness("extraarchers", true))",
+                                                  R"(SetCanGrowAwareness("extraarchers1", true))"}));
 }
 
 }  // namespace
