@@ -1,0 +1,122 @@
+// The first story battle of chapter 2, on the chapter 2 skeleton: the archers fall back at the first
+// enemy death, a closing framing and line come at a later count, and the battle becomes winnable
+// after the last. Its versions differ only in the rows below.
+#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
+#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+
+namespace bs::levels::chapter2_3 {
+namespace {
+
+using campaign::Hud;
+
+struct FallBack {
+  const char* group;
+  const char* point;
+};
+
+struct Campaign2_1Row {
+  campaign::Chapter2Row skeleton;
+  const char* introPortrait = campaign::kKobar;
+  const char* introKey = "TXT_CAMPAIGN2_1_2";
+  bool introInCorner = false;  // a line in the bottom-left corner that may close by itself
+  double returnAfter = 6.5, hideAfter = 7;
+  std::vector<FallBack> fallBack = {{"extraarchers", "move"}};
+  int closingAt = 4;
+  double closingDelay = 0.1;
+  const char* closingKey = "TXT_CAMPAIGN2_1_4";  // none: the closing framing shows no line
+  int winAt = 4;
+  double winDelay = 6;
+  const char* winLine = nullptr;  // a guard line in the corner at the winnable count
+  bool relockStandGuard = false;
+};
+
+class Campaign2_1 final : public campaign::Chapter2Battle {
+ public:
+  explicit Campaign2_1(Campaign2_1Row row) : Chapter2Battle(row.skeleton), row_(std::move(row)) {}
+
+ private:
+  void intro() override { AddTimer(0.1, &Campaign2_1::introline); }
+  void introline() {
+    if (row_.introInCorner)
+      ShowDialogInPosition(row_.introPortrait, row_.introKey, "BOTTOM_LEFT");
+    else
+      ShowDialogEternal(row_.introPortrait, row_.introKey);
+    FrameCamera("cameraintro");
+    EnableCameraControl(false);
+    AddTimer(row_.returnAfter, ReturnCamera);
+    AddTimer(row_.hideAfter, HideDialog);
+  }
+  void onTalkingHeadFinish(std::string key) override {
+    if (key == row_.introKey) SetFightButtonEnabled(true);
+  }
+  void onLevelStart() override {
+    skeletonBattleStart();
+    if (row_.relockStandGuard) SetStandGuardButtonEnabled(false);
+  }
+  void onKill(int n) override {
+    if (n == 1) {
+      for (const FallBack& f : row_.fallBack) GiveNamedUnitMoveOrder(f.group, f.point);
+      for (const FallBack& f : row_.fallBack) standstill(f.group);
+      AddTimer(2, &Campaign2_1::awarenesson);
+    }
+    if (n == row_.winAt) {
+      AddTimer(row_.winDelay, &Campaign2_1::win);
+      if (row_.winLine) ShowDialogInPosition(campaign::kGuard, row_.winLine, "BOTTOM_LEFT");
+    }
+    if (n == row_.closingAt) AddTimer(row_.closingDelay, &Campaign2_1::framecamera);
+  }
+  void awarenesson() {
+    for (const FallBack& f : row_.fallBack) SetCanGrowAwareness(f.group, true);
+  }
+  void framecamera() {
+    if (row_.closingKey) ShowDialog(campaign::kKobar, row_.closingKey);
+    FrameCamera("camera");
+    EnableCameraControl(false);
+  }
+
+  const Campaign2_1Row row_;
+};
+
+const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection,
+                                              Hud::StandGuard};
+
+}  // namespace
+
+std::vector<LevelEntry> campaign2_1Levels() {
+  return {
+      level<Campaign2_1>(
+          "campaign2_1", "campaign",
+          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
+                                      .previewGroups = {"spawn", "extraarchers"},
+                                      .titanSpot = "titan"}}),
+      level<Campaign2_1>(
+          "campaign2_1_a", "campaign",
+          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
+                                      .previewGroups = {"spawn", "extraarchers", "extraarchers1"},
+                                      .lock = kLockWithStandGuard,
+                                      .lossAt = 4},
+                         .returnAfter = 5,
+                         .hideAfter = 6,
+                         .fallBack = {{"extraarchers", "move"}, {"extraarchers1", "move1"}},
+                         .closingDelay = 3,
+                         .winAt = 5}),
+      level<Campaign2_1>("campaign2_1_a_variant", "campaign",
+                         Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers"},
+                                                     .previewGroups = {"spawn", "extraarchers"},
+                                                     .lock = kLockWithStandGuard,
+                                                     .lossAt = 4},
+                                        .introPortrait = campaign::kGuard,
+                                        .introKey = "TXT_FTUE2_BATTLE_3A",
+                                        .introInCorner = true,
+                                        .returnAfter = 5,
+                                        .hideAfter = 6,
+                                        .closingAt = 3,
+                                        .closingDelay = 3,
+                                        .closingKey = nullptr,
+                                        .winDelay = 5,
+                                        .winLine = "TXT_FTUE2_BATTLE_3B",
+                                        .relockStandGuard = true}),
+  };
+}
+
+}  // namespace bs::levels::chapter2_3

@@ -1,0 +1,100 @@
+// Region 2a's titan reveal: the enemy titan is shown, then its troops appear group by group behind
+// reinforcement warnings, and eight fireball pick-ups answer them; the eleventh enemy death wins and
+// a 330-second clock loses.
+#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
+#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+
+namespace bs::levels::chapter2_3 {
+namespace {
+
+using campaign::Hud;
+using campaign::kGuard;
+
+class Campaign2a_4 final : public Level {
+ public:
+  Campaign2a_4() {
+    define("QueueAssets", &Campaign2a_4::QueueAssets);
+    define("onDeployStart", &Campaign2a_4::onDeployStart);
+    define("onLevelStart", &Campaign2a_4::onLevelStart);
+    define("onUnitDestroyed", &Campaign2a_4::onUnitDestroyed);
+    define("createStartingTroops", &Campaign2a_4::createStartingTroops);
+  }
+
+ private:
+  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void onDeployStart() {
+    SpawnUnits("Titan", Titan);
+    SpawnUnits("wave4", Army);
+    ShowDialogEternal(kGuard, "TXT_MISSION2A_4_1");
+    AddTimer(4, HideDialog);
+    campaign::setHud(*this, {Hud::MultipleSelection, Hud::AutoOrders}, false);
+    SetFightButtonEnabled(false);
+    AddTimer(4.5, &Campaign2a_4::titanview);
+    // Named for callbacks the level never defines: these areas keep none.
+    for (const char* area : {"waypoint_1a", "waypoint_1b", "start_zone", "end"})
+      SetTriggerCallbacks(area, nil, nil);
+  }
+  void createStartingTroops(bool forPlinthInspector) {
+    if (!forPlinthInspector) return;
+    SpawnUnits("Titan", Titan);
+    for (const char* g : {"wave1", "wave2", "wave3", "wave4"}) SpawnUnits(g, Army);
+  }
+  void titanview() {
+    FrameCamera("titanPos");
+    EnableCameraControl(false);
+    EnableSelectionChange(false);
+    ShowDialogEternal("talkingheads/full/oldlady", "TXT_MISSION2A_4_2");
+    AddTimer(4, HideDialog);
+    AddTimer(2, &Campaign2a_4::reveal3);
+  }
+  // The groups appear back to front, each one second after its warnings.
+  void reveal3() {
+    campaign::warn(*this, {"enemy7", "enemy8", "enemy9"});
+    AddTimer(1, SpawnUnits, "wave3", Army);
+    AddTimer(1.5, &Campaign2a_4::reveal2);
+  }
+  void reveal2() {
+    campaign::warn(*this, {"enemy4", "enemy5", "enemy6"});
+    ReturnCamera();
+    AddTimer(0.05, FrameCamera, "camMiddle");
+    AddTimer(1, &Campaign2a_4::reveal1);
+  }
+  void reveal1() {
+    SpawnUnits("wave2", Army);
+    campaign::warn(*this, {"enemy1", "enemy2", "enemy3"});
+    AddTimer(1, SpawnUnits, "wave1", Army);
+    AddTimer(3, ReturnCamera);
+    AddTimer(4, &Campaign2a_4::spells);
+  }
+  void spells() {
+    ShowDialogEternal(kGuard, "TXT_MISSION9_1_A");
+    AddTargetCircle("highlight1");
+    AddTargetCircle("highlight2");
+    for (const char* at : {"spell_drop1", "spell_drop2", "spell_drop3", "spell_drop4", "spell_drop5",
+                           "spell_drop6", "spell_drop7", "spell_drop8"})
+      DropSpell("Fireball", 6, at);
+    AddTimer(3, &Campaign2a_4::unlock);
+    AddTimer(4, HideDialog);
+  }
+  void unlock() { campaign::setHud(*this, {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange}, true); }
+  void onLevelStart() {
+    ClearTargetCircles();
+    SetWinnable(false);
+    SetVictoryBarEnabled(true);
+    SetBattleTimeoutTime(330, 0);
+    AddTimer(330, Lose);
+  }
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    if (++destroyed == 11) Win();
+  }
+
+  int Army = 1, Titan = 3;
+  int destroyed = 0;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> campaign2a_4Levels() { return {level<Campaign2a_4>("campaign2a_4", "campaign")}; }
+
+}  // namespace bs::levels::chapter2_3

@@ -1,0 +1,60 @@
+// Region 2b's rear trigger: the enemy casts no spell until the player's troops reach its rear area,
+// which also sends three of its groups to their rear positions; the fourth enemy death restores the
+// host's victory rule. A 240-second clock is shown; its outcome is the host's.
+#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/idioms.hpp"
+
+namespace bs::levels::chapter2_3 {
+namespace {
+
+using campaign::Hud;
+
+class Campaign2b_4 final : public Level {
+ public:
+  Campaign2b_4() {
+    define("onDeployStart", &Campaign2b_4::onDeployStart);
+    define("onLevelStart", &Campaign2b_4::onLevelStart);
+    define("onUnitDestroyed", &Campaign2b_4::onUnitDestroyed);
+    define("createStartingTroops", &Campaign2b_4::createStartingTroops);
+    define("rearTrigger_onTriggerEnter", &Campaign2b_4::rearTrigger_onTriggerEnter);
+  }
+
+ private:
+  void onDeployStart() {
+    SetWinnable(false);
+    createStartingTroops(false);
+    campaign::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection}, true);
+  }
+  void createStartingTroops(bool) {
+    SpawnUnits("titan", Titan);
+    SpawnUnits("pikeTop", Army);
+    SpawnUnits("militiaTop", Army);
+    SpawnUnits("start", Army);
+  }
+  void onLevelStart() {
+    SetBattleTimeoutTime(240, 0);
+    SetTriggerCallbacks("rearTrigger", &Campaign2b_4::rearTrigger_onTriggerEnter);
+    DisableAiSpells();
+  }
+  void rearTrigger_onTriggerEnter(UnitHandle unit) {
+    if (!unit.attacker()) return;
+    DisableTrigger("rearTrigger");
+    EnableAiSpells();
+    GiveNamedUnitMoveOrder("militiaTop", "militiaTop_rear");
+    GiveNamedUnitMoveOrder("pikeTop", "pikeTop_rear");
+    GiveNamedUnitMoveOrder("titan", "titan_rear");
+  }
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    if (++destroyed == 4) SetWinnable(true);
+  }
+
+  int Army = 1, Titan = 2;
+  int destroyed = 0;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> campaign2b_4Levels() { return {level<Campaign2b_4>("campaign2b_4", "campaign")}; }
+
+}  // namespace bs::levels::chapter2_3

@@ -1,0 +1,88 @@
+// Small pieces that the story campaign's levels and templates share: the HUD buttons they lock and
+// unlock, their unit-level globals named in rows, and a spawn of a group at one of those globals.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "scripting/level.hpp"
+
+namespace bs::campaign {
+
+// The HUD switches of the lock and unlock idiom, called in the order a level lists them.
+enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChange, CameraControl };
+
+inline void setHud(Level& l, const std::vector<Hud>& buttons, bool on) {
+  for (Hud h : buttons) {
+    switch (h) {
+      case Hud::Fight:
+        l.SetFightButtonEnabled(on);
+        break;
+      case Hud::AutoOrders:
+        l.SetAutoOrdersButtonEnabled(on);
+        break;
+      case Hud::StandGuard:
+        l.SetStandGuardButtonEnabled(on);
+        break;
+      case Hud::MultipleSelection:
+        l.SetMultipleUnitSelectionButtonEnabled(on);
+        break;
+      case Hud::SelectionChange:
+        l.EnableSelectionChange(on);
+        break;
+      case Hud::CameraControl:
+        l.EnableCameraControl(on);
+        break;
+    }
+  }
+}
+
+// The unit-level globals a template's rows refer to by name; `None` spawns with no level given.
+enum class Tier { Army, Army1, Army2, Army3, Titan, Ally, Leader, None };
+
+struct LevelGlobals {
+  double Army = 0, Army1 = 0, Army2 = 0, Army3 = 0, Titan = 0, Ally = 0, Leader = 0;
+  Value of(Tier t) const {
+    switch (t) {
+      case Tier::Army:
+        return Army;
+      case Tier::Army1:
+        return Army1;
+      case Tier::Army2:
+        return Army2;
+      case Tier::Army3:
+        return Army3;
+      case Tier::Titan:
+        return Titan;
+      case Tier::Ally:
+        return Ally;
+      case Tier::Leader:
+        return Leader;
+      case Tier::None:
+        break;
+    }
+    return Value();
+  }
+};
+
+// A group and the global whose level it spawns at.
+struct Spawn {
+  const char* group;
+  Tier tier = Tier::Army;
+};
+
+inline void spawnAll(Level& l, const LevelGlobals& g, const std::vector<Spawn>& spawns) {
+  for (const Spawn& s : spawns) l.SpawnUnits(s.group, g.of(s.tier));
+}
+
+// The reinforcement warning at each locator.
+inline void warn(Level& l, std::initializer_list<const char*> locators) {
+  for (const char* at : locators) l.PlayVFX("PA_SpawnReinforcement", at);
+}
+
+// An allied volley: Fireball at spell level 1 for the player's side at each locator, at one moment.
+inline void alliedVolley(Level& l, std::initializer_list<const char*> locators) {
+  for (const char* at : locators) l.CastSpell("Fireball", 1, at, 0);
+}
+
+}  // namespace bs::campaign
