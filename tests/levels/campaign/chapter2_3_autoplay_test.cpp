@@ -29,7 +29,7 @@ const AutoCase kCases[] = {
     {"campaign2a_1", K::Victory},
     {"campaign2a_1_a", K::Victory},
     {"campaign2a_2", K::Victory, 6},
-    {"campaign2a_3", K::Defeat},
+    {"campaign2a_3", K::Victory},
     {"campaign2a_4", K::Victory},
     {"campaign2b_1", K::Victory},
     {"campaign2b_2", K::Victory},
@@ -66,9 +66,9 @@ const AutoCase kCases[] = {
     {"campaign3e_6", K::Victory},
 };
 
-// Under automatic play the player's units walk only into areas that have callbacks: the portal of
-// campaign2a_3 is never reached, so its clock loses; the fleeing target of campaign3c_6 reaches "end"
-// before its turn to die comes.
+// Under automatic play the player's units walk only into areas that have callbacks (registered during
+// deploy, they walk in 10 s after Fight): campaign2a_3's portal is reached and won; the fleeing target
+// of campaign3c_6 reaches "end" before its turn to die comes.
 class Chapter2And3AutoPlay : public ::testing::TestWithParam<AutoCase> {};
 
 TEST_P(Chapter2And3AutoPlay, PlaysToItsEndWithoutScriptErrors) {
