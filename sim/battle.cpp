@@ -278,6 +278,7 @@ void Battle::runUntil(double t) {
       auto run = std::move(agenda.begin()->second);
       agenda.erase(agenda.begin());
       run();
+      settle();  // what the host's work raised (a camera end, a line closing) is delivered now
       continue;
     }
     if (deadline && *deadline <= now()) {
