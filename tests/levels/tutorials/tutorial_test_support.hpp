@@ -36,6 +36,14 @@ inline Lines callsWithoutResults(const sim::Battle& b, std::size_t mark = 0) {
   return out;
 }
 
+// The calls since `mark` but the log lines.
+inline Lines callsExceptLog(const sim::Battle& b, std::size_t mark = 0) {
+  Lines out;
+  for (const std::string& l : b.trace().calls(mark))
+    if (!l.starts_with("ScriptPrint(")) out.push_back(l);
+  return out;
+}
+
 // The calls since `mark` that begin with `prefix`.
 inline Lines callsStarting(const sim::Battle& b, const std::string& prefix, std::size_t mark = 0) {
   Lines out;
