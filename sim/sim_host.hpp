@@ -15,6 +15,7 @@
 // - Automatic kills pass over invincible units.
 // - A talking head's close does not call Tul_MessageBoxFinished.
 // - CloseTutorialMovie removes the overlay without reporting onSwfMovieEnd.
+// - An operation given "no unit" (the first of an empty unit list) is recorded and otherwise ignored.
 // - Effect names are matched as written (letter case counts).
 // - The battle clock runs out as a defeat unless the scenario says `timeout victory`.
 #pragma once
@@ -226,7 +227,9 @@ class SimHost final : public RecordingHost {
   void act_ShowUIGuideArrow(Text element) override { guideArrows_.insert(std::string(element)); }
   void act_HideUIGuideArrow(Text element) override { guideArrows_.erase(std::string(element)); }
   bool act_GetUIGuideArrowVisible(Text element) override { return guideArrows_.count(std::string(element)) > 0; }
-  void act_ForceSelectAlly(Unit unit) override { selected_ = unit; }
+  void act_ForceSelectAlly(Unit unit) override {
+    if (this->unit(unit)) selected_ = unit;
+  }
   void act_DeselectAll() override { selected_ = UnitHandle(); }
 
   Num act_PlayVFX(Text, Any) override { return ++vfxIds_; }
