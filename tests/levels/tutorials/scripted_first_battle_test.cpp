@@ -460,3 +460,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace bs::testing::tutorials
+
+namespace bs::testing::tutorials {
+namespace {
+
+// Without a "Militia5" unit the level passes "no unit" on; the host records it and nothing shows.
+TEST(FirstBattleWithoutItsMilitia, PassesNoUnitAndCarriesOn) {
+  sim::BattleOptions o = firstBattleMap();
+  o.host.army = {{"Soldier", 2}};
+  sim::Battle b("BattleTutorialFTUE", o);
+  b.deploy();
+  b.fight();
+  b.runUntil(20);
+  EXPECT_THAT(
+      b.trace().calls(),
+      ContainsInOrder(Lines{R"(GetUnits("*", "Militia5", 0) -> [])", "ForceSelectAlly(nil)",
+                            R"(PlayTutorialMovieOnUnit("Media/UI/Tutorial_UnitCommands.swf", nil))"}));
+  EXPECT_THAT(b.trace().lines(), LacksLine(R"(> onSwfMovieEnd("Media/UI/Tutorial_UnitCommands.swf"))"));
+  EXPECT_EQ(b.scriptErrors(), 0);
+}
+
+}  // namespace
+}  // namespace bs::testing::tutorials
