@@ -324,7 +324,9 @@ void SimHost::endMovie(const std::string& path) {
 }
 
 void SimHost::act_PlaySwfMovie(Text movie) { startMovie(std::string(movie), false); }
-void SimHost::act_PlayTutorialMovieOnUnit(Text movie, Unit) { startMovie(std::string(movie), true); }
+void SimHost::act_PlayTutorialMovieOnUnit(Text movie, Unit u) {
+  if (unit(u)) startMovie(std::string(movie), true);  // on "no unit": recorded, nothing shows
+}
 void SimHost::act_PlayTutorialMovie(Text movie) { startMovie(std::string(movie), true); }
 void SimHost::act_CloseTutorialMovie(OptText movie) {
   if (movie)

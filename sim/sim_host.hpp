@@ -43,6 +43,7 @@
 // - A talking head's close does not call Tul_MessageBoxFinished. Message boxes close in the order
 //   they opened when the player closes one; automatic play closes each 2 s after it opened.
 // - CloseTutorialMovie removes the overlay without reporting onSwfMovieEnd.
+// - An operation given "no unit" (the first of an empty unit list) is recorded and otherwise ignored.
 // - Effect names are matched as written (letter case counts); PlayVFX answers 1, 2, 3 ... per battle.
 // Automatic play
 // - An area whose walk-in falls due before Fight is walked into 10 s after Fight; an area whose
@@ -272,7 +273,9 @@ class SimHost final : public RecordingHost {
   bool act_GetUIGuideArrowVisible(Text element) override {
     return guideArrows_.count(std::string(element)) > 0;
   }
-  void act_ForceSelectAlly(Unit unit) override { selected_ = unit; }
+  void act_ForceSelectAlly(Unit unit) override {
+    if (this->unit(unit)) selected_ = unit;
+  }
   void act_DeselectAll() override { selected_ = UnitHandle(); }
 
   Num act_PlayVFX(Text, Any) override { return ++vfxIds_; }
