@@ -14,6 +14,8 @@ std::vector<LevelEntry> tutorialLevels();
 std::vector<LevelEntry> campaignChapter2And3Levels();
 std::vector<LevelEntry> campaignChapter4To8TemplateLevels();
 std::vector<LevelEntry> campaignChapter4To8StoryLevels();
+std::vector<LevelEntry> campaignChapter4To8TrapFillerLevels();
+std::vector<LevelEntry> campaignChapter4To8AssassinationLevels();
 std::vector<LevelEntry> campaignChapter9To11Levels();
 std::vector<LevelEntry> adventureLevels();
 std::vector<LevelEntry> epicRaidLevels();
