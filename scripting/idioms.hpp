@@ -15,23 +15,25 @@ namespace bs::idioms {
 // The usual level table: castle (or plinth) level 3 or lower gives 1, higher gives the level minus 2.
 inline double usualLevel(double rank) { return rank <= 3 ? 1 : rank - 2; }
 
-// The HUD buttons levels lock in onDeployStart and unlock by timer, in the order levels switch them.
-enum Hud : unsigned {
-  kSelection = 1u << 0,   // EnableSelectionChange
-  kFight = 1u << 1,       // SetFightButtonEnabled
-  kAutoOrders = 1u << 2,  // SetAutoOrdersButtonEnabled
-  kStandGuard = 1u << 3,  // SetStandGuardButtonEnabled
-  kMultiSelect = 1u << 4, // SetMultipleUnitSelectionButtonEnabled
-  kAllButtons = kSelection | kFight | kAutoOrders | kStandGuard | kMultiSelect,
-};
+// The HUD switches of the lock and unlock idiom. Levels differ in which they switch and in what order,
+// so a level lists them; setHud calls them in that order.
+enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChange, CameraControl };
 
-// Switches the given buttons, in the order of the enum, to `on`.
-inline void setHud(Level& l, unsigned buttons, bool on) {
-  if (buttons & kSelection) l.EnableSelectionChange(on);
-  if (buttons & kFight) l.SetFightButtonEnabled(on);
-  if (buttons & kAutoOrders) l.SetAutoOrdersButtonEnabled(on);
-  if (buttons & kStandGuard) l.SetStandGuardButtonEnabled(on);
-  if (buttons & kMultiSelect) l.SetMultipleUnitSelectionButtonEnabled(on);
+inline void setHud(Level& l, std::initializer_list<Hud> buttons, bool on) {
+  for (Hud h : buttons) {
+    switch (h) {
+      case Hud::Fight: l.SetFightButtonEnabled(on); break;
+      case Hud::AutoOrders: l.SetAutoOrdersButtonEnabled(on); break;
+      case Hud::StandGuard: l.SetStandGuardButtonEnabled(on); break;
+      case Hud::MultipleSelection: l.SetMultipleUnitSelectionButtonEnabled(on); break;
+      case Hud::SelectionChange: l.EnableSelectionChange(on); break;
+      case Hud::CameraControl: l.EnableCameraControl(on); break;
+    }
+  }
+}
+template <class Buttons>
+void setHud(Level& l, const Buttons& buttons, bool on) {
+  for (Hud h : buttons) setHud(l, {h}, on);
 }
 
 // The arrival warning: the reinforcement effect at each locator now, the group `delay` seconds later.

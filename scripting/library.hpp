@@ -156,6 +156,7 @@ class Library {
   TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
   int countEnemies();
+  void logCrossing(const char* what, std::string_view trigger, UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 

@@ -16,15 +16,20 @@ TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
   return t;
 }
 
-void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
+// "trigger enter:<trigger> by <id> side:<side>", and its leave twin.
+void Library::logCrossing(const char* what, std::string_view trigger, UnitHandle unit) {
   std::string& out = line();
-  out += "trigger enter:";
+  out += what;
   out += trigger;
   out += " by ";
   out += unit.id();
   out += " side:";
   appendNumber(out, unit.side());
   writeLine();
+}
+
+void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
+  logCrossing("trigger enter:", trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
@@ -33,14 +38,7 @@ void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
 }
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  std::string& out = line();
-  out += "trigger leave:";
-  out += trigger;
-  out += " by ";
-  out += unit.id();
-  out += " side:";
-  appendNumber(out, unit.side());
-  writeLine();
+  logCrossing("trigger leave:", trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);

@@ -5,37 +5,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::campaign {
 
-// The HUD switches of the lock and unlock idiom, called in the order a level lists them.
-enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChange, CameraControl };
-
-inline void setHud(Level& l, const std::vector<Hud>& buttons, bool on) {
-  for (Hud h : buttons) {
-    switch (h) {
-      case Hud::Fight:
-        l.SetFightButtonEnabled(on);
-        break;
-      case Hud::AutoOrders:
-        l.SetAutoOrdersButtonEnabled(on);
-        break;
-      case Hud::StandGuard:
-        l.SetStandGuardButtonEnabled(on);
-        break;
-      case Hud::MultipleSelection:
-        l.SetMultipleUnitSelectionButtonEnabled(on);
-        break;
-      case Hud::SelectionChange:
-        l.EnableSelectionChange(on);
-        break;
-      case Hud::CameraControl:
-        l.EnableCameraControl(on);
-        break;
-    }
-  }
-}
+// The HUD switches, in the order a level lists them: the runtime's shared idiom.
+using idioms::Hud;
+using idioms::setHud;
 
 // The unit-level globals a template's rows refer to by name; `None` spawns with no level given.
 enum class Tier { Army, Army1, Army2, Army3, Titan, Ally, Leader, None };

@@ -14,7 +14,7 @@ class IdiomLevel final : public Level {
  public:
   IdiomLevel() { define("onDeployStart", &IdiomLevel::onDeployStart); }
   void onDeployStart() {
-    idioms::setHud(*this, idioms::kFight | idioms::kAutoOrders | idioms::kMultiSelect, false);
+    idioms::setHud(*this, {idioms::Hud::Fight, idioms::Hud::AutoOrders, idioms::Hud::MultipleSelection}, false);
     idioms::reinforce(*this, {"vfx1", "vfx2"}, "wave1", Army);
     idioms::standstill(*this, "camp");
   }
