@@ -34,19 +34,6 @@ const LevelEntry* findLevel(const LevelRegistry& levels, const std::string& name
   return e;
 }
 
-// The plinth inspector's preview on a level from `levels`: a fresh state with the library and the
-// level loaded, then createStartingTroops(true).
-std::vector<sim::SpawnRequest> previewRequests(const LevelEntry& level, const sim::SimSettings& settings,
-                                               sim::Trace& trace) {
-  sim::SimHost host(settings);
-  ScriptState state(host, level.make);
-  host.setPhase(sim::Phase::Preview);
-  host.trace().add(0, sim::TraceEntry::Kind::Event, "> createStartingTroops(true)");
-  state.callWith("createStartingTroops", true);
-  trace = host.trace();
-  return host.spawnRequests();
-}
-
 std::string counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -113,7 +100,7 @@ int previewCommand(const std::string& name, const sim::SimSettings& settings, co
   sim::Trace trace;
   std::vector<sim::SpawnRequest> requests;
   try {
-    requests = previewRequests(*entry, settings, trace);
+    requests = sim::preview(entry->make, settings, &trace);
   } catch (const std::exception& e) {
     err << "battlescript: the preview crashed: " << e.what() << '\n';
     return 1;
