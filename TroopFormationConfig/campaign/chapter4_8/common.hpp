@@ -38,6 +38,13 @@ struct EffectAt {
   std::string locator;
 };
 
+// The HUD buttons most chapter 4 intros lock at deploy and unlock after the intro, in that order.
+inline void setIntroHud(Level& l, bool on) {
+  l.SetAutoOrdersButtonEnabled(on);
+  l.SetFightButtonEnabled(on);
+  l.SetMultipleUnitSelectionButtonEnabled(on);
+}
+
 // createStartingTroops' flag as a script tests it.
 inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
 

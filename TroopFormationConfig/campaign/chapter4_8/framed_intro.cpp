@@ -7,11 +7,7 @@ FramedIntroLevel::FramedIntroLevel(std::string line, std::string secondLine)
   define("onCameraAnimationFinish", &FramedIntroLevel::onCameraAnimationFinish);
 }
 
-void FramedIntroLevel::lockHud() {
-  SetAutoOrdersButtonEnabled(false);
-  SetFightButtonEnabled(false);
-  SetMultipleUnitSelectionButtonEnabled(false);
-}
+void FramedIntroLevel::lockHud() { setIntroHud(*this, false); }
 
 void FramedIntroLevel::onCameraAnimationFinish(std::string cameraName) {
   if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &FramedIntroLevel::framecamera);
@@ -31,10 +27,6 @@ void FramedIntroLevel::intro() {
   AddTimer(6, &FramedIntroLevel::buttonunlock);
 }
 
-void FramedIntroLevel::buttonunlock() {
-  SetAutoOrdersButtonEnabled(true);
-  SetFightButtonEnabled(true);
-  SetMultipleUnitSelectionButtonEnabled(true);
-}
+void FramedIntroLevel::buttonunlock() { setIntroHud(*this, true); }
 
 }  // namespace bs::levels::ch48
