@@ -1,5 +1,7 @@
 #include "TroopFormationConfig/campaign/chapter4_8/capture.hpp"
 
+#include <deque>
+
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
@@ -293,11 +295,6 @@ class Campaign8e_5 final : public CapturePoll {
 
   int Army = 20;
 };
-
-template <class L>
-LevelEntry entry(const char* name) {
-  return {name, "campaign", [] { return std::unique_ptr<Level>(new L()); }};
-}
 
 }  // namespace
 
