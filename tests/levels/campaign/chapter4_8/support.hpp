@@ -113,3 +113,33 @@ inline UnitHandle firstOf(const sim::Battle& b, const std::string& group) {
 }
 
 }  // namespace bs::testing::ch48
+
+namespace bs::testing::ch48 {
+
+// Expected calls in a short notation, for tables over many members: "+g" spawns g at `army`, "~g"
+// respawns it, "+g@28" gives the level, "!at" is the arrival warning at a locator, "W-" and "W+" are
+// SetWinnable(false) and (true), "L:KEY" a ShowDialog line; anything else stands as written.
+inline std::string expand(const std::string& code, double army) {
+  if (code == "W-") return winnable(false);
+  if (code == "W+") return winnable(true);
+  if (code.rfind("L:", 0) == 0) return line(code.substr(2));
+  if (code[0] == '!') return warning(code.substr(1));
+  if (code[0] == '+' || code[0] == '~') {
+    std::string g = code.substr(1);
+    double level = army;
+    if (const std::size_t at = g.find('@'); at != std::string::npos) {
+      level = std::stod(g.substr(at + 1));
+      g = g.substr(0, at);
+    }
+    return code[0] == '+' ? spawn(g, level) : respawn(g, level);
+  }
+  return code;
+}
+
+inline std::vector<std::string> expand(const std::vector<std::string>& codes, double army) {
+  std::vector<std::string> out;
+  for (const std::string& c : codes) out.push_back(expand(c, army));
+  return out;
+}
+
+}  // namespace bs::testing::ch48
