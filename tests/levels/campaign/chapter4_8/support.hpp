@@ -16,6 +16,7 @@
 namespace bs::testing::ch48 {
 
 using ::testing::ElementsAreArray;
+using Calls = std::vector<std::string>;
 
 inline bool isBookkeeping(const std::string& text) {
   for (const char* p : {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "CountSpawnUnits("})
