@@ -7,9 +7,9 @@ namespace bs::levels {
 
 std::vector<LevelEntry> campaignChapter4To8TemplateLevels() {
   std::vector<LevelEntry> out;
-  for (auto table : {ch48::killCountFillerLevels, ch48::killCountWinLevels, ch48::oneOffFillerLevels,
-                     ch48::wavesBarLevels, ch48::patrolRunLevels, ch48::captureLevels,
-                     ch48::stagedBattleLevels})
+  for (auto table :
+       {ch48::killCountFillerLevels, ch48::killCountWinLevels, ch48::oneOffFillerLevels, ch48::wavesBarLevels,
+        ch48::patrolRunLevels, ch48::captureLevels, ch48::stagedBattleLevels})
     for (LevelEntry& e : table()) out.push_back(std::move(e));
   return out;
 }

@@ -50,8 +50,12 @@ class Campaign4d_5 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     switch (destroyed) {
-      case 1: SetVictoryBarFill(0.4); break;
-      case 2: SetVictoryBarFill(0.45); break;
+      case 1:
+        SetVictoryBarFill(0.4);
+        break;
+      case 2:
+        SetVictoryBarFill(0.45);
+        break;
       case 3:
         ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_2");
         glowsOn();
@@ -64,16 +68,25 @@ class Campaign4d_5 final : public Level {
         AddTimer(1, &Campaign4d_5::spawntitan);
         SetVictoryBarFill(0.55);
         break;
-      case 5: SetVictoryBarFill(0.6); break;
-      case 6: SetVictoryBarFill(0.65); break;
-      case 7: SetVictoryBarFill(0.7); break;
-      case 8: SetVictoryBarFill(0.75); break;
+      case 5:
+        SetVictoryBarFill(0.6);
+        break;
+      case 6:
+        SetVictoryBarFill(0.65);
+        break;
+      case 7:
+        SetVictoryBarFill(0.7);
+        break;
+      case 8:
+        SetVictoryBarFill(0.75);
+        break;
       case 9:
         ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_4");
         AddTimer(6, &Campaign4d_5::win);
         SetVictoryBarFill(1);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   void SpawnOneEnemyUnit() { RespawnUnits("spawn1", Army); }

@@ -16,8 +16,10 @@ void CapturePoll::triggercheck() {
 void CapturePoll::Success() {
   AddTimer(3.0, &CapturePoll::triggercheck);
   Captured1 = AttackersZone1 && !(needsNoDefender_ && DefendersZone1);
-  if (Captured1) whenTaken();
-  else whenNotTaken();
+  if (Captured1)
+    whenTaken();
+  else
+    whenNotTaken();
 }
 
 namespace {
@@ -134,7 +136,8 @@ class CaptureAndWin : public CapturePoll {
 class Campaign6g_3 final : public CaptureAndWin {
  public:
   Campaign6g_3()
-      : CaptureAndWin("Capture", {{"trap", {spawn("start1")}}, {"trap1", {spawn("start2"), respawn("start3")}}}) {
+      : CaptureAndWin("Capture",
+                      {{"trap", {spawn("start1")}}, {"trap1", {spawn("start2"), respawn("start3")}}}) {
     define("QueueAssets", &Campaign6g_3::QueueAssets);
   }
 
@@ -163,7 +166,8 @@ class Campaign6g_3 final : public CaptureAndWin {
 
 class Campaign7a_4 final : public CaptureAndWin {
  public:
-  Campaign7a_4() : CaptureAndWin("capture", {{"trapStart", {spawn("startTrap")}}, {"trapEnd", {spawn("startEnd")}}}) {}
+  Campaign7a_4()
+      : CaptureAndWin("capture", {{"trapStart", {spawn("startTrap")}}, {"trapEnd", {spawn("startEnd")}}}) {}
 
  private:
   void onDeployStart() override {

@@ -15,7 +15,8 @@ class CapturePoll : public Level {
  protected:
   // `needsNoDefender`: taken only with at least one attacker and no defender inside (else any
   // attacker inside takes it).
-  CapturePoll(std::string zone, bool needsNoDefender) : zone_(std::move(zone)), needsNoDefender_(needsNoDefender) {}
+  CapturePoll(std::string zone, bool needsNoDefender)
+      : zone_(std::move(zone)), needsNoDefender_(needsNoDefender) {}
 
   // One poll: what stands in the zone now, then Success.
   void triggercheck();

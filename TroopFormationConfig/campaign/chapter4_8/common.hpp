@@ -30,8 +30,10 @@ inline GroupSpawn respawn(std::string group, At at = At::Army) { return {std::mo
 // Requests `s` at the level it names.
 inline void request(Level& l, const GroupSpawn& s, const Value& army, const Value& titan) {
   const Value level = s.at == At::Army ? army : s.at == At::Titan ? titan : Value();
-  if (s.respawn) l.RespawnUnits(s.group, level);
-  else l.SpawnUnits(s.group, level);
+  if (s.respawn)
+    l.RespawnUnits(s.group, level);
+  else
+    l.SpawnUnits(s.group, level);
 }
 
 struct EffectAt {

@@ -18,8 +18,10 @@ void FramedIntroLevel::framecamera() {
   ShowDialog(kPortrait, line_);
   EnableCameraControl(false);
   AddTimer(5, ReturnCamera);
-  if (secondLine_.empty()) AddTimer(6, &FramedIntroLevel::buttonunlock);
-  else AddTimer(6, &FramedIntroLevel::intro);
+  if (secondLine_.empty())
+    AddTimer(6, &FramedIntroLevel::buttonunlock);
+  else
+    AddTimer(6, &FramedIntroLevel::intro);
 }
 
 void FramedIntroLevel::intro() {

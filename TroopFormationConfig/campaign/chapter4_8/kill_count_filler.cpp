@@ -74,9 +74,12 @@ void KillCountFiller::onUnitDestroyed(UnitHandle unit) {
   for (const FillerThreshold& t : row_.thresholds) {
     if (destroyed != t.kills) continue;
     for (const FillerStep& s : t.steps) {
-      if (s.kind == FillerStep::Group) request(s.spawn);
-      else if (s.kind == FillerStep::TitanLater) AddTimer(1, &KillCountFiller::SpawnOneEnemyUnit);
-      else PlayVFX(kWarning, s.at);
+      if (s.kind == FillerStep::Group)
+        request(s.spawn);
+      else if (s.kind == FillerStep::TitanLater)
+        AddTimer(1, &KillCountFiller::SpawnOneEnemyUnit);
+      else
+        PlayVFX(kWarning, s.at);
     }
   }
   if (row_.winnableAt && destroyed == row_.winnableAt) SetWinnable(true);

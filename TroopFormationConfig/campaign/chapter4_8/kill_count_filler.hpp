@@ -13,8 +13,8 @@ namespace bs::levels::ch48 {
 // One step of a kill threshold.
 struct FillerStep {
   enum Kind { Group, TitanLater, Warn } kind = Group;
-  GroupSpawn spawn{};   // Group: the group requested now; TitanLater: the group SpawnOneEnemyUnit brings
-  std::string at{};     // Warn: the locator of the arrival warning
+  GroupSpawn spawn{};  // Group: the group requested now; TitanLater: the group SpawnOneEnemyUnit brings
+  std::string at{};    // Warn: the locator of the arrival warning
 };
 
 inline FillerStep step(GroupSpawn s) { return {FillerStep::Group, std::move(s), {}}; }
@@ -35,14 +35,14 @@ struct KillCountFillerLevel {
   int titan = 0;
   bool armyInCreate = false;  // `Army` is set by createStartingTroops, so the preview sees it too
   std::vector<std::string> queued{};
-  std::vector<EffectAt> deployEffects{};  // played first thing at deploy
+  std::vector<EffectAt> deployEffects{};                                 // played first thing at deploy
   std::vector<GroupSpawn> starting = {spawn("start"), spawn("start1")};  // createStartingTroops
   std::vector<GroupSpawn> afterStarting{};  // spawned by onDeployStart itself, after those
   std::vector<FillerTrap> deployTraps{};
   std::vector<FillerTrap> levelStartTraps{};
   bool trapDisablesFirst = false;  // the trap disables its area before it spawns
   std::vector<FillerThreshold> thresholds{};
-  int winnableAt = 7;  // 0: SetWinnable is never called
+  int winnableAt = 7;       // 0: SetWinnable is never called
   std::string introLine{};  // a line when the intro camera ends
   // What the preview adds under its flag after the starting groups again.
   std::vector<GroupSpawn> previewLater{};
@@ -74,6 +74,5 @@ class KillCountFiller final : public Level {
   Value Army;
   Value Titan;
 };
-
 
 }  // namespace bs::levels::ch48

@@ -101,7 +101,8 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> patrolRunLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(levels::level<PatrolRun>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members())
+    out.push_back(levels::level<PatrolRun>(m.name, "campaign", std::cref(m.row)));
   return out;
 }
 

@@ -93,8 +93,10 @@ class Campaign6b_4 final : public StagedBattle {
   }
   void spawnmoss(int k) {
     SpawnUnits(moss(k), Army);
-    if (k < 4) AddTimer(0.2, &Campaign6b_4::mossfx, k + 1);
-    else AddTimer(4.3, &Campaign6b_4::startgame);
+    if (k < 4)
+      AddTimer(0.2, &Campaign6b_4::mossfx, k + 1);
+    else
+      AddTimer(4.3, &Campaign6b_4::startgame);
   }
   void startgame() {
     SetMultipleUnitSelectionButtonEnabled(true);

@@ -47,9 +47,12 @@ void WavesBar::onUnitDestroyed(UnitHandle unit) {
   for (const WavesThreshold& t : row_.thresholds) {
     if (destroyed != t.kills) continue;
     for (const WavesStep& s : t.steps) {
-      if (s.kind == WavesStep::Group) request(s.spawn);
-      else if (s.kind == WavesStep::Line) ShowDialog(kPortrait, s.key);
-      else SetWinnable(true);
+      if (s.kind == WavesStep::Group)
+        request(s.spawn);
+      else if (s.kind == WavesStep::Line)
+        ShowDialog(kPortrait, s.key);
+      else
+        SetWinnable(true);
     }
   }
 }
@@ -116,7 +119,8 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> wavesBarLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(levels::level<WavesBar>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members())
+    out.push_back(levels::level<WavesBar>(m.name, "campaign", std::cref(m.row)));
   // The chapter 4 levels that fill the bar themselves, kill by kill.
   out.push_back({"campaign4c_6", "campaign", makeCampaign4c_6});
   out.push_back({"campaign4d_5", "campaign", makeCampaign4d_5});

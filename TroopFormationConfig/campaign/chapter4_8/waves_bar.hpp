@@ -27,7 +27,7 @@ struct WavesThreshold {
 
 struct WavesBarLevel {
   int army = 6;
-  bool armyInCreate = false;  // `Army` and `Army2` are set by createStartingTroops
+  bool armyInCreate = false;           // `Army` and `Army2` are set by createStartingTroops
   std::vector<GroupSpawn> starting{};  // spawned by createStartingTroops before its flag test
   // Where set, onDeployStart spawns these itself and never calls createStartingTroops.
   std::vector<GroupSpawn> deployGroups{};

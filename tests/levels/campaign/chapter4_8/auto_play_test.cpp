@@ -64,7 +64,8 @@ TEST_P(Chapter4To8AutoPlay, PlaysToItsEndWithoutScriptErrors) {
   EXPECT_EQ(b.outcome()->reason, c.reason) << b.trace().text();
 }
 
-const std::vector<sim::GroupDecl> kStagedParties = {group("[START]allies", 2, 4), group("[START]raiders", 3, 4)};
+const std::vector<sim::GroupDecl> kStagedParties = {group("[START]allies", 2, 4),
+                                                    group("[START]raiders", 3, 4)};
 
 const AutoCase kCases[] = {
     // Kill-count fillers: the victory rule, once the winnable count is met and no enemy is left.
@@ -136,8 +137,10 @@ const AutoCase kCases[] = {
     {"campaign8e_5", std::nullopt},  // no clock before the capture
     // Staged battles.
     {"campaign6b_4", Kind::Victory, "rule", kStagedParties},
-    {"campaign6c_4", Kind::Victory, "rule", {group("left2", 2, 3), group("left3", 3, 3), group("right2", 2, 3),
-                                             group("right3", 3, 3)}},
+    {"campaign6c_4",
+     Kind::Victory,
+     "rule",
+     {group("left2", 2, 3), group("left3", 3, 3), group("right2", 2, 3), group("right3", 3, 3)}},
     {"campaign6d_4", Kind::Victory, "Win", {group("allies", 2, 4), group("enemy2", 3, 4)}},
     {"campaign6e_4", Kind::Victory, "rule", {group("Ally", 2, 4), group("[START]raiders", 3, 4)}},
     {"campaign8a_4", Kind::Victory, "rule", kStagedParties},
@@ -145,8 +148,10 @@ const AutoCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, Chapter4To8AutoPlay, ::testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.level;
-  if (info.param.zone) name += "_zoneTaken";
-  else if (!info.param.kind || *info.param.kind == Kind::Defeat) name += "_stalls";
+  if (info.param.zone)
+    name += "_zoneTaken";
+  else if (!info.param.kind || *info.param.kind == Kind::Defeat)
+    name += "_stalls";
   return name;
 });
 

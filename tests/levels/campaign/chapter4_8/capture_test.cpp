@@ -30,7 +30,8 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
     const std::size_t mark = b.mark();
     b.advance(3.5);
     EXPECT_EQ(polls(b, mark, r.zone), 1);
-    const bool taken = b.outcome().has_value() || b.trace().text().find("TXT_CAMPAIGN4C_1_CLAIM") != std::string::npos ||
+    const bool taken = b.outcome().has_value() ||
+                       b.trace().text().find("TXT_CAMPAIGN4C_1_CLAIM") != std::string::npos ||
                        b.host().battleClockSeconds() == 60.0;
     EXPECT_EQ(taken, r.takenWithDefenders);
   }
@@ -44,8 +45,9 @@ TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
                                                    line("TXT_CAMPAIGN4C_1_INTRO")}));
   mark = b.mark();
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{winnable(false), "SetVictoryBarEnabled(false)",
-                                                   "SetBattleTimeoutTime(240)", "AddTargetCircle(\"circle\")"}));
+  EXPECT_THAT(ops(b, mark),
+              ElementsAreArray(Calls{winnable(false), "SetVictoryBarEnabled(false)",
+                                     "SetBattleTimeoutTime(240)", "AddTargetCircle(\"circle\")"}));
   EXPECT_EQ(polls(b, mark, "trigger1"), 1);  // the first poll, at once
   b.advance(4);
   b.enter("trigger1", b.attackers().front());
@@ -56,8 +58,8 @@ TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
   EXPECT_EQ(polls(b, mark, "trigger1"), 0);  // no poll after the capture
   EXPECT_THAT(timedOps(b, mark, c),
               ElementsAreArray(Calls{"1 " + warning("fx1"), "1 " + warning("fx2"), "1 " + warning("fx2a"),
-                                     "2 " + spawn("spawn1", 4), "21 " + warning("fx3"), "21 " + warning("fx4"),
-                                     "22 " + spawn("spawn2", 4)}));
+                                     "2 " + spawn("spawn1", 4), "21 " + warning("fx3"),
+                                     "21 " + warning("fx4"), "22 " + spawn("spawn2", 4)}));
   for (int k = 1; k <= 6; ++k) b.kill(b.defenders().front());
   EXPECT_FALSE(b.outcome().has_value());
   b.kill(b.defenders().front());
@@ -72,10 +74,11 @@ TEST(Capture, Campaign6g_3WinsAtThePollThatFindsOnlyAttackers) {
   const double zero = b.now();
   b.deploy();
   b.advance(5);
-  EXPECT_THAT(timedOps(b, mark, zero),
-              ElementsAreArray(Calls{"0 QueueVFX(\"PA_SpawnReinforcement\")", "0 AddTargetCircle(\"Capture\")",
-                                     "0 " + spawn("start", 8), "0 " + winnable(false), "0 " + warning("titan"),
-                                     "1 " + spawn("startTitan", 20), "4 HideDialog()"}));
+  EXPECT_THAT(
+      timedOps(b, mark, zero),
+      ElementsAreArray(Calls{"0 QueueVFX(\"PA_SpawnReinforcement\")", "0 AddTargetCircle(\"Capture\")",
+                             "0 " + spawn("start", 8), "0 " + winnable(false), "0 " + warning("titan"),
+                             "1 " + spawn("startTitan", 20), "4 HideDialog()"}));
   ASSERT_TRUE(b.fight());
   mark = b.mark();
   b.enter("trap1", b.attackers()[0]);
@@ -126,9 +129,9 @@ TEST(Capture, Campaign8b_1SurvivesTo63Seconds) {
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Win");
   EXPECT_DOUBLE_EQ(b.now() - fight, 63);
-  EXPECT_THAT(previewOf("campaign8b_1"), ElementsAreArray(Calls{"spawn1@18", "spawn2@18", "spawn1@18 again",
-                                                                "spawn2@18 again", "spawn1@18 again",
-                                                                "spawn2@18 again"}));
+  EXPECT_THAT(previewOf("campaign8b_1"),
+              ElementsAreArray(Calls{"spawn1@18", "spawn2@18", "spawn1@18 again", "spawn2@18 again",
+                                     "spawn1@18 again", "spawn2@18 again"}));
 }
 
 TEST(Capture, Campaign8e_5ExitsMultiplyPollsButNotTheFirstWaveAndTheHoldWins) {
@@ -156,8 +159,9 @@ TEST(Capture, Campaign8e_5ExitsMultiplyPollsButNotTheFirstWaveAndTheHoldWins) {
   b.run();
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Win");
-  EXPECT_THAT(previewOf("campaign8e_5"), ElementsAreArray(Calls{"spawn1@20", "spawn2@20 again", "spawn2@20 again",
-                                                                "spawn2@20 again", "spawn2@20 again", "start@20"}));
+  EXPECT_THAT(previewOf("campaign8e_5"),
+              ElementsAreArray(Calls{"spawn1@20", "spawn2@20 again", "spawn2@20 again", "spawn2@20 again",
+                                     "spawn2@20 again", "start@20"}));
 }
 
 TEST(Capture, Campaign8e_5HoldBringsFourStreamsAndWinsAt59Point5) {
@@ -173,15 +177,14 @@ TEST(Capture, Campaign8e_5HoldBringsFourStreamsAndWinsAt59Point5) {
   b.run();
   Calls after;
   for (const std::string& op : timedOps(b, mark, c))
-    if (op.find("SpawnUnitsInternal") != std::string::npos || op.find("SetBattleTimeoutTime") != std::string::npos ||
-        op.find("Win") != std::string::npos)
+    if (op.find("SpawnUnitsInternal") != std::string::npos ||
+        op.find("SetBattleTimeoutTime") != std::string::npos || op.find("Win") != std::string::npos)
       after.push_back(op);
   // The empty poll at Fight asked for "spawn1" 12 s on; that request comes after the capture's own.
   EXPECT_THAT(after, ElementsAreArray(Calls{"0 " + spawn("spawn1", 20), "0 SetBattleTimeoutTime(60, 0)",
-                                            "9 " + spawn("spawn1", 20),
-                                            "12 " + respawn("spawn2", 20), "24 " + respawn("spawn2", 20),
-                                            "36 " + respawn("spawn2", 20), "48 " + respawn("spawn2", 20),
-                                            "59.5 Win()"}));
+                                            "9 " + spawn("spawn1", 20), "12 " + respawn("spawn2", 20),
+                                            "24 " + respawn("spawn2", 20), "36 " + respawn("spawn2", 20),
+                                            "48 " + respawn("spawn2", 20), "59.5 Win()"}));
 }
 
 }  // namespace

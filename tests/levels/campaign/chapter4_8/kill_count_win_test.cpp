@@ -82,7 +82,8 @@ TEST(KillCountWin, TwoNamesOfOneLevel) {
 TEST(OneOffFiller, FramedIntroUnlocksTheHud6Point1SecondsAfterTheIntroCamera) {
   for (const char* level : {"campaign4a_5", "campaign4d_2"}) {
     SCOPED_TRACE(level);
-    const std::string key = std::string(level) == "campaign4a_5" ? "TXT_CAMPAIGN_4A_5_1" : "TXT_CAMPAIGN_4D2_INTRO";
+    const std::string key =
+        std::string(level) == "campaign4a_5" ? "TXT_CAMPAIGN_4A_5_1" : "TXT_CAMPAIGN_4D2_INTRO";
     sim::Battle b(level);
     b.deploy();
     const std::size_t mark = b.mark();
@@ -92,9 +93,10 @@ TEST(OneOffFiller, FramedIntroUnlocksTheHud6Point1SecondsAfterTheIntroCamera) {
     EXPECT_FALSE(b.fight());
     b.advance(0.2);
     EXPECT_THAT(timedOps(b, mark, zero),
-                ElementsAreArray(Calls{"0.1 FrameCamera(\"camera\")", "0.1 " + line(key), "0.1 EnableCameraControl(false)",
-                                  "5.1 ReturnCamera()", "6.1 SetAutoOrdersButtonEnabled(true)",
-                                  "6.1 SetFightButtonEnabled(true)", "6.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
+                ElementsAreArray(Calls{
+                    "0.1 FrameCamera(\"camera\")", "0.1 " + line(key), "0.1 EnableCameraControl(false)",
+                    "5.1 ReturnCamera()", "6.1 SetAutoOrdersButtonEnabled(true)",
+                    "6.1 SetFightButtonEnabled(true)", "6.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
     EXPECT_TRUE(b.fight());
   }
 }
@@ -111,9 +113,17 @@ TEST(OneOffFiller, DeployAndFightOfEachFiller) {
         "SetMultipleUnitSelectionButtonEnabled(false)", spawn("Enemy", 4), spawn("Titan", 8)},
        {"DisableAiSpells()"},
        {"Enemy@4", "Titan@8"}},
-      {"campaign4d_1", {spawn("Titan", 10), spawn("Enemy", 5)}, {"DisableAiSpells()"}, {"Titan@10", "Enemy@5"}},
-      {"campaign4f_2", {spawn("left", 6), spawn("Enemy", 6), spawn("Enemy1", 5)}, {}, {"left@6", "Enemy@6", "Enemy1@5"}},
-      {"campaign4f_4", {"QueueVFX(\"PA_SpawnReinforcement\")", spawn("Enemy", 6)}, {},
+      {"campaign4d_1",
+       {spawn("Titan", 10), spawn("Enemy", 5)},
+       {"DisableAiSpells()"},
+       {"Titan@10", "Enemy@5"}},
+      {"campaign4f_2",
+       {spawn("left", 6), spawn("Enemy", 6), spawn("Enemy1", 5)},
+       {},
+       {"left@6", "Enemy@6", "Enemy1@5"}},
+      {"campaign4f_4",
+       {"QueueVFX(\"PA_SpawnReinforcement\")", spawn("Enemy", 6)},
+       {},
        {"start@6", "spawn_skel1@6", "spawn_2@6", "Enemy@6"}},
       {"campaign7b_4", {spawn("Enemy", 16)}, {}, {"Spawn1@16", "Enemy@16"}},
       {"campaign8e_1", {spawn("Spawn1", 20)}, {}, {"Spawn1@20"}},
@@ -139,8 +149,9 @@ TEST(OneOffFiller, Campaign4f_2SendsLeftToAttackTenSecondsAfterFight) {
   const double zero = b.now();
   const std::size_t mark = b.mark();
   b.advance(11);
-  EXPECT_THAT(timedOps(b, mark, zero), ElementsAreArray(Calls{"10 GiveNamedUnitMoveOrder(\"left\", \"attack\")",
-                                                        "10 " + line("TXT_CAMPAIGN_4F_2_1")}));
+  EXPECT_THAT(timedOps(b, mark, zero),
+              ElementsAreArray(Calls{"10 GiveNamedUnitMoveOrder(\"left\", \"attack\")",
+                                     "10 " + line("TXT_CAMPAIGN_4F_2_1")}));
 }
 
 TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
@@ -149,7 +160,8 @@ TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
   const double zero = b.now();
   std::size_t mark = b.mark();
   b.advance(7);
-  EXPECT_THAT(timedOps(b, mark, zero), ElementsAreArray(Calls{"5 " + warning("spawnFX"), "6 " + spawn("spawn_skel1", 6)}));
+  EXPECT_THAT(timedOps(b, mark, zero),
+              ElementsAreArray(Calls{"5 " + warning("spawnFX"), "6 " + spawn("spawn_skel1", 6)}));
   mark = b.mark();
   b.enter("triggerB", firstOf(b, "Enemy"));
   b.enter("trigger_A", b.attackers()[0]);
@@ -177,7 +189,8 @@ TEST(OneOffFiller, ShapeAreas) {
   EXPECT_THAT(ops(e, mark), ::testing::IsEmpty());
   e.enter("Shape", firstOf(e, "Spawn1"));
   e.enter("Shape", e.attackers()[0]);
-  EXPECT_THAT(ops(e, mark), ElementsAreArray(Calls{spawn("Spawn1", 20), "GiveNamedUnitMoveOrder(\"Spawn1\", \"Shape\")"}));
+  EXPECT_THAT(ops(e, mark),
+              ElementsAreArray(Calls{spawn("Spawn1", 20), "GiveNamedUnitMoveOrder(\"Spawn1\", \"Shape\")"}));
 }
 
 }  // namespace

@@ -19,24 +19,34 @@ void PrintTo(const PatrolCase& c, std::ostream* os) { *os << c.level; }
 const std::string kStones = "ElderStone_EnergyPropStones", kElder = "ElderStone_EnergyProp";
 
 const PatrolCase kCases[] = {
-    {"campaign6b_3", 6,
+    {"campaign6b_3",
+     6,
      {"QueueVFX(\"PA_SpawnReinforcement\")", "QueueVFX(\"ElderStone_EnergyProp\")",
       "QueueVFX(\"ElderStone_EnergyPropStones\")", vfx(kStones, "stone1"), vfx(kStones, "stone2"),
       vfx(kStones, "stone3"), vfx(kElder, "elderstone"), "L:TXT_POPDES_PATROL_1"},
-     {"L:TXT_POPDES_PATROL_3"}, {"L:TXT_POPDES_PATROL_2", "+spawn1"}, {"+spawn2", "~spawn4"},
+     {"L:TXT_POPDES_PATROL_3"},
+     {"L:TXT_POPDES_PATROL_2", "+spawn1"},
+     {"+spawn2", "~spawn4"},
      {"+spawn3", "~spawn4", "!impact1", "!impact2", "!impact3", "W+", "+2 +reinforce1@-1"},
      {"spawn1@6", "spawn2@6", "spawn3@6", "spawn4@6"}},
-    {"campaign7a_6", 15,
+    {"campaign7a_6",
+     15,
      {"QueueVFX(\"PA_SpawnReinforcement\")", "QueueVFX(\"ElderStone_EnergyProp\")",
       "QueueVFX(\"ElderStone_EnergyPropStones\")", vfx(kStones, "stone1"), vfx(kStones, "stone2"),
       vfx(kStones, "stone3"), vfx(kElder, "elderstone"), "L:TXT_POPDES_PATROL_1"},
-     {"L:TXT_POPDES_PATROL_3"}, {"L:TXT_POPDES_PATROL_2", "+spawn1"}, {"+spawn2", "+spawn4"},
+     {"L:TXT_POPDES_PATROL_3"},
+     {"L:TXT_POPDES_PATROL_2", "+spawn1"},
+     {"+spawn2", "+spawn4"},
      {"+spawn3", "+spawn5", "!impact1", "!impact2", "!impact3", "W+", "+2 +reinforce1"},
      {"spawn1@15", "spawn2@15", "spawn3@15", "spawn4@15", "spawn5@15"}},
-    {"campaign8e_6", 21,
+    {"campaign8e_6",
+     21,
      {"QueueVFX(\"PA_SpawnReinforcement\")", "QueueVFX(\"ElderStone_EnergyProp\")", vfx(kElder, "elderstone"),
       vfx(kElder, "elderstone2"), "L:TXT_CAMPAIGN8E_6_1"},
-     {}, {"L:TXT_CAMPAIGN8E_6_2", "+spawn1"}, {"L:TXT_CAMPAIGN8E_6_3", "+spawn2"}, {"+spawn4", "W+"},
+     {},
+     {"L:TXT_CAMPAIGN8E_6_2", "+spawn1"},
+     {"L:TXT_CAMPAIGN8E_6_3", "+spawn2"},
+     {"+spawn4", "W+"},
      {"spawn1@21", "spawn2@21", "spawn4@21"}},
 };
 
@@ -51,8 +61,8 @@ TEST_P(PatrolRunMember, AreasActOnceForTheFirstAttackerAndTheExitRestoresTheVict
   EXPECT_TRUE(b.state().library().triggerNames().empty());  // armed only when the battle begins
   mark = b.mark();
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"SetBattleTimeoutTime(300, 0)", "SetVictoryBarEnabled(false)",
-                                                   winnable(false)}));
+  EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"SetBattleTimeoutTime(300, 0)",
+                                                   "SetVictoryBarEnabled(false)", winnable(false)}));
   // Every enemy dead before the exit: no victory.
   for (UnitHandle u : b.units("[START]foe")) b.kill(u);
   EXPECT_FALSE(b.outcome().has_value());
@@ -67,8 +77,10 @@ TEST_P(PatrolRunMember, AreasActOnceForTheFirstAttackerAndTheExitRestoresTheVict
   }
   Calls now, later;
   for (const std::string& code : c.exit)
-    if (code.rfind("+2 ", 0) == 0) later.push_back(expand(code.substr(3), c.army));
-    else now.push_back(expand(code, c.army));
+    if (code.rfind("+2 ", 0) == 0)
+      later.push_back(expand(code.substr(3), c.army));
+    else
+      now.push_back(expand(code, c.army));
   mark = b.mark();
   const double zero = b.now();
   b.enter("exit", b.attackers()[0]);

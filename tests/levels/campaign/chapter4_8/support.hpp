@@ -19,7 +19,8 @@ using ::testing::ElementsAreArray;
 using Calls = std::vector<std::string>;
 
 inline bool isBookkeeping(const std::string& text) {
-  for (const char* p : {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "CountSpawnUnits("})
+  for (const char* p :
+       {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "CountSpawnUnits("})
     if (text.rfind(p, 0) == 0) return true;
   return false;
 }
@@ -70,11 +71,15 @@ inline std::string spawn(const std::string& group, double level) {
 inline std::string respawn(const std::string& group, double level) {
   return "SpawnUnitsInternal(" + q(group) + ", true, " + num(level) + ", -1, true)";
 }
-inline std::string warning(const std::string& at) { return "PlayVFX(\"PA_SpawnReinforcement\", " + q(at) + ")"; }
+inline std::string warning(const std::string& at) {
+  return "PlayVFX(\"PA_SpawnReinforcement\", " + q(at) + ")";
+}
 inline std::string vfx(const std::string& effect, const std::string& at) {
   return "PlayVFX(" + q(effect) + ", " + q(at) + ")";
 }
-inline std::string line(const std::string& key) { return "ShowDialog(\"talkingheads/full/guard\", " + q(key) + ")"; }
+inline std::string line(const std::string& key) {
+  return "ShowDialog(\"talkingheads/full/guard\", " + q(key) + ")";
+}
 inline std::string winnable(bool on) { return std::string("SetWinnable(") + (on ? "true" : "false") + ")"; }
 
 // A map group of `count` units of one type.

@@ -19,19 +19,42 @@ struct WavesCase {
 void PrintTo(const WavesCase& c, std::ostream* os) { *os << c.level; }
 
 const WavesCase kCases[] = {
-    {"campaign6b_1", 6, {"W-"}, {0.2, 0.4, 0.6, 0.8, 1},
-     {{1, {"~militia1", "L:TXT_PVE_WAVES1_1"}}, {4, {"W+", "+Militia2", "L:TXT_PVE_WAVES1_2"}}, {6, {"~militia1"}}},
+    {"campaign6b_1",
+     6,
+     {"W-"},
+     {0.2, 0.4, 0.6, 0.8, 1},
+     {{1, {"~militia1", "L:TXT_PVE_WAVES1_1"}},
+      {4, {"W+", "+Militia2", "L:TXT_PVE_WAVES1_2"}},
+      {6, {"~militia1"}}},
      {"militia1@6", "militia1@6 again", "Militia2@6"}},
-    {"campaign6d_2", 7, {"W-", "+wave1"}, {3.0 / 13, 6.0 / 13, 9.0 / 13, 1},
-     {{3, {"W+", "~wave2"}}, {6, {"~wave3"}}, {9, {"~wave4"}}}, {"wave1@7", "wave2@7", "wave3@7", "wave4@7"}, true},
-    {"campaign6f_3", 8, {"W-", "+start"}, {4.0 / 14, 8.0 / 14, 10.0 / 14, 1},
+    {"campaign6d_2",
+     7,
+     {"W-", "+wave1"},
+     {3.0 / 13, 6.0 / 13, 9.0 / 13, 1},
+     {{3, {"W+", "~wave2"}}, {6, {"~wave3"}}, {9, {"~wave4"}}},
+     {"wave1@7", "wave2@7", "wave3@7", "wave4@7"},
+     true},
+    {"campaign6f_3",
+     8,
+     {"W-", "+start"},
+     {4.0 / 14, 8.0 / 14, 10.0 / 14, 1},
      {{4, {"~start1"}}, {8, {"~start2"}}, {10, {"~start3"}}, {13, {"W+"}}},
-     {"start@8", "start1@8", "start2@8", "start3@8"}, true},
-    {"campaign8d_1", 19, {"W-", "+militia"}, {5.0 / 14, 10.0 / 14, 1, 1},
-     {{3, {"~militia1", "L:TXT_PVE_WAVES1_1"}}, {6, {"W+", "+militia2", "L:TXT_PVE_WAVES1_2"}}, {10, {"+militia3"}}},
+     {"start@8", "start1@8", "start2@8", "start3@8"},
+     true},
+    {"campaign8d_1",
+     19,
+     {"W-", "+militia"},
+     {5.0 / 14, 10.0 / 14, 1, 1},
+     {{3, {"~militia1", "L:TXT_PVE_WAVES1_1"}},
+      {6, {"W+", "+militia2", "L:TXT_PVE_WAVES1_2"}},
+      {10, {"+militia3"}}},
      {"militia@19", "militia1@19", "militia2@19", "militia3@19"}},
-    {"campaign8e_3", 20, {"W-", "+start"}, {4.0 / 16, 8.0 / 16, 11.0 / 16, 1},
-     {{4, {"+spawn1"}}, {8, {"+spawn2"}}, {11, {"+spawn3", "W+"}}}, {"spawn1@20", "spawn2@20", "spawn3@20", "start@20"}},
+    {"campaign8e_3",
+     20,
+     {"W-", "+start"},
+     {4.0 / 16, 8.0 / 16, 11.0 / 16, 1},
+     {{4, {"+spawn1"}}, {8, {"+spawn2"}}, {11, {"+spawn3", "W+"}}},
+     {"spawn1@20", "spawn2@20", "spawn3@20", "start@20"}},
 };
 
 class WavesBarMember : public ::testing::TestWithParam<WavesCase> {};
@@ -93,19 +116,21 @@ TEST(Campaign4c_6, IntroTwoLinesThenTheHudAndFillsATenthPerKill) {
   sim::Battle b("campaign4c_6", onMap({group("start", 1, 14)}));
   std::size_t mark = b.mark();
   b.deploy();
-  EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{spawn("start", 4), spawn("start2", 4),
-                                                   "SetAutoOrdersButtonEnabled(false)", "SetFightButtonEnabled(false)",
-                                                   "SetMultipleUnitSelectionButtonEnabled(false)"}));
+  EXPECT_THAT(ops(b, mark),
+              ElementsAreArray(Calls{spawn("start", 4), spawn("start2", 4),
+                                     "SetAutoOrdersButtonEnabled(false)", "SetFightButtonEnabled(false)",
+                                     "SetMultipleUnitSelectionButtonEnabled(false)"}));
   EXPECT_TRUE(b.host().winnable());  // not yet suspended during deployment
   const double zero = b.now();
   mark = b.mark();
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(13);
   EXPECT_THAT(timedOps(b, mark, zero),
-              ElementsAreArray(Calls{"0.1 FrameCamera(\"camera\")", "0.1 " + line("TXT_CAMPAIGN_4C_6_1"),
-                                     "0.1 EnableCameraControl(false)", "5.1 ReturnCamera()",
-                                     "6.1 " + line("TXT_CAMPAIGN_4C_6_2"), "12.1 SetAutoOrdersButtonEnabled(true)",
-                                     "12.1 SetFightButtonEnabled(true)", "12.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
+              ElementsAreArray(Calls{
+                  "0.1 FrameCamera(\"camera\")", "0.1 " + line("TXT_CAMPAIGN_4C_6_1"),
+                  "0.1 EnableCameraControl(false)", "5.1 ReturnCamera()",
+                  "6.1 " + line("TXT_CAMPAIGN_4C_6_2"), "12.1 SetAutoOrdersButtonEnabled(true)",
+                  "12.1 SetFightButtonEnabled(true)", "12.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
   mark = b.mark();
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"SetVictoryBarType(\"WAVES\")", "AddVictoryBarMarker(0.3)",
@@ -113,10 +138,13 @@ TEST(Campaign4c_6, IntroTwoLinesThenTheHudAndFillsATenthPerKill) {
                                                    "AddVictoryBarMarker(1)", winnable(false)}));
   mark = b.mark();
   for (int k = 1; k <= 12; ++k) b.kill(firstOf(b, "start"));
-  EXPECT_THAT(fills(b, mark), ElementsAreArray(Calls{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}));
-  EXPECT_THAT(ops(b, mark), ContainsInOrder(Calls{spawn("wave1", 4), "SetVictoryBarFill(0.2)", spawn("wave2", 4),
-                                                  spawn("wave3", 4), "SetVictoryBarFill(0.7)", winnable(true)}));
-  EXPECT_THAT(previewOf("campaign4c_6"), ElementsAreArray(Calls{"start@4", "start2@4", "wave1@4", "wave2@4", "wave3@4"}));
+  EXPECT_THAT(fills(b, mark),
+              ElementsAreArray(Calls{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}));
+  EXPECT_THAT(ops(b, mark),
+              ContainsInOrder(Calls{spawn("wave1", 4), "SetVictoryBarFill(0.2)", spawn("wave2", 4),
+                                    spawn("wave3", 4), "SetVictoryBarFill(0.7)", winnable(true)}));
+  EXPECT_THAT(previewOf("campaign4c_6"),
+              ElementsAreArray(Calls{"start@4", "start2@4", "wave1@4", "wave2@4", "wave3@4"}));
 }
 
 TEST(Campaign4d_5, GlowsFillsTitanAndTheWinSixSecondsAfterTheNinthKill) {
@@ -148,8 +176,8 @@ TEST(Campaign4d_5, GlowsFillsTitanAndTheWinSixSecondsAfterTheNinthKill) {
   mark = b.mark();
   b.kill(firstOf(b, "Enemy"));
   b.advance(1.5);
-  Calls fourth = {"0 " + line("TXT_CAMPAIGN_4D_5_3"), "0 " + warning("titanspawn"), "0 SetVictoryBarFill(0.55)",
-                  "1 " + respawn("spawn1", 5), "1 " + spawn("titan", 9)};
+  Calls fourth = {"0 " + line("TXT_CAMPAIGN_4D_5_3"), "0 " + warning("titanspawn"),
+                  "0 SetVictoryBarFill(0.55)", "1 " + respawn("spawn1", 5), "1 " + spawn("titan", 9)};
   for (const std::string& s : off) fourth.push_back("1 " + s);
   EXPECT_THAT(timedOps(b, mark, zero), ElementsAreArray(fourth));
   mark = b.mark();
@@ -172,14 +200,16 @@ TEST(Campaign4e_5, FramedIntroWithCirclesThenTitanAtFiveAndWinAfterSix) {
   std::size_t mark = b.mark();
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(13);
-  EXPECT_THAT(timedOps(b, mark, zero),
-              ElementsAreArray(Calls{
-                  "0.1 ShowDialogInPosition(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_4E_5_1\", \"TOP_LEFT\")",
-                  "0.1 FrameCamera(\"camera\")", "0.1 EnableCameraControl(false)",
-                  "0.1 AddTargetCircleWithArrow(\"capture\")", "5.1 ReturnCamera()",
-                  "6.1 ShowDialogInPosition(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_4E_5_2\", \"TOP_LEFT\")",
-                  "6.1 ClearTargetCircles()", "6.1 AddTargetCircle(\"capture\")", "12.1 SetAutoOrdersButtonEnabled(true)",
-                  "12.1 SetFightButtonEnabled(true)", "12.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
+  EXPECT_THAT(
+      timedOps(b, mark, zero),
+      ElementsAreArray(Calls{
+          "0.1 ShowDialogInPosition(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_4E_5_1\", \"TOP_LEFT\")",
+          "0.1 FrameCamera(\"camera\")", "0.1 EnableCameraControl(false)",
+          "0.1 AddTargetCircleWithArrow(\"capture\")", "5.1 ReturnCamera()",
+          "6.1 ShowDialogInPosition(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_4E_5_2\", \"TOP_LEFT\")",
+          "6.1 ClearTargetCircles()", "6.1 AddTargetCircle(\"capture\")",
+          "12.1 SetAutoOrdersButtonEnabled(true)", "12.1 SetFightButtonEnabled(true)",
+          "12.1 SetMultipleUnitSelectionButtonEnabled(true)"}));
   mark = b.mark();
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"SetVictoryBarFill(0.4)"}));
