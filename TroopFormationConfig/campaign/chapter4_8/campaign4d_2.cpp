@@ -1,0 +1,30 @@
+// Chapter 4 filler: one "Enemy" group and a framed intro with one line; the host's rules end it.
+#include "TroopFormationConfig/campaign/chapter4_8/framed_intro.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+
+namespace bs::levels::ch48 {
+
+namespace {
+class Campaign4d_2 final : public FramedIntroLevel {
+ public:
+  Campaign4d_2() : FramedIntroLevel("TXT_CAMPAIGN_4D2_INTRO") {
+    define("onDeployStart", &Campaign4d_2::onDeployStart);
+    define("createStartingTroops", &Campaign4d_2::createStartingTroops);
+  }
+
+ private:
+  void onDeployStart() {
+    SpawnUnits("Enemy", Army);
+    lockHud();
+  }
+  void createStartingTroops(Value forPlinthInspector) {
+    if (previewing(forPlinthInspector)) SpawnUnits("Enemy", Army);
+  }
+
+  int Army = 4;
+};
+}  // namespace
+
+std::unique_ptr<Level> makeCampaign4d_2() { return std::make_unique<Campaign4d_2>(); }
+
+}  // namespace bs::levels::ch48

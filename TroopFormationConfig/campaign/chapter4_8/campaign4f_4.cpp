@@ -1,0 +1,51 @@
+// Chapter 4 filler: an "Enemy" group, skeletons warned in 5 s after Fight, and a one-shot trap at
+// "triggerB"; the host's rules end it. The preview names a "start" group that the battle never brings.
+#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+
+namespace bs::levels::ch48 {
+
+namespace {
+class Campaign4f_4 final : public Level {
+ public:
+  Campaign4f_4() {
+    define("QueueAssets", &Campaign4f_4::QueueAssets);
+    define("onDeployStart", &Campaign4f_4::onDeployStart);
+    define("onLevelStart", &Campaign4f_4::onLevelStart);
+    define("createStartingTroops", &Campaign4f_4::createStartingTroops);
+    define("triggerB_onTriggerEnter", &Campaign4f_4::triggerB_onTriggerEnter);
+  }
+
+ private:
+  void QueueAssets() { QueueVFX(kWarning); }
+  void onDeployStart() {
+    SpawnUnits("Enemy", Army);
+    SetTriggerCallbacks("triggerB", &Campaign4f_4::triggerB_onTriggerEnter, nil);
+    SetTriggerCallbacks("trigger_A", nil, nil);  // its callback is named but never written
+  }
+  void onLevelStart() { AddTimer(5, &Campaign4f_4::spawn_AFX); }
+  void spawn_AFX() {
+    PlayVFX(kWarning, "spawnFX");
+    AddTimer(1, &Campaign4f_4::spawn_A);
+  }
+  void spawn_A() { SpawnUnits("spawn_skel1", Army); }
+  void triggerB_onTriggerEnter(UnitHandle unit) {
+    if (!unit.attacker()) return;
+    SpawnUnits("spawn_2", Army);
+    DisableTrigger("triggerB");
+  }
+  void createStartingTroops(Value forPlinthInspector) {
+    SpawnUnits("start", Army);
+    if (!previewing(forPlinthInspector)) return;
+    SpawnUnits("spawn_skel1", Army);
+    SpawnUnits("spawn_2", Army);
+    SpawnUnits("Enemy", Army);
+  }
+
+  int Army = 6;
+};
+}  // namespace
+
+std::unique_ptr<Level> makeCampaign4f_4() { return std::make_unique<Campaign4f_4>(); }
+
+}  // namespace bs::levels::ch48

@@ -1,0 +1,34 @@
+#include "TroopFormationConfig/campaign/chapter4_8/framed_intro.hpp"
+
+namespace bs::levels::ch48 {
+
+FramedIntroLevel::FramedIntroLevel(std::string line, std::string secondLine)
+    : line_(std::move(line)), secondLine_(std::move(secondLine)) {
+  define("onCameraAnimationFinish", &FramedIntroLevel::onCameraAnimationFinish);
+}
+
+void FramedIntroLevel::lockHud() { setIntroHud(*this, false); }
+
+void FramedIntroLevel::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &FramedIntroLevel::framecamera);
+}
+
+void FramedIntroLevel::framecamera() {
+  FrameCamera("camera");
+  ShowDialog(kPortrait, line_);
+  EnableCameraControl(false);
+  AddTimer(5, ReturnCamera);
+  if (secondLine_.empty())
+    AddTimer(6, &FramedIntroLevel::buttonunlock);
+  else
+    AddTimer(6, &FramedIntroLevel::intro);
+}
+
+void FramedIntroLevel::intro() {
+  ShowDialog(kPortrait, secondLine_);
+  AddTimer(6, &FramedIntroLevel::buttonunlock);
+}
+
+void FramedIntroLevel::buttonunlock() { setIntroHud(*this, true); }
+
+}  // namespace bs::levels::ch48

@@ -1,0 +1,131 @@
+#include "TroopFormationConfig/campaign/chapter4_8/waves_bar.hpp"
+
+#include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
+
+namespace bs::levels::ch48 {
+
+WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {
+  if (!row_.armyInCreate) Army = Value(row_.army);
+  define("onDeployStart", &WavesBar::onDeployStart);
+  define("createStartingTroops", &WavesBar::createStartingTroops);
+  define("onLevelStart", &WavesBar::onLevelStart);
+  define("onUnitDestroyed", &WavesBar::onUnitDestroyed);
+  if (!row_.introLine.empty()) define("onCameraAnimationFinish", &WavesBar::onCameraAnimationFinish);
+}
+
+void WavesBar::onDeployStart() {
+  SetWinnable(false);
+  if (row_.deployGroups.empty()) {
+    createStartingTroops(false);
+    return;
+  }
+  for (const GroupSpawn& s : row_.deployGroups) request(s);
+}
+
+void WavesBar::createStartingTroops(Value forPlinthInspector) {
+  if (row_.armyInCreate) Army = Value(row_.army);
+  for (const GroupSpawn& s : row_.starting) request(s);
+  if (!previewing(forPlinthInspector)) return;
+  for (const GroupSpawn& s : row_.previewLater) request(s);
+}
+
+void WavesBar::onLevelStart() {
+  SetupVictoryBar();
+  if (row_.protectArea) SetTriggerCallbacks("protect", nil, nil);
+}
+
+void WavesBar::SetupVictoryBar() {
+  SetVictoryBarType("WAVES");
+  for (double at : row_.markers) AddVictoryBarMarker(at);
+}
+
+void WavesBar::onUnitDestroyed(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ++destroyed;
+  for (const WavesThreshold& t : row_.thresholds) {
+    if (destroyed != t.kills) continue;
+    for (const WavesStep& s : t.steps) {
+      if (s.kind == WavesStep::Group)
+        request(s.spawn);
+      else if (s.kind == WavesStep::Line)
+        ShowDialog(kPortrait, s.key);
+      else
+        SetWinnable(true);
+    }
+  }
+}
+
+void WavesBar::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, row_.introLine);
+}
+
+namespace {
+struct Member {
+  const char* name;
+  WavesBarLevel row;
+};
+
+const std::vector<Member>& members() {
+  static const std::vector<Member> table = {
+      {"campaign6b_1",
+       {.armyInCreate = true,
+        .markers = {2.0 / 10, 4.0 / 10, 6.0 / 10, 8.0 / 10, 1.0},
+        .thresholds = {{1, {wave(respawn("militia1")), line("TXT_PVE_WAVES1_1")}},
+                       {4, {kWinnable, wave(spawn("Militia2")), line("TXT_PVE_WAVES1_2")}},
+                       {6, {wave(respawn("militia1"))}}},
+        .previewLater = {spawn("militia1"), respawn("militia1"), spawn("Militia2")}}},
+      {"campaign6d_2",
+       {.army = 7,
+        .starting = {spawn("wave1")},
+        .markers = {3.0 / 13, 6.0 / 13, 9.0 / 13, 1.0},
+        .thresholds = {{3, {kWinnable, wave(respawn("wave2"))}},
+                       {6, {wave(respawn("wave3"))}},
+                       {9, {wave(respawn("wave4"))}}},
+        .protectArea = true,
+        .previewLater = {spawn("wave2"), spawn("wave3"), spawn("wave4")}}},
+      {"campaign6f_3",
+       {.army = 8,
+        .starting = {spawn("start")},
+        .markers = {4.0 / 14, 8.0 / 14, 10.0 / 14, 1.0},
+        .thresholds = {{4, {wave(respawn("start1"))}},
+                       {8, {wave(respawn("start2"))}},
+                       {10, {wave(respawn("start3"))}},
+                       {13, {kWinnable}}},
+        .protectArea = true,
+        .previewLater = {spawn("start1"), spawn("start2"), spawn("start3")}}},
+      {"campaign8d_1",
+       {.army = 19,
+        .starting = {spawn("militia")},
+        .markers = {5.0 / 14, 10.0 / 14, 14.0 / 14, 1.0},
+        .thresholds = {{3, {wave(respawn("militia1")), line("TXT_PVE_WAVES1_1")}},
+                       {6, {kWinnable, wave(spawn("militia2")), line("TXT_PVE_WAVES1_2")}},
+                       {10, {wave(spawn("militia3"))}}},
+        .previewLater = {spawn("militia1"), spawn("militia2"), spawn("militia3")}}},
+      {"campaign8e_3",
+       {.army = 20,
+        .deployGroups = {spawn("start")},
+        .markers = {4.0 / 16, 8.0 / 16, 11.0 / 16, 1.0},
+        .thresholds = {{4, {wave(spawn("spawn1"))}},
+                       {8, {wave(spawn("spawn2"))}},
+                       {11, {wave(spawn("spawn3")), kWinnable}}},
+        .introLine = "TXT_DEFENSE_SKEL_INTRO",
+        .previewLater = {spawn("spawn1"), spawn("spawn2"), spawn("spawn3"), spawn("start")}}},
+  };
+  return table;
+}
+}  // namespace
+
+std::vector<LevelEntry> wavesBarLevels() {
+  std::vector<LevelEntry> out;
+  for (const Member& m : members())
+    out.push_back(levels::level<WavesBar>(m.name, "campaign", std::cref(m.row)));
+  // The chapter 4 levels that fill the bar themselves, kill by kill.
+  out.push_back({"campaign4c_6", "campaign", makeCampaign4c_6});
+  out.push_back({"campaign4d_5", "campaign", makeCampaign4d_5});
+  out.push_back({"campaign4e_5", "campaign", makeCampaign4e_5});
+  return out;
+}
+
+}  // namespace bs::levels::ch48

@@ -1,0 +1,59 @@
+// The waves-bar defence: the victory bar shows wave markers, enemy waves arrive at fixed counts of
+// defender deaths, and the host's victory rule, suspended at deploy, holds again from one of them.
+// The level never sets the bar's fill and calls no outcome itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
+
+namespace bs::levels::ch48 {
+
+struct WavesStep {
+  enum Kind { Group, Line, Winnable } kind = Group;
+  GroupSpawn spawn{};
+  std::string key{};
+};
+
+inline WavesStep wave(GroupSpawn s) { return {WavesStep::Group, std::move(s), {}}; }
+inline WavesStep line(std::string key) { return {WavesStep::Line, {}, std::move(key)}; }
+inline const WavesStep kWinnable = {WavesStep::Winnable, {}, {}};
+
+struct WavesThreshold {
+  int kills = 0;
+  std::vector<WavesStep> steps{};
+};
+
+struct WavesBarLevel {
+  int army = 6;
+  bool armyInCreate = false;           // `Army` and `Army2` are set by createStartingTroops
+  std::vector<GroupSpawn> starting{};  // spawned by createStartingTroops before its flag test
+  // Where set, onDeployStart spawns these itself and never calls createStartingTroops.
+  std::vector<GroupSpawn> deployGroups{};
+  std::vector<double> markers{};
+  std::vector<WavesThreshold> thresholds{};
+  bool protectArea = false;  // "protect" registered at Fight under a callback name never written
+  std::string introLine{};   // a line when the intro camera ends
+  std::vector<GroupSpawn> previewLater{};  // requested under the preview flag
+};
+
+class WavesBar final : public Level {
+ public:
+  explicit WavesBar(const WavesBarLevel& row);
+
+ private:
+  void onDeployStart();
+  void createStartingTroops(Value forPlinthInspector);
+  void onLevelStart();
+  void SetupVictoryBar();
+  void onUnitDestroyed(UnitHandle unit);
+  void onCameraAnimationFinish(std::string cameraName);
+  void request(const GroupSpawn& s) { ch48::request(*this, s, Army, Value()); }
+
+  const WavesBarLevel& row_;
+  int destroyed = 0;
+  Value Army;  // every group of these levels spawns at it, its second tier included
+};
+
+}  // namespace bs::levels::ch48
