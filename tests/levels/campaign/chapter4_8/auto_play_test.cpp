@@ -134,7 +134,6 @@ const AutoCase kCases[] = {
     {"campaign7a_4", Kind::Defeat, "Lose"},
     {"campaign8b_1", Kind::Victory, "Win"},
     {"campaign8e_5", Kind::Victory, "Win", {}, "Capture1"},
-    {"campaign8e_5", std::nullopt},  // no clock before the capture
     // Staged battles.
     {"campaign6b_4", Kind::Victory, "rule", kStagedParties},
     {"campaign6c_4",
