@@ -120,7 +120,7 @@ void Battle::settle() {
     if (host_->phase() == Phase::Battle) {
       bool raised = false;
       for (int side = 0; side < 2; ++side) {
-        const bool has = host_->livingCount(side) > 0;
+        const bool has = host_->anyLiving(side);
         if (sideHadUnits_[side] && !has) {
           sideHadUnits_[side] = false;
           call({side == 1 ? "onDefenderDestroyed" : "onAttackerDestroyed", {}, {}});
@@ -140,12 +140,12 @@ void Battle::settle() {
 
 void Battle::applyRules() {
   if (host_->outcome() || stoppedOrEnded()) return;
-  if (host_->livingCount(0) == 0) {
+  if (!host_->anyLiving(0)) {
     host_->decide(host_->winIfLose() ? Outcome::Kind::Victory : Outcome::Kind::Defeat, "rule");
     host_->afterRule();
     return;
   }
-  if (host_->winnable() && host_->livingCount(1) == 0) {
+  if (host_->winnable() && !host_->anyLiving(1)) {
     host_->decide(Outcome::Kind::Victory, "rule");
     host_->afterRule();
   }
@@ -365,9 +365,9 @@ void Battle::autoAfterSettle() {
     scheduleAutoEntry(area, now() + 10);
   }
   // Units ordered into an area arrive there 10 s later, unless a later order sent them elsewhere.
-  for (UnitHandle u : host_->living()) {
+  for (UnitHandle u : host_->takeMovers()) {
     SimHost::UnitRec& r = *host_->unit(u);
-    if (r.moveTarget.empty()) continue;
+    if (r.moveTarget.empty() || r.health <= 0) continue;
     std::string target = std::move(r.moveTarget);
     r.moveTarget.clear();
     const std::vector<std::string> triggers = lib.triggerNames();

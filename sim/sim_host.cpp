@@ -249,6 +249,21 @@ bool SimHost::act_GetUnitIsTitan(Unit u) { return unit(u) && unit(u)->titan; }
 void SimHost::giveMoveOrder(UnitRec& r, std::string_view target) {
   r.moveTarget = std::string(target);
   r.moveOrder = ++orderSerial_;  // a later order replaces the earlier one, also one under way
+  movers_.push_back(static_cast<std::uint32_t>(&r - units_.data()) + 1);
+}
+
+std::vector<UnitHandle> SimHost::takeMovers() {
+  std::vector<UnitHandle> out;
+  for (std::uint32_t id : movers_) out.emplace_back(this, id);
+  movers_.clear();
+  return out;
+}
+
+bool SimHost::anyLiving(int side) const {
+  // Living units are mostly the newest: dead ones keep their records at the front.
+  for (auto it = units_.rbegin(); it != units_.rend(); ++it)
+    if (it->health > 0 && it->side == side) return true;
+  return false;
 }
 
 void SimHost::act_GiveNamedUnitMoveOrder(Text spawnId, Text target) {

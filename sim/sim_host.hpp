@@ -175,6 +175,9 @@ class SimHost final : public RecordingHost {
   std::size_t unitCount() const { return units_.size(); }
   std::vector<UnitHandle> living(std::optional<int> side = {}) const;
   int livingCount(int side) const;
+  bool anyLiving(int side) const;
+  // The units given a move order since the last call (automatic play takes them up).
+  std::vector<UnitHandle> takeMovers();
   void kill(UnitHandle u);
   void setHealth(UnitHandle u, double fraction);
   void enterArea(const std::string& area, UnitHandle u);
@@ -309,6 +312,7 @@ class SimHost final : public RecordingHost {
 
   SimSettings settings_;
   Phase phase_ = Phase::Setup;
+  std::vector<std::uint32_t> movers_;
   std::vector<UnitRec> units_;  // unit id N is units_[N - 1]
   std::vector<Group> groups_;   // declaration order, then made-up groups in order of first request
   std::set<std::string> areas_;
