@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,9 +89,20 @@ class ScriptState {
     const std::vector<Entry>& entries() const { return slots_; }
 
    private:
+    // The length and the first and last eight bytes, mixed: a few instructions whatever the length.
+    // Names that share all three only probe further; the compare on a hit keeps it exact.
     static std::uint64_t hash(std::string_view s) {
-      std::uint64_t h = 1469598103934665603ULL;
-      for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+      std::uint64_t a = 0, b = 0;
+      if (s.size() >= 8) {
+        std::memcpy(&a, s.data(), 8);
+        std::memcpy(&b, s.data() + s.size() - 8, 8);
+      } else {
+        std::memcpy(&a, s.data(), s.size());
+      }
+      std::uint64_t h = (s.size() * 0x9E3779B97F4A7C15ULL) ^ (a * 0xC2B2AE3D27D4EB4FULL);
+      h = ((h << 31) | (h >> 33)) ^ (b * 0x165667B19E3779F9ULL);
+      h *= 0x94D049BB133111EBULL;
+      h ^= h >> 29;
       return h | 1;  // never 0, which marks a free slot
     }
     std::vector<Entry> slots_ = std::vector<Entry>(64);

@@ -100,6 +100,11 @@ const std::vector<Value>& Value::asList() const {
 }
 
 void appendNumber(std::string& out, double n) {
+  // Sides, counts and levels: one digit, the commonest case of all.
+  if (n >= 0 && n < 10 && n == static_cast<int>(n)) {
+    out += static_cast<char>('0' + static_cast<int>(n));
+    return;
+  }
   char buf[32];
   // Whole numbers of up to 14 digits print as integers, which is what %.14g gives them too.
   if (n == std::floor(n) && std::fabs(n) < 1e14) {
