@@ -119,11 +119,14 @@ inline std::vector<std::string> cat(std::vector<std::vector<std::string>> parts)
   return out;
 }
 
-// Kills the first living unit of `groupPattern`.
+// Kills the first living defender of `groupPattern`.
 inline void killOne(sim::Battle& b, const std::string& groupPattern) {
-  auto units = b.units(groupPattern);
-  ASSERT_FALSE(units.empty()) << "no living unit of " << groupPattern;
-  b.kill(units.front());
+  for (UnitHandle u : b.units(groupPattern)) {
+    if (b.host().unit(u)->side != 1) continue;
+    b.kill(u);
+    return;
+  }
+  FAIL() << "no living defender of " << groupPattern;
 }
 inline void killN(sim::Battle& b, const std::string& groupPattern, int n) {
   for (int i = 0; i < n; ++i) killOne(b, groupPattern);
