@@ -3,8 +3,8 @@
 // the host's default victory is suspended, guards walk waypoints or patrol between areas, and a death
 // in the target's group wins half a second later. Chapter 3 hides the victory bar and locks the HUD
 // for a timed intro; the later form (`laterForm`) suspends victory at level start under a 240-second
-// clock and an "ASSASSINATION" bar. A member is a row; one with its own intro or steps derives and
-// fills the hooks.
+// clock (or, with `hostVictory`, leaves both to the host) and an "ASSASSINATION" bar. A member is a
+// row; one with its own intro or steps derives and fills the hooks.
 #pragma once
 
 #include <deque>
@@ -46,7 +46,8 @@ struct AssassinationRow {
   std::vector<Spawn> afterStarting = {};   // by onDeployStart after createStartingTroops
   std::vector<Spawn> flagged = {};         // by createStartingTroops under its flag
   bool laterForm = false;
-  std::vector<Hud> lock = {};
+  bool hostVictory = false;    // later form: no clock, and the host's default victory stays in force
+  std::vector<Hud> lock = {};  // at deploy, after the starting groups
   std::vector<Hud> unlock = {};
   std::vector<WaypointWalk> walks = {};
   std::vector<Patrol> patrols = {};
@@ -85,22 +86,24 @@ class AssassinationTemplate : public Level {
     if (!row_.laterForm) SetWinnable(false);
     createStartingTroops(false);
     spawnAll(*this, row_.levels, row_.afterStarting);
-    if (!row_.laterForm) {
-      setHud(*this, row_.lock, false);
-      deployIntro();
-    }
+    setHud(*this, row_.lock, false);
+    if (!row_.laterForm) deployIntro();
     mark(row_.deployQuery, true);
+    afterDeployMarking();
   }
 
-  void createStartingTroops(bool forPlinthInspector) {
+  // Virtual: a member that sets more of its globals here (a spell level) still runs them at deploy.
+  virtual void createStartingTroops(bool forPlinthInspector) {
     spawnAll(*this, row_.levels, row_.startingTroops);
     if (forPlinthInspector) spawnAll(*this, row_.levels, row_.flagged);
   }
 
   void onLevelStart() {
     if (row_.laterForm) {
-      SetBattleTimeoutTime(240, 0);
-      SetWinnable(false);
+      if (!row_.hostVictory) {
+        SetBattleTimeoutTime(240, 0);
+        SetWinnable(false);
+      }
       beforeBarType();
       SetVictoryBarType("ASSASSINATION");
       mark(row_.startQuery, false);
@@ -121,6 +124,7 @@ class AssassinationTemplate : public Level {
   // ---- hooks ----
   virtual void deployFirst() {}
   virtual void deployIntro() {}
+  virtual void afterDeployMarking() {}
   virtual void battleSteps() {}
   virtual void beforeBarType() {}
   virtual void afterMarking() {}

@@ -9,6 +9,8 @@
 namespace bs::levels::chapter2_3 {
 
 std::vector<LevelEntry> campaign2_1Levels();
+// The lesson form of the first chapter 2 battle, listed by campaign2_1Levels.
+LevelEntry campaign2_1_variantLevel();
 std::vector<LevelEntry> campaign2_2Levels();
 std::vector<LevelEntry> campaign2_2_aLevels();
 std::vector<LevelEntry> campaign2_3Levels();

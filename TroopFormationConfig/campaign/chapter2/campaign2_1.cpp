@@ -1,6 +1,7 @@
 // The first story battle of chapter 2, on the chapter 2 skeleton: the archers fall back at the first
 // enemy death, a closing framing and line come at a later count, and the battle becomes winnable
-// after the last. Its versions differ only in the rows below.
+// after the last. Its versions differ only in the rows below; the lesson form, campaign2_1_variant,
+// stands on the order lesson instead and has a file of its own.
 #include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
 #include "TroopFormationConfig/campaign/chapter2_3.hpp"
 
@@ -116,6 +117,7 @@ std::vector<LevelEntry> campaign2_1Levels() {
                                         .winDelay = 5,
                                         .winLine = "TXT_FTUE2_BATTLE_3B",
                                         .relockStandGuard = true}),
+      campaign2_1_variantLevel(),
   };
 }
 

@@ -22,6 +22,7 @@ const AutoCase kCases[] = {
     {"campaign2_1", K::Victory},
     {"campaign2_1_a", K::Victory},
     {"campaign2_1_a_variant", K::Victory},
+    {"campaign2_1_variant"},
     {"campaign2_2", K::Victory},
     {"campaign2_2_a", K::Victory},
     {"campaign2_3", K::Victory},
@@ -68,7 +69,8 @@ const AutoCase kCases[] = {
 
 // Under automatic play the player's units walk only into areas that have callbacks (registered during
 // deploy, they walk in 10 s after Fight): campaign2a_3's portal is reached and won; the fleeing target
-// of campaign3c_6 reaches "end" before its turn to die comes.
+// of campaign3c_6 reaches "end" before its turn to die comes. Automatic play never selects or orders,
+// so campaign2_1_variant's order lesson holds Fight locked and the run ends in the deploy phase.
 class Chapter2And3AutoPlay : public ::testing::TestWithParam<AutoCase> {};
 
 TEST_P(Chapter2And3AutoPlay, PlaysToItsEndWithoutScriptErrors) {
