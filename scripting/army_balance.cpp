@@ -27,22 +27,50 @@ double Library::GetArmyBalanceSystemValue(double offset) const {
 int Library::OppositionSizeControl_GetNumberOfUnits(double level) {
   if (level != static_cast<int>(level)) return 0;
   switch (static_cast<int>(level)) {
-    case 1: case 2: return 5;
-    case 3: case 4: return 7;
-    case 5: case 6: return 8;
-    case 7: case 8: return 9;
-    case 9: case 10: return 10;
-    case 11: case 12: return 11;
-    case 13: case 14: return 12;
-    case 15: case 16: return 13;
-    case 17: case 18: case 19: case 20: return 14;
-    case 21: case 22: case 23: return 15;
-    case 24: case 25: return 16;
-    default: return 0;
+    case 1:
+    case 2:
+      return 5;
+    case 3:
+    case 4:
+      return 7;
+    case 5:
+    case 6:
+      return 8;
+    case 7:
+    case 8:
+      return 9;
+    case 9:
+    case 10:
+      return 10;
+    case 11:
+    case 12:
+      return 11;
+    case 13:
+    case 14:
+      return 12;
+    case 15:
+    case 16:
+      return 13;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+      return 14;
+    case 21:
+    case 22:
+    case 23:
+      return 15;
+    case 24:
+    case 25:
+      return 16;
+    default:
+      return 0;
   }
 }
 
-int Library::countEnemies() { return static_cast<int>(host_.GetUnits("*", std::string_view("*"), 1.0).size()); }
+int Library::countEnemies() {
+  return static_cast<int>(host_.GetUnits("*", std::string_view("*"), 1.0).size());
+}
 
 void Library::OppositionSizeControl_SetUp(Args args) {
   const double level = args.empty() ? 0 : args[0].asNumber();
@@ -64,17 +92,20 @@ void Library::OppositionSizeControl_SetUp(Args args) {
     return;
   }
   if (OppositionSizeControl_numberOfUnitsSpawned < OppositionSizeControl_numberOfUnitsTotal) {
-    log("OppositionSizeControl - Set up with ", OppositionSizeControl_numberOfUnitsSpawned, " starting units, a unit level of ",
-        OppositionSizeControl_levelOfUnits, " and a limit of ", OppositionSizeControl_numberOfUnitsTotal);
+    log("OppositionSizeControl - Set up with ", OppositionSizeControl_numberOfUnitsSpawned,
+        " starting units, a unit level of ", OppositionSizeControl_levelOfUnits, " and a limit of ",
+        OppositionSizeControl_numberOfUnitsTotal);
   } else {
-    log("OppositionSizeControl - Starting units higher or equal to target number of units, no extras will be spawned");
+    log("OppositionSizeControl - Starting units higher or equal to target number of units, no extras will be "
+        "spawned");
     OppositionSizeControl_active = false;
   }
 }
 
 void Library::OppositionSizeControl_onUnitDestroyed(UnitHandle unit) {
   if (!OppositionSizeControl_active) {
-    log("OppositionSizeControl - OppositionSizeControl_onUnitDestroyed being called without being set up properly");
+    log("OppositionSizeControl - OppositionSizeControl_onUnitDestroyed being called without being set up "
+        "properly");
     return;
   }
   if (unit.side() != 1) return;
@@ -85,8 +116,8 @@ void Library::OppositionSizeControl_onUnitDestroyed(UnitHandle unit) {
   const int present = countEnemies();
   if (present != current) {
     const double extra = present - current;
-    log("OppositionSizeControl - Extra ", extra, " units detected, changing total spawned to ", spawned + extra, " of ",
-        target);
+    log("OppositionSizeControl - Extra ", extra, " units detected, changing total spawned to ",
+        spawned + extra, " of ", target);
     spawned += extra;
     current = present;
   }
@@ -94,13 +125,15 @@ void Library::OppositionSizeControl_onUnitDestroyed(UnitHandle unit) {
     const int before = countEnemies();
     const Value draw[] = {Value("List_OppositionSizeControlSpawns")};
     const Value next = GetRandomisedRandomThing(Args(draw));
-    RespawnUnits(next.isText() ? std::string_view(next.asText()) : std::string_view(), OppositionSizeControl_levelOfUnits,
-                 Value());
+    RespawnUnits(next.isText() ? std::string_view(next.asText()) : std::string_view(),
+                 OppositionSizeControl_levelOfUnits, Value());
     const double added = countEnemies() - before;
     spawned += added;
     current += added;
-    if (added == 1) log("OppositionSizeControl - Spawning 1 unit making ", spawned, " of ", target);
-    else log("OppositionSizeControl - Spawning ", added, " units making ", spawned, " of ", target);
+    if (added == 1)
+      log("OppositionSizeControl - Spawning 1 unit making ", spawned, " of ", target);
+    else
+      log("OppositionSizeControl - Spawning ", added, " units making ", spawned, " of ", target);
   } else if (spawned > target) {
     log("OppositionSizeControl - Limit of ", target, " exceeded (total of ", spawned, " spawned)");
   } else {

@@ -17,7 +17,8 @@ struct MemFn<R (C::*)(P...)> {
   using Class = C;
   using Result = R;
   using Params = std::tuple<P...>;
-  static constexpr bool takesArgs = sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
+  static constexpr bool takesArgs =
+      sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
   template <class F>
   static Value apply(F&& f, Args args) {
     return applyArgs<R, P...>(std::forward<F>(f), args, std::index_sequence_for<P...>{});
@@ -32,8 +33,8 @@ Value callMember(typename MemFn<M>::Class* obj, M m, Args args) {
   if constexpr (T::takesArgs) {
     return invokeToValue<typename T::Result>([&]() -> typename T::Result { return (obj->*m)(args); });
   } else {
-    return T::apply([&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); },
-                    args);
+    return T::apply(
+        [&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); }, args);
   }
 }
 
@@ -79,7 +80,7 @@ decltype(auto) callWithDefaults(Obj* obj, A&&... a) {
   using Params = typename T::Params;
   constexpr std::size_t N = std::tuple_size_v<Params>;
   static_assert(sizeof...(A) <= N, "too many arguments");
-  return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
     auto given = std::forward_as_tuple(std::forward<A>(a)...);
     // By value: a converted argument must outlive this helper, up to the call itself.
     auto arg = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
@@ -95,7 +96,8 @@ decltype(auto) callWithDefaults(Obj* obj, A&&... a) {
     };
     (void)arg;
     return (obj->*M)(arg(std::integral_constant<std::size_t, I>{})...);
-  }(std::make_index_sequence<N>{});
+  }
+  (std::make_index_sequence<N>{});
 }
 
 }  // namespace detail

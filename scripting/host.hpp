@@ -28,7 +28,6 @@ class Host {
  public:
   virtual ~Host() = default;
 
-
  protected:
   using Text = host_types::Text;
   using OptText = host_types::OptText;

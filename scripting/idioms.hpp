@@ -22,12 +22,24 @@ enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChan
 inline void setHud(Level& l, std::initializer_list<Hud> buttons, bool on) {
   for (Hud h : buttons) {
     switch (h) {
-      case Hud::Fight: l.SetFightButtonEnabled(on); break;
-      case Hud::AutoOrders: l.SetAutoOrdersButtonEnabled(on); break;
-      case Hud::StandGuard: l.SetStandGuardButtonEnabled(on); break;
-      case Hud::MultipleSelection: l.SetMultipleUnitSelectionButtonEnabled(on); break;
-      case Hud::SelectionChange: l.EnableSelectionChange(on); break;
-      case Hud::CameraControl: l.EnableCameraControl(on); break;
+      case Hud::Fight:
+        l.SetFightButtonEnabled(on);
+        break;
+      case Hud::AutoOrders:
+        l.SetAutoOrdersButtonEnabled(on);
+        break;
+      case Hud::StandGuard:
+        l.SetStandGuardButtonEnabled(on);
+        break;
+      case Hud::MultipleSelection:
+        l.SetMultipleUnitSelectionButtonEnabled(on);
+        break;
+      case Hud::SelectionChange:
+        l.EnableSelectionChange(on);
+        break;
+      case Hud::CameraControl:
+        l.EnableCameraControl(on);
+        break;
     }
   }
 }

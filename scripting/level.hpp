@@ -41,8 +41,10 @@ void appendPrintForm(std::string& out, T n) {
 }
 template <class T>
 void appendPrintForm(std::string& out, const std::optional<T>& o) {
-  if (o) appendPrintForm(out, *o);
-  else out += "nil";
+  if (o)
+    appendPrintForm(out, *o);
+  else
+    out += "nil";
 }
 }  // namespace detail
 
@@ -87,8 +89,10 @@ class Level {
 
   template <class T>
   T* target() const {
-    if constexpr (std::is_same_v<T, Host>) return &host_;
-    else return &lib_;
+    if constexpr (std::is_same_v<T, Host>)
+      return &host_;
+    else
+      return &lib_;
   }
 
   // What a level passes where a value is wanted: its member functions and the library's and host's
@@ -113,11 +117,16 @@ class Level {
   template <class X>
   Function toFunction(X&& x) {
     using A = std::remove_cvref_t<decltype(adapt(std::forward<X>(x)))>;
-    if constexpr (std::is_same_v<A, Function>) return adapt(std::forward<X>(x));
-    else if constexpr (std::is_same_v<A, Value>) return x.asFunction();
-    else if constexpr (std::is_same_v<A, std::nullptr_t>) return Function();
-    else if constexpr (std::is_class_v<A> && requires { &A::operator(); }) return Function(std::forward<X>(x));
-    else return Function();  // a number, a text, a truth value: not a function
+    if constexpr (std::is_same_v<A, Function>)
+      return adapt(std::forward<X>(x));
+    else if constexpr (std::is_same_v<A, Value>)
+      return x.asFunction();
+    else if constexpr (std::is_same_v<A, std::nullptr_t>)
+      return Function();
+    else if constexpr (std::is_class_v<A> && requires { &A::operator(); })
+      return Function(std::forward<X>(x));
+    else
+      return Function();  // a number, a text, a truth value: not a function
   }
 
  protected:
@@ -159,7 +168,8 @@ class Level {
     template <class D, class F, class... P>
     TimerRecord operator()(D&& delay, F&& fn, P&&... params) const {
       return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)),
-                                      level->toFunction(std::forward<F>(fn)), level->adapt(std::forward<P>(params))...);
+                                      level->toFunction(std::forward<F>(fn)),
+                                      level->adapt(std::forward<P>(params))...);
     }
     // No callback at all: the library's own error.
     template <class D>
@@ -180,7 +190,8 @@ class Level {
     operator Function() const { return bindMember<&Library::print>(&level->lib_, "print"); }
   } print{this};
   Bound<&Library::AddVisualTimer> AddVisualTimer{this, "AddVisualTimer"};
-  Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{this, "CancelTimer"};
+  Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{
+      this, "CancelTimer"};
   Bound<&Library::CancelAllTimers> CancelAllTimers{this, "CancelAllTimers"};
   void CancelTimer(TimerRecord record) { lib_.CancelTimer(record); }
   template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
@@ -209,11 +220,17 @@ class Level {
   Bound<&Library::SwitchBarricadesToDefender> SwitchBarricadesToDefender{this, "SwitchBarricadesToDefender"};
   Bound<&Library::SwitchSideToPlayer> SwitchSideToPlayer{this, "SwitchSideToPlayer"};
   Bound<&Library::ForceGiveMoveOrder> ForceGiveMoveOrder{this, "ForceGiveMoveOrder"};
-  static bool startswith(std::string_view text, std::string_view prefix) { return Library::startswith(text, prefix); }
-  static bool endswith(std::string_view text, std::string_view suffix) { return Library::endswith(text, suffix); }
+  static bool startswith(std::string_view text, std::string_view prefix) {
+    return Library::startswith(text, prefix);
+  }
+  static bool endswith(std::string_view text, std::string_view suffix) {
+    return Library::endswith(text, suffix);
+  }
 
-  Bound<&Library::CreateRandomisedListOfThings> CreateRandomisedListOfThings{this, "CreateRandomisedListOfThings"};
-  Bound<&Library::AddToRandomisedListOfThings> AddToRandomisedListOfThings{this, "AddToRandomisedListOfThings"};
+  Bound<&Library::CreateRandomisedListOfThings> CreateRandomisedListOfThings{this,
+                                                                             "CreateRandomisedListOfThings"};
+  Bound<&Library::AddToRandomisedListOfThings> AddToRandomisedListOfThings{this,
+                                                                           "AddToRandomisedListOfThings"};
   Bound<&Library::GetRandomisedRandomThing> GetRandomisedRandomThing{this, "GetRandomisedRandomThing"};
   Bound<&Library::GetSizeOfRandomisedList> GetSizeOfRandomisedList{this, "GetSizeOfRandomisedList"};
 
@@ -222,7 +239,8 @@ class Level {
   Bound<&Library::GetArmyBalanceEasy> GetArmyBalanceEasy{this, "GetArmyBalanceEasy"};
   Bound<&Library::GetArmyBalanceNormal> GetArmyBalanceNormal{this, "GetArmyBalanceNormal"};
   Bound<&Library::GetArmyBalanceHard> GetArmyBalanceHard{this, "GetArmyBalanceHard"};
-  Bound<&Library::OppositionSizeControl_SetUp> OppositionSizeControl_SetUp{this, "OppositionSizeControl_SetUp"};
+  Bound<&Library::OppositionSizeControl_SetUp> OppositionSizeControl_SetUp{this,
+                                                                           "OppositionSizeControl_SetUp"};
   Bound<&Library::OppositionSizeControl_onUnitDestroyed> OppositionSizeControl_onUnitDestroyed{
       this, "OppositionSizeControl_onUnitDestroyed"};
 };

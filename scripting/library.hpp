@@ -91,7 +91,8 @@ class Library {
   UnitList CheckAttackersInTrigger(std::string_view trigger);
 
   // ---- spawning wrappers and shortcuts ----
-  int SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride, const Value& applyBuffs);
+  int SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
+                 const Value& applyBuffs);
   int RespawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride);
   int SpawnPlayerUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
                        const Value& applyBuffs) {
@@ -117,7 +118,9 @@ class Library {
 
   // The three slot arrays, slot 1 first (index 0 here).
   const std::vector<std::vector<Value>>& randomThingList() const { return randomThingList_; }
-  const std::vector<std::vector<Value>>& randomisedRandomThingList() const { return randomisedRandomThingList_; }
+  const std::vector<std::vector<Value>>& randomisedRandomThingList() const {
+    return randomisedRandomThingList_;
+  }
   const std::vector<int>& randomThingSpawnCount() const { return randomThingSpawnCount_; }
 
   // ---- army balance ----

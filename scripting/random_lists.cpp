@@ -61,8 +61,10 @@ void Library::UpdateRandomisedListOfThings(bool clearList, const Value& listName
   auto& entries = randomThingList_[static_cast<std::size_t>(index - 1)];
   if (clearList) entries.clear();
   const Value head = named ? listName : Value("");
-  if (entries.empty()) entries.push_back(head);
-  else entries[0] = head;
+  if (entries.empty())
+    entries.push_back(head);
+  else
+    entries[0] = head;
   if (!named) entries.push_back(listName);
   entries.insert(entries.end(), items.begin(), items.end());
   RandomiseRandomisedListOfThings(index);
@@ -73,7 +75,8 @@ void Library::CreateRandomisedListOfThings(Args args) {
 }
 
 void Library::AddToRandomisedListOfThings(Args args) {
-  UpdateRandomisedListOfThings(false, args.empty() ? Value() : args[0], args.empty() ? args : args.subspan(1));
+  UpdateRandomisedListOfThings(false, args.empty() ? Value() : args[0],
+                               args.empty() ? args : args.subspan(1));
 }
 
 Value Library::GetRandomisedRandomThing(Args args) {
@@ -98,9 +101,12 @@ Value Library::GetRandomisedRandomThing(Args args) {
     if (static_cast<std::size_t>(position) > order.size()) RandomiseRandomisedListOfThings(index);
   }
   if (result.isNil()) {
-    if (listName.isNil()) log("GetRandomisedRandomThing -- no unnamed list created so nothing to return");
-    else if (listName.isText()) log("GetRandomisedRandomThing -- nothing to return from ", listName.asText(), "!");
-    else log("GetRandomisedRandomThing -- nothing to return from unknown listName!");
+    if (listName.isNil())
+      log("GetRandomisedRandomThing -- no unnamed list created so nothing to return");
+    else if (listName.isText())
+      log("GetRandomisedRandomThing -- nothing to return from ", listName.asText(), "!");
+    else
+      log("GetRandomisedRandomThing -- nothing to return from unknown listName!");
   }
   return result;
 }

@@ -24,7 +24,8 @@ void Library::freeSlot(std::uint32_t slot) {
 }
 
 TimerRecord Library::AddTimer(Args args) {
-  const std::uint32_t slot = newTimer(args.empty() ? Value() : args[0], args.size() < 2 ? Function() : args[1].asFunction());
+  const std::uint32_t slot =
+      newTimer(args.empty() ? Value() : args[0], args.size() < 2 ? Function() : args[1].asFunction());
   if (args.size() > 2) slots_[slot].params.assign(args.begin() + 2, args.end());
   return enqueue(slot);
 }
@@ -78,8 +79,9 @@ void Library::CancelTimer(const Value& fnOrNil) {
 }
 
 void Library::CancelTimer(TimerRecord record) {
-  auto it = std::find_if(queue_.begin(), queue_.end(),
-                         [&](const QueueEntry& e) { return e.serial == record.serial && e.slot == record.slot; });
+  auto it = std::find_if(queue_.begin(), queue_.end(), [&](const QueueEntry& e) {
+    return e.serial == record.serial && e.slot == record.slot;
+  });
   if (it == queue_.end()) return;
   freeSlot(it->slot);
   queue_.erase(it);

@@ -70,8 +70,12 @@ void Library::DisableTrigger(std::string_view trigger) {
 UnitList Library::CheckUnitsInTrigger(std::string_view trigger, const Value& side) {
   return host_.GetUnitsInTrigger(trigger, side);
 }
-UnitList Library::CheckDefendersInTrigger(std::string_view trigger) { return CheckUnitsInTrigger(trigger, 1); }
-UnitList Library::CheckAttackersInTrigger(std::string_view trigger) { return CheckUnitsInTrigger(trigger, 0); }
+UnitList Library::CheckDefendersInTrigger(std::string_view trigger) {
+  return CheckUnitsInTrigger(trigger, 1);
+}
+UnitList Library::CheckAttackersInTrigger(std::string_view trigger) {
+  return CheckUnitsInTrigger(trigger, 0);
+}
 int Library::CountUnitsInTrigger(std::string_view trigger, const Value& side) {
   return static_cast<int>(CheckUnitsInTrigger(trigger, side).size());
 }

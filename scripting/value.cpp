@@ -133,16 +133,28 @@ std::string numberString(double n) {
 
 void Value::appendTo(std::string& out) const {
   switch (kind()) {
-    case Kind::Nil: out += "nil"; break;
-    case Kind::Bool: out += std::get<bool>(v_) ? "true" : "false"; break;
-    case Kind::Number: appendNumber(out, std::get<double>(v_)); break;
-    case Kind::Text: out += std::get<std::string>(v_); break;
+    case Kind::Nil:
+      out += "nil";
+      break;
+    case Kind::Bool:
+      out += std::get<bool>(v_) ? "true" : "false";
+      break;
+    case Kind::Number:
+      appendNumber(out, std::get<double>(v_));
+      break;
+    case Kind::Text:
+      out += std::get<std::string>(v_);
+      break;
     case Kind::Function:
       out += "function: ";
       out += std::get<Function>(v_).name();
       break;
-    case Kind::Unit: std::get<UnitHandle>(v_).appendTo(out); break;
-    case Kind::List: out += "table"; break;
+    case Kind::Unit:
+      std::get<UnitHandle>(v_).appendTo(out);
+      break;
+    case Kind::List:
+      out += "table";
+      break;
   }
 }
 

@@ -101,9 +101,10 @@ class Function {
   Function() = default;
   Function(std::nullptr_t) {}
   // A function written in place (a lambda): its identity is this one creation.
-  template <class F, class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
-                                              !std::is_same_v<std::decay_t<F>, Function> &&
-                                              !std::is_same_v<std::decay_t<F>, Value>>,
+  template <class F,
+            class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
+                                     !std::is_same_v<std::decay_t<F>, Function> &&
+                                     !std::is_same_v<std::decay_t<F>, Value>>,
             class = decltype(&std::decay_t<F>::operator())>
   Function(F&& lambda, const char* name = "anonymous");
 
@@ -240,8 +241,10 @@ std::remove_cvref_t<P> fromValue(const Value* v) {
   } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
     if (!v || v->isNil()) return T{};
     if (v->isText()) return T(v->asText());
-    if constexpr (std::is_same_v<T, std::string>) return v->str();
-    else return T{};  // a view cannot hold a formatted number; callbacks that need one take Value
+    if constexpr (std::is_same_v<T, std::string>)
+      return v->str();
+    else
+      return T{};  // a view cannot hold a formatted number; callbacks that need one take Value
   } else if constexpr (std::is_same_v<T, UnitHandle>) {
     return v ? v->asUnit() : UnitHandle();
   } else if constexpr (std::is_same_v<T, Function>) {
@@ -271,8 +274,7 @@ Value invokeToValue(F&& f) {
 // Calls `f` with `args` converted to P..., dropping extra arguments and defaulting missing ones.
 template <class R, class... P, class F, std::size_t... I>
 Value applyArgs(F&& f, Args args, std::index_sequence<I...>) {
-  return invokeToValue<R>(
-      [&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); });
+  return invokeToValue<R>([&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); });
 }
 
 template <class F>
@@ -319,5 +321,7 @@ Value Function::call(A&&... a) const {
 
 template <>
 struct std::hash<bs::UnitHandle> {
-  std::size_t operator()(const bs::UnitHandle& u) const noexcept { return std::hash<std::uint32_t>()(u.hostId()); }
+  std::size_t operator()(const bs::UnitHandle& u) const noexcept {
+    return std::hash<std::uint32_t>()(u.hostId());
+  }
 };

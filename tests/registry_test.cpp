@@ -1,8 +1,8 @@
+#include "scripting/registry.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "scripting/registry.hpp"
 
 namespace bs {
 
@@ -37,7 +37,7 @@ TEST(Registry, BareNameFindsTheTopLevelScriptAndTheSubfolderNeedsItsPath) {
   EXPECT_EQ(r.find("119_PvP_Maps/PVP11_Dorr"), sub);
   EXPECT_EQ(r.find("Media/GameData/TroopFormationConfig/119_PvP_Maps/PVP11_Dorr"), sub);
   EXPECT_EQ(r.find("PVP12_Only"), &r.all()[2]);  // a subfolder map without a twin by its bare name
-  EXPECT_EQ(r.find("pvp11_dorr"), nullptr);       // letter case counts
+  EXPECT_EQ(r.find("pvp11_dorr"), nullptr);      // letter case counts
   EXPECT_THROW(r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}}), std::logic_error);
 }
 

@@ -1,6 +1,7 @@
+#include "scripting/idioms.hpp"
+
 #include <gtest/gtest.h>
 
-#include "scripting/idioms.hpp"
 #include "sim/battle.hpp"
 #include "tests/support/trace_matchers.hpp"
 
@@ -14,7 +15,8 @@ class IdiomLevel final : public Level {
  public:
   IdiomLevel() { define("onDeployStart", &IdiomLevel::onDeployStart); }
   void onDeployStart() {
-    idioms::setHud(*this, {idioms::Hud::Fight, idioms::Hud::AutoOrders, idioms::Hud::MultipleSelection}, false);
+    idioms::setHud(*this, {idioms::Hud::Fight, idioms::Hud::AutoOrders, idioms::Hud::MultipleSelection},
+                   false);
     idioms::reinforce(*this, {"vfx1", "vfx2"}, "wave1", Army);
     idioms::standstill(*this, "camp");
   }

@@ -25,7 +25,10 @@ class Tiny final : public Level {
     if (!unit.defender()) return;
     if (++destroyed == 3) AddTimer(2, &Tiny::spawnwave1);
   }
-  void spawnwave1() { print("wave", 1, true, 0.5); SpawnUnits("wave1", Army); }
+  void spawnwave1() {
+    print("wave", 1, true, 0.5);
+    SpawnUnits("wave1", Army);
+  }
   int destroyed = 0;
   int Army = 4;
 };
