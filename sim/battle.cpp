@@ -141,7 +141,7 @@ void Battle::settle() {
 void Battle::applyRules() {
   if (host_->outcome() || stoppedOrEnded()) return;
   if (!host_->anyLiving(0)) {
-    host_->decide(host_->winIfLose() ? Outcome::Kind::Victory : Outcome::Kind::Defeat, "rule");
+    host_->decide(Outcome::Kind::Defeat, "rule");
     host_->afterRule();
     return;
   }

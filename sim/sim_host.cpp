@@ -20,6 +20,8 @@ void SimHost::decide(Outcome::Kind kind, std::string reason) {
       stopped_ = true;
     return;
   }
+  // WinIfLose(true): from then on every defeat (Lose, the army lost, the battle clock) counts as victory.
+  if (kind == Outcome::Kind::Defeat && winIfLose_) kind = Outcome::Kind::Victory;
   outcome_ = Outcome{kind, reason};
   static const char* const kWords[] = {"victory", "defeat", "silent victory"};
   outcomeLine_ = std::string("= ") + kWords[static_cast<int>(kind)] + " (" + reason + ")";

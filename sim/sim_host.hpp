@@ -30,8 +30,8 @@
 // - Deaths and area crossings are reported in deploy as in battle; only the outcome rules and the
 //   side-emptied events wait for the battle phase. onCinematicCameraEnd comes only from a scenario.
 // - SetWinnable(false) suspends only the victory rule; defeat by loss of the army still applies.
-// - WinIfLose(true) turns only the defeat by loss of the army into victory; Lose() and the battle
-//   clock still decide a defeat.
+// - WinIfLose(true) turns every later defeat (Lose, the army lost, the battle clock) into victory,
+//   with the defeat's reason; WinIfLose(false) undoes it.
 // - After WinSilently the run goes on; a later Win or Lose is recorded, changes nothing and ends the
 //   run.
 // - The battle clock runs out as a defeat unless the scenario says `timeout victory`; the level's

@@ -113,10 +113,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"WinIfLoseTurnsArmyLossIntoVictory",
                                   spawnOne().on("onLevelStart", [](HookLevel& l) { l.WinIfLose(true); }),
                                   [](sim::Battle& b) { killAll(b, 0); }, "= victory (rule)", true},
-                      OutcomeCase{"WinIfLoseLeavesLoseADefeat",
+                      OutcomeCase{"WinIfLoseTurnsLoseIntoVictory",
                                   spawnOne().on("onLevelStart",
                                                 [](HookLevel& l) {
                                                   l.WinIfLose(true);
+                                                  l.Lose();
+                                                }),
+                                  [](sim::Battle&) {}, "= victory (Lose)", true},
+                      OutcomeCase{"WinIfLoseTurnsTheBattleClockIntoVictory",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.WinIfLose(true);
+                                                  l.SetBattleTimeoutTime(5, 0);
+                                                }),
+                                  [](sim::Battle& b) { b.advance(10); }, "= victory (battle clock)", true},
+                      OutcomeCase{"WinIfLoseFalseKeepsDefeat",
+                                  spawnOne().on("onLevelStart",
+                                                [](HookLevel& l) {
+                                                  l.WinIfLose(true);
+                                                  l.WinIfLose(false);
                                                   l.Lose();
                                                 }),
                                   [](sim::Battle&) {}, "= defeat (Lose)", true},
