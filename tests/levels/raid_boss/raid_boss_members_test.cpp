@@ -201,6 +201,14 @@ TEST_P(RaidBossMember, PlaysItsOwnLineSpellSpoilsAndContestIndex) {
   EXPECT_THAT(r.battleCalls(), testing::ContainsInOrder(
                                    std::vector<std::string>{at(180, "Win()"), at(180, "= victory (Win)")}));
   EXPECT_EQ(r.b.scriptErrors(), 0);
+
+  // No raid boss level has a preview of its own: the plinth inspector is asked for no group.
+  sim::Trace preview;
+  EXPECT_THAT(sim::preview(m.level, {}, &preview), IsEmpty());
+  EXPECT_THAT(preview.lines(0), ::testing::Contains("> createStartingTroops(true) (no handler)"));
+  std::vector<std::string> previewCalls = preview.calls(0);
+  std::erase_if(previewCalls, bookkeeping);  // the library reads the castle level as it loads
+  EXPECT_THAT(previewCalls, IsEmpty());
 }
 
 std::string memberName(const ::testing::TestParamInfo<Member>& info) { return info.param.level; }

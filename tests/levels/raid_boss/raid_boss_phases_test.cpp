@@ -226,9 +226,24 @@ TEST_P(RaidBossDeaths, OnlyTheSecondTitanComesBackAndOnlyTiersWithoutItLogDeaths
   Raid r(c.level);
   r.start();
   r.runTo(100);
+  // Besides the boss and the starting troops, a troop stream's unit and (tiers 4 and 5) an allied unit:
+  // none of them is the second titan, so none of their deaths schedules anything.
+  std::vector<UnitHandle> others = {r.b.units("start").front(), r.b.units("Boss").front(),
+                                    r.b.units("SM*").front()};
+  const bool allies = std::string(c.level).ends_with("4") || std::string(c.level).ends_with("5");
+  if (allies) {
+    ASSERT_FALSE(r.b.units("*Ally*").empty());
+    others.push_back(r.b.units("*Ally*").front());
+  }
+  std::vector<std::string> logged;
+  for (UnitHandle u : others) {
+    // Groups the test declares none of hold units named after the group, on side 1.
+    const std::string g = u.spawnId();
+    logged.push_back(
+        at(100, "ScriptPrint(\"Unit Destroyed:  [Unit '" + g + "' side:1 spawnId:'" + g + "']\")"));
+  }
   const std::size_t mark = r.b.mark();
-  r.b.kill(r.b.units("start").front());
-  r.b.kill(r.b.units("Boss").front());
+  for (UnitHandle u : others) r.b.kill(u);
   if (c.titan2) {
     ASSERT_EQ(r.b.units("Titan").size(), 1u);
     r.b.kill(r.b.units("Titan").front());
@@ -241,8 +256,7 @@ TEST_P(RaidBossDeaths, OnlyTheSecondTitanComesBackAndOnlyTiersWithoutItLogDeaths
     expected = {at(109, vfx("Titan1")),
                 at(110, "SpawnUnitsInternal(\"Titan\", true, " + std::to_string(c.titan2) + ", -1, true)")};
   } else {
-    expected = {at(100, R"(ScriptPrint("Unit Destroyed:  [Unit 'start' side:1 spawnId:'start']"))"),
-                at(100, R"(ScriptPrint("Unit Destroyed:  [Unit 'Boss' side:1 spawnId:'Boss']"))")};
+    expected = logged;
   }
   EXPECT_THAT(withoutStreams(r.timed(mark, r.t0)), ElementsAreArray(expected));
 
