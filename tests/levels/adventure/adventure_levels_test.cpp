@@ -351,6 +351,59 @@ TEST_P(AdventureAreaLevel, AreasReleaseTheirWavesForTheFirstAttackerOnly) {
   EXPECT_THAT(timedOps(b, mark, zero, kWaveOps), ElementsAreArray(sorted(expected)));
 }
 
+// An attacker that stands in the first area before the areas are armed releases that wave as Fight
+// arms them; the area is disarmed by it, and the other areas wait for their own first attacker.
+TEST_P(AdventureAreaLevel, AttackerAlreadyInsideReleasesItsWaveWhenTheAreasAreArmed) {
+  const Case& c = GetParam();
+  const Wave& first = c.waves.front();
+  sim::BattleOptions o;
+  o.host.groups = {group("[START]scouts", 0, "Scout", 1)};
+  sim::Battle b(nameOf(c), o);
+  b.deploy();
+  b.enter(first.area, b.units("[START]scouts").front());
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(14);
+  const double zero = b.now();
+  ASSERT_TRUE(b.fight());
+  const std::size_t mark = b.mark();  // the spoils and trigger registrations have run
+  b.advance(10);
+  b.enter(first.area, b.attackers().back());  // already disarmed: nothing more
+  b.advance(10);
+  std::vector<Timed> expected;
+  released(c, first, 0, 0, expected);
+  EXPECT_THAT(timedOps(b, mark, zero, kWaveOps), ElementsAreArray(sorted(expected)));
+}
+
+// The level functions stand in the script state under their own names, and no others of their kind.
+TEST_P(AdventureLevel, LevelFunctionsKeepTheirNames) {
+  const Case& c = GetParam();
+  sim::Battle b(nameOf(c));
+  std::vector<std::string> expected = {"talkingHead2", "removeText", "revealUI"};
+  if (c.framed) expected.insert(expected.end(), {"talkingHead1", "framecamera"});
+  for (std::size_t k = 1; k <= c.waves.size(); ++k) {
+    const Wave& w = c.waves[k - 1];
+    const std::string n = std::to_string(k);
+    if (w.warnAfter >= 0) {
+      // Levels 1 and 2 warn only their second wave, through a function without a number.
+      expected.push_back(c.number <= 2 ? "spawnVfx" : "spawnVfx" + n);
+      expected.push_back("spawnwave" + n);
+    }
+    if (w.by == By::Area) expected.push_back("trigger" + n + "enter_onTriggerEnter");
+    if (!w.fireballsAt.empty()) expected.push_back("fireball" + n);
+  }
+  std::vector<std::string> defined;
+  std::vector<std::string> candidates = {"talkingHead1", "talkingHead2", "removeText",
+                                         "revealUI",     "framecamera",  "spawnVfx"};
+  for (int k = 1; k <= 21; ++k) {
+    const std::string n = std::to_string(k);
+    candidates.insert(candidates.end(), {"spawnVfx" + n, "spawnwave" + n,
+                                         "trigger" + n + "enter_onTriggerEnter", "fireball" + n});
+  }
+  for (const std::string& name : candidates)
+    if (b.state().defines(name)) defined.push_back(name);
+  EXPECT_THAT(defined, ::testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_P(AdventureLevel, PreviewShowsTheStartingGroupItsWavesAndTheTitan) {
   const Case& c = GetParam();
   std::vector<std::string> expected = {"start@" + std::to_string(c.army)};
