@@ -208,7 +208,7 @@ class BattleTutorial4 final : public Level {
     shouldPlayTapUnitMovie = false;
   }
 
-  // The host locks selection here, so only the first selection counts.
+  // Selection change is locked here, so the host reports no further selection: only the first counts.
   void onUnitSelected(UnitHandle unit) {
     if (!unit.attacker()) return;
     shouldPlayTapUnitMovie = false;

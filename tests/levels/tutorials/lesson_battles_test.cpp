@@ -203,6 +203,27 @@ TEST_P(TapEnemyLesson, SelectionBringsTheTapEnemyStepAndTheOrderFramesTheCamera)
   EXPECT_TRUE(callsStarting(b, "ReturnCamera(").empty());
 }
 
+TEST_P(TapEnemyLesson, RestartSkipsTheLesson) {
+  sim::Battle b(GetParam().level, lesson(true));
+  b.deploy();
+  EXPECT_THAT(
+      b.trace().calls(),
+      ContainsInOrder(Lines{
+          "HasBattleBeenRestarted() -> true",
+          R"(ShowDialogInPosition("talkingheads/full/guard", "TXT_SP1A_BATTLE_RESTARTED", "BOTTOM_LEFT"))"}));
+  EXPECT_TRUE(callsStarting(b, "EnableSelectionChange(").empty());
+  EXPECT_TRUE(b.host().fightEnabled());
+  const std::size_t mark = b.mark();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(1);
+  b.select(militia(b, 0));
+  b.order(militia(b, 0), "MOVE");
+  b.advance(2);
+  for (const char* call : {"ShowDialog", "PlayTutorialMovie", "EnableSelectionChange(", "FrameCamera(",
+                           "SetFightButtonEnabled("})
+    EXPECT_TRUE(callsStarting(b, call, mark).empty()) << call;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothForms, TapEnemyLesson,
     ::testing::Values(

@@ -251,6 +251,35 @@ TEST_F(FirstBattle, WholeRoadEndsInTheApocalypseAndASilentVictory) {
   EXPECT_FALSE(b.over());
 }
 
+// Only skeleton deaths count, the fifth sends the titan on once, and the finale runs once.
+TEST_F(FirstBattle, OnlySkeletonDeathsCountAndTheTitanRunAndFinaleComeOnce) {
+  throughTheLesson();
+  b.kill(only("[START]FrontRow"));
+  b.kill(only("[START]Allies"));
+  EXPECT_TRUE(callsStarting(b, R"(SpawnUnitsInternal("killsecond")").empty());
+  b.kill(only("killsingle"));
+  const double k = b.now();
+  b.runUntil(k + 8);  // the titan has landed on the two "killsecond" skeletons: three deaths so far
+  const UnitHandle hero = only("Hero");
+  const std::string sendOn = R"(GiveNamedUnitMoveOrder("Hero", "Endgame"))";
+  b.kill(b.units("spawn2").at(0));
+  b.advance(1);
+  EXPECT_TRUE(callsStarting(b, sendOn).empty());
+  b.kill(b.units("spawn2").at(0));
+  b.advance(1);
+  EXPECT_EQ(callsStarting(b, sendOn).size(), 1u);
+  b.kill(b.units("spawn2").at(0));  // the sixth
+  b.advance(2);
+  EXPECT_EQ(callsStarting(b, sendOn).size(), 1u);
+  b.enter("Endgame", hero);
+  b.advance(0.1);
+  b.leave("Endgame", hero);
+  b.enter("Endgame", hero);
+  b.runUntil(k + 45);  // past the forced finale, which the titan's arrival cancelled
+  EXPECT_EQ(callsStarting(b, R"(PlayBattlefieldAnimation("ELDERSTONE1"))").size(), 1u);
+  EXPECT_EQ(callsStarting(b, R"(LogMetricsMilestoneEvent("ftue", "ftue_1800_movefrontlines"))").size(), 1u);
+}
+
 TEST_F(FirstBattle, ForcedFinaleComes40SecondsAfterTheEntranceWithoutTheFrontLineLine) {
   throughTheLesson();
   b.kill(only("killsingle"));

@@ -142,6 +142,41 @@ TEST_F(TutorialWalkThrough, ReachingTheStaffFirstJumpsToPhaseFour) {
   EXPECT_EQ(prompts(mark, R"(AddTargetCircle("Endgame"))"), 1u);
 }
 
+// The kill counts 3 and 13 act in any phase; the end area arms the finish only in phase 4.
+TEST(TutorialKillCounts, ActWhateverThePhaseAndTheEndArmsOnlyInPhaseFour) {
+  sim::BattleOptions o = prototypeMap();
+  o.host.groups.push_back(group("[START]MoreSkeletons", 1, "Skeleton", 12));
+  sim::Battle b("Tutorial", o);
+  b.deploy();
+  b.boxClose();
+  ASSERT_TRUE(b.fight());  // phase 1: "Trigger1" never reached
+  const UnitHandle soldier = b.units("[START]PlayerSoldiers").at(0);
+  b.enter("Endgame", soldier);
+  b.cast("Apocalypse", 1);
+  EXPECT_FALSE(b.outcome().has_value());
+  EXPECT_TRUE(callsStarting(b, "SetTroopAndSpellSelectorEnabled(true)").empty());
+  std::size_t mark = b.mark();
+  for (int kill = 1; kill <= 3; ++kill) b.kill(b.defenders().at(0));
+  b.advance(0.1);
+  EXPECT_THAT(
+      b.trace().calls(mark),
+      ContainsInOrder(Lines{
+          R"(SpawnUnitsInternal("spawn4", false, -1, 0, true) -> 3)", R"(AddTargetCircle("StaffofPower"))",
+          R"(SetTutorial("Grab the Staff or Power before the skeletons do!", "this popup at 3 second"))"}));
+  EXPECT_TRUE(callsStarting(b, R"(SpawnUnitsInternal("killmultiple")").empty());  // not in phase 2
+  mark = b.mark();
+  for (int kill = 4; kill <= 12; ++kill) b.kill(b.defenders().at(0));
+  EXPECT_TRUE(callsStarting(b, R"(AddTargetCircle("Endgame"))", mark).empty());
+  b.kill(b.defenders().at(0));
+  b.advance(0.1);
+  EXPECT_THAT(b.trace().calls(mark),
+              ContainsInOrder(Lines{
+                  R"(AddTargetCircle("Endgame"))",
+                  R"(SetTutorial("Get to the battle and destroy Rediruzu!", "this popup at 0 second"))"}));
+  b.kill(b.defenders().at(0));
+  EXPECT_EQ(callsStarting(b, R"(AddTargetCircle("Endgame"))").size(), 1u);
+}
+
 TEST_F(TutorialWalkThrough, BoxesOnlyCountInPhaseZero) {
   // A level-defined Tul_MessageBoxFinished takes no argument and replaces the library's.
   b.boxClose();
