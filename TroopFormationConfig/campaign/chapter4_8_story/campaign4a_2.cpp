@@ -23,7 +23,7 @@ class Campaign4a_2 final : public StoryLevel {
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    setButtons(kThreeButtons, false);
+    setHud(*this, kThreeButtons, false);
   }
 
   void createStartingTroops(bool) {
@@ -46,7 +46,7 @@ class Campaign4a_2 final : public StoryLevel {
     AddTimer(6, &Campaign4a_2::buttonunlock);
   }
 
-  void buttonunlock() { setButtons(kThreeButtons, true); }
+  void buttonunlock() { setHud(*this, kThreeButtons, true); }
 
   void onLevelStart() {
     SetTriggerCallbacks("trigger1", &Campaign4a_2::trigger1_onTriggerEnter);

@@ -26,7 +26,7 @@ class Campaign4d_6 final : public StoryLevel {
     SpawnUnits("Enemy", Army1);
     SpawnUnits("Enemy1", Army2);
     PlayVFX("ElderStone_EnergyProp", "fx1");
-    setButtons(kThreeButtons, false);
+    setHud(*this, kThreeButtons, false);
   }
 
   // Only the plinth inspector calls it: the battle spawns its groups in onDeployStart.
@@ -51,11 +51,11 @@ class Campaign4d_6 final : public StoryLevel {
     AddTimer(6, &Campaign4d_6::buttonunlock);
   }
 
-  void buttonunlock() { setButtons(kThreeButtons, true); }
+  void buttonunlock() { setHud(*this, kThreeButtons, true); }
 
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;
-    if (++destroyed == 8) warnThenSpawn({"titan"}, "titan", Titan);
+    if (++destroyed == 8) idioms::reinforce(*this, {"titan"}, "titan", Titan);
   }
 
   int Army1 = 6;
