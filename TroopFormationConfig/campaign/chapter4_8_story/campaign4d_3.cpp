@@ -41,7 +41,8 @@ class Campaign4d_3 final : public StoryLevel {
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    dropSpells({{"Fireball", "drop4"}, {"Lightning", "drop3"}, {"Freeze", "drop2"}, {"PoisonCloud", "drop1"}},
+    dropSpells(*this,
+               {{"Fireball", "drop4"}, {"Lightning", "drop3"}, {"Freeze", "drop2"}, {"PoisonCloud", "drop1"}},
                4);
     FrameCamera("camera");
     EnableCameraControl(false);

@@ -29,13 +29,13 @@ struct Drop {
   const char* locator;
 };
 
+inline void dropSpells(Level& l, std::initializer_list<Drop> drops, double spellLevel) {
+  for (const Drop& d : drops) l.DropSpell(d.spell, spellLevel, d.locator);
+}
+
 class StoryLevel : public Level {
  protected:
   void line(std::string_view key, const char* portrait = kGuard) { ShowDialog(portrait, key); }
-
-  void dropSpells(std::initializer_list<Drop> drops, double spellLevel) {
-    for (const Drop& d : drops) DropSpell(d.spell, spellLevel, d.locator);
-  }
 };
 
 // The registrations, one per level file.
