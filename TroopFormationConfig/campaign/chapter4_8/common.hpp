@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
 
@@ -43,9 +44,7 @@ struct EffectAt {
 
 // The HUD buttons most chapter 4 intros lock at deploy and unlock after the intro, in that order.
 inline void setIntroHud(Level& l, bool on) {
-  l.SetAutoOrdersButtonEnabled(on);
-  l.SetFightButtonEnabled(on);
-  l.SetMultipleUnitSelectionButtonEnabled(on);
+  idioms::setHud(l, {idioms::Hud::AutoOrders, idioms::Hud::Fight, idioms::Hud::MultipleSelection}, on);
 }
 
 // createStartingTroops' flag as a script tests it.

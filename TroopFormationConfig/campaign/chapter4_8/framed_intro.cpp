@@ -15,6 +15,7 @@ void FramedIntroLevel::onCameraAnimationFinish(std::string cameraName) {
 
 void FramedIntroLevel::framecamera() {
   FrameCamera("camera");
+  framed();
   ShowDialog(kPortrait, line_);
   EnableCameraControl(false);
   AddTimer(5, ReturnCamera);

@@ -17,6 +17,8 @@ class FramedIntroLevel : public Level {
   void lockHud();
   void onCameraAnimationFinish(std::string cameraName);
   void framecamera();
+  // What a level shows with the framing, between the framing and its line.
+  virtual void framed() {}
   void intro();
   void buttonunlock();
 

@@ -41,9 +41,16 @@ void StagedBattle::endgame() {
 
 namespace {
 
+using idioms::Hud;
+using idioms::setHud;
+
 // The template: the titan and five mossmane groups arrive one after another while the HUD is locked;
 // the titan's death switches the parties; the hero is an assassination target; winnable 6 s after
 // the 16th kill, lost at 300 s.
+// Locked while the arrival chain runs; selection change is left alone.
+constexpr std::initializer_list<Hud> kArrivalHud = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders,
+                                                    Hud::Fight};
+
 class Campaign6b_4 final : public StagedBattle {
  public:
   Campaign6b_4() {
@@ -59,10 +66,7 @@ class Campaign6b_4 final : public StagedBattle {
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    SetMultipleUnitSelectionButtonEnabled(false);
-    SetStandGuardButtonEnabled(false);
-    SetAutoOrdersButtonEnabled(false);
-    SetFightButtonEnabled(false);
+    setHud(*this, kArrivalHud, false);
     AddTimer(5, &Campaign6b_4::titanfx);
     for (UnitHandle hero : GetUnits("*", "UnakHero*", 1)) {
       IntroCamFrameUnit(hero);
@@ -98,12 +102,7 @@ class Campaign6b_4 final : public StagedBattle {
     else
       AddTimer(4.3, &Campaign6b_4::startgame);
   }
-  void startgame() {
-    SetMultipleUnitSelectionButtonEnabled(true);
-    SetStandGuardButtonEnabled(true);
-    SetAutoOrdersButtonEnabled(true);
-    SetFightButtonEnabled(true);
-  }
+  void startgame() { setHud(*this, kArrivalHud, true); }
   static std::string moss(int k) { return "startMoss" + std::to_string(k); }
 
   void onLevelStart() {
@@ -280,10 +279,7 @@ class Campaign6e_4 final : public StagedBattle {
     SpawnUnits("skeleton", Army);
   }
   void hud(bool on) {
-    SetAutoOrdersButtonEnabled(on);
-    SetFightButtonEnabled(on);
-    SetMultipleUnitSelectionButtonEnabled(on);
-    SetStandGuardButtonEnabled(on);
+    setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::StandGuard}, on);
   }
   void createStartingTroops(Value forPlinthInspector) {
     if (!previewing(forPlinthInspector)) return;

@@ -4,14 +4,21 @@
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8_assassination/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8_story/spell_rain.hpp"
 
 namespace bs::levels::chapter4_8_assassination {
 namespace {
 
-using campaign::AssassinationRow;
-using campaign::AssassinationTemplate;
-using campaign::Hud;
-using campaign::Tier;
+using bs::campaign::AssassinationRow;
+using bs::campaign::AssassinationTemplate;
+using bs::campaign::Hud;
+using bs::campaign::Tier;
+using levels::campaign::rainOnce;
+
+// The storm: Lightning at one of seven locators, for side 3 so that it hurts every side, then again
+// after 1 to 5 whole seconds, for the rest of the battle.
+constexpr levels::campaign::SpellRain kStorm = {
+    .spell = "Lightning", .prefix = "storm", .locators = 7, .side = 3, .longestDelay = 5};
 
 AssassinationRow archerRow() {
   const std::vector<Hud> buttons = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection};
@@ -46,12 +53,7 @@ class Campaign4f_3 final : public AssassinationTemplate {
   // The storm already rages in the deploy phase.
   void afterDeployMarking() override { raininghell(); }
 
-  // One strike on one of seven locators, for side 3 so that it hurts every side, then again after 1
-  // to 5 whole seconds, for the rest of the battle.
-  void raininghell() {
-    CastSpell("Lightning", SpellLevel, "storm" + std::to_string(random(1, 7)), 3);
-    AddTimer(random(1, 5), &Campaign4f_3::raininghell);
-  }
+  void raininghell() { rainOnce(*this, kStorm, SpellLevel, &Campaign4f_3::raininghell); }
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign4f_3::framecamera);
@@ -68,7 +70,7 @@ class Campaign4f_3 final : public AssassinationTemplate {
   void buttonunlock() { EnableControls(); }
 
   void afterMarking() override {
-    ShowDialog(campaign::kGuard, "TXT_CAMPAIGN_4F_3_3");
+    ShowDialog(bs::campaign::kGuard, "TXT_CAMPAIGN_4F_3_3");
     SetTriggerCallbacks("enter", &Campaign4f_3::enter_onTriggerEnter);
   }
 

@@ -1,14 +1,15 @@
 // campaign4a_2: reach the goal area past a flanking group that closes in when the player passes its
 // trap. Victory 2 s after the first player unit reaches the goal; killing every enemy does not win.
+#include "TroopFormationConfig/campaign/chapter4_8/framed_intro.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8_story/story_level.hpp"
 
 namespace bs::levels::campaign {
 
 namespace {
 
-class Campaign4a_2 final : public StoryLevel {
+class Campaign4a_2 final : public ch48::FramedIntroLevel {
  public:
-  Campaign4a_2() {
+  Campaign4a_2() : FramedIntroLevel("TXT_CAMPAIGN4A_2_INTRO") {
     define("QueueAssets", &Campaign4a_2::QueueAssets);
     define("onDeployStart", &Campaign4a_2::onDeployStart);
     define("createStartingTroops", &Campaign4a_2::createStartingTroops);
@@ -23,7 +24,7 @@ class Campaign4a_2 final : public StoryLevel {
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    setButtons(kThreeButtons, false);
+    lockHud();
   }
 
   void createStartingTroops(bool) {
@@ -31,22 +32,12 @@ class Campaign4a_2 final : public StoryLevel {
     SpawnUnits("Enemy", Army);
   }
 
+  // The goal marked with its arrow at once, then the framing, which lights the stones at "fx1".
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName != "CAMERA_INTRO*") return;
-    AddTargetCircleWithArrow("circle");
-    AddTimer(0.1, &Campaign4a_2::framecamera);
+    if (cameraName == "CAMERA_INTRO*") AddTargetCircleWithArrow("circle");
+    FramedIntroLevel::onCameraAnimationFinish(cameraName);
   }
-
-  void framecamera() {
-    FrameCamera("camera");
-    PlayVFX("ElderStone_EnergyPropStones", "fx1");
-    line("TXT_CAMPAIGN4A_2_INTRO");
-    EnableCameraControl(false);
-    AddTimer(5, ReturnCamera);
-    AddTimer(6, &Campaign4a_2::buttonunlock);
-  }
-
-  void buttonunlock() { setButtons(kThreeButtons, true); }
+  void framed() override { PlayVFX("ElderStone_EnergyPropStones", "fx1"); }
 
   void onLevelStart() {
     SetTriggerCallbacks("trigger1", &Campaign4a_2::trigger1_onTriggerEnter);
@@ -66,7 +57,7 @@ class Campaign4a_2 final : public StoryLevel {
   void trigger1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     AddTimer(2, &Campaign4a_2::Victory);
-    line("TXT_CAMPAIGN4A_2_VICTORY");
+    ShowDialog(kGuard, "TXT_CAMPAIGN4A_2_VICTORY");
     DisableTrigger("trigger1");
   }
 

@@ -26,7 +26,7 @@ class Campaign4c_4 final : public StoryLevel {
     SetWinnable(false);
     SetVictoryBarEnabled(false);
     createStartingTroops(false);
-    setButtons(kThreeButtons, false);
+    setHud(*this, kThreeButtons, false);
     SpawnUnits("captive");
   }
 
@@ -64,7 +64,7 @@ class Campaign4c_4 final : public StoryLevel {
   }
 
   void buttonunlock() {
-    setButtons(kThreeButtons, true);
+    setHud(*this, kThreeButtons, true);
     AddTargetCircle("trigger2");
   }
 
@@ -187,7 +187,7 @@ class Campaign4c_4 final : public StoryLevel {
       if (destroyed == 1) SetVictoryBarEnabled(true);
       return;
     }
-    if (destroyed == 4) warnThenSpawn({"trigger2"}, "titan", Titan);
+    if (destroyed == 4) idioms::reinforce(*this, {"trigger2"}, "titan", Titan);
     if (destroyed == 9) SetWinnable(true);
   }
 

@@ -23,7 +23,7 @@ class Campaign4d_3 final : public StoryLevel {
     PlayVFX("ElderStone_EnergyProp", "fx1");
     createStartingTroops(false);
     SetTriggerCallbacks("trap", &Campaign4d_3::trap_onTriggerEnter);
-    setButtons(kThreeButtons, false);
+    setHud(*this, kThreeButtons, false);
   }
 
   void createStartingTroops(bool forPlinthInspector) {
@@ -41,7 +41,8 @@ class Campaign4d_3 final : public StoryLevel {
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    dropSpells({{"Fireball", "drop4"}, {"Lightning", "drop3"}, {"Freeze", "drop2"}, {"PoisonCloud", "drop1"}},
+    dropSpells(*this,
+               {{"Fireball", "drop4"}, {"Lightning", "drop3"}, {"Freeze", "drop2"}, {"PoisonCloud", "drop1"}},
                4);
     FrameCamera("camera");
     EnableCameraControl(false);
@@ -60,7 +61,7 @@ class Campaign4d_3 final : public StoryLevel {
     EnableCameraControl(false);
   }
 
-  void buttonunlock() { setButtons(kThreeButtons, true); }
+  void buttonunlock() { setHud(*this, kThreeButtons, true); }
 
   int Army = 5;
   int Army1 = 5;

@@ -1,14 +1,15 @@
 // campaign4d_6: two spell pick-ups from the end of the intro camera, one framing, and a titan behind
 // its warning at the eighth kill. The host's own rules end the battle.
+#include "TroopFormationConfig/campaign/chapter4_8/framed_intro.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8_story/story_level.hpp"
 
 namespace bs::levels::campaign {
 
 namespace {
 
-class Campaign4d_6 final : public StoryLevel {
+class Campaign4d_6 final : public ch48::FramedIntroLevel {
  public:
-  Campaign4d_6() {
+  Campaign4d_6() : FramedIntroLevel("TXT_CAMPAIGN_4D_6_1") {
     define("QueueAssets", &Campaign4d_6::QueueAssets);
     define("onDeployStart", &Campaign4d_6::onDeployStart);
     define("createStartingTroops", &Campaign4d_6::createStartingTroops);
@@ -26,7 +27,7 @@ class Campaign4d_6 final : public StoryLevel {
     SpawnUnits("Enemy", Army1);
     SpawnUnits("Enemy1", Army2);
     PlayVFX("ElderStone_EnergyProp", "fx1");
-    setButtons(kThreeButtons, false);
+    lockHud();
   }
 
   // Only the plinth inspector calls it: the battle spawns its groups in onDeployStart.
@@ -37,25 +38,15 @@ class Campaign4d_6 final : public StoryLevel {
     SpawnUnits("Enemy1", Army2);
   }
 
+  // The pick-ups lie on the field from the end of the intro camera; the framing follows.
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName != "CAMERA_INTRO*") return;
-    dropSpells({{"Fireball", "drop4"}, {"Lightning", "drop3"}}, 5);
-    AddTimer(0.1, &Campaign4d_6::framecamera);
+    if (cameraName == "CAMERA_INTRO*") dropSpells(*this, {{"Fireball", "drop4"}, {"Lightning", "drop3"}}, 5);
+    FramedIntroLevel::onCameraAnimationFinish(cameraName);
   }
-
-  void framecamera() {
-    FrameCamera("camera");
-    line("TXT_CAMPAIGN_4D_6_1");
-    EnableCameraControl(false);
-    AddTimer(5, ReturnCamera);
-    AddTimer(6, &Campaign4d_6::buttonunlock);
-  }
-
-  void buttonunlock() { setButtons(kThreeButtons, true); }
 
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;
-    if (++destroyed == 8) warnThenSpawn({"titan"}, "titan", Titan);
+    if (++destroyed == 8) idioms::reinforce(*this, {"titan"}, "titan", Titan);
   }
 
   int Army1 = 6;

@@ -24,7 +24,7 @@ class Campaign4f_1 final : public StoryLevel {
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    setButtons(kThreeButtons, false);
+    setHud(*this, kThreeButtons, false);
   }
 
   void createStartingTroops(bool forPlinthInspector) {
@@ -53,7 +53,7 @@ class Campaign4f_1 final : public StoryLevel {
   }
   void talkinghead2() { topLeft("TXT_CAMPAIGN_4F_1_2"); }
   void talkinghead3() { topLeft("TXT_CAMPAIGN_4F_3_4"); }
-  void buttonunlock() { setButtons(kThreeButtons, true); }
+  void buttonunlock() { setHud(*this, kThreeButtons, true); }
 
   void onLevelStart() {
     SetVictoryBarFill(0.4);

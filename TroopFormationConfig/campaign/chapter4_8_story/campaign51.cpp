@@ -41,7 +41,7 @@ class Campaign51 final : public StoryLevel {
     SpawnUnits("titan", Titan);
   }
 
-  void raininghell() { rainOnce(kFireballRain, SpellLevel, &Campaign51::raininghell); }
+  void raininghell() { rainOnce(*this, kFireballRain, SpellLevel, &Campaign51::raininghell); }
 
   void onLevelStart() {
     AddTimer(360, Lose);

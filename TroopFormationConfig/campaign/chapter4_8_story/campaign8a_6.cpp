@@ -6,8 +6,8 @@ namespace bs::levels::campaign {
 
 namespace {
 
-constexpr std::initializer_list<Button> kFourButtons = {Button::MultiSelect, Button::StandGuard,
-                                                        Button::AutoOrders, Button::Fight};
+constexpr std::initializer_list<Hud> kFourButtons = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders,
+                                                     Hud::Fight};
 
 class Campaign8a_6 final : public StoryLevel {
  public:
@@ -25,7 +25,7 @@ class Campaign8a_6 final : public StoryLevel {
     SetWinnable(false);
     createStartingTroops(false);
     AddTargetCircle("capture");
-    setButtons(kFourButtons, false);
+    setHud(*this, kFourButtons, false);
     AddTimer(5, &Campaign8a_6::intro);
   }
 
@@ -38,7 +38,7 @@ class Campaign8a_6 final : public StoryLevel {
   }
 
   void intro() { AddTimer(4, &Campaign8a_6::startgame); }
-  void startgame() { setButtons(kFourButtons, true); }
+  void startgame() { setHud(*this, kFourButtons, true); }
 
   void onLevelStart() { SetTriggerCallbacks("trap", &Campaign8a_6::trap_onTriggerEnter); }
 

@@ -69,11 +69,11 @@ class Campaign8c_6 final : public StoryLevel {
     ++destroyed;
     if (destroyed == 4) {
       SetVictoryBarFill(0.3);
-      warnThenSpawn({"teleLeft", "teleLeft1", "teleRight", "teleRight2", "tele"}, "start1", Army1);
+      idioms::reinforce(*this, {"teleLeft", "teleLeft1", "teleRight", "teleRight2", "tele"}, "start1", Army1);
     }
     if (destroyed == 9) {
       SetVictoryBarFill(0.6);
-      warnThenSpawn({"teleTitan"}, "startTitan", Titan);
+      idioms::reinforce(*this, {"teleTitan"}, "startTitan", Titan);
     }
     if (destroyed == 10) {
       SetVictoryBarFill(1);

@@ -21,7 +21,7 @@ class Campaign8d_2 final : public StoryLevel {
     SetTriggerCallbacks("waypoint_1b", &Campaign8d_2::onTriggerEnter_Waypoint1B);
     SetTriggerCallbacks("waypoint_1c", &Campaign8d_2::onTriggerEnter_Waypoint1C);
     SetTriggerCallbacks("start_zone", &Campaign8d_2::onTriggerEnter_Start_Zone);
-    setButtons({Button::MultiSelect, Button::AutoOrders, Button::Fight, Button::StandGuard}, false);
+    setHud(*this, {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight, Hud::StandGuard}, false);
     AddTargetCircle("waypoint_1c");
     AddTimer(4.5, &Campaign8d_2::showGoal);
   }
@@ -38,7 +38,7 @@ class Campaign8d_2 final : public StoryLevel {
 
   void camReturn() {
     ReturnCamera();
-    setButtons({Button::MultiSelect, Button::Fight, Button::StandGuard}, true);
+    setHud(*this, {Hud::MultipleSelection, Hud::Fight, Hud::StandGuard}, true);
   }
 
   void onLevelStart() { SetWinnable(false); }

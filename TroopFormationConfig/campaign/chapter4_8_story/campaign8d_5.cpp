@@ -48,8 +48,8 @@ class Campaign8d_5 final : public StoryLevel {
 
   void onLevelStart() { line("TXT_CAMPAIGN8D_5_2"); }
 
-  void fireside() { rainOnce(kFireSide, SpellLevel, &Campaign8d_5::fireside); }
-  void lightside() { rainOnce(kLightSide, SpellLevel, &Campaign8d_5::lightside); }
+  void fireside() { rainOnce(*this, kFireSide, SpellLevel, &Campaign8d_5::fireside); }
+  void lightside() { rainOnce(*this, kLightSide, SpellLevel, &Campaign8d_5::lightside); }
 
   void onUnitDestroyed(UnitHandle unit) {
     const std::string group = unit.spawnId();

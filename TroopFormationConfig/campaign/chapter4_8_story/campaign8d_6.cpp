@@ -41,7 +41,7 @@ class Campaign8d_6 final : public StoryLevel {
 
   void onLevelStart() { unicornparade(); }
 
-  void unicornparade() { rainOnce(kFireballRain, 3, &Campaign8d_6::unicornparade); }
+  void unicornparade() { rainOnce(*this, kFireballRain, 3, &Campaign8d_6::unicornparade); }
 
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

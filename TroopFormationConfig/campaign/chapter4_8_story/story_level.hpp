@@ -1,7 +1,5 @@
 // What the one-off story battles of chapters 4 to 8 share: the guard's talking head, the HUD buttons
-// switched in each level's own order, the arrival warning, and the random spell rain (one spell at a
-// randomly drawn numbered locator, again after a random whole number of seconds, until the level
-// cancels the step that casts it).
+// switched in each level's own order (the runtime's idiom), spell pick-ups, and the random spell rain.
 #pragma once
 
 #include <initializer_list>
@@ -9,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "TroopFormationConfig/campaign/chapter4_8_story/spell_rain.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels::campaign {
@@ -17,20 +17,11 @@ namespace bs::levels::campaign {
 inline constexpr const char* kGuard = "talkingheads/full/guard";
 inline constexpr const char* kWarning = "PA_SpawnReinforcement";
 
-// The HUD buttons levels lock and unlock; each level switches them in the order it lists them.
-enum class Button { AutoOrders, Fight, MultiSelect, StandGuard };
-inline constexpr std::initializer_list<Button> kThreeButtons = {Button::AutoOrders, Button::Fight,
-                                                                Button::MultiSelect};
-
-// One random spell rain: the spell, the locators prefix1..prefixN, the casting side, and the longest
-// wait in whole seconds before the next cast.
-struct SpellRain {
-  const char* spell;
-  const char* prefix;
-  int locators;
-  int side;
-  int longestDelay;
-};
+// The HUD buttons levels lock and unlock, switched in the order a level lists them.
+using idioms::Hud;
+using idioms::setHud;
+inline constexpr std::initializer_list<Hud> kThreeButtons = {Hud::AutoOrders, Hud::Fight,
+                                                             Hud::MultipleSelection};
 
 // A spell pick-up placed on the field.
 struct Drop {
@@ -38,48 +29,13 @@ struct Drop {
   const char* locator;
 };
 
+inline void dropSpells(Level& l, std::initializer_list<Drop> drops, double spellLevel) {
+  for (const Drop& d : drops) l.DropSpell(d.spell, spellLevel, d.locator);
+}
+
 class StoryLevel : public Level {
  protected:
   void line(std::string_view key, const char* portrait = kGuard) { ShowDialog(portrait, key); }
-
-  void setButtons(std::initializer_list<Button> buttons, bool on) {
-    for (Button b : buttons) {
-      switch (b) {
-        case Button::AutoOrders:
-          SetAutoOrdersButtonEnabled(on);
-          break;
-        case Button::Fight:
-          SetFightButtonEnabled(on);
-          break;
-        case Button::MultiSelect:
-          SetMultipleUnitSelectionButtonEnabled(on);
-          break;
-        case Button::StandGuard:
-          SetStandGuardButtonEnabled(on);
-          break;
-      }
-    }
-  }
-
-  // The arrival warning at each locator now, the group `delay` seconds later.
-  void warnThenSpawn(std::initializer_list<const char*> locators, const char* group, const Value& unitLevel,
-                     double delay = 1) {
-    for (const char* at : locators) PlayVFX(kWarning, at);
-    AddTimer(delay, SpawnUnits, group, unitLevel);
-  }
-
-  void dropSpells(std::initializer_list<Drop> drops, double spellLevel) {
-    for (const Drop& d : drops) DropSpell(d.spell, spellLevel, d.locator);
-  }
-
-  // One cast of `rain` at `spellLevel`, then `step` (the level's function that calls this) again. The
-  // level ends the rain with CancelTimer(step); two rains of one level need two steps.
-  template <class L>
-  void rainOnce(const SpellRain& rain, double spellLevel, void (L::*step)()) {
-    const std::int64_t at = random(1, rain.locators);
-    CastSpell(rain.spell, spellLevel, std::string(rain.prefix) + std::to_string(at), rain.side);
-    AddTimer(static_cast<double>(random(1, rain.longestDelay)), step);
-  }
 };
 
 // The registrations, one per level file.
