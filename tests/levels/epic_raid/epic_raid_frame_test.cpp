@@ -162,6 +162,14 @@ TEST_P(EpicRaidFrame, BattleStartGivesSpoilsReportsTheContestStepAndWinsWhenTime
   start = concat(
       {start, {"FadeDeadUnits()", "SetWinnable(false)", "SetVictoryBarEnabled(false)", "WinIfLose(true)"}});
   EXPECT_EQ(levelCalls(b, mark), start);
+  // The host hears of the earliest timer at every AddTimer: the contest step's timer comes before the
+  // Win timer but for the member that adds it last.
+  std::vector<std::string> announced;
+  for (const std::string& call : b.trace().calls(mark))
+    if (call.rfind("ScriptSetNextTimer(", 0) == 0) announced.push_back(call);
+  ASSERT_FALSE(announced.empty());
+  EXPECT_EQ(announced.front(), c.contestLast ? "ScriptSetNextTimer(" + std::to_string(int(3 + c.winAt)) + ")"
+                                             : "ScriptSetNextTimer(3.3)");
 
   const std::size_t step = b.mark();
   b.runUntil(3.29);
