@@ -183,6 +183,25 @@ TEST(EpicRaidBattle, ClockDrivenStepsWaitForTheirTimeAndOnlyThe32ndDeathMakesThe
   EXPECT_THAT(b.trace().calls(mark), ContainsInOrder(std::vector<std::string>{"SetWinnable(true)"}));
 }
 
+TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayAndDefendersLeftTheWaveStillComes) {
+  sim::Battle b("EpicRaidEvent_LVL1a", crowded());
+  start(b);
+  for (int death = 1; death < 25; ++death) killOne(b);
+  const double t0 = b.now();
+  const std::size_t mark = b.mark();
+  for (int death = 25; death <= 32; ++death) killOne(b);  // wave 5 released, then at once winnable
+  b.advance(2);
+  const auto lines = waveLines(b, mark, t0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "+0.0 SetWinnable(true)");
+  EXPECT_EQ(lines.back(), "+1.5 " + respawn("SkeletonTopRight1", 20));
+  EXPECT_FALSE(b.over());
+  while (killOne(b)) {
+  }
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->reason, "rule");
+}
+
 TEST(EpicRaidBattle, LosingTheArmyIsAVictory) {
   sim::Battle b("EpicRaidEvent_LVL6b");
   start(b);
