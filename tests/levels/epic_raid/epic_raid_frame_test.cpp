@@ -162,6 +162,14 @@ TEST_P(EpicRaidFrame, BattleStartGivesSpoilsReportsTheContestStepAndWinsWhenTime
   start = concat(
       {start, {"FadeDeadUnits()", "SetWinnable(false)", "SetVictoryBarEnabled(false)", "WinIfLose(true)"}});
   EXPECT_EQ(levelCalls(b, mark), start);
+  // The host hears of the earliest timer at every AddTimer: the contest step's timer comes before the
+  // Win timer but for the member that adds it last.
+  std::vector<std::string> announced;
+  for (const std::string& call : b.trace().calls(mark))
+    if (call.rfind("ScriptSetNextTimer(", 0) == 0) announced.push_back(call);
+  ASSERT_FALSE(announced.empty());
+  EXPECT_EQ(announced.front(), c.contestLast ? "ScriptSetNextTimer(" + std::to_string(int(3 + c.winAt)) + ")"
+                                             : "ScriptSetNextTimer(3.3)");
 
   const std::size_t step = b.mark();
   b.runUntil(3.29);
@@ -203,6 +211,74 @@ TEST_P(EpicRaidFrame, TheIntroLineIsDrawnFromTheWallClockAmongTheLevelsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, EpicRaidFrame, ::testing::ValuesIn(kFrames),
+                         [](const auto& info) { return std::string(info.param.level).substr(17); });
+
+// The level functions each member defines, under the names its waves give them, and names of the
+// other forms that it must not define.
+struct NamesCase {
+  const char* level;
+  std::vector<std::string> defined;
+  std::vector<std::string> absent;
+};
+
+std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
+  std::vector<std::string> out;
+  for (int i = first; i <= last; ++i) out.push_back(prefix + std::to_string(i));
+  return out;
+}
+std::vector<std::string> warned(int first, int last) {
+  return concat({numbered("vfxWave", first, last), numbered("spawnWave", first, last)});
+}
+std::vector<std::string> prefixed(const std::string& prefix, std::initializer_list<const char*> ends) {
+  std::vector<std::string> out;
+  for (const char* e : ends) out.push_back(prefix + e);
+  return out;
+}
+
+const std::vector<std::string> kUnwarnedAbsent = {"vfxWave1", "vfxWave2", "vfxWave", "vfx1"};
+
+const NamesCase kNames[] = {
+    {"EpicRaidEvent_LVL1a", warned(2, 5), {"vfxWave6", "spawnWave6", "vfxWave1", "spawn1"}},
+    {"EpicRaidEvent_LVL1b",
+     concat({numbered("vfx", 1, 7), numbered("spawn", 1, 7)}),
+     {"vfx8", "spawn8", "vfxWave2", "spawnWave2"}},
+    {"EpicRaidEvent_LVL2a", warned(2, 5), {"vfxWave6", "spawnWave6"}},
+    {"EpicRaidEvent_LVL2b", numbered("spawnWave", 2, 5), concat({kUnwarnedAbsent, {"spawnWave6"}})},
+    {"EpicRaidEvent_LVL3a", warned(2, 6), {"vfxWave7", "spawnWave7"}},
+    {"EpicRaidEvent_LVL3c", numbered("spawnWave", 2, 6), concat({kUnwarnedAbsent, {"spawnWave7"}})},
+    {"EpicRaidEvent_LVL4a", warned(2, 6), {"vfxWave7", "spawnWave7"}},
+    {"EpicRaidEvent_LVL5b", warned(2, 7), {"vfxWave8", "spawnWave8"}},
+    {"EpicRaidEvent_LVL6aV2",
+     concat({numbered("spawnWave", 2, 7), prefixed("spawngroup", {"2a", "2d", "3c", "3e", "4b", "4e", "5a",
+                                                                  "5d", "6Titan", "7Titan", "7b", "7d"})}),
+     concat({kUnwarnedAbsent, {"spawngroup2b", "spawngroup7a"}})},
+    {"EpicRaidEvent_LVL6c", warned(2, 7), {"vfxWave8", "spawnWave8"}},
+    {"EpicRaidEvent_LVL7aV3",
+     concat({numbered("spawnWave", 2, 7),
+             prefixed("spawngroup", {"2a", "2d", "3b", "3d", "4a", "4d", "4f", "5c", "5d", "5f", "6a", "6e",
+                                     "6f", "6Titan", "7Group"})}),
+     concat({kUnwarnedAbsent, {"spawngroup7Titan"}})},
+    {"EpicRaidEvent_LVL7b", concat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
+    {"EpicRaidEvent_LVL7c", concat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
+    {"EpicRaidEvent_LVL8a", warned(1, 6), {"vfxWave7", "spawnWave7"}},
+    {"EpicRaidEvent_LVL9b", warned(2, 8), {"vfxWave9", "spawnWave9", "vfxWave1"}},
+    {"EpicRaidEvent_LVL10b", numbered("spawnWave", 2, 7), concat({kUnwarnedAbsent, {"spawnWave8"}})},
+    {"EpicRaidEvent_LVL11a", numbered("spawnWave", 2, 7), concat({kUnwarnedAbsent, {"spawnWave8"}})},
+};
+
+class EpicRaidNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(EpicRaidNames, TheLevelDefinesItsFunctionsUnderTheirNames) {
+  const NamesCase& c = GetParam();
+  sim::Battle b(c.level);
+  const std::vector<std::string> frame = {"QueueAssets", "onDeployStart", "onLevelStart",  "onUnitDestroyed",
+                                          "introText",   "turnOnHUD",     "waveMultiplier"};
+  for (const std::string& name : concat({frame, c.defined})) EXPECT_TRUE(b.state().defines(name)) << name;
+  for (const std::string& name : concat({c.absent, {"createStartingTroops", "onCameraAnimationFinish"}}))
+    EXPECT_FALSE(b.state().defines(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, EpicRaidNames, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.level).substr(17); });
 
 // Only the battle start sets 5a's clock, and 5b never has one: it plays on past 300 s.

@@ -50,9 +50,11 @@ TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
 TEST(EpicRaidBattle, OnlyDefenderDeathsCount) {
   sim::BattleOptions o = crowded();
   o.host.groups.push_back(mapGroup("Captives[START]", 4, 2));
+  o.host.groups.push_back(mapGroup("Bystanders[START]", 4, 3));
   sim::Battle b("EpicRaidEvent_LVL1a", o);
   start(b);
   for (UnitHandle u : b.units("Captives*")) b.kill(u);
+  for (UnitHandle u : b.units("Bystanders*")) b.kill(u);
   for (int i = 0; i < 3; ++i) b.kill(b.attackers().front());
   for (int i = 0; i < 3; ++i) killOne(b);
   std::size_t mark = b.mark();
@@ -101,6 +103,103 @@ TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayEndsTheBattleWhenTheFieldIsEmpty) 
   EXPECT_EQ(b.outcome()->reason, "rule");
   EXPECT_THAT(b.trace().calls(mark), ContainsInOrder(std::vector<std::string>{"SetWinnable(true)"}));
   EXPECT_THAT(spawnedIds(b, mark), ::testing::IsEmpty());
+}
+
+// A wave whose timer falls due with the Win timer comes too late: Win was added at the battle start,
+// before the threshold death added the wave's timer, so it runs first and the battle is over before
+// the wave's function runs.
+TEST(EpicRaidBattle, AWaveDueWithTheWinTimerComesAfterTheVictory) {
+  struct Row {
+    const char* level;
+    int threshold;
+    double waveDelay;                 // of the wave function, after the threshold death
+    std::vector<std::string> before;  // what the wave plays before the end
+    std::string firstAfter;           // its first call at the moment of the Win
+  };
+  const Row rows[] = {
+      {"EpicRaidEvent_LVL1a",
+       4,
+       1.5,
+       {vfx("vfxTop1"), vfx("vfxTop2"), vfx("vfxBottomLeft1"), vfx("vfxBottomLeft2"), vfx("vfxBottomRight1"),
+        vfx("vfxBottomRight2")},
+       respawn("ArcherTop1", 18)},
+      {"EpicRaidEvent_LVL10b", 10, 0.5, {}, respawn("SkeletonRaid2", 25)},
+      {"EpicRaidEvent_LVL7aV3", 9, 1.0, {}, vfx("1")},  // its wave function warns, then draws
+  };
+  for (const Row& r : rows) {
+    sim::Battle b(r.level, crowded());
+    start(b);
+    const double t0 = b.now();
+    for (int death = 1; death < r.threshold; ++death) killOne(b);
+    b.runUntil(t0 + 300 - r.waveDelay);
+    const std::size_t mark = b.mark();
+    killOne(b);
+    b.run();
+    ASSERT_TRUE(b.outcome()) << r.level;
+    EXPECT_EQ(b.outcome()->reason, "Win") << r.level;
+    EXPECT_DOUBLE_EQ(b.now(), t0 + 300) << r.level;
+    std::vector<std::string> seen;
+    for (const std::string& l : b.trace().lines(mark))
+      if (l.rfind("PlayVFX(", 0) == 0 || l.rfind("SpawnUnitsInternal(", 0) == 0 || l == "Win()" ||
+          l.rfind("= ", 0) == 0)
+        seen.push_back(l.substr(0, l.find(" -> ")));
+    const std::vector<std::string> expected = concat({r.before, {"Win()", "= victory (Win)", r.firstAfter}});
+    ASSERT_GE(seen.size(), expected.size()) << r.level;
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + expected.size()), expected) << r.level;
+  }
+}
+
+// 1b's steps come on the clock alone: a field emptied before a step stays empty until it, and the
+// battle stays unwinnable until the 32nd defender death, here the last unit of step 7.
+TEST(EpicRaidBattle, ClockDrivenStepsWaitForTheirTimeAndOnlyThe32ndDeathMakesTheBattleWinnable) {
+  sim::BattleOptions o;
+  o.host.madeUpGroupUnits = 1;
+  sim::Battle b("EpicRaidEvent_LVL1b", o);
+  start(b);
+  const double t0 = b.now();
+  int deaths = 0;
+  while (killOne(b)) ++deaths;
+  ASSERT_EQ(deaths, 5);
+  std::size_t mark = b.mark();
+  b.runUntil(t0 + 7.9);
+  EXPECT_FALSE(b.over());
+  EXPECT_THAT(spawnedIds(b, mark), ::testing::IsEmpty());
+  b.runUntil(t0 + 8);
+  EXPECT_THAT(spawnedIds(b, mark), ElementsAreArray({"Archer1", "Archer2", "Archer3"}));
+
+  // Each step cleared as it comes; the battle ends only when the 32nd death falls.
+  for (double step : {8, 15, 21, 27, 33, 39, 45}) {
+    b.runUntil(t0 + step);
+    while (deaths < 31 && killOne(b)) ++deaths;
+  }
+  b.advance(10);
+  EXPECT_EQ(deaths, 31);
+  EXPECT_FALSE(b.over());
+  ASSERT_EQ(b.defenders().size(), 1u);
+  mark = b.mark();
+  killOne(b);
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->reason, "rule");
+  EXPECT_THAT(b.trace().calls(mark), ContainsInOrder(std::vector<std::string>{"SetWinnable(true)"}));
+}
+
+TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayAndDefendersLeftTheWaveStillComes) {
+  sim::Battle b("EpicRaidEvent_LVL1a", crowded());
+  start(b);
+  for (int death = 1; death < 25; ++death) killOne(b);
+  const double t0 = b.now();
+  const std::size_t mark = b.mark();
+  for (int death = 25; death <= 32; ++death) killOne(b);  // wave 5 released, then at once winnable
+  b.advance(2);
+  const auto lines = waveLines(b, mark, t0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "+0.0 SetWinnable(true)");
+  EXPECT_EQ(lines.back(), "+1.5 " + respawn("SkeletonTopRight1", 20));
+  EXPECT_FALSE(b.over());
+  while (killOne(b)) {
+  }
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->reason, "rule");
 }
 
 TEST(EpicRaidBattle, LosingTheArmyIsAVictory) {
