@@ -28,6 +28,22 @@ inline Lines opsStarting(const sim::Battle& b, std::string_view prefix, std::siz
   return out;
 }
 
+// The host operations from `mark` on as "12.500 SetWinnable(false)" (the script time, then the call
+// without its result), leaving out the timer queue's own clock requests.
+inline Lines timedOps(const sim::Battle& b, std::size_t mark = 0) {
+  Lines out;
+  const auto& entries = b.trace().entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const sim::TraceEntry& e = entries[i];
+    if (e.kind != sim::TraceEntry::Kind::Call) continue;
+    if (e.text.starts_with("ScriptGetTime(") || e.text.starts_with("ScriptSetNextTimer(")) continue;
+    std::string l = sim::Trace::line(e);
+    if (auto at = l.find(") -> "); at != std::string::npos) l.resize(at + 1);
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
 inline Lines previewGroups(const char* level, const sim::SimSettings& settings = {}) {
   Lines out;
   for (const sim::SpawnRequest& r : sim::preview(level, settings)) out.push_back(r.spawnId);
