@@ -1,6 +1,7 @@
 // What the campaign levels' tests read from a battle: the host operations without their results.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,20 @@ inline Lines timedOps(const sim::Battle& b, std::size_t mark = 0) {
     out.push_back(std::move(l));
   }
   return out;
+}
+
+// "12.500 call", as timedOps lists it.
+inline std::string at(double t, const std::string& call) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%.3f ", t);
+  return time + call;
+}
+
+// Options whose made-up map groups have `units` units each, so that a level's thresholds are reachable.
+inline sim::BattleOptions groupsOf(int units) {
+  sim::BattleOptions o;
+  o.host.madeUpGroupUnits = units;
+  return o;
 }
 
 inline Lines previewGroups(const char* level, const sim::SimSettings& settings = {}) {

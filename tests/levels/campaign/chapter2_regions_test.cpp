@@ -10,6 +10,7 @@ namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
+using campaign_test::groupsOf;
 using campaign_test::Lines;
 using campaign_test::ops;
 using campaign_test::opsStarting;
@@ -218,17 +219,11 @@ const RegionCase kRegions[] = {
      0},
 };
 
-sim::BattleOptions bigGroups() {
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = 12;  // every threshold reachable before the host's rule could end it
-  return o;
-}
-
 class RegionBattles : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionBattles, DeployTimelineUnlocksFightThenTheBattleRuns) {
   const RegionCase& c = GetParam();
-  sim::Battle b(c.level, bigGroups());
+  sim::Battle b(c.level, groupsOf(12));
   b.deploy();
   if (c.unlock > 0) {
     b.runUntil(c.unlock - 0.01);
@@ -323,7 +318,7 @@ TEST(Campaign2a_1a, IntroFromTheCameraSkeletonsComeAgainAtEveryDeathAndTheTitanW
 }
 
 TEST(Campaign2a_2, TheCastingMoviePlaysOnlyInTheFirstFiveSecondsOfBattleCollections) {
-  sim::Battle b("campaign2a_2", bigGroups());
+  sim::Battle b("campaign2a_2", groupsOf(12));
   b.deploy();
   b.collect("Fireball", 5);  // in the deploy phase: nothing
   EXPECT_THAT(ops(b), LacksLine(R"(PlayTutorialMovie("Media/UI/Tutorial_SpellCommands.swf"))"));
@@ -342,7 +337,7 @@ TEST(Campaign2a_2, TheCastingMoviePlaysOnlyInTheFirstFiveSecondsOfBattleCollecti
 }
 
 TEST(Campaign2a_2, TheFourthDeathDropsFourPickUpsAndBringsTheSecondGroup) {
-  sim::Battle b("campaign2a_2", bigGroups());
+  sim::Battle b("campaign2a_2", groupsOf(12));
   b.deploy();
   b.runUntil(11);
   ASSERT_TRUE(b.fight());

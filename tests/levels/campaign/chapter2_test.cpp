@@ -102,9 +102,7 @@ class Chapter2Closing : public ::testing::TestWithParam<ClosingCase> {};
 
 TEST_P(Chapter2Closing, TheClosingComesAtItsDeathAndTheBattleIsWinnableAfterItsDelay) {
   const ClosingCase& c = GetParam();
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = 4;
-  sim::Battle b(c.level, o);
+  sim::Battle b(c.level, campaign_test::groupsOf(4));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(30);

@@ -2,8 +2,6 @@
 // run missions, each on its main path and the edge cases that decide its outcome.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "tests/levels/campaign/campaign_support.hpp"
 
 namespace bs {
@@ -11,23 +9,12 @@ namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
+using campaign_test::at;
+using campaign_test::groupsOf;
 using campaign_test::Lines;
 using campaign_test::ops;
 using campaign_test::opsStarting;
 using campaign_test::timedOps;
-
-// "12.500 call", as timedOps lists it.
-std::string at(double t, const std::string& call) {
-  char time[32];
-  std::snprintf(time, sizeof time, "%.3f ", t);
-  return time + call;
-}
-
-sim::BattleOptions groupsOf(int units) {
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = units;
-  return o;
-}
 
 struct DefenceCase {
   const char* level;
