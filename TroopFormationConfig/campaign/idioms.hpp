@@ -57,6 +57,13 @@ inline void warn(Level& l, std::initializer_list<const char*> locators) {
   for (const char* at : locators) l.PlayVFX("PA_SpawnReinforcement", at);
 }
 
+// The delayed outcome by the battle clock: a clock of `seconds` shown, and the battle lost when it
+// runs out.
+inline void losingClock(Level& l, double seconds) {
+  l.SetBattleTimeoutTime(seconds, 0);
+  l.AddTimer(seconds, l.Lose);
+}
+
 // An allied volley: Fireball at spell level 1 for the player's side at each locator, at one moment.
 inline void alliedVolley(Level& l, std::initializer_list<const char*> locators) {
   for (const char* at : locators) l.CastSpell("Fireball", 1, at, 0);

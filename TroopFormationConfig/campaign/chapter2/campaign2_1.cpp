@@ -36,8 +36,8 @@ class Campaign2_1 final : public campaign::Chapter2Battle {
   explicit Campaign2_1(Campaign2_1Row row) : Chapter2Battle(row.skeleton), row_(std::move(row)) {}
 
  private:
-  void intro() override { AddTimer(0.1, &Campaign2_1::introline); }
-  void introline() {
+  void introCameraEnded() override { AddTimer(0.1, &Campaign2_1::intro); }
+  void intro() {
     if (row_.introInCorner)
       ShowDialogInPosition(row_.introPortrait, row_.introKey, "BOTTOM_LEFT");
     else

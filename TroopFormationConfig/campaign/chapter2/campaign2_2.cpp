@@ -33,7 +33,7 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
   }
 
   // ---- intro: three lines chained by their ends; the last unlocks Fight ----
-  void intro() override {
+  void introCameraEnded() override {
     DisableUserTitan();
     AddTimer(1, &Campaign2_2::opening);
   }

@@ -31,7 +31,7 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
     DisableTrigger("standground");
   }
 
-  void intro() override { AddTimer(1, &Campaign2_2a::framecamera); }
+  void introCameraEnded() override { AddTimer(1, &Campaign2_2a::framecamera); }
   void framecamera() {
     ShowDialogEternal(kKobar, "TXT_CAMPAIGN2_2_2");
     AddTimer(7, HideDialog);

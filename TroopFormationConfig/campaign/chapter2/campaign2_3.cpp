@@ -21,7 +21,7 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
   explicit Campaign2_3(Campaign2_3Row row) : Chapter2Battle(row.skeleton), row_(std::move(row)) {}
 
  private:
-  void intro() override {
+  void introCameraEnded() override {
     if (!row_.openingLine) return framecamera();
     ShowDialogEternal(kKobar, "TXT_CAMPAIGN2_3_1");
     AddTimer(6, HideDialog);
@@ -54,7 +54,7 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
     if (!row_.backRow) {
       if (n == 3) {
         ShowDialog(kKobar, "TXT_CAMPAIGN2_3_4");
-        AddTimer(3, &Campaign2_3::winAfterClosing);
+        AddTimer(3, &Campaign2_3::win);
       }
       return;
     }
@@ -84,11 +84,13 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
     EnableUserTitan();
     ShowDialog(kKobar, "TXT_CAMPAIGN2_3_6");
   }
-  void winAfterClosing() {
+  // Without the back row the closing line is hidden and the battle made winnable 4 s later still.
+  void win() {
+    if (row_.backRow) return Chapter2Battle::win();
     HideDialog();
     AddTimer(4, &Campaign2_3::endbattle);
   }
-  void endbattle() { win(); }
+  void endbattle() { Chapter2Battle::win(); }
 
   const Campaign2_3Row row_;
 };

@@ -80,8 +80,7 @@ class Campaign2a_3 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    campaign::losingClock(*this, 330);
   }
   void onTriggerEnter_End_Zone(UnitHandle unit) {
     if (unit.attacker()) {

@@ -81,8 +81,7 @@ class Campaign2a_4 final : public Level {
     ClearTargetCircles();
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    campaign::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -51,8 +51,7 @@ class Campaign2b_1 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    campaign::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -35,8 +35,7 @@ class Campaign2b_2 final : public Level {
   }
   void onLevelStart() {
     SetWinnable(false);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    campaign::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

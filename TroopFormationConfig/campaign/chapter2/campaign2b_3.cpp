@@ -82,8 +82,7 @@ class Campaign2b_3 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    campaign::losingClock(*this, 330);
     DropSpell("Fireball", 5, "SpellDrop");
     DropSpell("Fireball", 5, "SpellDrop2");
     AddTimer(6, &Campaign2b_3::warn1);

@@ -63,7 +63,7 @@ class Chapter2Battle : public Level {
   }
 
   void onCameraAnimationFinish(std::string name) {
-    if (name == "CAMERA_INTRO*") intro();
+    if (name == "CAMERA_INTRO*") introCameraEnded();
   }
 
   virtual void onTalkingHeadFinish(std::string) {}
@@ -86,7 +86,7 @@ class Chapter2Battle : public Level {
   }
 
   virtual void afterStartingGroups() {}
-  virtual void intro() {}
+  virtual void introCameraEnded() {}
   virtual void onKill(int) {}
 
   void win() {

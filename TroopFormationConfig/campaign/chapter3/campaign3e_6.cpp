@@ -59,8 +59,7 @@ class Campaign3e_6 final : public Level {
   }
   void onLevelStart() {
     AddTimer(5, &Campaign3e_6::wave1warning);
-    SetBattleTimeoutTime(180, 0);
-    AddTimer(180, Lose);
+    campaign::losingClock(*this, 180);
   }
 
   // ---- the wave chain, each step arming the next ----

@@ -127,10 +127,7 @@ class LossZoneDefence final : public Level {
     if (row_.march) AddTimer(35, &LossZoneDefence::march);
     if (row_.clock) SetWinnable(false);
     SetVictoryBarEnabled(false);
-    if (row_.clock) {
-      SetBattleTimeoutTime(330, 0);
-      AddTimer(330, Lose);
-    }
+    if (row_.clock) campaign::losingClock(*this, 330);
     if (!row_.zonesArmedAtDeploy) armZones();
     if (!row_.waves.empty()) AddTimer(row_.firstWave, &LossZoneDefence::wave, 0);
   }
@@ -174,11 +171,44 @@ class LossZoneDefence final : public Level {
   int destroyed = 0;
 };
 
-const std::vector<DefenceWave> kChapter3bWaves = {{{}, {"wave1"}},
-                                                  {{}, {"wave2"}},
-                                                  {{}, {"wave3", Tier::Army2}},
-                                                  {{}, {"wave4"}},
-                                                  {{}, {"Titan", Tier::Titan}}};
+// The region 3b defence: no village view, zones armed at battle start, five unwarned waves 8 s apart.
+DefenceRow campaign3b_4Row() {
+  return {.levels = {.Army = 1, .Army2 = 2, .Titan = 4},
+          .lossZones = {"loss", "loss1", "loss2"},
+          .zonesArmedAtDeploy = false,
+          .zoneStaysArmed = false,
+          .flankAreas = 0,
+          .villageView = false,
+          .firstLine = "TXT_MISSION3A_4_1",
+          .clock = false,
+          .march = false,
+          .waves = {{{}, {"wave1"}},
+                    {{}, {"wave2"}},
+                    {{}, {"wave3", Tier::Army2}},
+                    {{}, {"wave4"}},
+                    {{}, {"Titan", Tier::Titan}}},
+          .winAt = 8,
+          .preview = {
+              {"Enemy"}, {"wave1"}, {"wave2"}, {"wave4"}, {"wave3", Tier::Army2}, {"Titan", Tier::Titan}}};
+}
+
+// Its tuned version: the same, with a line hidden at 5 s, "Enemy" and two waves a tier up, and each wave
+// after the reinforcement warning.
+DefenceRow campaign3b_4ImprovedRow() {
+  DefenceRow row = campaign3b_4Row();
+  row.levels.Army1 = 1;
+  row.deploySpawns = {{"Enemy", Tier::Army1}};
+  row.hideAt = 5;
+  row.waves = {{{"Wave1"}, {"wave1", Tier::Army1}},
+               {{"Wave2"}, {"wave2"}},
+               {{"Wave3Left", "Wave3Right"}, {"wave3", Tier::Army2}},
+               {{"Wave4"}, {"wave4", Tier::Army1}},
+               {{"TitanSpawn"}, {"Titan", Tier::Titan}}};
+  row.preview = {{"Enemy", Tier::Army1}, {"wave1", Tier::Army1}, {"wave4", Tier::Army1}, {"wave2"},
+                 {"wave3", Tier::Army2}, {"Titan", Tier::Titan}};
+  row.queueReinforcement = true;
+  return row;
+}
 
 }  // namespace
 
@@ -194,49 +224,8 @@ std::vector<LevelEntry> lossZoneDefenceLevels() {
                                         .firstLine = "TXT_MISSION3A_4_1",
                                         .march = false,
                                         .waves = {}}),
-      level<LossZoneDefence>("campaign3b_4", "campaign",
-                             DefenceRow{.levels = {.Army = 1, .Army2 = 2, .Titan = 4},
-                                        .lossZones = {"loss", "loss1", "loss2"},
-                                        .zonesArmedAtDeploy = false,
-                                        .zoneStaysArmed = false,
-                                        .flankAreas = 0,
-                                        .villageView = false,
-                                        .firstLine = "TXT_MISSION3A_4_1",
-                                        .clock = false,
-                                        .march = false,
-                                        .waves = kChapter3bWaves,
-                                        .winAt = 8,
-                                        .preview = {{"Enemy"},
-                                                    {"wave1"},
-                                                    {"wave2"},
-                                                    {"wave4"},
-                                                    {"wave3", Tier::Army2},
-                                                    {"Titan", Tier::Titan}}}),
-      level<LossZoneDefence>("campaign3b_4_improved", "campaign",
-                             DefenceRow{.levels = {.Army = 1, .Army1 = 1, .Army2 = 2, .Titan = 4},
-                                        .deploySpawns = {{"Enemy", Tier::Army1}},
-                                        .lossZones = {"loss", "loss1", "loss2"},
-                                        .zonesArmedAtDeploy = false,
-                                        .zoneStaysArmed = false,
-                                        .flankAreas = 0,
-                                        .villageView = false,
-                                        .firstLine = "TXT_MISSION3A_4_1",
-                                        .hideAt = 5,
-                                        .clock = false,
-                                        .march = false,
-                                        .waves = {{{"Wave1"}, {"wave1", Tier::Army1}},
-                                                  {{"Wave2"}, {"wave2"}},
-                                                  {{"Wave3Left", "Wave3Right"}, {"wave3", Tier::Army2}},
-                                                  {{"Wave4"}, {"wave4", Tier::Army1}},
-                                                  {{"TitanSpawn"}, {"Titan", Tier::Titan}}},
-                                        .winAt = 8,
-                                        .preview = {{"Enemy", Tier::Army1},
-                                                    {"wave1", Tier::Army1},
-                                                    {"wave4", Tier::Army1},
-                                                    {"wave2"},
-                                                    {"wave3", Tier::Army2},
-                                                    {"Titan", Tier::Titan}},
-                                        .queueReinforcement = true}),
+      level<LossZoneDefence>("campaign3b_4", "campaign", campaign3b_4Row()),
+      level<LossZoneDefence>("campaign3b_4_improved", "campaign", campaign3b_4ImprovedRow()),
   };
 }
 

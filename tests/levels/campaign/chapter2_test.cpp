@@ -2,6 +2,8 @@
 // held until the intro's last line, and the stand-ground lesson and titan release of the one-offs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/levels/campaign/campaign_support.hpp"
 
 namespace bs {
@@ -63,6 +65,91 @@ TEST_P(Chapter2Skeleton, FightWaitsForTheIntroAndOwnLossesLose) {
 INSTANTIATE_TEST_SUITE_P(Levels, Chapter2Skeleton, ::testing::ValuesIn(kSkeleton),
                          [](const auto& info) { return std::string(info.param.level); });
 
+// The closing of each battle: the line (and framing) its kill thresholds bring, and the moment after the
+// deciding death at which the battle becomes winnable.
+struct ClosingCase {
+  const char* level;
+  int closingAt;         // the death that brings the closing line or framing
+  Lines closing;         // what follows that death, within its delay
+  double closingDelay;   // seconds from that death to the closing calls
+  int winnableAt;        // the death that schedules the battle's winnable step
+  double winnableAfter;  // seconds from that death to SetWinnable(true)
+};
+
+const ClosingCase kClosings[] = {
+    {"campaign2_1",
+     4,
+     {R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_1_4"))", R"(FrameCamera("camera"))",
+      "EnableCameraControl(false)"},
+     0.1,
+     4,
+     6},
+    {"campaign2_1_a",
+     4,
+     {R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_1_4"))", R"(FrameCamera("camera"))",
+      "EnableCameraControl(false)"},
+     3,
+     5,
+     6},
+    {"campaign2_1_a_variant", 3, {R"(FrameCamera("camera"))", "EnableCameraControl(false)"}, 3, 4, 5},
+    {"campaign2_2", 4, {R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_8"))"}, 0, 4, 8},
+    {"campaign2_2_a", 4, {R"(ShowDialogEternal("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_8"))"}, 0, 4, 8},
+    {"campaign2_3", 6, {R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_4"))"}, 0, 6, 6},
+    {"campaign2_3_a", 3, {R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_3_4"))"}, 0, 3, 7},
+};
+
+class Chapter2Closing : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(Chapter2Closing, TheClosingComesAtItsDeathAndTheBattleIsWinnableAfterItsDelay) {
+  const ClosingCase& c = GetParam();
+  sim::Battle b(c.level, campaign_test::groupsOf(4));
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(30);
+  ASSERT_TRUE(b.fight());
+  const std::size_t start = b.mark();
+  for (int i = 1; i <= std::max(c.closingAt, c.winnableAt); ++i) {
+    const std::size_t mark = b.mark();
+    b.kill(b.defenders().front());
+    const double killedAt = b.now();
+    if (i == c.closingAt) {
+      if (c.closingDelay > 0) {
+        b.runUntil(killedAt + c.closingDelay - 0.05);
+        EXPECT_THAT(ops(b, mark), LacksLine(c.closing.front()));
+      }
+      b.runUntil(killedAt + c.closingDelay);
+      EXPECT_THAT(ops(b, mark), ContainsInOrder(c.closing));
+    }
+    if (i == c.winnableAt) {
+      b.runUntil(killedAt + c.winnableAfter - 0.05);
+      EXPECT_THAT(ops(b, start), LacksLine("SetWinnable(true)"));
+      b.runUntil(killedAt + c.winnableAfter);
+      EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{"HideDialog()", "SetWinnable(true)"}));
+    }
+    b.advance(2);  // the back row of campaign2_3 comes a second after its third death
+  }
+  EXPECT_FALSE(b.outcome());  // enemies are left: winnable, not won
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Chapter2Closing, ::testing::ValuesIn(kClosings),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+TEST(Campaign2_3a, WinnableWithNoEnemyLeftWinsAtOnce) {
+  sim::BattleOptions o;
+  o.host.groups = {{.name = "frontrow", .side = 1, .units = {{"F", 3}}, .titan = false, .area = ""}};
+  sim::Battle b("campaign2_3_a", o);
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(10);
+  ASSERT_TRUE(b.fight());
+  for (int i = 0; i < 3; ++i) b.kill(b.defenders().front());
+  b.advance(6.9);
+  EXPECT_FALSE(b.outcome());
+  b.advance(0.1);
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
+}
+
 sim::BattleOptions withTitan() {
   sim::BattleOptions o;
   o.host.groups = {
@@ -94,6 +181,49 @@ TEST(Campaign2_2, TheArrowShowsAtThreeSelectionsAndStandGroundOrdersSendTheCharg
       (Lines{
           R"(GiveNamedUnitMoveOrder("wave1l", "chargel"))", R"(GiveNamedUnitMoveOrder("wave1r", "charger"))",
           R"(GiveNamedUnitMoveOrder("wave2l", "charge"))", R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
+}
+
+TEST(Campaign2_2, TheFirstFourEntriesAreHeldAndTheFirstEndsTheArrowLesson) {
+  sim::BattleOptions o;
+  o.host.army = {{"Soldier", 6}};
+  sim::Battle b("campaign2_2", o);
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(30);
+  ASSERT_TRUE(b.fight());
+  const std::vector<UnitHandle> army = b.attackers();
+  const std::size_t mark = b.mark();
+  b.enter("standground", b.units("start").front());  // an enemy neither counts nor is held
+  for (int i = 0; i < 5; ++i) b.enter("standground", army[i]);
+  Lines held;
+  for (int i = 0; i < 4; ++i)
+    held.push_back("SetUnitStandGuard(" + sim::traceValue(Value(army[i])) + ", true)");
+  EXPECT_EQ(campaign_test::opsStarting(b, "SetUnitStandGuard", mark), held);
+  // The lesson is done: a selection now switches the button on and removes the arrow.
+  const std::size_t selected = b.mark();
+  b.select(army[0]);
+  EXPECT_THAT(ops(b, selected),
+              ContainsInOrder(Lines{"CloseTutorialMovie()", "SetStandGuardButtonEnabled(true)",
+                                    R"(HideUIGuideArrow("StandGuardBtn"))"}));
+  EXPECT_THAT(ops(b, selected), LacksLine(R"(ShowUIGuideArrow("StandGuardBtn"))"));
+}
+
+TEST(Campaign2_2, AWarningAreaArmedWhileAnEnemyStandsInItSpeaksAtOnce) {
+  sim::Battle b("campaign2_2");
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(30);
+  ASSERT_TRUE(b.fight());
+  const UnitHandle enemy = b.units("wave1l").front();
+  const std::size_t mark = b.mark();
+  b.enter("prepare1", enemy);                 // before the area is armed: only counted
+  b.enter("prepare", b.attackers().front());  // the player's units do not trigger the warnings
+  EXPECT_THAT(ops(b, mark), LacksLine(R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_5"))"));
+  b.enter("prepare", enemy);
+  b.advance(5);
+  EXPECT_THAT(ops(b, mark),
+              ContainsInOrder(Lines{R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_5"))",
+                                    R"(ShowDialog("talkingheads/full/Kobar", "TXT_CAMPAIGN2_2_6"))"}));
 }
 
 TEST(Campaign2_2, IntroLinesChainAndAreLogged) {
