@@ -17,6 +17,7 @@ std::vector<LevelEntry> campaignChapter4To8StoryLevels();
 std::vector<LevelEntry> campaignChapter4To8TrapFillerLevels();
 std::vector<LevelEntry> campaignChapter4To8AssassinationLevels();
 std::vector<LevelEntry> campaignChapter9To11Levels();
+std::vector<LevelEntry> campaignChapter9To11LaterLevels();
 std::vector<LevelEntry> adventureLevels();
 std::vector<LevelEntry> epicRaidLevels();
 std::vector<LevelEntry> raidBossLevels();
