@@ -44,8 +44,8 @@ class Library {
   TimerRecord AddTimer(Args args);  // delay, callback, extra arguments...
   // The same, with the extra arguments built straight into the record.
   template <class... P>
-  TimerRecord AddTimerWith(const Value& delay, const Function& fn, P&&... params) {
-    const std::uint32_t slot = newTimer(delay, fn);
+  TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
+    const std::uint32_t slot = newTimer(delay, std::move(fn));
     TimerSlot& s = slots_[slot];
     (s.params.emplace_back(std::forward<P>(params)), ...);
     return enqueue(slot);
@@ -155,7 +155,7 @@ class Library {
     std::uint32_t slot;
   };
   void announceFront();
-  std::uint32_t newTimer(const Value& delay, const Function& fn);  // checks, then a record not yet queued
+  std::uint32_t newTimer(const Value& delay, Function fn);  // checks, then a record not yet queued
   TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
   int countEnemies();

@@ -94,9 +94,14 @@ std::string ScriptState::nameOf(const Function& fn) const {
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   const Function* found = names_.find(name);
   if (!found || !*found) return CallResult::Missing;
-  // A copy: the handler may redefine its own name while it runs.
-  const Function fn = *found;
-  return invoke(name, fn, args);
+  // The handler may redefine its own name while it runs. A function written in place owns its body,
+  // so it is called through a copy that keeps the body alive; every other kind of function has read
+  // what it needs of its entry before its body runs, and is called in place.
+  if (found->held()) {
+    const Function fn = *found;
+    return invoke(name, fn, args);
+  }
+  return invoke(name, *found, args);
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {

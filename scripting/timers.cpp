@@ -30,7 +30,7 @@ TimerRecord Library::AddTimer(Args args) {
   return enqueue(slot);
 }
 
-std::uint32_t Library::newTimer(const Value& delay, const Function& fn) {
+std::uint32_t Library::newTimer(const Value& delay, Function fn) {
   if (!delay.isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
   if (!fn) throw ScriptError("AddTimer requires a function to be passed");
   const double due = delay.asNumber() + host_.ScriptGetTime();
@@ -46,7 +46,7 @@ std::uint32_t Library::newTimer(const Value& delay, const Function& fn) {
   TimerSlot& s = slots_[slot];
   s.serial = nextSerial_++;
   s.time = due;
-  s.fn = fn;
+  s.fn = std::move(fn);
   return slot;
 }
 
