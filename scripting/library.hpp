@@ -167,10 +167,7 @@ class Library {
   RandomSource& random_;
   std::string line_;
 
-  // A min-heap on (due time, serial): the earliest record, first added among equals, at the front.
-  static bool runsLater(const QueueEntry& a, const QueueEntry& b) {
-    return a.time > b.time || (a.time == b.time && a.serial > b.serial);
-  }
+  // Queue kept back to front: the earliest record is the last entry, so running it is a pop.
   std::vector<QueueEntry> queue_;
   std::deque<TimerSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;

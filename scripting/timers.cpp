@@ -12,7 +12,7 @@ Library::Library(Host& host, RandomSource& random) : host_(host), random_(random
 }
 
 void Library::announceFront() {
-  if (!queue_.empty()) host_.ScriptSetNextTimer(queue_.front().time);
+  if (!queue_.empty()) host_.ScriptSetNextTimer(queue_.back().time);
 }
 
 void Library::freeSlot(std::uint32_t slot) {
@@ -53,10 +53,11 @@ std::uint32_t Library::newTimer(const Value& delay, Function fn) {
 TimerRecord Library::enqueue(std::uint32_t slot) {
   const TimerSlot& s = slots_[slot];
   const double due = s.time;
-  // A heap ordered by due time and then by order of insertion: the front is always the earliest
-  // record, and records due at the same time run in the order they were added.
-  queue_.push_back(QueueEntry{due, s.serial, slot});
-  std::push_heap(queue_.begin(), queue_.end(), runsLater);
+  // The queue runs back to front; a new record goes behind (towards the front of the vector) every
+  // record due at or before it, so equal due times keep their order of insertion.
+  auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
+                              [](double t, const QueueEntry& e) { return t >= e.time; });
+  queue_.insert(pos, QueueEntry{due, s.serial, slot});
   announceFront();
   return TimerRecord{slot, s.serial};
 }
@@ -69,14 +70,12 @@ void Library::AddVisualTimer(Args args) {
 void Library::CancelTimer(const Value& fnOrNil) {
   if (!fnOrNil.isFunction()) return;
   const Function fn = fnOrNil.asFunction();
-  const auto end = std::remove_if(queue_.begin(), queue_.end(), [&](const QueueEntry& e) {
-    if (!(slots_[e.slot].fn == fn)) return false;
-    freeSlot(e.slot);
-    return true;
-  });
-  if (end == queue_.end()) return;
-  queue_.erase(end, queue_.end());
-  std::make_heap(queue_.begin(), queue_.end(), runsLater);
+  for (std::size_t i = queue_.size(); i-- > 0;) {
+    if (slots_[queue_[i].slot].fn == fn) {
+      freeSlot(queue_[i].slot);
+      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
 }
 
 void Library::CancelTimer(TimerRecord record) {
@@ -86,7 +85,6 @@ void Library::CancelTimer(TimerRecord record) {
   if (it == queue_.end()) return;
   freeSlot(it->slot);
   queue_.erase(it);
-  std::make_heap(queue_.begin(), queue_.end(), runsLater);
 }
 
 void Library::CancelAllTimers() {
@@ -95,8 +93,7 @@ void Library::CancelAllTimers() {
 }
 
 void Library::Tul_Timer(double t) {
-  while (!queue_.empty() && queue_.front().time <= t) {
-    std::pop_heap(queue_.begin(), queue_.end(), runsLater);
+  while (!queue_.empty() && queue_.back().time <= t) {
     const QueueEntry e = queue_.back();
     // The record is out of the queue before its callback runs, so cancelling it from there finds
     // nothing; its slot is not reused until the callback has returned (slots never move).
