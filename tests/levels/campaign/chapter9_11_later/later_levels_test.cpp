@@ -31,6 +31,63 @@ TEST(LaterChapter9To11Table, RegistersEachLevelOnceAsCampaign) {
   EXPECT_EQ(names, std::set<std::string>(kLevels.begin(), kLevels.end()));
 }
 
+struct PreviewCase {
+  const char* level;
+  S groups;  // "group@level" for each request that brought units, "!" marking a respawn
+};
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.level; }
+
+S at(const S& groups, const std::string& level) {
+  S out;
+  for (const std::string& g : groups) out.push_back(g + "@" + level);
+  return out;
+}
+
+const PreviewCase kPreviews[] = {
+    {"campaign10_3", at({"wave1", "wave2", "wave3", "wave4a", "wave4b", "wave4c"}, "23")},
+    {"campaign10c_1", at({"left", "right", "midleft", "midright", "ambush", "ambush1"}, "24")},
+    {"campaign10_1", at({"easyarmy", "ambush1", "ambush2", "ambush3", "ambush4"}, "23")},
+    {"campaign10_2", at({"walk", "walk1", "start", "start1", "ambush", "ambush1"}, "23")},
+    {"campaign10_5", at({"patrol", "patrol1", "patrol2", "scout", "rear"}, "23")},
+    {"campaign10_9", at({"Enemy", "leftpat", "rightpat"}, "23")},
+    {"campaign10c_4",
+     cat({at({"spawn1L", "spawn1R", "spawn2L", "spawn2R"}, "24"),
+          at({"spawnL!", "spawnR!", "spawnL!", "spawnR!", "spawnL!", "spawnR!", "spawnL!", "spawnR!"},
+             "24")})},
+    {"campaign10c_6",
+     cat({at({"start", "start1", "start2", "start3", "startambush"}, "25"), {"starttitan@44"}})},
+    {"campaign10a_4", at({"camp1", "camp2", "spawn3"}, "24")},
+    {"campaign10a_5", {"Enemy@23", "titanspawn@32", "spawn1@23", "spawn2@23"}},
+    {"campaign10a_6", {"titan@32"}},
+    {"campaign10b_5", cat({{"Leader@38"}, at({"behind", "party", "party2", "Enemy"}, "24")})},
+    {"campaign11_1", at({"reinforce", "spawn1", "spawn2"}, "24")},
+    {"campaign11_10",
+     cat({{"rediruzu@60"},
+          at({"unakA1", "unakA2", "unakA3", "unakA4"}, "15"),
+          at({"unakB1", "unakB2", "unakB3"}, "30"),
+          {"start@15", "start2@15", "hero1@40", "heroA@15", "ragnar2@50"},
+          at({"ragnarA", "ragnarB", "ragnarB1", "ragnarB2", "ragnarB3", "ragnarB4"}, "20")})},
+    {"campaign11_3", at({"Enemy", "reinforce", "wave", "wave2"}, "25")},
+    {"campaign11_4", at({"attacker", "defender", "wave1", "wave2"}, "24")},
+    {"campaign11_6",
+     cat({at({"militia", "pike1", "pike2", "unak5", "unak6", "archer3", "archer4", "ambush", "finalspawn"},
+             "25"),
+          {"Titan@42"}})},
+    {"campaign11_9", at({"wave1", "wave2", "wave3", "wave4", "titan"}, "25")},
+};
+
+class LaterPreview : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(LaterPreview, ShowsEachGroupAtItsLevel) {
+  S got;
+  for (const sim::SpawnRequest& r : sim::preview(GetParam().level, {}))
+    if (r.units > 0) got.push_back(r.spawnId + (r.respawn ? "!" : "") + "@" + num(r.level));
+  EXPECT_THAT(got, ElementsAreArray(GetParam().groups));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LaterPreview, ::testing::ValuesIn(kPreviews),
+                         [](const auto& info) { return std::string(info.param.level); });
+
 class LaterAutoPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LaterAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
