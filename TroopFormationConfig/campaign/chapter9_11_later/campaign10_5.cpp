@@ -110,7 +110,10 @@ class Campaign10_5 final : public Level {
   }
 
   void point6_onTriggerEnter(UnitHandle unit) {
-    if (unit.spawnId() == "rear") AddTimer(0.7, &Campaign10_5::flee);
+    if (unit.spawnId() != "rear") return;
+    AddTimer(0.7, &Campaign10_5::flee);
+    // An area of this name has no callbacks, so the ambush areas stay armed until entered.
+    DisableTrigger("ambush");
   }
 
   void flee() {
