@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,22 +89,58 @@ TEST_P(LaterPreview, ShowsEachGroupAtItsLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, LaterPreview, ::testing::ValuesIn(kPreviews),
                          [](const auto& info) { return std::string(info.param.level); });
 
-class LaterAutoPlay : public ::testing::TestWithParam<std::string> {};
+struct AutoCase {
+  const char* level;
+  std::optional<sim::Outcome::Kind> outcome;  // none: the run ends undecided
+  const char* reason = "";
+};
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.level; }
 
-TEST_P(LaterAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
+using K = sim::Outcome::Kind;
+// On the host's made-up map: automatic play walks into campaign10_5's forbidden area and lets a captive
+// of campaign11_4 die; campaign11_10 never reaches the kills that bring its last leader, and
+// campaign11_6 is won only at "escape" after its ninth kill, which automatic play does not reach.
+const AutoCase kAutoCases[] = {
+    {"campaign10_3", K::Victory, "rule"},  {"campaign10c_1", K::Victory, "rule"},
+    {"campaign10_1", K::Victory, "rule"},  {"campaign10_2", K::Victory, "rule"},
+    {"campaign10_5", K::Defeat, "Lose"},   {"campaign10_9", K::Victory, "rule"},
+    {"campaign10c_4", K::Victory, "rule"}, {"campaign10c_6", K::Victory, "rule"},
+    {"campaign10a_4", K::Victory, "rule"}, {"campaign10a_5", K::Victory, "rule"},
+    {"campaign10a_6", K::Victory, "Win"},  {"campaign10b_5", K::Victory, "rule"},
+    {"campaign11_1", K::Victory, "rule"},  {"campaign11_10", std::nullopt},
+    {"campaign11_3", K::Victory, "Win"},   {"campaign11_4", K::Defeat, "Lose"},
+    {"campaign11_6", std::nullopt},        {"campaign11_9", K::Victory, "rule"},
+};
+
+class LaterAutoPlay : public ::testing::TestWithParam<AutoCase> {};
+
+TEST_P(LaterAutoPlay, PlaysToItsEndWithoutScriptErrorsOrRunaway) {
+  const AutoCase& c = GetParam();
   sim::BattleOptions o;
   o.autoPlay = true;
   o.end = 900;
-  sim::Battle b(GetParam(), o);
+  sim::Battle b(c.level, o);
   b.deploy();
   b.run();
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
   EXPECT_FALSE(b.runawayStopped());
-  (void)sim::preview(GetParam(), {});
+  if (c.outcome) {
+    ASSERT_TRUE(b.outcome().has_value());
+    EXPECT_EQ(b.outcome()->kind, *c.outcome);
+    EXPECT_EQ(b.outcome()->reason, c.reason);
+  } else {
+    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LaterAutoPlay, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return info.param; });
+TEST(LaterChapter9To11Table, TheAutoPlayTableCoversEveryLevel) {
+  S names;
+  for (const AutoCase& c : kAutoCases) names.push_back(c.level);
+  EXPECT_EQ(names, kLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LaterAutoPlay, ::testing::ValuesIn(kAutoCases),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
 }  // namespace bs::testing::story
