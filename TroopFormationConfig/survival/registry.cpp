@@ -1,7 +1,8 @@
-// The survival battles: one wave machine, a row per map.
+// The survival battles (one wave machine, a row per map, and a one-off) and the spell-defence contests.
 #include <functional>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/survival/spell_defence.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
 
 namespace bs::levels {
@@ -13,6 +14,11 @@ std::vector<LevelEntry> survivalLevels() {
       level<Survival>("Survival_Level2_1", "survival", std::cref(survivalLevel2_1())),
       level<Survival>("Survival_Level3", "survival", std::cref(survivalLevel3())),
       level<Survival>("Survival_Level4", "survival", std::cref(survivalLevel4())),
+      level<SpellDefence>("SpellDefence_1", "survival", std::cref(spellDefence1())),
+      level<SpellDefence>("SpellDefence_2", "survival", std::cref(spellDefence2())),
+      level<SpellDefence>("SpellDefence_3", "survival", std::cref(spellDefence3())),
+      level<SpellDefence>("SpellDefence_4", "survival", std::cref(spellDefence4())),
+      level<SpellDefence>("SpellDefence_5", "survival", std::cref(spellDefence5())),
   };
 }
 

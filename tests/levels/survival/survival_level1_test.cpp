@@ -13,17 +13,6 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// The lines start with these, in order (a prefix stands for a group picked from a list).
-::testing::AssertionResult startsInOrder(const std::vector<std::string>& lines,
-                                         const std::vector<std::string>& prefixes) {
-  std::size_t next = 0;
-  for (const std::string& l : lines)
-    if (next < prefixes.size() && l.rfind(prefixes[next], 0) == 0) ++next;
-  if (next == prefixes.size()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "first missing: " << prefixes[next] << "\n"
-                                       << ::testing::PrintToString(lines);
-}
-
 const std::string kCaption = "ShowDialogInPosition(\"talkingheads/full/guard\", \"";
 
 std::string caption(const std::string& text) { return kCaption + text + "\", \"BOTTOM_LEFT\")"; }

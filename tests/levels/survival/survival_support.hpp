@@ -108,6 +108,17 @@ inline std::vector<std::string> timedOps(const sim::Battle& b, std::size_t mark,
   return out;
 }
 
+// The lines start with these, in order (a prefix stands for a drawn group or a call's remaining arguments).
+inline ::testing::AssertionResult startsInOrder(const std::vector<std::string>& lines,
+                                                const std::vector<std::string>& prefixes) {
+  std::size_t next = 0;
+  for (const std::string& l : lines)
+    if (next < prefixes.size() && l.rfind(prefixes[next], 0) == 0) ++next;
+  if (next == prefixes.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "first missing: " << prefixes[next] << "\n"
+                                       << ::testing::PrintToString(lines);
+}
+
 inline int countStarting(const std::vector<std::string>& lines, const std::string& prefix) {
   int n = 0;
   for (const std::string& l : lines) n += l.rfind(prefix, 0) == 0 ? 1 : 0;
