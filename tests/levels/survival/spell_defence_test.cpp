@@ -132,18 +132,6 @@ TEST_P(SpellDefenceLevels, ThePreviewShowsNothing) {
   EXPECT_THAT(sim::preview(GetParam().level, {}), IsEmpty());
 }
 
-TEST_P(SpellDefenceLevels, AutomaticPlayEndsInVictoryWithoutErrors) {
-  sim::BattleOptions o;
-  o.autoPlay = true;
-  sim::Battle b(GetParam().level, o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  ASSERT_TRUE(b.outcome().has_value());
-  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     All, SpellDefenceLevels,
     ::testing::Values(

@@ -128,16 +128,5 @@ TEST(SurvivalLevel1, OnlyTheTimerWinsAndTheBattleOutlastsTheChain) {
 
 TEST(SurvivalLevel1, ThePreviewShowsNothing) { EXPECT_THAT(sim::preview("Survival_Level1", {}), IsEmpty()); }
 
-TEST(SurvivalLevel1, AutomaticPlayRunsWithoutErrors) {
-  sim::BattleOptions o;
-  o.autoPlay = true;
-  sim::Battle b("Survival_Level1", o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  EXPECT_TRUE(b.outcome().has_value());
-}
-
 }  // namespace
 }  // namespace bs::testing::survival

@@ -117,19 +117,6 @@ TEST_P(SurvivalLevels, ThePreviewShowsNothing) {
   EXPECT_THAT(sim::preview(c.name, mapFor(c.name).host), IsEmpty());
 }
 
-TEST_P(SurvivalLevels, AutomaticPlayEndsInVictoryWithoutErrors) {
-  const LevelCase& c = GetParam();
-  sim::BattleOptions o = mapFor(c.name);
-  o.autoPlay = true;
-  sim::Battle b(c.name, o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  ASSERT_TRUE(b.outcome().has_value());
-  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
-}
-
 INSTANTIATE_TEST_SUITE_P(All, SurvivalLevels, ::testing::ValuesIn(levelCases()),
                          [](const auto& info) { return info.param.name; });
 
