@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
 
@@ -19,6 +20,10 @@ inline constexpr const char* kSoldier = "talkingheads/full/soldier";
 inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
 inline constexpr const char* kWarning = "PA_SpawnReinforcement";
 inline constexpr const char* kGlow = "ElderStone_EnergyPropStones";
+
+using idioms::Hud;
+// The HUD buttons that the third chapter's intros lock and unlock, in their order.
+inline constexpr Hud kFourButtons[] = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::StandGuard};
 
 // The unit tiers that a castle-level table sets.
 struct Tiers {
@@ -77,6 +82,25 @@ inline void request(Level& l, const Tiers& t, const Group& g) {
     l.RespawnUnits(g.name, tierLevel(t, g.tier));
   else
     l.SpawnUnits(g.name, tierLevel(t, g.tier));
+}
+
+// A framing step of an intro or a scene: a line shown until it is hidden `seconds` later, and the view
+// held at `camera`, out of the player's control, for as long.
+inline void framedLine(Level& l, const char* portrait, const char* key, const char* camera, double seconds) {
+  l.ShowDialogEternal(portrait, key);
+  l.AddTimer(seconds, l.HideDialog);
+  l.FrameCamera(camera);
+  l.EnableCameraControl(false);
+  l.AddTimer(seconds, l.ReturnCamera);
+}
+
+// Every living side-1 unit of `group` killed at once, its body hidden; each death reaches
+// onUnitDestroyed like any other.
+inline void strikeDown(Level& l, const char* group) {
+  for (UnitHandle u : l.GetUnits(group, "*", 1)) {
+    l.KillUnit(u);
+    l.HideDeadUnit(u);
+  }
 }
 
 // What the host's default victory does from Fight.

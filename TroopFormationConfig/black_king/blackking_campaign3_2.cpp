@@ -18,34 +18,19 @@ class Campaign3_2 final : public Level {
   }
 
  private:
-  void hud(bool on) {
-    SetFightButtonEnabled(on);
-    SetAutoOrdersButtonEnabled(on);
-    SetMultipleUnitSelectionButtonEnabled(on);
-    SetStandGuardButtonEnabled(on);
-  }
   void onDeployStart() {
     AddTargetCircle("circle");
     createStartingTroops(false);
-    hud(false);
+    idioms::setHud(*this, {Hud::Fight, Hud::AutoOrders, Hud::MultipleSelection, Hud::StandGuard}, false);
   }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_2::framecamera);
   }
   void framecamera() {
-    ShowDialogEternal(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_INTRO");
-    AddTimer(7, HideDialog);
-    FrameCamera("camera");
-    EnableCameraControl(false);
-    AddTimer(7, ReturnCamera);
+    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_2_INTRO", "camera", 7);
     AddTimer(7.5, &Campaign3_2::buttonunlock);
   }
-  void buttonunlock() {
-    SetAutoOrdersButtonEnabled(true);
-    SetFightButtonEnabled(true);
-    SetMultipleUnitSelectionButtonEnabled(true);
-    SetStandGuardButtonEnabled(true);
-  }
+  void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
   void onLevelStart() {
     SetTriggerCallbacks("protect", &Campaign3_2::protect_onTriggerEnter, nil);
     SetTriggerCallbacks("protect1", nil, &Campaign3_2::protect1_onTriggerLeave);
@@ -86,12 +71,7 @@ class Campaign3_2 final : public Level {
   void Ending() { ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_4"); }
   void Victory() {
     ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_5");
-    for (const char* g : {"spawn", "spawn1", "spawn2"}) {
-      for (UnitHandle u : GetUnits(g, "*", 1)) {
-        KillUnit(u);
-        HideDeadUnit(u);
-      }
-    }
+    for (const char* g : {"spawn", "spawn1", "spawn2"}) strikeDown(*this, g);
     AddTimer(8, &Campaign3_2::win);
     SetVictoryBarFill(0.9);
     DontSpawn = true;

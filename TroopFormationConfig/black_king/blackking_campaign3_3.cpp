@@ -20,10 +20,7 @@ class Campaign3_3 final : public Level {
   void QueueAssets() { QueueVFX(kWarning); }
   void onDeployStart() {
     createStartingTroops(false);
-    SetAutoOrdersButtonEnabled(false);
-    SetFightButtonEnabled(false);
-    SetMultipleUnitSelectionButtonEnabled(false);
-    SetStandGuardButtonEnabled(false);
+    idioms::setHud(*this, kFourButtons, false);
   }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_3::framecamera);
@@ -38,19 +35,10 @@ class Campaign3_3 final : public Level {
     AddTimer(8.5, &Campaign3_3::framecamera1);
   }
   void framecamera1() {
-    ShowDialogEternal(kGuard, "TXT_BLACKKING_CAMPAIGN3_3_INTRO2");
-    AddTimer(7, HideDialog);
-    FrameCamera("camera1");
-    EnableCameraControl(false);
-    AddTimer(7, ReturnCamera);
+    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_3_INTRO2", "camera1", 7);
     AddTimer(7.5, &Campaign3_3::buttonunlock);
   }
-  void buttonunlock() {
-    SetAutoOrdersButtonEnabled(true);
-    SetFightButtonEnabled(true);
-    SetMultipleUnitSelectionButtonEnabled(true);
-    SetStandGuardButtonEnabled(true);
-  }
+  void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
   void onLevelStart() {
     SetWinnable(false);
     SetTriggerCallbacks("trigger1", &Campaign3_3::trigger1_onTriggerEnter, nil);

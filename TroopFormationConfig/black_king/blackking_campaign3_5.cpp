@@ -19,38 +19,25 @@ class Campaign3_5 final : public Level {
 
  private:
   void QueueAssets() { QueueVFX(kGlow); }
-  void hud(bool on) {
-    SetAutoOrdersButtonEnabled(on);
-    SetFightButtonEnabled(on);
-    SetMultipleUnitSelectionButtonEnabled(on);
-    SetStandGuardButtonEnabled(on);
-  }
   void onDeployStart() {
     createStartingTroops(false);
     SpawnUnits("start", t_.Army1);
     PlayVFX(kGlow, "portalglow");
     PlayVFX(kGlow, "portalglow1");
-    hud(false);
+    idioms::setHud(*this, kFourButtons, false);
   }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_5::framecamera);
   }
-  void frame(const char* key, const char* camera) {
-    ShowDialogEternal(kGuard, key);
-    AddTimer(7, HideDialog);
-    FrameCamera(camera);
-    EnableCameraControl(false);
-    AddTimer(7, ReturnCamera);
-  }
   void framecamera() {
-    frame("TXT_BLACKKING_CAMPAIGN3_5_1", "camera");
+    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_5_1", "camera", 7);
     AddTimer(7.5, &Campaign3_5::framecamera1);
   }
   void framecamera1() {
-    frame("TXT_BLACKKING_CAMPAIGN3_5_2", "camera1");
+    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_5_2", "camera1", 7);
     AddTimer(7.5, &Campaign3_5::buttonunlock);
   }
-  void buttonunlock() { hud(true); }
+  void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
   void onLevelStart() {
     SetWinnable(false);
     SetTriggerCallbacks("fail", &Campaign3_5::fail_onTriggerEnter, nil);

@@ -38,10 +38,7 @@ class Campaign3_7 final : public Level {
     for (UnitHandle u : GetUnits("*", "*", 0)) SetUnitStandGuard(u, true);
   }
   void hud(bool on) {
-    SetFightButtonEnabled(on);
-    SetMultipleUnitSelectionButtonEnabled(on);
-    SetAutoOrdersButtonEnabled(on);
-    SetStandGuardButtonEnabled(on);
+    idioms::setHud(*this, {Hud::Fight, Hud::MultipleSelection, Hud::AutoOrders, Hud::StandGuard}, on);
   }
   void holdByType(const char* group, bool awareness) {
     for (UnitHandle u : GetUnits("*", group, 1)) SetUnitStandGuard(u, true);
@@ -64,9 +61,7 @@ class Campaign3_7 final : public Level {
     if (cameraName == "CAMERA_INTRO*") AddTimer(1, &Campaign3_7::framecameraintro);
   }
   void framecameraintro() {
-    line(kKing, "TXT_CAMPAIGN_BLACKKING3_7_OPENING", 7);
-    frame("camera");
-    AddTimer(7, ReturnCamera);
+    framedLine(*this, kKing, "TXT_CAMPAIGN_BLACKKING3_7_OPENING", "camera", 7);
     AddTimer(7.1, &Campaign3_7::introend);
   }
   void introend() { hud(true); }
@@ -156,10 +151,7 @@ class Campaign3_7 final : public Level {
     if (unit.spawnId() == "fallenking") {
       AddTimer(0.5, &Campaign3_7::victory);
       SetVictoryBarFill(1.0);
-      for (UnitHandle u : GetUnits("skeleton", "*", 1)) {
-        KillUnit(u);
-        HideDeadUnit(u);
-      }
+      strikeDown(*this, "skeleton");
     }
   }
 
@@ -188,9 +180,7 @@ class Campaign3_7 final : public Level {
     AddTimer(4, &Campaign3_7::armymarchright);
   }
   void framecameratitanreinforcements1() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS1", 8);
-    frame("camera2");
-    AddTimer(8, ReturnCamera);
+    framedLine(*this, kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS1", "camera2", 8);
   }
 
   // ---- second scene, at the 9th kill ----
@@ -199,12 +189,7 @@ class Campaign3_7 final : public Level {
     AddTimer(1, &Campaign3_7::gone);
     AddTimer(1, &Campaign3_7::spawnnewtitan);
   }
-  void gone() {
-    for (UnitHandle u : GetUnits("fallenking0", "*", 1)) {
-      KillUnit(u);
-      HideDeadUnit(u);
-    }
-  }
+  void gone() { strikeDown(*this, "fallenking0"); }
   void spawnnewtitan() {
     SpawnUnits("fallenking", t_.Army);
     Standstill1();
@@ -239,9 +224,7 @@ class Campaign3_7 final : public Level {
     AddTimer(4, &Campaign3_7::armymarchleft);
   }
   void framecameratitanreinforcements2() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS2", 8);
-    frame("camera3");
-    AddTimer(8, ReturnCamera);
+    framedLine(*this, kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS2", "camera3", 8);
   }
 
   // ---- third scene, at the 13th kill ----

@@ -22,11 +22,7 @@ class Boss_1 final : public Level {
     QueueVFX("ElderStone_EnergyProp");
     QueueVFX(kGlow);
   }
-  void hud(bool on) {
-    SetAutoOrdersButtonEnabled(on);
-    SetFightButtonEnabled(on);
-    SetMultipleUnitSelectionButtonEnabled(on);
-  }
+  void hud(bool on) { idioms::setHud(*this, {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection}, on); }
   void onDeployStart() {
     hud(false);
     AddTimer(12.5, &Boss_1::unlockbuttons);
