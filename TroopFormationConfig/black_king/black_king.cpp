@@ -67,6 +67,10 @@ class Campaign1_4 final : public BlackKingBattle {
  public:
   explicit Campaign1_4(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
     define("onLevelStart", &Campaign1_4::onLevelStart);
+    define("trigger1_onTriggerEnter", &Campaign1_4::trigger1_onTriggerEnter);
+    define("Spawn2", &Campaign1_4::Spawn2);
+    define("SpawnTitan", &Campaign1_4::SpawnTitan);
+    define("TitanSpawn", &Campaign1_4::TitanSpawn);
   }
 
  private:
@@ -99,6 +103,11 @@ class Campaign1_6 final : public BlackKingBattle {
   explicit Campaign1_6(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
     define("onCameraAnimationFinish", &Campaign1_6::onCameraAnimationFinish);
     define("onLevelStart", &Campaign1_6::onLevelStart);
+    define("front_onTriggerEnter", &Campaign1_6::front_onTriggerEnter);
+    define("flank_onTriggerEnter", &Campaign1_6::flank_onTriggerEnter);
+    define("Standstilltitan", &Campaign1_6::Standstilltitan);
+    define("awarenesscamp", &Campaign1_6::awarenesscamp);
+    define("awarenesstitan", &Campaign1_6::awarenesstitan);
   }
 
  private:
@@ -147,6 +156,9 @@ class Campaign1_7 final : public BlackKingBattle {
  public:
   explicit Campaign1_7(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
     define("onLevelStart", &Campaign1_7::onLevelStart);
+    define("trap_onTriggerEnter", &Campaign1_7::trap_onTriggerEnter);
+    define("trap1_onTriggerEnter", &Campaign1_7::trap1_onTriggerEnter);
+    define("trap2_onTriggerEnter", &Campaign1_7::trap2_onTriggerEnter);
   }
 
  private:
@@ -173,6 +185,8 @@ class WarnedTitanAmbush final : public BlackKingBattle {
   WarnedTitanAmbush(BlackKingLevel row, bool westLine)
       : BlackKingBattle(std::move(row)), westLine_(westLine) {
     define("onLevelStart", &WarnedTitanAmbush::onLevelStart);
+    define("trigger1_onTriggerEnter", &WarnedTitanAmbush::trigger1_onTriggerEnter);
+    define("SpawnTitan", &WarnedTitanAmbush::SpawnTitan);
   }
 
  private:
@@ -206,6 +220,10 @@ class Campaign2_3 final : public BlackKingBattle {
  public:
   explicit Campaign2_3(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
     define("onLevelStart", &Campaign2_3::onLevelStart);
+    define("SetupVictoryBar", &Campaign2_3::SetupVictoryBar);
+    define("spawnenemy", &Campaign2_3::spawnenemy);
+    define("spawnenemy1", &Campaign2_3::spawnenemy1);
+    define("spawntitan", &Campaign2_3::spawntitan);
   }
 
  private:
@@ -271,7 +289,10 @@ class Campaign2_3 final : public BlackKingBattle {
 // The titan between two glows at the 4th death with a group behind it, another group at the 7th.
 class Campaign2_4 final : public BlackKingBattle {
  public:
-  using BlackKingBattle::BlackKingBattle;
+  explicit Campaign2_4(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
+    define("spawntitan", &Campaign2_4::spawntitan);
+    define("skeletonspawn", &Campaign2_4::skeletonspawn);
+  }
 
  private:
   void onKill() override {
@@ -301,6 +322,14 @@ class Campaign2_5 final : public BlackKingBattle {
     define("onDeployStart", &Campaign2_5::onDeployStart);
     define("onLevelStart", &Campaign2_5::onLevelStart);
     define("onUnitDestroyed", &Campaign2_5::onUnitDestroyed);
+    define("framecamera1", &Campaign2_5::framecamera1);
+    define("SetAI", &Campaign2_5::SetAI);
+    define("trigger1_onTriggerEnter", &Campaign2_5::trigger1_onTriggerEnter);
+    define("RescueCheck", &Campaign2_5::RescueCheck);
+    define("Fail", &Campaign2_5::Fail);
+    define("SpawnFX", &Campaign2_5::SpawnFX);
+    define("Attack", &Campaign2_5::Attack);
+    define("AllowVictory", &Campaign2_5::AllowVictory);
   }
 
  private:
@@ -390,6 +419,11 @@ class Campaign2_7 final : public BlackKingBattle {
   explicit Campaign2_7(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
     define("onDeployStart", &Campaign2_7::onDeployStart);
     define("onLevelStart", &Campaign2_7::onLevelStart);
+    define("SetupVictoryBar", &Campaign2_7::SetupVictoryBar);
+    define("MoveArcher1", &Campaign2_7::MoveArcher1);
+    define("MoveArcher2", &Campaign2_7::MoveArcher2);
+    define("wave1", &Campaign2_7::wave1);
+    define("wave2", &Campaign2_7::wave2);
   }
 
  private:

@@ -14,6 +14,16 @@ class Campaign3_1 final : public Level {
     define("onLevelStart", &Campaign3_1::onLevelStart);
     define("onUnitDestroyed", &Campaign3_1::onUnitDestroyed);
     define("createStartingTroops", &Campaign3_1::createStartingTroops);
+    define("Standstill", &Campaign3_1::Standstill);
+    define("trap_onTriggerEnter", &Campaign3_1::trap_onTriggerEnter);
+    define("portalleft", &Campaign3_1::portalleft);
+    define("enterleft", &Campaign3_1::enterleft);
+    define("portalright", &Campaign3_1::portalright);
+    define("enterright", &Campaign3_1::enterright);
+    define("trap1_onTriggerEnter", &Campaign3_1::trap1_onTriggerEnter);
+    define("Standstill2", &Campaign3_1::Standstill2);
+    define("awarenesson", &Campaign3_1::awarenesson);
+    define("winner", &Campaign3_1::winner);
   }
 
  private:

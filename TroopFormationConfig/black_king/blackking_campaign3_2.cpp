@@ -15,6 +15,15 @@ class Campaign3_2 final : public Level {
     define("onLevelStart", &Campaign3_2::onLevelStart);
     define("onUnitDestroyed", &Campaign3_2::onUnitDestroyed);
     define("createStartingTroops", &Campaign3_2::createStartingTroops);
+    define("framecamera", &Campaign3_2::framecamera);
+    define("buttonunlock", &Campaign3_2::buttonunlock);
+    define("protect_onTriggerEnter", &Campaign3_2::protect_onTriggerEnter);
+    define("protect1_onTriggerLeave", &Campaign3_2::protect1_onTriggerLeave);
+    define("skeletontrap", &Campaign3_2::skeletontrap);
+    define("skeletonspawn", &Campaign3_2::skeletonspawn);
+    define("Ending", &Campaign3_2::Ending);
+    define("Victory", &Campaign3_2::Victory);
+    define("win", &Campaign3_2::win);
   }
 
  private:

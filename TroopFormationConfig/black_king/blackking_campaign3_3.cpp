@@ -14,6 +14,18 @@ class Campaign3_3 final : public Level {
     define("onCameraAnimationFinish", &Campaign3_3::onCameraAnimationFinish);
     define("onLevelStart", &Campaign3_3::onLevelStart);
     define("createStartingTroops", &Campaign3_3::createStartingTroops);
+    define("framecamera", &Campaign3_3::framecamera);
+    define("framecamera1", &Campaign3_3::framecamera1);
+    define("buttonunlock", &Campaign3_3::buttonunlock);
+    define("triggercheck", &Campaign3_3::triggercheck);
+    define("Success", &Campaign3_3::Success);
+    define("Victory", &Campaign3_3::Victory);
+    define("trigger1_onTriggerEnter", &Campaign3_3::trigger1_onTriggerEnter);
+    define("trigger2_onTriggerEnter", &Campaign3_3::trigger2_onTriggerEnter);
+    define("Spawn3Wave", &Campaign3_3::Spawn3Wave);
+    define("Reinforce", &Campaign3_3::Reinforce);
+    define("NextWave", &Campaign3_3::NextWave);
+    define("Fail", &Campaign3_3::Fail);
   }
 
  private:

@@ -14,6 +14,9 @@ class Campaign3_4 final : public Level {
     define("onLevelStart", &Campaign3_4::onLevelStart);
     define("onUnitDestroyed", &Campaign3_4::onUnitDestroyed);
     define("createStartingTroops", &Campaign3_4::createStartingTroops);
+    define("Liberate", &Campaign3_4::Liberate);
+    define("SpawnFX", &Campaign3_4::SpawnFX);
+    define("Counter_Attack", &Campaign3_4::Counter_Attack);
   }
 
  private:

@@ -15,6 +15,13 @@ class Campaign3_5 final : public Level {
     define("onLevelStart", &Campaign3_5::onLevelStart);
     define("onUnitDestroyed", &Campaign3_5::onUnitDestroyed);
     define("createStartingTroops", &Campaign3_5::createStartingTroops);
+    define("framecamera", &Campaign3_5::framecamera);
+    define("framecamera1", &Campaign3_5::framecamera1);
+    define("buttonunlock", &Campaign3_5::buttonunlock);
+    define("dialogtitan", &Campaign3_5::dialogtitan);
+    define("spawntitan", &Campaign3_5::spawntitan);
+    define("fail_onTriggerEnter", &Campaign3_5::fail_onTriggerEnter);
+    define("defeat", &Campaign3_5::defeat);
   }
 
  private:

@@ -41,6 +41,15 @@ class Campaign3_6 final : public Level {
     define("onLevelStart", &Campaign3_6::onLevelStart);
     define("onUnitDestroyed", &Campaign3_6::onUnitDestroyed);
     define("createStartingTroops", &Campaign3_6::createStartingTroops);
+    define("SetupVictoryBar", &Campaign3_6::SetupVictoryBar);
+    define("trigger1_onTriggerEnter", &Campaign3_6::trigger1_onTriggerEnter);
+    define("triggercheck", &Campaign3_6::triggercheck);
+    define("Success", &Campaign3_6::Success);
+    define("Fail", &Campaign3_6::Fail);
+    define("Move1", &Campaign3_6::Move1);
+    define("Mission1", &Campaign3_6::Mission1);
+    define("SpawnDudes", &Campaign3_6::SpawnDudes);
+    define("Victory", &Campaign3_6::Victory);
   }
 
  private:

@@ -14,6 +14,17 @@ class Boss_1 final : public Level {
     define("onCameraAnimationFinish", &Boss_1::onCameraAnimationFinish);
     define("onLevelStart", &Boss_1::onLevelStart);
     define("createStartingTroops", &Boss_1::createStartingTroops);
+    define("unlockbuttons", &Boss_1::unlockbuttons);
+    define("reinforcements", &Boss_1::reinforcements);
+    define("reinforcmentspawns", &Boss_1::reinforcmentspawns);
+    define("SpawnLoop", &Boss_1::SpawnLoop);
+    define("spawnme", &Boss_1::spawnme);
+    define("spawnme2", &Boss_1::spawnme2);
+    define("spawnme3", &Boss_1::spawnme3);
+    define("spawnme4", &Boss_1::spawnme4);
+    define("retreat", &Boss_1::retreat);
+    define("onTriggerEnter_allretreat", &Boss_1::onTriggerEnter_allretreat);
+    define("winlevel", &Boss_1::winlevel);
   }
 
  private:
