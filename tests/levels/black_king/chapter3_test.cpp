@@ -141,7 +141,7 @@ sim::BattleOptions escapeMap() {
   return o;
 }
 
-TEST(BlackKing3_3, OutnumberingTheEnemyInEscapeWinsEightSecondsLaterAndStopsTheReinforcements) {
+TEST(BlackKing3_3, OutnumberingTheEnemyInEscapeWinsEightSecondsLater) {
   const auto battle = fought("blackking_campaign3_3", escapeMap(), 16.2);
   sim::Battle& b = *battle;
   const std::size_t mark = b.mark();
@@ -157,7 +157,7 @@ TEST(BlackKing3_3, OutnumberingTheEnemyInEscapeWinsEightSecondsLaterAndStopsTheR
   EXPECT_EQ(opsStarting(b, soldier("TXT_BLACKKING_CAMPAIGN3_3_WIN"), mark).size(), 1u);
 }
 
-TEST(BlackKing3_3, ReinforcementsAtFortyOneSecondsAndTheDefeatAtOneEightyFive) {
+TEST(BlackKing3_3, ReinforcementsAtFortyOneSecondsAndTheFailureAtThreeMinutes) {
   const auto battle = fought("blackking_campaign3_3", escapeMap(), 16.2);
   sim::Battle& b = *battle;
   const std::size_t mark = b.mark();
@@ -172,6 +172,24 @@ TEST(BlackKing3_3, ReinforcementsAtFortyOneSecondsAndTheDefeatAtOneEightyFive) {
   EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{guard("TXT_BLACKKING_CAMPAIGN3_3_LOSE")}));
   ASSERT_TRUE(b.outcome());  // the battle clock of 180 s is the host's defeat
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
+}
+
+TEST(BlackKing3_3, TheCheckBeforeFortySecondsDecidesTheReinforcements) {
+  // Four attackers outnumber the three defenders standing in "escape"; three only tie, which keeps the
+  // last result (the defenders' lead found at Fight).
+  for (int runners : {4, 3}) {
+    const auto battle = fought("blackking_campaign3_3", escapeMap(), 16.2);
+    sim::Battle& b = *battle;
+    const std::size_t mark = b.mark();
+    b.advance(35);
+    for (int i = 0; i < runners; ++i) b.enter("escape", b.attackers()[i]);
+    b.advance(6);
+    const bool escaped = runners == 4;
+    EXPECT_EQ(opsStarting(b, soldier("TXT_BLACKKING_CAMPAIGN3_3_WIN"), mark).size(), escaped ? 1u : 0u)
+        << runners;
+    EXPECT_EQ(opsStarting(b, guard("TXT_BLACKKING_CAMPAIGN3_3_2"), mark).size(), escaped ? 0u : 1u)
+        << runners;
+  }
 }
 
 TEST(BlackKing3_3, OnlyTheFirstAmbushAreaFires) {
