@@ -178,8 +178,8 @@ class Campaign1_7 final : public BlackKingBattle {
   void trap2_onTriggerEnter(UnitHandle unit) { ambush(unit, "trap2", "spawn2"); }
 };
 
-// "trigger1": a group at once and the titan one second after its warning; the later battle opens with
-// the guard's line.
+// "trigger1": a group at once and the titan one second after its warning; with `westLine` the guard's
+// line comes first.
 class WarnedTitanAmbush final : public BlackKingBattle {
  public:
   WarnedTitanAmbush(BlackKingLevel row, bool westLine)
@@ -477,6 +477,7 @@ class Campaign2_7 final : public BlackKingBattle {
 
 const std::vector<Group> kTwoStarts = {{"start"}, {"start1"}};
 
+// A row's chapter: its castle-level table (a row's default is chapter 1's).
 BlackKingLevel chapter1(BlackKingLevel row) { return row; }
 BlackKingLevel chapter2(BlackKingLevel row) {
   row.table = kChapter2Table;
