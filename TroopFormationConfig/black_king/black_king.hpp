@@ -1,0 +1,170 @@
+// The black king campaign's level shape: a castle-level table that sets the battle's unit tiers, the
+// start groups spawned at those tiers when the deploy phase begins, and the later groups that the
+// plinth inspector lists. The designer's template and chapters 1 and 2 are one class with a row per
+// level; a level that stages more (ambush areas, warned arrivals, portal glows) is a small subclass
+// that replaces the handlers it needs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scripting/idioms.hpp"
+#include "scripting/level.hpp"
+#include "scripting/registry.hpp"
+
+namespace bs::levels::black_king {
+
+inline constexpr const char* kKind = "black_king";
+inline constexpr const char* kGuard = "talkingheads/full/guard";
+inline constexpr const char* kSoldier = "talkingheads/full/soldier";
+inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
+inline constexpr const char* kWarning = "PA_SpawnReinforcement";
+inline constexpr const char* kGlow = "ElderStone_EnergyPropStones";
+
+using idioms::Hud;
+// The HUD buttons that the third chapter's intros lock and unlock, in their order.
+inline constexpr Hud kFourButtons[] = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::StandGuard};
+
+// The unit tiers that a castle-level table sets.
+struct Tiers {
+  double Army = 0, Army1 = 0, Army2 = 0, Army3 = 0, SpellLevel = 0;
+};
+
+// Every black king table has the same form: castle levels at or below `floor` play as the floor, and
+// above it the top tier follows the castle level (less `offset`), each further tier one lower; the
+// spell level is the castle level less 2 (taken at the floor unless `spellFromRank`).
+struct CastleTable {
+  int floor = 10;
+  int offset = 0;
+  bool spellFromRank = false;
+};
+
+inline Tiers castleTiers(double rank, const CastleTable& t) {
+  const double base = rank <= t.floor ? t.floor : rank;
+  Tiers out;
+  out.Army = base - t.offset;
+  out.Army1 = out.Army - 1;
+  out.Army2 = out.Army - 2;
+  out.Army3 = out.Army - 3;
+  out.SpellLevel = (t.spellFromRank ? rank : base) - 2;
+  return out;
+}
+
+inline constexpr CastleTable kTemplateTable{.floor = 10};
+inline constexpr CastleTable kChapter1Table{.floor = 10, .offset = 1};
+inline constexpr CastleTable kChapter2Table{.floor = 12};
+
+enum class Tier { Army, Army1, Army2, Army3 };
+
+inline Value tierLevel(const Tiers& t, Tier tier) {
+  switch (tier) {
+    case Tier::Army:
+      return t.Army;
+    case Tier::Army1:
+      return t.Army1;
+    case Tier::Army2:
+      return t.Army2;
+    case Tier::Army3:
+      return t.Army3;
+  }
+  return Value();
+}
+
+// A group and its tier; `respawn` requests it with RespawnUnits (it comes again at every call).
+struct Group {
+  const char* name;
+  Tier tier = Tier::Army2;
+  bool respawn = false;
+};
+
+inline void request(Level& l, const Tiers& t, const Group& g) {
+  if (g.respawn)
+    l.RespawnUnits(g.name, tierLevel(t, g.tier));
+  else
+    l.SpawnUnits(g.name, tierLevel(t, g.tier));
+}
+
+// A framing step of an intro or a scene: a line shown until it is hidden `seconds` later, and the view
+// held at `camera`, out of the player's control, for as long.
+inline void framedLine(Level& l, const char* portrait, const char* key, const char* camera, double seconds) {
+  l.ShowDialogEternal(portrait, key);
+  l.AddTimer(seconds, l.HideDialog);
+  l.FrameCamera(camera);
+  l.EnableCameraControl(false);
+  l.AddTimer(seconds, l.ReturnCamera);
+}
+
+// Every living side-1 unit of `group` killed at once, its body hidden; each death reaches
+// onUnitDestroyed like any other.
+inline void strikeDown(Level& l, const char* group) {
+  for (UnitHandle u : l.GetUnits(group, "*", 1)) {
+    l.KillUnit(u);
+    l.HideDeadUnit(u);
+  }
+}
+
+// What the host's default victory does from Fight.
+enum class AtFight {
+  Nothing,   // left as it is: won once no enemy is left
+  Winnable,  // SetWinnable(true)
+  Suspend,   // SetWinnable(false), restored at the `winnableAt`-th enemy death
+};
+
+struct BlackKingLevel {
+  CastleTable table = kChapter1Table;
+  std::vector<Group> start{};
+  std::vector<Group> preview{};       // after the start groups, with the flag set
+  std::vector<Group> deployAgain{};   // asked for once more after createStartingTroops at deploy
+  std::vector<const char*> queued{};  // effects queued in QueueAssets (none: QueueAssets not defined)
+  AtFight atFight = AtFight::Nothing;
+  int winnableAt = 0;       // with Suspend: the enemy death that restores the default victory
+  bool levelStart = true;   // whether the level defines onLevelStart at all
+  bool countKills = false;  // the kill counter, also where no threshold restores the victory
+};
+
+// The shape: castle table, start groups, preview, the victory switch at Fight and the kill gate.
+class BlackKingBattle : public Level {
+ public:
+  explicit BlackKingBattle(BlackKingLevel row);
+
+ protected:
+  void QueueAssets();
+  void onDeployStart();
+  void onLevelStart();
+  void onUnitDestroyed(UnitHandle unit);
+  void createStartingTroops(Value forPlinthInspector);
+
+  // The kill gate's own thresholds: called after each enemy death has raised `destroyed`.
+  virtual void onKill() {}
+
+  void spawn(const Group& g) { request(*this, tiers_, g); }
+  Value at(Tier t) const { return tierLevel(tiers_, t); }
+  void guard(const char* key) { ShowDialog(kGuard, key); }
+  // Every living side-`side` unit of `group`.
+  UnitList living(const char* group, double side = 1) { return GetUnits(group, "*", side); }
+
+  BlackKingLevel row_;
+  Tiers tiers_;
+  double Rank = 0;
+  int destroyed = 0;
+};
+
+// Registration of a level class under its name.
+template <class L, class... A>
+LevelEntry entry(const char* name, const A&... args) {
+  return LevelEntry{name, kKind, [=] { return std::unique_ptr<Level>(new L(args...)); }};
+}
+
+// The template and chapters 1 and 2, on the shape above.
+std::vector<LevelEntry> shapeLevels();
+// The third chapter's set pieces, the Fallen King and the boss battle: one file each.
+LevelEntry blackking_campaign3_1Level();
+LevelEntry blackking_campaign3_2Level();
+LevelEntry blackking_campaign3_3Level();
+LevelEntry blackking_campaign3_4Level();
+LevelEntry blackking_campaign3_5Level();
+LevelEntry blackking_campaign3_6Level();
+LevelEntry blackking_campaign3_7Level();
+LevelEntry boss_1Level();
+
+}  // namespace bs::levels::black_king
