@@ -780,6 +780,61 @@ TEST(MissionChain, TheLeadersFallIsToldAndItsCloseWins) {
   EXPECT_EQ(b.outcome()->reason, "Win");
 }
 
+// ---- SP_14_old -------------------------------------------------------------------------------------
+
+TEST(SP_14_old, AFastFallWarnsTwiceASecondApartAndAHerosDeathThenLoses) {
+  sim::Battle b("SP_14_old", onMap({group("Trystan[START]", 1, 2, "Hero"), group("Enemy[START]", 2),
+                                    group("Allies[START]", 2, 3)}));
+  fightNow(b);
+  const UnitHandle hero = b.units("Trystan*").front();
+  std::size_t mark = b.mark();
+  b.health(hero, 50);
+  b.advance(1.01);
+  EXPECT_EQ(only(b, mark, {"ShowDialog"}).size(), 1u);
+  b.advance(1);
+  EXPECT_THAT(only(b, mark, {"ShowDialog"}),
+              ElementsAreArray(S{line("Hurry! The enemy seeks to destroy the titan!"),
+                                 line("Help me! There are too many of them!", "Portraits/Hero_Large")}));
+  killN(b, "Enemy*", 2);
+  b.advance(1);
+  EXPECT_FALSE(b.outcome().has_value());  // the victory rule stays suspended
+  b.kill(hero);
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->reason, "Lose");
+}
+
+TEST(SP_14_old, AHerosDeathBeforeAnyWarningDoesNotLose) {
+  sim::Battle b("SP_14_old", onMap({group("Trystan[START]", 1, 2, "Hero"), group("Enemy[START]", 2)}));
+  fightNow(b);
+  b.kill(b.units("Trystan*").front());
+  b.advance(3);
+  EXPECT_FALSE(b.outcome().has_value());
+}
+
+TEST(MissionChain, TheLateLeaderVersionEndsAtTheEleventhDeathWhoeverDies) {
+  sim::Battle b("SP_mission8ALT_a",
+                onMap({group("spawn1", 4), group("spawn2", 4), group("spawn3", 4), group("spawn4", 4),
+                       group("Skeleton_Spawn", 3), group("ragnardude", 1)}));
+  b.deploy();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.talkEnd();
+  ASSERT_TRUE(b.fight());
+  b.advance(21);
+  const std::size_t mark = b.mark();
+  killN(b, "spawn*", 8);
+  EXPECT_THAT(only(b, mark, {"SpawnUnitsInternal"}), ElementsAreArray(S{respawn("Skeleton_Spawn", 8)}));
+  killN(b, "spawn*", 2);
+  b.advance(2);
+  EXPECT_THAT(
+      only(b, mark, {"FrameCamera", "SpawnUnitsInternal"}),
+      ElementsAreArray(S{respawn("Skeleton_Spawn", 8), "FrameCamera(\"pos3\")", spawn("ragnardude", -1)}));
+  killOne(b, "Skeleton_Spawn");
+  b.advance(20);
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->reason, "Win");
+  EXPECT_FALSE(b.units("ragnardude").empty());
+}
+
 // ---- the kingdom missions --------------------------------------------------------------------------
 
 TEST(AKingdomLost, FrozenUntilAMultipleSelectionAndTheGoalBringsTheLastGroups) {
