@@ -1,0 +1,86 @@
+// Hold the choke point: enemy groups come at kill counts; every loss of a player unit offers the
+// reinforcements button, which brings one blocking group per press, three in all. An enemy getting
+// through the gap fails the mission once its line has closed.
+#include "TroopFormationConfig/single_player/single_player.hpp"
+
+namespace bs::levels::single_player {
+namespace {
+
+constexpr const char* kThroughTheGap = "The enemy has got through the gap! We have failed!";
+
+class SP_7 final : public Level {
+ public:
+  SP_7() {
+    define("onLevelStart", &SP_7::onLevelStart);
+    define("onScriptedReinforce", &SP_7::onScriptedReinforce);
+    define("onCameraAnimationFinish", &SP_7::onCameraAnimationFinish);
+    define("onUnitDestroyed", &SP_7::onUnitDestroyed);
+    define("onTalkingHeadFinish", &SP_7::onTalkingHeadFinish);
+    define("Tul_MessageBoxFinished", &SP_7::Tul_MessageBoxFinished);
+    define("failtrigger_onTriggerEnter", &SP_7::failtrigger_onTriggerEnter);
+    define("failmission", &SP_7::failmission);
+  }
+
+ private:
+  void onLevelStart() {
+    SetVictoryBarEnabled(false);
+    SetTriggerCallbacks("failtrigger", &SP_7::failtrigger_onTriggerEnter);
+  }
+  void onCameraAnimationFinish(std::string camera) {
+    if (camera == "BATTLE_START")
+      ShowDialog(kGuard,
+                 "Keep the enemy from advancing past the choke point! Expect a hard fight with "
+                 "casualties.");
+  }
+  void onUnitDestroyed(UnitHandle unit) {
+    if (unit.defender()) {
+      ++enemydown;
+      if (enemydown == 1)
+        SpawnUnits("spawn1");
+      else if (enemydown == 3 || enemydown == 4)
+        RespawnUnits("spawn1");
+    }
+    if (unit.attacker()) {
+      ++killed;
+      SetScriptedReinforcementsEnabled(true);
+      ShowUIGuideArrow("ReinforceBtn");
+      if (killed <= 2) ShowDialog(kGuard, "Call in the reinforcements to hold back the skeletal hordes!");
+    }
+  }
+  void onScriptedReinforce() {
+    if (counter > 3) return;
+    RespawnUnits("blocker" + std::to_string(counter));
+    ++counter;
+    SetScriptedReinforcementsEnabled(false);
+    HideUIGuideArrow("ReinforceBtn");
+  }
+  void failtrigger_onTriggerEnter(UnitHandle unit) {
+    if (!unit.defender() || once == 1) return;
+    phase = 1;
+    once = 1;
+    ShowDialog(kGuard, kThroughTheGap);
+  }
+  // The defeat follows the failure line's close. A host that reports that close as a message box
+  // finishing calls this; one that reports it only as a talking head ending reaches the same defeat
+  // through onTalkingHeadFinish. Either way the battle is lost once.
+  void Tul_MessageBoxFinished() {
+    if (phase == 1) failmission();
+  }
+  void onTalkingHeadFinish(std::string text) {
+    if (phase == 1 && text == kThroughTheGap) failmission();
+  }
+  void failmission() {
+    if (lost) return;
+    lost = true;
+    Lose();
+  }
+
+  int counter = 1, enemydown = 0, killed = 0, phase = 0, once = 0;
+  bool lost = false;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> sp7Levels() { return {level<SP_7>("SP_7", "single_player")}; }
+
+}  // namespace bs::levels::single_player

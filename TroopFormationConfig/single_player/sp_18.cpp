@@ -1,0 +1,44 @@
+// Reinforcements from behind: six timed steps, 8 s apart from 10 s after Fight, each bringing one or
+// two of four groups again at the castle level's table.
+#include "TroopFormationConfig/single_player/single_player.hpp"
+#include "scripting/idioms.hpp"
+
+namespace bs::levels::single_player {
+namespace {
+
+class sp_18 final : public Level {
+ public:
+  sp_18() {
+    define("onDeployStart", &sp_18::onDeployStart);
+    define("onLevelStart", &sp_18::onLevelStart);
+    define("SpawnLoop", &sp_18::SpawnLoop);
+  }
+
+ private:
+  void onDeployStart() {
+    ShowDialogDismiss(kGuard, "TXT_SP18_1");
+    Rank = GetPlayerCastleLevel();
+    Army = idioms::usualLevel(Rank);
+    SpawnUnits("start", Army);
+  }
+  void onLevelStart() { AddTimer(10, &sp_18::SpawnLoop); }
+  // After the sixth step there is nothing left to bring, so the loop ends there.
+  void SpawnLoop() {
+    static const std::vector<std::vector<const char*>> kSteps = {
+        {"reinforcement4", "reinforcement2"}, {"reinforcement1"},
+        {"reinforcement3", "reinforcement1"}, {"reinforcement3"},
+        {"reinforcement2", "reinforcement3"}, {"reinforcement4"}};
+    if (spawnCounter >= static_cast<int>(kSteps.size())) return;
+    for (const char* g : kSteps[spawnCounter++]) RespawnUnit(g, Army);
+    if (spawnCounter < static_cast<int>(kSteps.size())) AddTimer(8, &sp_18::SpawnLoop);
+  }
+
+  double Army = 0, Rank = 0;
+  int spawnCounter = 0;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> sp18Levels() { return {level<sp_18>("sp_18", "single_player")}; }
+
+}  // namespace bs::levels::single_player
