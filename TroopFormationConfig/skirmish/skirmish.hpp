@@ -1,0 +1,18 @@
+// The repeatable skirmishes' tables, one per family; registry.cpp joins them.
+#pragma once
+
+#include <vector>
+
+#include "TroopFormationConfig/kinds.hpp"
+
+namespace bs::levels::skirmish {
+
+constexpr const char* kKind = "skirmish";
+constexpr const char* kGuard = "talkingheads/full/guard";
+
+std::vector<LevelEntry> grindLevels();  // the fixed-level grinds and their kill-count cousins
+LevelEntry grind23Level();
+LevelEntry grind35Level();
+std::vector<LevelEntry> dailyGrindLevels();  // the daily battle order
+
+}  // namespace bs::levels::skirmish
