@@ -1,4 +1,4 @@
-// The repeatable skirmishes: grind levels and the daily battle order.
+// The repeatable skirmishes: grind levels, the daily battle order and the titan arena trials.
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
 
 namespace bs::levels {
@@ -8,6 +8,10 @@ std::vector<LevelEntry> skirmishLevels() {
   out.push_back(skirmish::grind23Level());
   out.push_back(skirmish::grind35Level());
   for (LevelEntry& e : skirmish::dailyGrindLevels()) out.push_back(std::move(e));
+  for (auto arena : {skirmish::titanArena1Level, skirmish::titanArena2Level, skirmish::titanArena3Level,
+                     skirmish::titanArena4Level, skirmish::titanArena5Level, skirmish::titanArena6Level,
+                     skirmish::titanArena7Level})
+    out.push_back(arena());
   return out;
 }
 

@@ -14,5 +14,12 @@ std::vector<LevelEntry> grindLevels();  // the fixed-level grinds and their kill
 LevelEntry grind23Level();
 LevelEntry grind35Level();
 std::vector<LevelEntry> dailyGrindLevels();  // the daily battle order
+LevelEntry titanArena1Level();
+LevelEntry titanArena2Level();
+LevelEntry titanArena3Level();
+LevelEntry titanArena4Level();
+LevelEntry titanArena5Level();
+LevelEntry titanArena6Level();
+LevelEntry titanArena7Level();
 
 }  // namespace bs::levels::skirmish

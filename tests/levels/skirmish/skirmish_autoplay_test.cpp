@@ -32,9 +32,10 @@ TEST_P(SkirmishAutoPlay, PlaysToItsEndWithoutScriptErrors) {
 INSTANTIATE_TEST_SUITE_P(All, SkirmishAutoPlay, ::testing::ValuesIn(skirmishNames()),
                          [](const auto& info) { return info.param; });
 
-TEST(SkirmishRegistry, HoldsTheGrindAndDailyLevels) {
-  EXPECT_EQ(skirmishNames().size(), 43u + 4u);
-  for (const char* name : {"grind1", "grind35", "grind37", "grind34A", "dailygrind_1", "dailygrind_4"})
+TEST(SkirmishRegistry, HoldsItsLevels) {
+  EXPECT_EQ(skirmishNames().size(), 43u + 4u + 7u);
+  for (const char* name : {"grind1", "grind35", "grind37", "grind34A", "dailygrind_1", "dailygrind_4",
+                           "TitanArena1_Dorr", "TitanArena7_Dorr"})
     EXPECT_NE(gameLevels().find(name), nullptr) << name;
   EXPECT_EQ(gameLevels().find("grind36"), nullptr);
 }
