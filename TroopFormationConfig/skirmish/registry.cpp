@@ -1,4 +1,5 @@
-// The repeatable skirmishes: grind levels, the daily battle order and the titan arena trials.
+// The repeatable skirmishes: grind levels, the daily battle order the titan arena trials and the compact
+// titan shard trials.
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
 
 namespace bs::levels {
@@ -12,6 +13,7 @@ std::vector<LevelEntry> skirmishLevels() {
                      skirmish::titanArena4Level, skirmish::titanArena5Level, skirmish::titanArena6Level,
                      skirmish::titanArena7Level})
     out.push_back(arena());
+  for (LevelEntry& e : skirmish::shardVariantLevels()) out.push_back(std::move(e));
   return out;
 }
 

@@ -13,7 +13,8 @@ constexpr const char* kGuard = "talkingheads/full/guard";
 std::vector<LevelEntry> grindLevels();  // the fixed-level grinds and their kill-count cousins
 LevelEntry grind23Level();
 LevelEntry grind35Level();
-std::vector<LevelEntry> dailyGrindLevels();  // the daily battle order
+std::vector<LevelEntry> dailyGrindLevels();    // the daily battle order
+std::vector<LevelEntry> shardVariantLevels();  // the compact titan shard trials
 LevelEntry titanArena1Level();
 LevelEntry titanArena2Level();
 LevelEntry titanArena3Level();
