@@ -15,6 +15,11 @@ LevelEntry grind23Level();
 LevelEntry grind35Level();
 std::vector<LevelEntry> dailyGrindLevels();    // the daily battle order
 std::vector<LevelEntry> shardVariantLevels();  // the compact titan shard trials
+LevelEntry titanShard1Level();
+LevelEntry titanShard2Level();
+LevelEntry titanShard3Level();
+LevelEntry titanShard4Level();
+LevelEntry titanShard5Level();
 LevelEntry titanArena1Level();
 LevelEntry titanArena2Level();
 LevelEntry titanArena3Level();

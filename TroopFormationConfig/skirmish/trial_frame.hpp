@@ -25,6 +25,7 @@ struct TrialShape {
   int killTarget = 0;               // the kill count that wins
   std::vector<int> fillSteps = {};  // kill counts k that fill the WAVES bar to k / killTarget
   std::optional<LossCheck> loss = std::nullopt;
+  bool unlockAutoOrders = false;  // enableControls also enables the auto-orders button, last
 };
 
 class TrialFrame : public Level {
@@ -49,6 +50,7 @@ class TrialFrame : public Level {
   virtual void beforeFrame() {}
   virtual void deploySteps() {}
   virtual void battleSteps() {}
+  virtual void afterClock() {}
   virtual void onKill(int /*destroyed*/) {}
   virtual void preview(bool /*forPlinthInspector*/) {}
 
@@ -98,11 +100,13 @@ class TrialFrame : public Level {
     SetMultipleUnitSelectionButtonEnabled(true);
     EnableCameraControl(true);
     EnableSelectionChange(true);
+    if (shape_.unlockAutoOrders) SetAutoOrdersButtonEnabled(true);
   }
   void onLevelStart() {
     battleSteps();
     SetBattleTimeoutTime(300, 0);
     AddTimer(300, Lose);
+    afterClock();
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -8,14 +8,18 @@ namespace {
 using ::testing::ElementsAreArray;
 
 const std::vector<std::string> kGroups = {
-    "Enemy",     "Titan",     "Militia",   "WaveCentreRight", "WaveCentreLeft", "WaveLeft",
-    "WaveRight", "FinalWave", "Archers",   "Wave1",           "Wave2",          "Wave3",
-    "Wave4a",    "Wave5",     "Ranged",    "Melee",           "Melee2",         "Ragnar",
-    "Skeleton",  "Spawn1",    "Skeleton1", "Spawn3Moss",      "Spawn4",         "Spawn7"};
+    "Enemy",      "Titan",       "Militia",   "WaveCentreRight", "WaveCentreLeft", "WaveLeft",
+    "WaveRight",  "FinalWave",   "Archers",   "Wave1",           "Wave2",          "Wave3",
+    "Wave4a",     "Wave5",       "Ranged",    "Melee",           "Melee2",         "Ragnar",
+    "Skeleton",   "Spawn1",      "Skeleton1", "Spawn3Moss",      "Spawn4",         "Spawn7",
+    "Wave2a",     "Wave2b",      "Wave4",     "Enemy2",          "Mossmane",       "SkeletonStart",
+    "Pikeman",    "Skeleton2",   "unakLeft",  "unakRight",       "militiaLeft",    "militiaRight",
+    "ragnarLeft", "ragnarRight", "titan"};
 
 sim::BattleOptions arenaMap(int perGroup = 10) {
   std::vector<sim::GroupDecl> groups;
-  for (const std::string& g : kGroups) groups.push_back(group(g, g == "Titan" ? 1 : perGroup));
+  for (const std::string& g : kGroups)
+    groups.push_back(group(g, g == "Titan" || g == "titan" ? 1 : perGroup));
   return withGroups(groups);
 }
 
@@ -27,7 +31,8 @@ struct ArenaCase {
   std::string level;
   double unlock;
   int kills;
-  std::vector<std::string> preview;  // group and level, in the order asked
+  std::vector<std::string> preview;     // group and level, in the order asked
+  std::vector<std::string> areas = {};  // entered by the player's army at Fight, to bring the groups
 };
 
 class TitanArenaFrame : public ::testing::TestWithParam<ArenaCase> {};
@@ -54,6 +59,7 @@ TEST_P(TitanArenaFrame, LockedUntilTheUnlockThenTheKillTargetWins) {
                              "EnableCameraControl(true)", "EnableSelectionChange(true)"}));
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetBattleTimeoutTime(300, 0)"}));
+  for (const std::string& area : c.areas) b.enter(area, b.attackers().front());
   b.advance(120);  // every timed arrival is on the field
   b.kill(b.attackers().front());
   for (int k = 1; k < c.kills; ++k) b.kill(b.defenders().front());
@@ -230,6 +236,60 @@ TEST(TitanArena, InTheFifthTrialAnAttackerBesideTheDefenderHoldsTheLossOff) {
   b.advance(3 + 2.5 + 0.1);  // the next repeat finds the defender alone, the recount 2.5 s later loses
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Lose");
+}
+
+TEST(TitanShard, ThirdStageArrivalsAndTheTitansLateWarning) {
+  expectArrivals(
+      "TitanShard3_Dorr",
+      {{34, {spawn("unakLeft", 7), spawn("unakRight", 7)}},
+       {56, {spawn("militiaLeft", 8), spawn("militiaRight", 8)}},
+       {59, {"PlayVFX(\"PA_SpawnReinforcement\", \"vfx1\")", "PlayVFX(\"PA_SpawnReinforcement\", \"vfx3\")"}},
+       {60, {spawn("ragnarLeft", 8), spawn("ragnarRight", 8)}},
+       {67, {spawn("titan", 18)}},
+       {69, {"PlayVFX(\"PA_SpawnReinforcement\", \"vfx2\")"}}});
+  sim::Battle b("TitanShard3_Dorr", arenaMap());
+  toFight(b);
+  const std::size_t m = b.mark();
+  b.kill(b.defenders().front());
+  b.kill(b.defenders().front());
+  EXPECT_THAT(ops(b, m), ElementsAreArray({spawn("Skeleton2", 8)})) << "before any fill step";
+}
+
+TEST(TitanShard, FirstStageWaitsForTheCentreThenRunsItsTimers) {
+  sim::Battle b("TitanShard1_Dorr", arenaMap());
+  b.deploy();
+  b.runUntil(8.6);
+  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{
+                          guardLine("TXT_CAMPAIGN_MOSSMANE_3_3_1"), "AddTargetCircleWithArrow(\"centre\")",
+                          "FrameCamera(\"camera\")", "SetFightButtonEnabled(true)", "ReturnCamera()"}));
+  ASSERT_TRUE(b.fight());
+  b.advance(100);
+  EXPECT_TRUE(b.defenders().empty());
+  const double t = b.now();
+  std::size_t m = b.mark();
+  b.enter("centre", b.attackers().front());
+  EXPECT_THAT(ops(b, m), ElementsAreArray({guardLine("TXT_DEFENSE_SKEL_INTRO"), spawn("Wave1", 4),
+                                           std::string("ClearTargetCircles()")}));
+  b.runUntil(t + 57.1);
+  EXPECT_THAT(ops(b, m), ContainsInOrder(std::vector<std::string>{spawn("Wave2a", 4), spawn("Wave2b", 4),
+                                                                  spawn("Wave3", 4), spawn("Titan", 10)}));
+  b.runUntil(t + 200.1);  // 300 s after the battle's start
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->reason, "Lose");
+}
+
+TEST(TitanShard, FourthStageRenewsTheChargeForEveryAttackerAndFreesAutoOrders) {
+  sim::Battle b("TitanShard4_Dorr", arenaMap());
+  b.deploy();
+  b.advance(4.1);
+  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"EnableSelectionChange(true)",
+                                                               "SetAutoOrdersButtonEnabled(true)"}));
+  ASSERT_TRUE(b.fight());
+  const std::size_t m = b.mark();
+  b.enter("centre", b.defenders().front());
+  b.enter("centre", b.attackers().front());
+  b.enter("centre", b.attackers().back());
+  EXPECT_EQ(count(ops(b, m), "GiveNamedUnitMoveOrder(\"Enemy\", \"centre\")"), 2);
 }
 
 TEST(TitanArena, ClockLosesAt300Seconds) {
