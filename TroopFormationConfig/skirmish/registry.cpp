@@ -12,7 +12,8 @@ std::vector<LevelEntry> skirmishLevels() {
   for (auto arena : {skirmish::titanArena1Level, skirmish::titanArena2Level, skirmish::titanArena3Level,
                      skirmish::titanArena4Level, skirmish::titanArena5Level, skirmish::titanArena6Level,
                      skirmish::titanArena7Level, skirmish::titanShard1Level, skirmish::titanShard2Level,
-                     skirmish::titanShard3Level, skirmish::titanShard4Level, skirmish::titanShard5Level})
+                     skirmish::titanShard3Level, skirmish::titanShard4Level, skirmish::titanShard5Level,
+                     skirmish::titanShard5bLevel})
     out.push_back(arena());
   for (LevelEntry& e : skirmish::shardVariantLevels()) out.push_back(std::move(e));
   return out;

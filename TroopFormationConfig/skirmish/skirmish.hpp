@@ -20,6 +20,7 @@ LevelEntry titanShard2Level();
 LevelEntry titanShard3Level();
 LevelEntry titanShard4Level();
 LevelEntry titanShard5Level();
+LevelEntry titanShard5bLevel();
 LevelEntry titanArena1Level();
 LevelEntry titanArena2Level();
 LevelEntry titanArena3Level();

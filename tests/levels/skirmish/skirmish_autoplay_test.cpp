@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(All, SkirmishAutoPlay, ::testing::ValuesIn(skirmishName
                          [](const auto& info) { return info.param; });
 
 TEST(SkirmishRegistry, HoldsItsLevels) {
-  EXPECT_EQ(skirmishNames().size(), 43u + 4u + 7u + 8u + 5u);
+  EXPECT_EQ(skirmishNames().size(), 43u + 4u + 7u + 8u + 5u + 1u);
   for (const char* name : {"grind1", "grind35", "grind37", "grind34A", "dailygrind_1", "dailygrind_4",
                            "TitanArena1_Dorr", "TitanArena7_Dorr"})
     EXPECT_NE(gameLevels().find(name), nullptr) << name;

@@ -154,5 +154,55 @@ TEST(TitanShardVariants, SpawnAreaBringsTheSecondGroupAndRestoresTheVictoryForEv
   EXPECT_EQ(b.units("enemy1").size(), 8u);
 }
 
+TEST(TitanShardVariants, TheChainOfTheLastVariantAcceleratesAndThe24thKillWins) {
+  sim::BattleOptions o = shardMap();
+  o.host.madeUpGroupUnits = 3;
+  sim::Battle b("TitanShard5_b", o);
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  const double t0 = b.now();
+  // (warning time, locator, spawn time, group, level) of each link.
+  const struct {
+    double warnAt;
+    const char* at;
+    double spawnAt;
+    const char* group;
+    double level;
+  } links[] = {{12.0, "vfx1", 13.0, "enemy1", 11},  {15.0, "vfx2", 16.0, "enemy2", 11},
+               {17.7, "vfx3", 18.7, "enemy3", 11},  {20.1, "vfx4", 21.1, "enemy4", 12},
+               {22.2, "vfx5", 24.6, "enemy5", 12},  {25.5, "vfx6", 26.5, "enemy6", 12},
+               {27.3, "vfx7", 28.3, "enemy7", 13},  {28.9, "vfx8", 29.9, "enemy8", 13},
+               {30.4, "vfx9", 31.4, "enemy9", 13},  {31.8, "vfx10", 32.8, "enemy10", 14},
+               {41.8, "vfx11", 42.8, "enemy11", 14}};
+  for (const auto& l : links) {
+    SCOPED_TRACE(l.at);
+    b.runUntil(t0 + l.warnAt - 0.02);
+    std::size_t m = b.mark();
+    b.runUntil(t0 + l.warnAt + 0.02);
+    EXPECT_THAT(ops(b, m), ContainsInOrder(std::vector<std::string>{"PlayVFX(\"PA_SpawnReinforcement\", \"" +
+                                                                    std::string(l.at) + "\")"}));
+    b.runUntil(t0 + l.spawnAt - 0.02);
+    m = b.mark();
+    b.runUntil(t0 + l.spawnAt + 0.02);
+    EXPECT_THAT(ops(b, m), ContainsInOrder(std::vector<std::string>{spawn(l.group, l.level)}));
+  }
+  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{spawn("enemy14", 14), spawn("titan", 30)}));
+  b.kill(b.attackers().front());
+  for (int k = 1; k < 24; ++k) b.kill(b.defenders().front());
+  EXPECT_FALSE(b.outcome().has_value());
+  const std::size_t m = b.mark();
+  b.kill(b.defenders().front());
+  EXPECT_THAT(ops(b, m), ElementsAreArray({"SetWinnable(false)", "Win()"}));
+  EXPECT_EQ(b.outcome()->reason, "Win");
+}
+
+TEST(TitanShardVariants, TheLastVariantPreviewsTheWholeChain) {
+  std::vector<std::string> want = {"enemy 14", "titan 30"};
+  const double levels[] = {11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 14, 14};
+  for (int k = 1; k <= 14; ++k)
+    want.push_back("enemy" + std::to_string(k) + " " + ::testing::PrintToString(levels[k - 1]));
+  EXPECT_THAT(previewed("TitanShard5_b"), ElementsAreArray(want));
+}
+
 }  // namespace
 }  // namespace bs::testing::skirmish
