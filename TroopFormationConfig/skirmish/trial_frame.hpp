@@ -1,0 +1,126 @@
+// The trial frame of the titan arena trials: the host's victory held back for the whole battle, Fight
+// and multiple selection locked until `enableControls`, the exact intro camera locking the camera and
+// selection, a 300 s defeat clock from the battle's start, and a kill counter whose target wins
+// (with WAVES bar fill steps where the level has markers). A level adds its steps around the frame's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TroopFormationConfig/skirmish/skirmish.hpp"
+
+namespace bs::levels::skirmish {
+
+// The loss area: a defender standing alone in "lossArea" at a recount `delay` seconds after a check
+// loses the battle; two or more are counted again; attackers inside end a check where `attackersBlock`.
+struct LossCheck {
+  double delay = 3;
+  bool attackersBlock = false;
+};
+
+struct TrialShape {
+  double unlock = 4;                // seconds from the start of deploy to enableControls
+  int killTarget = 0;               // the kill count that wins
+  std::vector<int> fillSteps = {};  // kill counts k that fill the WAVES bar to k / killTarget
+  std::optional<LossCheck> loss = std::nullopt;
+  bool unlockAutoOrders = false;  // enableControls also enables the auto-orders button, last
+};
+
+class TrialFrame : public Level {
+ public:
+  explicit TrialFrame(TrialShape shape) : shape_(std::move(shape)) {
+    define("QueueAssets", &TrialFrame::QueueAssets);
+    define("onCameraAnimationFinish", &TrialFrame::onCameraAnimationFinish);
+    define("onDeployStart", &TrialFrame::onDeployStart);
+    define("onLevelStart", &TrialFrame::onLevelStart);
+    define("onUnitDestroyed", &TrialFrame::onUnitDestroyed);
+    define("createStartingTroops", &TrialFrame::createStartingTroops);
+    define("enableControls", &TrialFrame::enableControls);
+    if (shape_.loss) {
+      define("triggercheck", &TrialFrame::triggercheck);
+      define("triggercheck2", &TrialFrame::triggercheck2);
+    }
+  }
+
+ protected:
+  // The level's steps before and after the frame's own at deploy, its battle steps (before the
+  // clock), the releases of its kill steps, and its preview (a true flag) of the whole force.
+  virtual void beforeFrame() {}
+  virtual void deploySteps() {}
+  virtual void battleSteps() {}
+  virtual void afterClock() {}
+  virtual void onKill(int /*destroyed*/) {}
+  virtual void preview(bool /*forPlinthInspector*/) {}
+
+  // The WAVES bar with the level's markers, in rising order, the last at 1.0.
+  void wavesBar() {
+    SetVictoryBarType("WAVES");
+    for (int k : shape_.fillSteps) AddVictoryBarMarker(static_cast<double>(k) / shape_.killTarget);
+    AddVictoryBarMarker(1.0);
+  }
+  void line(const char* key) { ShowDialogInPosition(kGuard, key, "BOTTOM_LEFT"); }
+
+  void triggercheck() {
+    const double defenders = CountDefendersInTrigger("lossArea");
+    if (shape_.loss->attackersBlock && CountAttackersInTrigger("lossArea") > 0) return;
+    if (defenders >= 1) AddTimer(shape_.loss->delay, &TrialFrame::triggercheck2);
+  }
+  void triggercheck2() {
+    const double defenders = CountDefendersInTrigger("lossArea");
+    if (defenders == 1) {
+      line("TXT_BLACKKING_CAMPAIGN3_3_LOSE");
+      Lose();
+    } else if (defenders >= 2) {
+      triggercheck();
+    }
+  }
+
+  int destroyed = 0;
+
+ private:
+  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void onDeployStart() {
+    beforeFrame();
+    SetWinnable(false);
+    SetFightButtonEnabled(false);
+    SetMultipleUnitSelectionButtonEnabled(false);
+    AddTimer(shape_.unlock, &TrialFrame::enableControls);
+    deploySteps();
+  }
+  void onCameraAnimationFinish(std::string cameraName) {
+    if (cameraName != "CAMERA_INTRO") return;
+    EnableCameraControl(false);
+    EnableSelectionChange(false);
+    SetFightButtonEnabled(false);
+  }
+  void enableControls() {
+    SetFightButtonEnabled(true);
+    SetMultipleUnitSelectionButtonEnabled(true);
+    EnableCameraControl(true);
+    EnableSelectionChange(true);
+    if (shape_.unlockAutoOrders) SetAutoOrdersButtonEnabled(true);
+  }
+  void onLevelStart() {
+    battleSteps();
+    SetBattleTimeoutTime(300, 0);
+    AddTimer(300, Lose);
+    afterClock();
+  }
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    ++destroyed;
+    for (int k : shape_.fillSteps)
+      if (destroyed == k) SetVictoryBarFill(static_cast<double>(k) / shape_.killTarget);
+    onKill(destroyed);
+    if (destroyed != shape_.killTarget) return;
+    if (!shape_.fillSteps.empty()) SetVictoryBarFill(1.0);
+    Win();
+  }
+  void createStartingTroops(bool forPlinthInspector) { preview(forPlinthInspector); }
+
+  TrialShape shape_;
+};
+
+}  // namespace bs::levels::skirmish
