@@ -18,6 +18,8 @@ bool anyStep(const std::vector<CampaignStep>& steps, StepKind kind) {
 bool uses(const FactionCampaignLevel& row, StepKind kind) {
   for (const CampaignThreshold& t : row.thresholds)
     if (anyStep(t.steps, kind)) return true;
+  for (const CampaignThreshold& t : row.attackerThresholds)
+    if (anyStep(t.steps, kind)) return true;
   for (const CampaignTrap& t : row.traps)
     if (anyStep(t.steps, kind)) return true;
   return anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.intro, kind);
@@ -51,13 +53,14 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !row_.barAtDeploy) || !row_.levelStart.empty() ||
       levelStartTrap)
     define("onLevelStart", &FactionCampaign::onLevelStart);
-  if (!row_.thresholds.empty()) define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
+  if (!row_.thresholds.empty() || !row_.attackerThresholds.empty()) define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
   define("createStartingTroops", &FactionCampaign::createStartingTroops);
   if (uses(row_, StepKind::Endgame)) define("endgame", &FactionCampaign::endgame);
   if (uses(row_, StepKind::Ending)) define("ending", &FactionCampaign::ending);
   if (!row_.waveMarkers.empty()) define("SetupVictoryBar", &FactionCampaign::setupVictoryBar);
 
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
+  for (const CampaignThreshold& t : row_.attackerThresholds) defineLaterFunctions(t.steps);
   for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
   defineLaterFunctions(row_.deployStart);
   defineLaterFunctions(row_.levelStart);
@@ -146,6 +149,12 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
       case StepKind::Hud:
         idioms::setHud(*this, row_.hudLock, s.flag);
         break;
+      case StepKind::CameraControl:
+        EnableCameraControl(s.flag);
+        break;
+      case StepKind::Order:
+        GiveNamedUnitMoveOrder(s.spawn.group, s.text);
+        break;
     }
   }
 }
@@ -210,10 +219,15 @@ void FactionCampaign::trapEnter(std::size_t k, UnitHandle unit) {
 }
 
 void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
-  if (!unit.defender()) return;
-  ++destroyed;
-  for (const CampaignThreshold& t : row_.thresholds)
-    if (destroyed == t.kills) run(t.steps);
+  if (unit.defender()) {
+    ++destroyed;
+    for (const CampaignThreshold& t : row_.thresholds)
+      if (destroyed == t.kills) run(t.steps);
+  } else if (unit.attacker() && !row_.attackerThresholds.empty()) {
+    ++death;
+    for (const CampaignThreshold& t : row_.attackerThresholds)
+      if (death == t.kills) run(t.steps);
+  }
 }
 
 void FactionCampaign::createStartingTroops(Value forPlinthInspector) {

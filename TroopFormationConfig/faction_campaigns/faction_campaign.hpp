@@ -24,7 +24,20 @@ struct CampaignSpawn {
   bool respawn = false;  // RespawnUnits instead of SpawnUnits
 };
 
-enum class StepKind { Spawn, Effect, Later, Fill, Winnable, Endgame, Ending, Dialog, BarEnabled, Hud };
+enum class StepKind {
+  Spawn,
+  Effect,
+  Later,
+  Fill,
+  Winnable,
+  Endgame,
+  Ending,
+  Dialog,
+  BarEnabled,
+  Hud,
+  CameraControl,
+  Order
+};
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
 struct CampaignStep {
@@ -66,6 +79,11 @@ inline CampaignStep dialog(std::string key) { return {.kind = StepKind::Dialog, 
 inline CampaignStep barEnabled(bool on) { return {.kind = StepKind::BarEnabled, .flag = on}; }
 // The row's HUD buttons, in its order, off or on.
 inline CampaignStep hud(bool on) { return {.kind = StepKind::Hud, .flag = on}; }
+inline CampaignStep cameraControl(bool on) { return {.kind = StepKind::CameraControl, .flag = on}; }
+// The move order of every living unit of the group to the place.
+inline CampaignStep order(std::string group, std::string place) {
+  return {.kind = StepKind::Order, .spawn = {std::move(group)}, .text = std::move(place)};
+}
 
 // Steps joined in order.
 inline std::vector<CampaignStep> steps(std::initializer_list<std::vector<CampaignStep>> parts) {
@@ -93,6 +111,7 @@ struct FactionCampaignLevel {
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
   std::vector<CampaignSpawn> starting{};
   std::vector<CampaignThreshold> thresholds{};
+  std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
   bool hostRule = false;                    // victory never suspended
   bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
@@ -149,6 +168,7 @@ class FactionCampaign : public Level {
   Function closeSpawnFn_;
 
   int destroyed = 0;
+  int death = 0;
   Value Army, Army1, Army2, Army3, Titan, SpellLevel;
   [[maybe_unused]] int Rank = 0;  // read by no mission
 };

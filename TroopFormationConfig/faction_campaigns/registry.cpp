@@ -18,6 +18,8 @@ void addRows(std::vector<LevelEntry>& out, const std::vector<FactionCampaignRow>
 std::vector<LevelEntry> factionCampaignLevels() {
   std::vector<LevelEntry> out;
   addRows(out, elithenCampaignRows());
+  addRows(out, mossmaneCampaignRows());
+  addRows(out, ragnarCampaignRows());
   return out;
 }
 

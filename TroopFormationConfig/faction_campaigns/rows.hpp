@@ -15,5 +15,7 @@ struct FactionCampaignRow {
 };
 
 const std::vector<FactionCampaignRow>& elithenCampaignRows();
+const std::vector<FactionCampaignRow>& mossmaneCampaignRows();
+const std::vector<FactionCampaignRow>& ragnarCampaignRows();
 
 }  // namespace bs::levels

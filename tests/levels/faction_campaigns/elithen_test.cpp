@@ -74,22 +74,6 @@ TEST(FactionCampaignTemplate, DeathsOfOtherSidesLeaveTheKillCountAlone) {
 
 // ---- deploy and preview of every row ----
 
-struct PreviewCase {
-  const char* level;
-  Lines deploy;   // the host calls of onDeployStart, in order
-  Lines preview;  // the inspector's spawn requests, "group@level"
-};
-
-Lines previewOf(const char* level) {
-  Lines out;
-  for (const sim::SpawnRequest& r : sim::preview(level, {})) {
-    char buf[120];
-    std::snprintf(buf, sizeof buf, "%s@%g%s", r.spawnId.c_str(), r.level, r.respawn ? "R" : "");
-    out.push_back(buf);
-  }
-  return out;
-}
-
 const PreviewCase kPreviews[] = {
     {"campaign_elithen_1", {spawn("start1", 8)}, {"start1@8", "start2@8"}},
     {"campaign_elithen_2",
@@ -132,13 +116,7 @@ const PreviewCase kPreviews[] = {
 
 class ElithenRows : public ::testing::TestWithParam<PreviewCase> {};
 
-TEST_P(ElithenRows, DeploysItsStartingGroupsAndPreviewsItsLaterOnes) {
-  const PreviewCase& c = GetParam();
-  sim::Battle b(c.level);
-  b.deploy();
-  EXPECT_THAT(ops(b), ContainsInOrder(c.deploy));
-  EXPECT_EQ(previewOf(c.level), c.preview);
-}
+TEST_P(ElithenRows, DeploysItsStartingGroupsAndPreviewsItsLaterOnes) { checkDeployAndPreview(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Elithen, ElithenRows, ::testing::ValuesIn(kPreviews),
                          [](const auto& info) { return std::string(info.param.level); });
@@ -156,16 +134,6 @@ TEST(ElithenRows, HostRuleMissionsNeverSuspendVictory) {
 }
 
 // ---- thresholds ----
-
-struct Stage {
-  int kills;       // the defender death that releases it
-  Lines released;  // the host calls it makes, after `wait`
-  double wait = 0;
-};
-struct ThresholdCase {
-  const char* level;
-  std::vector<Stage> stages;
-};
 
 const ThresholdCase kThresholds[] = {
     {"campaign_elithen_2", {{5, {spawn("start3", -1)}}, {5, {"HideDialog()", "SetWinnable(true)"}, 7.1}}},
@@ -206,30 +174,7 @@ const ThresholdCase kThresholds[] = {
 
 class ElithenThresholds : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ElithenThresholds, EachFiresOnceAtTheDeathThatReachesIt) {
-  const ThresholdCase& c = GetParam();
-  sim::Battle b(c.level, bigGroups());
-  toFight(b);
-  int killed = 0;
-  std::size_t sinceLast = b.mark();
-  for (const Stage& s : c.stages) {
-    if (s.kills > killed) {
-      killDefenders(b, s.kills - 1 - killed);
-      sinceLast = b.mark();
-      killDefenders(b, 1);
-      killed = s.kills;
-    }
-    b.advance(s.wait);
-    EXPECT_THAT(ops(b, sinceLast), ContainsInOrder(s.released)) << "at kill " << s.kills;
-  }
-  // The death after the last threshold releases nothing.
-  std::size_t m = b.mark();
-  if (!b.defenders().empty()) {
-    killDefenders(b, 1);
-    b.advance(10);
-    for (const std::string& l : ops(b, m)) EXPECT_FALSE(l.starts_with("SpawnUnitsInternal")) << l;
-  }
-}
+TEST_P(ElithenThresholds, EachFiresOnceAtTheDeathThatReachesIt) { playStages(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Elithen, ElithenThresholds, ::testing::ValuesIn(kThresholds),
                          [](const auto& info) { return std::string(info.param.level); });

@@ -9,6 +9,7 @@
 
 #include "sim/battle.hpp"
 #include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 namespace bs::faction_test {
 
@@ -47,6 +48,67 @@ inline std::string spawn(const std::string& group, double level, bool respawn = 
 inline std::string respawn(const std::string& group, double level) { return spawn(group, level, true); }
 inline std::string warning(const std::string& at) {
   return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
+}
+
+// A row's deploy: the host calls of onDeployStart in order, and the inspector's spawn requests as
+// "group@level" ("R" after a respawn).
+struct PreviewCase {
+  const char* level;
+  Lines deploy;
+  Lines preview;
+};
+
+inline Lines previewOf(const char* level) {
+  Lines out;
+  for (const sim::SpawnRequest& r : sim::preview(level, {})) {
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "%s@%g%s", r.spawnId.c_str(), r.level, r.respawn ? "R" : "");
+    out.push_back(buf);
+  }
+  return out;
+}
+
+inline void checkDeployAndPreview(const PreviewCase& c) {
+  sim::Battle b(c.level);
+  b.deploy();
+  EXPECT_THAT(ops(b), bs::testing::ContainsInOrder(c.deploy));
+  EXPECT_EQ(previewOf(c.level), c.preview);
+}
+
+// A row's thresholds: after the defender death `kills` (and `wait` seconds more) the host calls
+// `released`, in order.
+struct Stage {
+  int kills;
+  Lines released;
+  double wait = 0;
+};
+struct ThresholdCase {
+  const char* level;
+  std::vector<Stage> stages;
+};
+
+inline void playStages(const ThresholdCase& c) {
+  sim::Battle b(c.level, bigGroups());
+  toFight(b);
+  int killed = 0;
+  std::size_t sinceLast = b.mark();
+  for (const Stage& s : c.stages) {
+    if (s.kills > killed) {
+      killDefenders(b, s.kills - 1 - killed);
+      sinceLast = b.mark();
+      killDefenders(b, 1);
+      killed = s.kills;
+    }
+    b.advance(s.wait);
+    EXPECT_THAT(ops(b, sinceLast), bs::testing::ContainsInOrder(s.released)) << "at kill " << s.kills;
+  }
+  // The death after the last threshold releases nothing.
+  std::size_t m = b.mark();
+  if (!b.defenders().empty() && !b.outcome()) {
+    killDefenders(b, 1);
+    b.advance(10);
+    for (const std::string& l : ops(b, m)) EXPECT_FALSE(l.starts_with("SpawnUnitsInternal")) << l;
+  }
 }
 
 }  // namespace bs::faction_test
