@@ -53,7 +53,8 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !row_.barAtDeploy) || !row_.levelStart.empty() ||
       levelStartTrap)
     define("onLevelStart", &FactionCampaign::onLevelStart);
-  if (!row_.thresholds.empty() || !row_.attackerThresholds.empty()) define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
+  if (!row_.thresholds.empty() || !row_.attackerThresholds.empty())
+    define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
   define("createStartingTroops", &FactionCampaign::createStartingTroops);
   if (uses(row_, StepKind::Endgame)) define("endgame", &FactionCampaign::endgame);
   if (uses(row_, StepKind::Ending)) define("ending", &FactionCampaign::ending);

@@ -26,7 +26,7 @@ inline sim::BattleOptions bigGroups() {
 inline void toFight(sim::Battle& b) {
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
-  b.advance(6);
+  b.advance(10);  // past every intro's HUD lock
   ASSERT_TRUE(b.fight()) << b.trace().text();
 }
 
