@@ -5,6 +5,7 @@ namespace bs::levels {
 
 namespace {
 using enum Lv;
+using idioms::Hud;
 }  // namespace
 
 const std::vector<FactionCampaignRow>& elithenCampaignRows() {
@@ -214,6 +215,32 @@ const std::vector<FactionCampaignRow>& elithenCampaignRows() {
         .waveMarkers = {0.3, 0.6, 1.0},
         .levelStart = {S("basespawn", Army)},
         .preview = {{"spawn1", Army}, {"spawn2", Army}}}},
+      // An escape: the elder stones glow from deploy; each patrol area and the exit bring their groups
+      // once; victory is restored one second after the exit is reached; lost at 300 s.
+      {"campaign_elithen_3_3",
+       {.army = 12,
+        .army1 = 12,
+        .army2 = 12,
+        .titan = 22,
+        .spellLevel = 11,
+        .traps = {{.area = "patrol3",
+                   .steps = warned({"impact4"}, {S("spawn1")}, "spawnspear"),
+                   .atLevelStart = true,
+                   .disarmFirst = true},
+                  {.area = "patrol4", .steps = {S("spawn2")}, .atLevelStart = true, .disarmFirst = true},
+                  {.area = "exit",
+                   .steps = warned({"impact1", "impact2", "impact3"},
+                                   {S("spawn3"), S("titan", Titan), winnable()}, "spawnenemies"),
+                   .atLevelStart = true,
+                   .disarmFirst = true}},
+        .hostRule = true,  // suspended at Fight, not in deploy
+        .timeout = 300,
+        .deployStart = {play("ElderStone_EnergyPropStones", {"stone1", "stone2", "stone3"}),
+                        play("ElderStone_EnergyProp", {"elderstone"})},
+        .levelStart = {barEnabled(false), later(300, "outoftime", {lose()}), suspend()},
+        .afterTraps = {noAiSpells()},
+        .preview = {{"spawn1", Army}, {"spawn2", Army}, {"spawn3", Army}, {"titan", Titan}},
+        .effects = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"}}},
       {"campaign_elithen_3_4",
        {.army = 10,
         .army1 = 10,
@@ -234,6 +261,28 @@ const std::vector<FactionCampaignRow>& elithenCampaignRows() {
         .timeout = 300,
         .waveMarkers = {0.2, 0.4, 0.7, 1.0},
         .preview = {{"spawn1", Army}, {"spawn2", Army}, {"spawn3", Army}}}},
+      // A portal that the first player unit in "trap" opens, its titan three seconds later; the bar
+      // is filled without markers.
+      {"campaign_elithen_3_6",
+       {.army = 12,
+        .army1 = 12,
+        .titan = 22,
+        .spellLevel = 11,
+        .starting = {{"start", Army}, {"friendly", Army1}},
+        .thresholds = {{3, {fill(0.5), S("start2")}},
+                       {5, {fill(0.8)}},
+                       {8, {endingAfter(6), stop("ElderStone_EnergyPropStones", {"portal"}), fill(1)}}},
+        .traps = {{.area = "trap",
+                   .steps = {play("ElderStone_EnergyPropStones", {"portal"}),
+                             later(2, "incoming",
+                                   warned({"titan"}, {S("titan", Titan), S("start1")}, "titan"))}}},
+        .winnableBeforeTroops = true,
+        .trapsLast = true,
+        .deployStart = {hud(false), later(4.5, "startgame", {hud(true)})},
+        .levelStart = {fill(0)},
+        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
+        .preview = {{"start1", Army}, {"start2", Army}, {"titan", Titan}},
+        .effects = {"ElderStone_EnergyPropStones"}}},
   };
   return rows;
 }

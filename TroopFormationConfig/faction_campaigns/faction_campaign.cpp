@@ -22,7 +22,8 @@ bool uses(const FactionCampaignLevel& row, StepKind kind) {
     if (anyStep(t.steps, kind)) return true;
   for (const CampaignTrap& t : row.traps)
     if (anyStep(t.steps, kind)) return true;
-  return anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.intro, kind);
+  return anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.afterTraps, kind) ||
+         anyStep(row.intro, kind);
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   bool levelStartTrap = false;
   for (const CampaignTrap& t : row_.traps) levelStartTrap = levelStartTrap || t.atLevelStart;
   if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !row_.barAtDeploy) || !row_.levelStart.empty() ||
-      levelStartTrap)
+      !row_.afterTraps.empty() || levelStartTrap)
     define("onLevelStart", &FactionCampaign::onLevelStart);
   if (!row_.thresholds.empty() || !row_.attackerThresholds.empty())
     define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
@@ -65,6 +66,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
   defineLaterFunctions(row_.deployStart);
   defineLaterFunctions(row_.levelStart);
+  defineLaterFunctions(row_.afterTraps);
   defineLaterFunctions(row_.intro);
   for (std::size_t k = 0; k < row_.traps.size(); ++k) {
     const CampaignTrap& t = row_.traps[k];
@@ -148,7 +150,32 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
         SetVictoryBarEnabled(s.flag);
         break;
       case StepKind::Hud:
-        idioms::setHud(*this, row_.hudLock, s.flag);
+        idioms::setHud(*this, s.buttons.empty() ? row_.hudLock : s.buttons, s.flag);
+        break;
+      case StepKind::Play:
+        for (const std::string& at : s.fx) PlayVFX(s.text, at);
+        break;
+      case StepKind::Stop:
+        if (s.fx.empty()) StopVFX(s.text);
+        for (const std::string& at : s.fx) StopVFX(s.text, at);
+        break;
+      case StepKind::Lose:
+        Lose();
+        break;
+      case StepKind::Suspend:
+        SetWinnable(false);
+        break;
+      case StepKind::NoAiSpells:
+        DisableAiSpells();
+        break;
+      case StepKind::Cast:
+        for (const std::string& at : s.fx) CastSpell(s.text, s.value, at, s.spawn.level == Lv::Army ? 0 : 1);
+        break;
+      case StepKind::Guard:
+        for (UnitHandle u : GetUnits("*", s.spawn.group, 1)) SetUnitStandGuard(u, true);
+        break;
+      case StepKind::Awareness:
+        SetCanGrowAwareness(s.spawn.group, s.flag);
         break;
       case StepKind::CameraControl:
         EnableCameraControl(s.flag);
@@ -170,9 +197,14 @@ void FactionCampaign::onDeployStart() {
   createStartingTroops(false);
   if (!row_.hostRule && !row_.winnableBeforeTroops) SetWinnable(false);
   if (row_.barAtDeploy) setupVictoryBar();
+  if (!row_.trapsLast) registerDeployTraps();
+  run(row_.deployStart);
+  if (row_.trapsLast) registerDeployTraps();
+}
+
+void FactionCampaign::registerDeployTraps() {
   for (std::size_t k = 0; k < row_.traps.size(); ++k)
     if (!row_.traps[k].atLevelStart) registerTrap(k);
-  run(row_.deployStart);
 }
 
 void FactionCampaign::onCameraAnimationFinish(std::string cameraName) {
@@ -203,6 +235,7 @@ void FactionCampaign::onLevelStart() {
   run(row_.levelStart);
   for (std::size_t k = 0; k < row_.traps.size(); ++k)
     if (row_.traps[k].atLevelStart) registerTrap(k);
+  run(row_.afterTraps);
 }
 
 void FactionCampaign::registerTrap(std::size_t k) { SetTriggerCallbacks(row_.traps[k].area, trapEnter_[k]); }

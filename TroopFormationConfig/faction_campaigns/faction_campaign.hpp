@@ -36,19 +36,28 @@ enum class StepKind {
   BarEnabled,
   Hud,
   CameraControl,
-  Order
+  Order,
+  Play,
+  Stop,
+  Lose,
+  Suspend,
+  NoAiSpells,
+  Cast,
+  Guard,
+  Awareness
 };
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
 struct CampaignStep {
   StepKind kind = StepKind::Spawn;
-  CampaignSpawn spawn{};             // Spawn
-  std::vector<std::string> fx{};     // Effect: the locators of the arrival warning
-  std::string function{};            // Later: the level function the timer runs
-  std::vector<CampaignStep> then{};  // Later: what that function does
-  double value = 0;                  // Later, Endgame, Ending: the delay; Fill: the bar's fill
-  std::string text{};                // Dialog: the text key
-  bool flag = false;                 // BarEnabled, Hud
+  CampaignSpawn spawn{};               // Spawn
+  std::vector<std::string> fx{};       // Effect: the locators of the arrival warning
+  std::string function{};              // Later: the level function the timer runs
+  std::vector<CampaignStep> then{};    // Later: what that function does
+  double value = 0;                    // Later, Endgame, Ending: the delay; Fill: the bar's fill
+  std::string text{};                  // Dialog: the text key; Order: the place; Play, Stop, Cast: the effect
+  bool flag = false;                   // BarEnabled, Hud, CameraControl, Awareness
+  std::vector<idioms::Hud> buttons{};  // Hud: the buttons when not the row's lock
 };
 
 inline CampaignStep S(std::string group, Lv level = Lv::Army) {
@@ -78,7 +87,32 @@ inline CampaignStep endingAfter(double s) { return {.kind = StepKind::Ending, .v
 inline CampaignStep dialog(std::string key) { return {.kind = StepKind::Dialog, .text = std::move(key)}; }
 inline CampaignStep barEnabled(bool on) { return {.kind = StepKind::BarEnabled, .flag = on}; }
 // The row's HUD buttons, in its order, off or on.
-inline CampaignStep hud(bool on) { return {.kind = StepKind::Hud, .flag = on}; }
+inline CampaignStep hud(bool on, std::vector<idioms::Hud> buttons = {}) {
+  return {.kind = StepKind::Hud, .flag = on, .buttons = std::move(buttons)};
+}
+// An effect other than the arrival warning, played at the locators; stopped there (everywhere: none).
+inline CampaignStep play(std::string fx, std::vector<std::string> at) {
+  return {.kind = StepKind::Play, .fx = std::move(at), .text = std::move(fx)};
+}
+inline CampaignStep stop(std::string fx, std::vector<std::string> at = {}) {
+  return {.kind = StepKind::Stop, .fx = std::move(at), .text = std::move(fx)};
+}
+inline CampaignStep lose() { return {.kind = StepKind::Lose}; }
+inline CampaignStep suspend() { return {.kind = StepKind::Suspend}; }
+inline CampaignStep noAiSpells() { return {.kind = StepKind::NoAiSpells}; }
+// The spell at `level` on each place, cast by `side`.
+inline CampaignStep cast(std::string spell, double level, std::vector<std::string> at, double side) {
+  CampaignStep s{.kind = StepKind::Cast, .fx = std::move(at), .value = level, .text = std::move(spell)};
+  s.spawn.level = side == 0 ? Lv::Army : Lv::Army1;  // the casting side: 0 or 1
+  return s;
+}
+// Stand guard for every living side-1 unit that the unit-type pattern `group` returns.
+inline CampaignStep guard(std::string group) {
+  return {.kind = StepKind::Guard, .spawn = {std::move(group)}};
+}
+inline CampaignStep awareness(std::string group, bool on) {
+  return {.kind = StepKind::Awareness, .spawn = {std::move(group)}, .flag = on};
+}
 inline CampaignStep cameraControl(bool on) { return {.kind = StepKind::CameraControl, .flag = on}; }
 // The move order of every living unit of the group to the place.
 inline CampaignStep order(std::string group, std::string place) {
@@ -115,6 +149,7 @@ struct FactionCampaignLevel {
   std::vector<CampaignTrap> traps{};
   bool hostRule = false;                    // victory never suspended
   bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
+  bool trapsLast = false;                   // deploy traps registered after the deploy steps
   int timeout = 0;                          // the battle clock from Fight, seconds; 0: none
   bool loseAtTimeout = false;               // the level's own defeat when the clock runs out
   std::vector<double> waveMarkers{};        // a WAVES bar; none when empty
@@ -122,6 +157,7 @@ struct FactionCampaignLevel {
   bool barFilled = true;                    // the bar's fill set to 0 once it is set up
   std::vector<CampaignStep> deployStart{};  // run at the end of onDeployStart
   std::vector<CampaignStep> levelStart{};   // run at Fight after the clock and the bar
+  std::vector<CampaignStep> afterTraps{};   // run at Fight after its traps are registered
   std::vector<CampaignStep> intro{};        // run when the intro camera ends
   double introStep = 0;                     // startgame this long after the intro camera; 0: none
   std::vector<idioms::Hud> hudLock{};       // the buttons that hud() steps switch; startgame unlocks them
@@ -155,6 +191,7 @@ class FactionCampaign : public Level {
   void run(const std::vector<CampaignStep>& steps);
   void trapEnter(std::size_t trap, UnitHandle unit);
   void registerTrap(std::size_t trap);
+  void registerDeployTraps();
   void defineLaterFunctions(const std::vector<CampaignStep>& steps);
   Function laterFunction(const CampaignStep& step) const;
   void setupVictoryBar();

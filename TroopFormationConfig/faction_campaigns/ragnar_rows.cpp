@@ -6,6 +6,8 @@ namespace bs::levels {
 namespace {
 using enum Lv;
 using idioms::Hud;
+
+constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 }  // namespace
 
 const std::vector<FactionCampaignRow>& ragnarCampaignRows() {
@@ -62,12 +64,47 @@ const std::vector<FactionCampaignRow>& ragnarCampaignRows() {
         .thresholds = {{2, {order("start1", "charge1")}},
                        {5, {order("start2", "charge2")}},
                        {8, {winnable()}}}}},
+      // Two portal waves behind the glow at "p" and "p1"; Fight locked for 4.5 s; enemy spells off.
+      {"campaign_ragnar_2_6",
+       {.army = 14,
+        .titan = 18,
+        .spellLevel = 0,
+        .starting = {{"start", Army}, {"titan", Titan}},
+        .thresholds =
+            {{2,
+              {effect({"portal", "portal1"}),
+               later(1, "wavespawn",
+                     {S("start1"),
+                      later(5, "wave1",
+                            {effect({"portal", "portal1"}), play(kGlow, {"p", "p1"}),
+                             later(1, "wavespawn1", {S("start2"), stop(kGlow, {"p"}), stop(kGlow, {"p1"})})}),
+                      stop(kGlow, {"p"}), stop(kGlow, {"p1"})}),
+               play(kGlow, {"p", "p1"})}},
+             {8, {winnable()}}},
+        .winnableBeforeTroops = true,
+        .deployStart = {hud(false), later(4.5, "startgame", {hud(true)})},
+        .levelStart = {noAiSpells()},
+        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
+        .preview = {{"start1", Army}, {"start2", Army}},
+        .effects = {kGlow}}},
       {"campaign_ragnar_2_8",
        {.army = 12, .spellLevel = 9, .starting = {{"start", Army}}, .thresholds = {{5, {winnable()}}}}},
       {"campaign_ragnar_2_9",
        {.army = 13, .spellLevel = 9, .starting = {{"start", Army}}, .thresholds = {{6, {winnable()}}}}},
       {"campaign_ragnar_3_1",
        {.army = 13, .spellLevel = 11, .starting = {{"start", Army}}, .thresholds = {{6, {winnable()}}}}},
+      // Two groups sent off at the third kill and held there a moment.
+      {"campaign_ragnar_3_2",
+       {.army = 14,
+        .army1 = 14,
+        .spellLevel = 11,
+        .starting = {{"start", Army1}, {"start1", Army}, {"start2", Army}},
+        .thresholds = {{3,
+                        {order("start1", "go1"), order("start2", "go2"), guard("start1"), guard("start2"),
+                         awareness("start1", false), awareness("start2", false),
+                         later(0.2, "awarenesson", {awareness("start1", true), awareness("start2", true)})}},
+                       {7, {winnable()}}},
+        .winnableBeforeTroops = true}},
       {"campaign_ragnar_3_4",
        {.army = 13,
         .army1 = 13,
@@ -76,6 +113,27 @@ const std::vector<FactionCampaignRow>& ragnarCampaignRows() {
         .thresholds = {{5, {S("start2")}}, {9, {winnable()}}},
         .traps = {{.area = "trap", .steps = {S("start1")}, .atLevelStart = true}},
         .preview = {{"start1", Army}, {"start2", Army}}}},
+      // Nine Fireballs open the battle; the ragnar relief comes at the 20th kill; auto orders stay off.
+      {"campaign_ragnar_3_6",
+       {.army = 15,
+        .army1 = 15,
+        .spellLevel = 11,
+        .starting = {{"start", Army1}, {"start1", Army}, {"start2", Army}, {"hero", Army}},
+        .thresholds = {{20, warned({"rag1", "rag2", "rag3", "rag4", "rag5"},
+                                   {S("start6"), S("start3"), S("start4"), S("start5")}, "spawnragnar")},
+                       {27, {winnable()}}},
+        .winnableBeforeTroops = true,
+        .deployStart = {later(0.2, "story",
+                              {later(5, "startgame",
+                                     {hud(true, {Hud::MultipleSelection, Hud::StandGuard, Hud::Fight})})}),
+                        hud(false)},
+        .levelStart = {cast("Fireball", 10,
+                            {"fireball1", "fireball2", "fireball3", "fireball4", "fireball5", "fireball6",
+                             "fireball7", "fireball8", "fireball9"},
+                            0),
+                       later(7, "enemycharge", {order("start1", "charge"), order("start2", "charge1")})},
+        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
+        .preview = {{"start3", Army}, {"start4", Army}, {"start5", Army}, {"start6", Army}}}},
   };
   return rows;
 }
