@@ -129,7 +129,10 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
         for (const std::string& at : s.fx) PlayVFX(kWarning, at);
         break;
       case StepKind::Later:
-        AddTimer(s.value, laterFunction(s));
+        if (s.flag)
+          run(s.then);  // the named function called directly
+        else
+          AddTimer(s.value, laterFunction(s));
         break;
       case StepKind::Fill:
         SetVictoryBarFill(s.value);
@@ -161,6 +164,19 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
         break;
       case StepKind::Lose:
         Lose();
+        break;
+      case StepKind::Win:
+        Win();
+        break;
+      case StepKind::Allies:
+        SetAlliedPlayers(std::stoi(s.fx[0]), std::stoi(s.fx[1]));
+        break;
+      case StepKind::Enemies:
+        SetEnemyPlayers(std::stoi(s.fx[0]), std::stoi(s.fx[1]));
+        break;
+      case StepKind::Clock:
+        SetBattleTimeoutTime(s.value, 0);
+        AddTimer(s.value, Lose);
         break;
       case StepKind::Suspend:
         SetWinnable(false);

@@ -44,7 +44,11 @@ enum class StepKind {
   NoAiSpells,
   Cast,
   Guard,
-  Awareness
+  Awareness,
+  Allies,
+  Enemies,
+  Clock,
+  Win
 };
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
@@ -74,6 +78,12 @@ inline CampaignStep effect(std::vector<std::string> fx) {
 inline CampaignStep later(double delay, std::string function, std::vector<CampaignStep> then) {
   return {.kind = StepKind::Later, .function = std::move(function), .then = std::move(then), .value = delay};
 }
+// The level function `function`, called at once, which runs `then`.
+inline CampaignStep call(std::string function, std::vector<CampaignStep> then) {
+  CampaignStep s = later(0, std::move(function), std::move(then));
+  s.flag = true;
+  return s;
+}
 // The warned spawn: the warning at the locators, and a second later the spawn function.
 inline std::vector<CampaignStep> warned(std::vector<std::string> fx, std::vector<CampaignStep> then,
                                         std::string function = "SpawnOneEnemyUnit") {
@@ -98,6 +108,16 @@ inline CampaignStep stop(std::string fx, std::vector<std::string> at = {}) {
   return {.kind = StepKind::Stop, .fx = std::move(at), .text = std::move(fx)};
 }
 inline CampaignStep lose() { return {.kind = StepKind::Lose}; }
+inline CampaignStep win() { return {.kind = StepKind::Win}; }
+// The two sides become allies (enemies).
+inline CampaignStep allies(int a, int b) {
+  return {.kind = StepKind::Allies, .fx = {std::to_string(a), std::to_string(b)}};
+}
+inline CampaignStep enemies(int a, int b) {
+  return {.kind = StepKind::Enemies, .fx = {std::to_string(a), std::to_string(b)}};
+}
+// The battle clock of `seconds`, with the level's own defeat when it runs out.
+inline CampaignStep clockWithDefeat(double seconds) { return {.kind = StepKind::Clock, .value = seconds}; }
 inline CampaignStep suspend() { return {.kind = StepKind::Suspend}; }
 inline CampaignStep noAiSpells() { return {.kind = StepKind::NoAiSpells}; }
 // The spell at `level` on each place, cast by `side`.

@@ -160,5 +160,51 @@ TEST(RagnarSetPieces, ChapterThreeSixOpensWithNineFireballsAndKeepsAutoOrdersOff
                                     spawn("start3", 15), spawn("start4", 15), spawn("start5", 15)}));
 }
 
+TEST(MossmaneSetPieces, ChapterOneTwoCallsDownThreeStrikesThreeSecondsApart) {
+  sim::Battle b("campaign_mossmane_1_2", bigGroups());
+  toFight(b);
+  std::size_t m = b.mark();
+  const double t = b.now();
+  b.enter("ambush_spawn", b.attackers().front());
+  b.enter("ambush_spawn", b.attackers().back());
+  b.advance(7);
+  using campaign_test::at;
+  auto strike = [](int k) {
+    return "CastSpell(\"Lightning\", 7, \"lightning" + std::to_string(k) + "\", 1)";
+  };
+  Lines calls = campaign_test::timedOps(b, m);
+  EXPECT_THAT(calls, ContainsInOrder(Lines{at(t, strike(1)), at(t + 3, strike(2)), at(t + 6, strike(3))}));
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& l) { return l.find("CastSpell") != l.npos; }),
+            3);
+}
+
+TEST(MossmaneSetPieces, ChapterOneFourIsWonAtItsEleventhKillWhileDefendersRemain) {
+  sim::Battle b("campaign_mossmane_1_4", bigGroups());
+  b.deploy();
+  EXPECT_THAT(ops(b), LacksLine("SetWinnable(false)"));
+  b.cameraFinished("CAMERA_INTRO*");
+  std::size_t m = b.mark();
+  ASSERT_TRUE(b.fight());
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"SetAlliedPlayers(0, 2)", "SetEnemyPlayers(1, 3)",
+                                               "SetWinnable(false)", "SetBattleTimeoutTime(300, 0)"}));
+  killDefenders(b, 10);
+  EXPECT_FALSE(b.outcome().has_value());
+  killDefenders(b, 1);
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
+  EXPECT_FALSE(b.defenders().empty());
+}
+
+TEST(MossmaneSetPieces, ChapterOneFourIsLostAt300SecondsOfBattle) {
+  sim::Battle b("campaign_mossmane_1_4", bigGroups());
+  toFight(b);
+  b.advance(299.9);
+  EXPECT_FALSE(b.outcome().has_value());
+  b.advance(0.2);
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
+}
+
 }  // namespace
 }  // namespace bs
