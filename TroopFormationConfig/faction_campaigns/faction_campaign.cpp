@@ -168,6 +168,44 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
       case StepKind::Win:
         Win();
         break;
+      case StepKind::HideDialog:
+        HideDialog();
+        break;
+      case StepKind::Frame:
+        FrameCamera(s.text);
+        break;
+      case StepKind::ReturnCameraAfter:
+        AddTimer(s.value, ReturnCamera);
+        break;
+      case StepKind::EachUnit:
+        for (UnitHandle u : GetUnits(s.text, s.fx[0], s.value)) {
+          for (UnitAct a : s.acts) {
+            switch (a) {
+              case UnitAct::DisableDamage:
+                DisableAttackDamage(u);
+                break;
+              case UnitAct::EnableDamage:
+                EnableAttackDamage(u);
+                break;
+              case UnitAct::Invincible:
+                EnableInvincibility(u);
+                break;
+              case UnitAct::Vulnerable:
+                DisableInvincibility(u);
+                break;
+              case UnitAct::ToPlayer:
+                SwitchSide(u, 0);
+                break;
+              case UnitAct::ToEnemy:
+                SwitchSide(u, 1);
+                break;
+              case UnitAct::AllySide2WithPlayer:
+                SetAlliedPlayers(2, 0);
+                break;
+            }
+          }
+        }
+        break;
       case StepKind::Allies:
         SetAlliedPlayers(std::stoi(s.fx[0]), std::stoi(s.fx[1]));
         break;

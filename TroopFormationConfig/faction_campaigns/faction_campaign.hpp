@@ -48,10 +48,25 @@ enum class StepKind {
   Allies,
   Enemies,
   Clock,
-  Win
+  Win,
+  EachUnit,
+  Frame,
+  ReturnCameraAfter,
+  HideDialog
 };
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
+// What EachUnit does to every unit it finds, in the order listed.
+enum class UnitAct {
+  DisableDamage,
+  EnableDamage,
+  Invincible,
+  Vulnerable,
+  ToPlayer,
+  ToEnemy,
+  AllySide2WithPlayer
+};
+
 struct CampaignStep {
   StepKind kind = StepKind::Spawn;
   CampaignSpawn spawn{};               // Spawn
@@ -62,6 +77,7 @@ struct CampaignStep {
   std::string text{};                  // Dialog: the text key; Order: the place; Play, Stop, Cast: the effect
   bool flag = false;                   // BarEnabled, Hud, CameraControl, Awareness
   std::vector<idioms::Hud> buttons{};  // Hud: the buttons when not the row's lock
+  std::vector<UnitAct> acts{};         // EachUnit: what each unit of `text`/`fx[0]` on side `value` gets
 };
 
 inline CampaignStep S(std::string group, Lv level = Lv::Army) {
@@ -78,6 +94,17 @@ inline CampaignStep effect(std::vector<std::string> fx) {
 inline CampaignStep later(double delay, std::string function, std::vector<CampaignStep> then) {
   return {.kind = StepKind::Later, .function = std::move(function), .then = std::move(then), .value = delay};
 }
+// For every living unit of side `side` matching the patterns, the acts in order.
+inline CampaignStep eachUnit(std::string group, std::string type, int side, std::vector<UnitAct> acts) {
+  return {.kind = StepKind::EachUnit,
+          .fx = {std::move(type)},
+          .value = double(side),
+          .text = std::move(group),
+          .acts = std::move(acts)};
+}
+inline CampaignStep hideDialog() { return {.kind = StepKind::HideDialog}; }
+inline CampaignStep frame(std::string at) { return {.kind = StepKind::Frame, .text = std::move(at)}; }
+inline CampaignStep returnCameraAfter(double s) { return {.kind = StepKind::ReturnCameraAfter, .value = s}; }
 // The level function `function`, called at once, which runs `then`.
 inline CampaignStep call(std::string function, std::vector<CampaignStep> then) {
   CampaignStep s = later(0, std::move(function), std::move(then));

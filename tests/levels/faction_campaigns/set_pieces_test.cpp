@@ -17,6 +17,39 @@ using bs::testing::LacksLine;
 
 const std::string kGlow = "ElderStone_EnergyPropStones";
 
+TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
+  sim::BattleOptions o;
+  o.host.groups = {{.name = "ally", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""},
+                   {.name = "enemy", .side = 3, .units = {{"Foe", 2}}, .titan = false, .area = ""},
+                   {.name = "start1", .side = 1, .units = {{"Guard", 8}}, .titan = false, .area = ""}};
+  sim::Battle b("campaign_elithen_6", o);
+  b.deploy();
+  const double intro = b.now();
+  std::size_t m = b.mark();
+  b.cameraFinished("CAMERA_INTRO*");
+  b.advance(3.4);
+  EXPECT_FALSE(b.fight());
+  b.advance(1.2);
+  using campaign_test::at;
+  EXPECT_THAT(campaign_test::timedOps(b, m),
+              ContainsInOrder(
+                  Lines{at(intro, "ShowDialog(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_ELITHEN_6_3\")"),
+                        at(intro, "FrameCamera(\"camera\")"), at(intro + 3, "ReturnCamera()"),
+                        at(intro + 3.5, "HideDialog()"), at(intro + 3.5, "SetFightButtonEnabled(true)"),
+                        at(intro + 3.5, warning("middletrap")), at(intro + 4.5, spawn("start1", 9))}));
+  m = b.mark();
+  ASSERT_TRUE(b.fight());
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"SetBattleTimeoutTime(300, 0)", "SetAlliedPlayers(2, 0)"}));
+  m = b.mark();
+  for (UnitHandle u : b.units("ally")) b.kill(u);  // side 2: not counted
+  killDefenders(b, 2);
+  EXPECT_THAT(ops(b, m), LacksLine(warning("backtrap")));
+  killDefenders(b, 1);
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{warning("backtrap"), warning("backtrap2")}));
+  killDefenders(b, 3);  // 6: side 3 becomes the enemy
+  for (UnitHandle u : b.units("enemy")) EXPECT_TRUE(u.defender());
+}
+
 TEST(ElithenSetPieces, ChapterThreeThreeIsAnEscapeThroughThePatrolAreas) {
   sim::Battle b("campaign_elithen_3_3", bigGroups());
   b.deploy();
