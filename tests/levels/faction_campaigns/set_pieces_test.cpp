@@ -50,6 +50,34 @@ TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
   for (UnitHandle u : b.units("enemy")) EXPECT_TRUE(u.defender());
 }
 
+TEST(ElithenSetPieces, ChapterTwoTenHoldsItsAlliesHarmlessUntilTheTrap) {
+  sim::BattleOptions o = bigGroups();
+  o.host.groups = {{.name = "friendly", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""}};
+  sim::Battle b("campaign_elithen2_10", o);
+  toFight(b);
+  const double fight = b.now();
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("start", 11), spawn("start2", 11), spawn("friendly", 11),
+                                            "SetWinnable(false)", "SetBattleTimeoutTime(300, 0)",
+                                            "GetUnits(\"friendly\", \"*\", 2)"}));
+  std::size_t m = b.mark();
+  b.enter("trap", b.defenders().front());  // a defender leaves the trap armed
+  for (UnitHandle u : b.units("friendly")) EXPECT_EQ(u.side(), 2);
+  b.enter("trap", b.attackers().front());
+  for (UnitHandle u : b.units("friendly")) EXPECT_TRUE(u.attacker());
+  m = b.mark();
+  killDefenders(b, 4);
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{warning("archright"), warning("pikeright")}));
+  b.advance(1);
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{spawn("starter", 11)}));
+  m = b.mark();
+  killDefenders(b, 3);
+  EXPECT_THAT(ops(b, m),
+              ContainsInOrder(Lines{warning("titan"), respawn("startl", 11), respawn("startr", 11)}));
+  b.runUntil(fight + 300.1);
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
+}
+
 TEST(ElithenSetPieces, ChapterThreeThreeIsAnEscapeThroughThePatrolAreas) {
   sim::Battle b("campaign_elithen_3_3", bigGroups());
   b.deploy();
