@@ -1,8 +1,26 @@
-// The registrations of this table; empty until its levels are written.
+// The faction campaigns: every template mission of every faction's table, under its level name.
+#include <functional>
+
+#include "TroopFormationConfig/faction_campaigns/rows.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
-std::vector<LevelEntry> factionCampaignLevels() { return {}; }
+namespace {
+void addRows(std::vector<LevelEntry>& out, const std::vector<FactionCampaignRow>& rows) {
+  for (const FactionCampaignRow& r : rows) {
+    // The rows live as long as the program, so each level refers to its row.
+    out.push_back(level<FactionCampaign>(r.name, "faction_campaigns", std::cref(r.level)));
+  }
+}
+}  // namespace
+
+std::vector<LevelEntry> factionCampaignLevels() {
+  std::vector<LevelEntry> out;
+  addRows(out, elithenCampaignRows());
+  addRows(out, mossmaneCampaignRows());
+  addRows(out, ragnarCampaignRows());
+  return out;
+}
 
 }  // namespace bs::levels
