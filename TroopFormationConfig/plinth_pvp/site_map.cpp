@@ -1,0 +1,71 @@
+// The site template: the battle list at deploy, the preview list for the plinth inspector, each
+// request one SpawnUnits at the level its global gives; the random-group food sites draw their group,
+// some sites derive levels from the plinth level, and one castle site keeps a lightning curtain up.
+#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+
+namespace bs::levels {
+
+SiteMapLevel::SiteMapLevel(const SiteMap& map) : map_(map) {
+  for (const auto& [name, value] : map_.globals) globals_[name] = Value(value);
+  if (!map_.drawFrom.empty()) {
+    std::vector<Value> items(map_.drawFrom.begin(), map_.drawFrom.end());
+    library().CreateRandomisedListOfThings(Args(items));
+  }
+  define("onDeployStart", &SiteMapLevel::onDeployStart);
+  define("createStartingTroops", &SiteMapLevel::createStartingTroops);
+  if (map_.lightning) define("lightning", &SiteMapLevel::lightning);
+}
+
+void SiteMapLevel::request(const std::vector<SiteRequest>& list) {
+  for (const SiteRequest& r : list) {
+    const auto it = globals_.find(r.global);
+    const Value level = it == globals_.end() ? Value() : it->second;
+    if (!r.group.empty()) {
+      SpawnUnits(r.group, level);
+      continue;
+    }
+    // The draw names the list's first item, which holds no "List_" and so reads the unnamed list.
+    const Value drawn = GetRandomisedRandomThing(map_.drawFrom.front());
+    if (drawn.isText()) SpawnUnits(drawn.asText(), level);
+  }
+}
+
+void SiteMapLevel::onDeployStart() {
+  if (map_.form == SiteForm::Shared) {
+    createStartingTroops(nil);
+    return;
+  }
+  request(map_.battle);
+  if (map_.lightning) AddTimer(0.5, &SiteMapLevel::lightning);
+}
+
+void SiteMapLevel::createStartingTroops(Value forPlinthInspector) {
+  readPlinthLevel();
+  if (map_.form == SiteForm::Shared) request(map_.battle);
+  if (forPlinthInspector.truthy()) request(map_.preview ? *map_.preview : map_.battle);
+}
+
+void SiteMapLevel::readPlinthLevel() {
+  if (map_.plinth == PlinthTable::None) return;
+  const double L = GetPlinthLevel();
+  global("Rank") = Value(L);
+  if (L < 1) return;
+  if (map_.plinth == PlinthTable::Food) {
+    global("Army") = Value(L <= 3 ? 1.0 : L - 2);
+    return;
+  }
+  // The castle site's table: the first four plinth levels have levels of their own.
+  static const double kFirst[4][3] = {{1, 1, 1}, {1, 2, 2}, {1, 1, 3}, {2, 3, 2}};
+  const int row = static_cast<int>(L);
+  const bool early = L == row && row <= 4;
+  const char* names[3] = {"Army", "Army1", "Army2"};
+  for (int i = 0; i < 3; ++i) global(names[i]) = Value(early ? kFirst[row - 1][i] : L - 2);
+  if (L >= 20) global("SpellLevel") = Value(L - 2);
+}
+
+void SiteMapLevel::lightning() {
+  CastSpell("Lightning", 25, "shock", 1);
+  AddTimer(random(1, 10), &SiteMapLevel::lightning);
+}
+
+}  // namespace bs::levels
