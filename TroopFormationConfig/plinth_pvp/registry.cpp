@@ -1,6 +1,7 @@
 // The plinth and PvP battle maps: the world-map site maps as rows of the site template, and the maps
 // with battles of their own.
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
@@ -37,6 +38,7 @@ const List kTwo = {{"start", "Army"}, {"start1", "Army1"}};
 const List kThree = {{"start", "Army"}, {"start1", "Army1"}, {"start3", "Army2"}};
 const List kStart2 = {{"start", "Army"}, {"start1", "Army1"}, {"start2", "Army2"}};
 const List kStart2And3 = {{"start", "Army"}, {"start1", "Army1"}, {"start2", "Army2"}, {"start3", "Army2"}};
+const List kRanger = {{"start", "Army"}, {"start1", "Army1"}, {"start2", "Army2"}};
 const List kCastleGroups = {{"Group1", "Army"}, {"start", "Army"}};
 
 const std::vector<std::pair<std::string, SiteMap>>& siteMaps() {
@@ -119,6 +121,13 @@ const std::vector<std::pair<std::string, SiteMap>>& siteMaps() {
       {"Crystal_01b",
        {.form = Split, .globals = kCrystal, .battle = {{"Group1", "Army"}, {"Titan1", "Titan"}}}},
       {"Crystal_8d", {.form = Split, .globals = kCastle, .battle = {{"Group1", "Army"}}}},
+      // ranger grind sites: unit levels from the plinth or castle level, read at every spawning
+      {"B_RangerGrind_02",
+       {.battle = {{"start", "Army"}, {"start1", "Army1"}, {"start3", "Army2"}},
+        .plinth = PlinthTable::RangerB}},
+      {"B_RangerGrind_Brosk", {.battle = kRanger, .plinth = PlinthTable::RangerA, .castleLevel = true}},
+      {"B_RangerGrind_Brosk1", {.battle = kRanger, .plinth = PlinthTable::RangerA, .castleLevel = true}},
+      {"B_RangerGrind_Brosk2", {.battle = kTwo, .plinth = PlinthTable::RangerA}},
       // random-group food sites: one group of three drawn for the battle, one drawn for the preview
       {"NP_Food_01",
        {.form = Split,
@@ -191,6 +200,7 @@ std::vector<LevelEntry> plinthPvpLevels() {
   std::vector<LevelEntry> out;
   for (const auto& [name, map] : siteMaps()) out.push_back(level<SiteMapLevel>(name, kKind, map));
   out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
+  out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
   for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, kKind, map));
   return out;
 }

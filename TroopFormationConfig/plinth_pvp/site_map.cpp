@@ -45,21 +45,52 @@ void SiteMapLevel::createStartingTroops(Value forPlinthInspector) {
   if (forPlinthInspector.truthy()) request(map_.preview ? *map_.preview : map_.battle);
 }
 
+namespace {
+// Army, Army1 and Army2 by level, for the levels whose rows differ from the table's rule; no row
+// for a level below 1 or a fraction below 20.
+struct LevelRow {
+  int level;
+  double army[3];
+};
+constexpr LevelRow kCastleRows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}, {3, {1, 1, 3}}, {4, {2, 3, 2}}};
+constexpr LevelRow kRangerARows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}};
+constexpr LevelRow kRangerBRows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}, {3, {1, 3, 3}},    {4, {2, 3, 4}},
+                                     {5, {3, 5, 5}}, {6, {4, 6, 6}}, {11, {10, 10, 11}}};
+
+template <std::size_t N>
+const LevelRow* rowFor(const LevelRow (&rows)[N], double level) {
+  for (const LevelRow& r : rows)
+    if (r.level == level) return &r;
+  return nullptr;
+}
+}  // namespace
+
 void SiteMapLevel::readPlinthLevel() {
   if (map_.plinth == PlinthTable::None) return;
-  const double L = GetPlinthLevel();
+  const double L = map_.castleLevel ? GetPlayerCastleLevel() : GetPlinthLevel();
   global("Rank") = Value(L);
-  if (L < 1) return;
+  if (L < 1 || (L < 20 && L != static_cast<int>(L))) return;
   if (map_.plinth == PlinthTable::Food) {
     global("Army") = Value(L <= 3 ? 1.0 : L - 2);
     return;
   }
-  // The castle site's table: the first four plinth levels have levels of their own.
-  static const double kFirst[4][3] = {{1, 1, 1}, {1, 2, 2}, {1, 1, 3}, {2, 3, 2}};
-  const int row = static_cast<int>(L);
-  const bool early = L == row && row <= 4;
+  const LevelRow* row = nullptr;
+  double rule[3] = {L - 2, L - 2, L - 2};
+  if (map_.plinth == PlinthTable::Castle) {
+    row = rowFor(kCastleRows, L);
+  } else if (map_.plinth == PlinthTable::RangerA) {
+    row = rowFor(kRangerARows, L);
+    rule[2] = L - 1;
+  } else {
+    row = rowFor(kRangerBRows, L);
+    if (L < 20) {
+      rule[0] = L - 1, rule[1] = L, rule[2] = L;
+    } else {
+      rule[0] = rule[1] = rule[2] = L - 1;
+    }
+  }
   const char* names[3] = {"Army", "Army1", "Army2"};
-  for (int i = 0; i < 3; ++i) global(names[i]) = Value(early ? kFirst[row - 1][i] : L - 2);
+  for (int i = 0; i < 3; ++i) global(names[i]) = Value(row ? row->army[i] : rule[i]);
   if (L >= 20) global("SpellLevel") = Value(L - 2);
 }
 

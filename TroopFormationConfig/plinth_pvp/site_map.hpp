@@ -21,8 +21,10 @@ enum class SiteForm {
 // How createStartingTroops turns the site's plinth level into unit levels before it requests anything.
 enum class PlinthTable {
   None,
-  Castle,  // Army, Army1, Army2 (and SpellLevel from 20 on) from the plinth level; requests nothing more
-  Food,    // Army from the plinth level
+  Castle,   // Army, Army1, Army2 (and SpellLevel from 20 on) from the plinth level; requests nothing more
+  Food,     // Army from the plinth level
+  RangerA,  // the grind sites' Army, Army1, Army2 (and SpellLevel from 20 on), from 3 on L-2, L-2, L-1
+  RangerB,  // the same from the grind site's own table, L-1, L, L for most levels
 };
 
 // One spawn request: a group at the level that a global gives. A global the map never sets has no
@@ -42,7 +44,8 @@ struct SiteMap {
   // The unnamed randomised list built at load, from which empty groups are drawn.
   std::vector<std::string> drawFrom{};
   PlinthTable plinth = PlinthTable::None;
-  bool lightning = false;  // an endless curtain of defenders' lightning on "shock" from deploy on
+  bool castleLevel = false;  // the table reads the player's castle level instead of the plinth level
+  bool lightning = false;    // an endless curtain of defenders' lightning on "shock" from deploy on
 };
 
 class SiteMapLevel : public Level {

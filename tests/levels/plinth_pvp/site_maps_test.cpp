@@ -257,3 +257,61 @@ TEST(UT1GraWide, SuspendsTheVictoryAndWinsThreeSecondsAfterTheEighthDefenderDeat
 
 }  // namespace
 }  // namespace bs::testing::plinth
+
+namespace bs::testing::plinth {
+namespace {
+
+struct RangerCase {
+  const char* level;
+  double plinth, castle;
+  std::vector<std::string> battle;
+};
+
+const std::vector<RangerCase> kRanger = {
+    {"B_RangerGrind_Brosk", 7, 1, {"start@1", "start1@1", "start2@1"}},
+    {"B_RangerGrind_Brosk", 7, 2, {"start@1", "start1@2", "start2@2"}},
+    {"B_RangerGrind_Brosk", 7, 3, {"start@1", "start1@1", "start2@2"}},
+    {"B_RangerGrind_Brosk1", 7, 10, {"start@8", "start1@8", "start2@9"}},
+    {"B_RangerGrind_Brosk6", 7, 25, {"start@23", "start1@23", "start2@24"}},
+    {"B_RangerGrind_02", 4, 25, {"start@2", "start1@3", "start3@4"}},
+    {"B_RangerGrind_02", 11, 25, {"start@10", "start1@10", "start3@11"}},
+    {"B_RangerGrind_02", 12, 25, {"start@11", "start1@12", "start3@12"}},
+    {"B_RangerGrind_02", 19, 25, {"start@18", "start1@19", "start3@19"}},
+    {"B_RangerGrind_02", 20, 25, {"start@19", "start1@19", "start3@19"}},
+    {"B_RangerGrind_02", 30, 25, {"start@29", "start1@29", "start3@29"}},
+    {"B_RangerGrind_02", 0, 25, {"start@0", "start1@0", "start3@0"}},
+    {"B_RangerGrind_Brosk2", 40, 1, {"start@38", "start1@38"}},
+    {"B_RangerGrind_Brosk2", 2.5, 1, {"start@0", "start1@0"}},
+};
+
+TEST(RangerGrind, LevelsComeFromTheLevelReadAtEverySpawningInBattleAndPreview) {
+  for (const RangerCase& c : kRanger) {
+    sim::Battle b(c.level, withPlinth(c.plinth, c.castle));
+    const std::size_t mark = b.mark();
+    b.deploy();
+    EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray(c.battle)) << c.level << " " << c.plinth;
+    std::vector<std::string> preview = c.battle;
+    for (const std::string& r : c.battle) preview.push_back(r + " (nothing)");
+    EXPECT_THAT(previewOf(c.level, withPlinth(c.plinth, c.castle).host), ElementsAreArray(preview))
+        << c.level;
+  }
+}
+
+TEST(RangerGrind, Brosk6OpensWithTheGuardAndItsCameraViewAfterItsGroups) {
+  sim::Battle b("B_RangerGrind_Brosk6");
+  const std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(ops(b, mark), ContainsInOrder(std::vector<std::string>{
+                                "GetPlayerCastleLevel()", spawn("start2", 9),
+                                "ShowDialog(\"talkingheads/full/guard\", \"TXT_RGRIND_1\")",
+                                "SetPanningCamera(50, -10, 90, -0.8, -0.3)"}));
+  sim::Trace trace;
+  sim::preview("B_RangerGrind_Brosk6", {}, &trace);
+  for (const std::string& call : trace.calls()) {
+    EXPECT_EQ(call.find("ShowDialog"), std::string::npos);
+    EXPECT_EQ(call.find("SetPanningCamera"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
