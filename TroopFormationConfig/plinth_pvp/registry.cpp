@@ -3,6 +3,7 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
+#include "TroopFormationConfig/plinth_pvp/outpost.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 
@@ -194,6 +195,28 @@ const std::vector<std::pair<std::string, PvpMap>>& pvpMaps() {
   return table;
 }
 
+std::vector<std::string> spawns(int from, int to) {
+  std::vector<std::string> out;
+  for (int k = from; k <= to; ++k) out.push_back("spawn" + std::to_string(k));
+  return out;
+}
+
+const std::vector<std::pair<std::string, Outpost>>& outposts() {
+  static const std::vector<std::pair<std::string, Outpost>> table = {
+      {"B_Outpost1_med", {.thresholds = {{1, spawns(1, 3)}}}},
+      {"B_Outpost1_sml", {.thresholds = {{2, spawns(1, 3)}}, .countsFromLoad = true}},
+      {"B_Outpost1_wide", {.thresholds = {{2, spawns(1, 4)}, {4, spawns(5, 7)}}}},
+      {"B_Outpost3_med", {.thresholds = {{2, {"spawn1"}}}, .preview = false}},
+      {"B_Outpost3_sml", {.thresholds = {{2, {"spawn1"}}}, .countsFromLoad = true, .preview = false}},
+      {"B_Outpost7_med", {.thresholds = {{2, spawns(1, 2)}}}},
+      {"B_Outpost7_sml", {.thresholds = {{1, {"spawn2"}}}, .preview = false}},
+      {"B_Outpost7_wide", {.thresholds = {{2, spawns(1, 3)}}}},
+      {"B_Outpost2_med", {.triggerGroups = spawns(1, 2)}},
+      {"B_Outpost8_med", {.triggerGroups = spawns(1, 2)}},
+  };
+  return table;
+}
+
 }  // namespace
 
 std::vector<LevelEntry> plinthPvpLevels() {
@@ -201,6 +224,7 @@ std::vector<LevelEntry> plinthPvpLevels() {
   for (const auto& [name, map] : siteMaps()) out.push_back(level<SiteMapLevel>(name, kKind, map));
   out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
   out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
+  for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, kKind, outpost));
   for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, kKind, map));
   return out;
 }
