@@ -6,6 +6,7 @@
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+#include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 
 namespace bs::levels {
 
@@ -225,6 +226,17 @@ std::vector<LevelEntry> plinthPvpLevels() {
   out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
   out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
   for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, kKind, outpost));
+  out.push_back(level<SpellOutpostLevel>("B_Outpost2_sml", kKind, SpellOutpost{}));
+  out.push_back(level<SpellOutpostLevel>("B_Outpost8_sml", kKind, SpellOutpost{}));
+  out.push_back(level<SpellOutpostLevel>("B_Outpost2_wide", kKind,
+                                         SpellOutpost{.wide = true, .suspendFirst = false, .winAt = 14}));
+  out.push_back(level<SpellOutpostLevel>(
+      "B_Outpost8_wide", kKind,
+      SpellOutpost{.wide = true,
+                   .spellTable = false,
+                   .rotation = {{"PoisonCloud", "place1"}, {"Fireball", "place2"}, {"Lightning", "place4"}},
+                   .castCaption = true,
+                   .winAt = 16}));
   for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, kKind, map));
   return out;
 }
