@@ -130,6 +130,13 @@ const std::vector<std::pair<std::string, SiteMap>>& siteMaps() {
       {"B_RangerGrind_Brosk", {.battle = kRanger, .plinth = PlinthTable::RangerA, .castleLevel = true}},
       {"B_RangerGrind_Brosk1", {.battle = kRanger, .plinth = PlinthTable::RangerA, .castleLevel = true}},
       {"B_RangerGrind_Brosk2", {.battle = kTwo, .plinth = PlinthTable::RangerA}},
+      // holding encounter maps
+      {"med_valley",
+       {.globals = zero({"Army", "Army1"}),
+        .battle = {{"start", "Army"}, {"start1", "Army1"}, {"start2", "Army"}, {"start3", "Army"}}}},
+      {"militia_sml", {.globals = zero({"Army", "Army1"}), .battle = kTwo}},
+      {"pike_river",
+       {.globals = zero({"Army", "Army1", "Rank"}), .battle = kTwo, .plinth = PlinthTable::Pike}},
       // random-group food sites: one group of three drawn for the battle, one drawn for the preview
       {"NP_Food_01",
        {.form = Split,

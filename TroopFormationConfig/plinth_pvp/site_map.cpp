@@ -56,6 +56,7 @@ constexpr LevelRow kCastleRows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}, {3, {1, 1, 3
 constexpr LevelRow kRangerARows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}};
 constexpr LevelRow kRangerBRows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}, {3, {1, 3, 3}},    {4, {2, 3, 4}},
                                      {5, {3, 5, 5}}, {6, {4, 6, 6}}, {11, {10, 10, 11}}};
+constexpr LevelRow kPikeRows[] = {{1, {1, 1, 1}}, {2, {1, 2, 2}}, {3, {1, 1, 1}}, {4, {2, 3, 3}}};
 
 template <std::size_t N>
 const LevelRow* rowFor(const LevelRow (&rows)[N], double level) {
@@ -81,6 +82,8 @@ void SiteMapLevel::readPlinthLevel() {
   } else if (map_.plinth == PlinthTable::RangerA) {
     row = rowFor(kRangerARows, L);
     rule[2] = L - 1;
+  } else if (map_.plinth == PlinthTable::Pike) {
+    row = rowFor(kPikeRows, L);
   } else {
     row = rowFor(kRangerBRows, L);
     if (L < 20) {
@@ -91,7 +94,7 @@ void SiteMapLevel::readPlinthLevel() {
   }
   const char* names[3] = {"Army", "Army1", "Army2"};
   for (int i = 0; i < 3; ++i) global(names[i]) = Value(row ? row->army[i] : rule[i]);
-  if (L >= 20) global("SpellLevel") = Value(L - 2);
+  if (L >= 20 && map_.plinth != PlinthTable::Pike) global("SpellLevel") = Value(L - 2);
 }
 
 void SiteMapLevel::lightning() {

@@ -25,6 +25,7 @@ enum class PlinthTable {
   Food,     // Army from the plinth level
   RangerA,  // the grind sites' Army, Army1, Army2 (and SpellLevel from 20 on), from 3 on L-2, L-2, L-1
   RangerB,  // the same from the grind site's own table, L-1, L, L for most levels
+  Pike,     // an encounter's Army and Army1, from 5 on L-2
 };
 
 // One spawn request: a group at the level that a global gives. A global the map never sets has no

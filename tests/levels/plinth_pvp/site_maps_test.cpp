@@ -78,6 +78,8 @@ const std::vector<SiteCase> kSites = {
     {"Crystal_01a", false, {"Group1@0", "Titan1@0"}},
     {"Crystal_01b", false, {"Group1@0", "Titan1@0"}},
     {"Crystal_8d", false, {"Group1@0"}},
+    {"med_valley", true, {"start@0", "start1@0", "start2@0", "start3@0"}},
+    {"militia_sml", true, kTwo},
     {"UT_1_Gra_Wide", true, {"start@13", "start2@13", "start3@13", "start4@13"}},
 };
 
@@ -282,9 +284,16 @@ const std::vector<RangerCase> kRanger = {
     {"B_RangerGrind_02", 0, 25, {"start@0", "start1@0", "start3@0"}},
     {"B_RangerGrind_Brosk2", 40, 1, {"start@38", "start1@38"}},
     {"B_RangerGrind_Brosk2", 2.5, 1, {"start@0", "start1@0"}},
+    {"pike_river", 1, 25, {"start@1", "start1@1"}},
+    {"pike_river", 2, 25, {"start@1", "start1@2"}},
+    {"pike_river", 3, 25, {"start@1", "start1@1"}},
+    {"pike_river", 4, 25, {"start@2", "start1@3"}},
+    {"pike_river", 5, 25, {"start@3", "start1@3"}},
+    {"pike_river", 30, 25, {"start@28", "start1@28"}},
+    {"pike_river", 0, 25, {"start@0", "start1@0"}},
 };
 
-TEST(RangerGrind, LevelsComeFromTheLevelReadAtEverySpawningInBattleAndPreview) {
+TEST(LevelTables, LevelsComeFromTheLevelReadAtEverySpawningInBattleAndPreview) {
   for (const RangerCase& c : kRanger) {
     sim::Battle b(c.level, withPlinth(c.plinth, c.castle));
     const std::size_t mark = b.mark();
