@@ -4,6 +4,8 @@
 #include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
+#include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
+#include "TroopFormationConfig/plinth_pvp/pvetitan_1.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
@@ -225,6 +227,31 @@ const std::vector<std::pair<std::string, Outpost>>& outposts() {
   return table;
 }
 
+using enum WaveStepKind;
+
+const std::vector<std::pair<std::string, PveWave>>& pveWaves() {
+  static const std::vector<std::pair<std::string, PveWave>> table = {
+      {"pve_wave1",
+       {.army = 4,
+        .army2 = 3,
+        .preview = {"militia1", "militia1", "Militia2"},
+        .markers = {2.0 / 10, 4.0 / 10, 6.0 / 10, 8.0 / 10, 1.0},
+        .thresholds = {{1, {{Respawn, "militia1", "Army"}, {Line, "TXT_PVE_WAVES1_1"}}},
+                       {4, {{Winnable}, {Spawn, "Militia2", "Army2"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {6, {{Respawn, "militia1", "Army"}}}}}},
+      {"pve_wave2",
+       {.army = 7,
+        .army2 = 7,
+        .preview = {"militia1", "militia2", "militia2"},
+        .markers = {5.0 / 14, 10.0 / 14, 14.0 / 14, 1.0},
+        .openingLine = "TXT_PVE_WAVES2_1",
+        .thresholds = {{3, {{Respawn, "militia1", "Army"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {6, {{Winnable}, {Spawn, "militia2", "Army2"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {10, {{Spawn, "militia3", "Army"}}}}}},
+  };
+  return table;
+}
+
 }  // namespace
 
 std::vector<LevelEntry> plinthPvpLevels() {
@@ -232,6 +259,8 @@ std::vector<LevelEntry> plinthPvpLevels() {
   for (const auto& [name, map] : siteMaps()) out.push_back(level<SiteMapLevel>(name, kKind, map));
   out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
   out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
+  out.push_back(level<pvetitan_1>("pvetitan_1", kKind));
+  for (const auto& [name, wave] : pveWaves()) out.push_back(level<PveWaveLevel>(name, kKind, wave));
   for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, kKind, outpost));
   out.push_back(level<SpellOutpostLevel>("B_Outpost2_sml", kKind, SpellOutpost{}));
   out.push_back(level<SpellOutpostLevel>("B_Outpost8_sml", kKind, SpellOutpost{}));
