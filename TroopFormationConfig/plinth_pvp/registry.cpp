@@ -3,7 +3,9 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
+#include "TroopFormationConfig/plinth_pvp/ambush_med.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
+#include "TroopFormationConfig/plinth_pvp/pve_ambush.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvetitan_1.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
@@ -260,6 +262,8 @@ std::vector<LevelEntry> plinthPvpLevels() {
   out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
   out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
   out.push_back(level<pvetitan_1>("pvetitan_1", kKind));
+  out.push_back(level<pve_ambush>("pve_ambush", kKind));
+  out.push_back(level<ambush_med>("ambush_med", kKind));
   for (const auto& [name, wave] : pveWaves()) out.push_back(level<PveWaveLevel>(name, kKind, wave));
   for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, kKind, outpost));
   out.push_back(level<SpellOutpostLevel>("B_Outpost2_sml", kKind, SpellOutpost{}));

@@ -108,3 +108,72 @@ TEST(LeaderHunt, TheClockRunsOutWhileTheLeaderStands) {
 
 }  // namespace
 }  // namespace bs::testing::plinth
+
+namespace bs::testing::plinth {
+namespace {
+
+sim::BattleOptions withStart(double plinth, int starters) {
+  sim::BattleOptions o = withPlinth(plinth);
+  sim::GroupDecl g;
+  g.name = "start";
+  g.side = 1;
+  g.units = {{"Guard", starters}};
+  o.host.groups = {g};
+  return o;
+}
+
+std::vector<std::string> byDeath(sim::Battle& b, int deaths) {
+  std::vector<std::string> got;
+  for (int k = 1; k <= deaths && !b.defenders().empty(); ++k) {
+    const std::size_t mark = b.mark();
+    b.kill(b.defenders().front());
+    for (const std::string& op : ops(b, mark)) got.push_back(std::to_string(k) + " " + op);
+  }
+  return got;
+}
+
+TEST(AmbushMed, AStrongStartWaitsForTheSecondAndThirdDeaths) {
+  sim::Battle b("ambush_med", withStart(25, 4));
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray({"start@19"}));
+  EXPECT_THAT(ops(b, mark),
+              ElementsAreArray({"GetPlinthLevel()", spawn("start", 19), std::string("SetWinnable(false)")}));
+  ASSERT_TRUE(b.fight());
+  EXPECT_THAT(byDeath(b, 4),
+              ElementsAreArray({"2 " + spawn("spawn1", 19), "2 " + line("TXT_GENERIC_NEWENEMY"),
+                                "3 " + spawn("spawn2", 20), std::string("3 SetWinnable(true)")}));
+  EXPECT_THAT(previewOf("ambush_med", withPlinth(5).host),
+              ElementsAreArray({"start@3", "spawn1@3", "spawn2@-1"}));
+}
+
+TEST(AmbushMed, AThinStartIsToppedUpAtDeployAndTheSecondDeathSaysNothing) {
+  sim::BattleOptions o = withStart(5, 1);
+  o.host.madeUpGroupUnits = 1;
+  sim::Battle b("ambush_med", o);
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray({"start@3", "spawn1@3", "spawn2@-1"}));
+  EXPECT_THAT(ops(b, mark), ContainsInOrder(std::vector<std::string>{"SetWinnable(false)", spawn("spawn1", 3),
+                                                                     "SetWinnable(true)"}));
+  ASSERT_TRUE(b.fight());
+  EXPECT_THAT(byDeath(b, 3), ElementsAreArray({"2 " + spawn("spawn1", 3), "3 " + spawn("spawn2", -1),
+                                               std::string("3 SetWinnable(true)")}));
+}
+
+TEST(PveAmbush, TheThirdDefenderDeathBringsTheAmbushAndItsLine) {
+  sim::Battle b("pve_ambush", withStart(11, 0));
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray({"spawn2@10"}));
+  b.cameraFinished("CAMERA_INTRO*");
+  EXPECT_EQ(ops(b, mark).back(), line("TXT_CAMPAIGN8B_4_1"));
+  ASSERT_TRUE(b.fight());
+  EXPECT_THAT(byDeath(b, 3),
+              ElementsAreArray({"3 " + spawn("spawn1", 10), "3 " + line("TXT_CAMPAIGN8B_4_2")}));
+  EXPECT_THAT(previewOf("pve_ambush", withPlinth(0).host),
+              ElementsAreArray({"spawn2@-1", "spawn1@0", "spawn2@-1 (nothing)"}));
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
