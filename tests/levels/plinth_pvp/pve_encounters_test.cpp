@@ -137,8 +137,8 @@ TEST(AmbushMed, AStrongStartWaitsForTheSecondAndThirdDeaths) {
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray({"start@19"}));
-  EXPECT_THAT(ops(b, mark),
-              ElementsAreArray({"GetPlinthLevel()", spawn("start", 19), std::string("SetWinnable(false)")}));
+  EXPECT_THAT(ops(b, mark), ElementsAreArray({std::string("GetPlinthLevel()"), spawn("start", 19),
+                                              std::string("SetWinnable(false)")}));
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(byDeath(b, 4),
               ElementsAreArray({"2 " + spawn("spawn1", 19), "2 " + line("TXT_GENERIC_NEWENEMY"),
