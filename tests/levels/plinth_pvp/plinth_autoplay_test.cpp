@@ -33,7 +33,7 @@ TEST_P(PlinthAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
 INSTANTIATE_TEST_SUITE_P(Levels, PlinthAutoPlay, ::testing::ValuesIn(registered()), [](const auto& info) {
   std::string name = info.param;
   for (char& ch : name)
-    if (ch == '/') ch = '_';
+    if (ch == '/' || ch == ' ') ch = '_';
   return name;
 });
 

@@ -1,0 +1,86 @@
+// The zone modes: polls every 3 s until an attacker stands in "Capture1", a single "spawn1" wave from
+// the failed polls, and the hold that wins 63 s after the capture (or after Fight in kohpve_cl4).
+#include "tests/levels/plinth_pvp/plinth_support.hpp"
+
+namespace bs::testing::plinth {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// The named operations from `mark` on, timed from `zero`; spawn requests only where they spawned units
+// (each failed poll's wave asks for "spawn1" again, which comes once).
+std::vector<std::string> named(const sim::Battle& b, std::size_t mark, double zero,
+                               const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  const auto& entries = b.trace().entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const sim::TraceEntry& e = entries[i];
+    if (e.kind != sim::TraceEntry::Kind::Call || e.text.ends_with(" -> 0")) continue;
+    for (const std::string& n : names)
+      if (e.text.rfind(n + "(", 0) == 0)
+        out.push_back(secondsText(e.time - zero) + " " + withoutResult(e.text));
+  }
+  return out;
+}
+
+TEST(KingOfTheHill, TheCaptureStartsTheHoldThatWinsSixtyThreeSecondsLater) {
+  sim::Battle b("king of the hill");
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(ops(b, mark), ElementsAreArray({"ShowDialog(\"talkingheads/full/guard\", \"TXT_KOH_1\")"}));
+  mark = b.mark();
+  ASSERT_TRUE(b.fight());
+  const double fight = b.now();
+  b.advance(20);
+  const UnitHandle a = b.attackers().front();
+  b.leave("Capture1", a);  // an attacker leaving before the capture starts a further poll chain
+  b.advance(1);
+  b.enter("Capture1", a);
+  b.advance(120);
+  const std::vector<std::string> got = named(b, mark, fight,
+                                             {"SpawnUnitsInternal", "SetBattleTimeoutTime", "ShowDialog",
+                                              "Win", "SetWinnable", "SetVictoryBarEnabled"});
+  EXPECT_THAT(got, ElementsAreArray({"0 SetWinnable(false)", "0 SetVictoryBarEnabled(false)",
+                                     "10 SpawnUnitsInternal(\"spawn1\", false, 5, 0, true)",
+                                     "24 ShowDialog(\"talkingheads/full/guard\", \"TXT_KOH_2\")",
+                                     "24 SetBattleTimeoutTime(64, 0)",
+                                     "34 SpawnUnitsInternal(\"spawn2\", true, 6, -1, true)",
+                                     "54 SpawnUnitsInternal(\"spawn2\", true, 6, -1, true)",
+                                     "74 SpawnUnitsInternal(\"spawn2\", true, 6, -1, true)", "87 Win()"}));
+  ASSERT_TRUE(b.outcome().has_value());
+  EXPECT_EQ(b.outcome()->reason, "Win");
+  EXPECT_THAT(previewOf("king of the hill"), ElementsAreArray({"spawn1@5", "spawn2@6"}));
+}
+
+TEST(KingOfTheHill, KohpveHoldsFromFightAndFreezesTheClockWhenTheArmyIsGone) {
+  sim::Battle b("kohpve_cl4");
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(ops(b, mark), ElementsAreArray({"AddTargetCircle(\"Capture1\")",
+                                              "ShowDialog(\"talkingheads/full/guard\", \"TXT_KOH_1\")"}));
+  b.advance(5);
+  mark = b.mark();
+  ASSERT_TRUE(b.fight());
+  const double fight = b.now();
+  b.advance(70);
+  EXPECT_THAT(named(b, mark, fight, {"SpawnUnitsInternal", "SetBattleTimeoutTime", "Win", "HideDialog"}),
+              ElementsAreArray({"0 SetBattleTimeoutTime(64, 0)", "5 HideDialog()",
+                                "10 SpawnUnitsInternal(\"spawn1\", false, -1, 0, true)",
+                                "10 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)",
+                                "30 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)",
+                                "50 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)", "63 Win()"}));
+  EXPECT_THAT(previewOf("kohpve_cl4"),
+              ElementsAreArray({"spawn2@-1", "spawn2@-1 (nothing)", "spawn2@-1 (nothing)", "spawn1@-1",
+                                "spawn1@-1 (nothing)"}));
+
+  sim::Battle w("kohpve_cl4");
+  w.deploy();
+  ASSERT_TRUE(w.fight());
+  w.advance(40);
+  mark = w.mark();
+  for (UnitHandle u : w.attackers()) w.kill(u);
+  EXPECT_THAT(ops(w, mark), ::testing::Contains("PauseDisplayTimer(true)"));
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
