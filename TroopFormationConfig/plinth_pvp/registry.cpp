@@ -5,6 +5,7 @@
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
 #include "TroopFormationConfig/plinth_pvp/ambush_med.hpp"
 #include "TroopFormationConfig/plinth_pvp/king_of_the_hill.hpp"
+#include "TroopFormationConfig/plinth_pvp/marsh_lg.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_ambush.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
@@ -265,6 +266,7 @@ std::vector<LevelEntry> plinthPvpLevels() {
   out.push_back(level<pvetitan_1>("pvetitan_1", kKind));
   out.push_back(level<pve_ambush>("pve_ambush", kKind));
   out.push_back(level<ambush_med>("ambush_med", kKind));
+  out.push_back(level<marsh_lg>("marsh_lg", kKind));
   out.push_back(level<KingOfTheHill>("king of the hill", kKind,
                                      ZoneMode{.spawn1Level = Value(5), .spawn2Level = Value(6)}));
   out.push_back(level<KingOfTheHill>("kohpve_cl4", kKind, ZoneMode{.holdFromFight = true}));

@@ -1,5 +1,7 @@
 // The zone modes: polls every 3 s until an attacker stands in "Capture1", a single "spawn1" wave from
 // the failed polls, and the hold that wins 63 s after the capture (or after Fight in kohpve_cl4).
+#include <set>
+
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
 namespace bs::testing::plinth {
@@ -80,6 +82,41 @@ TEST(KingOfTheHill, KohpveHoldsFromFightAndFreezesTheClockWhenTheArmyIsGone) {
   mark = w.mark();
   for (UnitHandle u : w.attackers()) w.kill(u);
   EXPECT_THAT(ops(w, mark), ::testing::Contains("PauseDisplayTimer(true)"));
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
+
+namespace bs::testing::plinth {
+namespace {
+
+TEST(MarshLg, PoisonFallsOnOneOfTwoAreasEveryOneToFiveSecondsFromDeploy) {
+  sim::BattleOptions o;  // a defender the map places itself keeps the battle going
+  sim::GroupDecl g;
+  g.name = "[START]bog";
+  g.units = {{"Lurker", 1}};
+  o.host.groups = {g};
+  sim::Battle b("marsh_lg", o);
+  const double zero = b.now();
+  b.deploy();
+  b.advance(10);
+  ASSERT_TRUE(b.fight());
+  b.advance(300);
+  std::vector<double> times;
+  std::set<std::string> areas;
+  for (const sim::TraceEntry& e : b.trace().entries()) {
+    if (e.kind != sim::TraceEntry::Kind::Call || e.text.rfind("CastSpell(", 0) != 0) continue;
+    times.push_back(e.time - zero);
+    areas.insert(e.text);
+  }
+  ASSERT_GT(times.size(), 50u);
+  EXPECT_EQ(times.front(), 0);
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    const double gap = times[i] - times[i - 1];
+    EXPECT_TRUE(gap >= 1 && gap <= 5 && gap == std::round(gap)) << gap;
+  }
+  EXPECT_EQ(areas, (std::set<std::string>{"CastSpell(\"PoisonCloud\", 5, \"poison1\", 1)",
+                                          "CastSpell(\"PoisonCloud\", 5, \"poison2\", 1)"}));
 }
 
 }  // namespace
