@@ -7,6 +7,7 @@
 #include "TroopFormationConfig/plinth_pvp/king_of_the_hill.hpp"
 #include "TroopFormationConfig/plinth_pvp/marsh_lg.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
+#include "TroopFormationConfig/plinth_pvp/patrol.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_ambush.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvetitan_1.hpp"
@@ -267,6 +268,7 @@ std::vector<LevelEntry> plinthPvpLevels() {
   out.push_back(level<pve_ambush>("pve_ambush", kKind));
   out.push_back(level<ambush_med>("ambush_med", kKind));
   out.push_back(level<marsh_lg>("marsh_lg", kKind));
+  out.push_back(level<patrol>("patrol", kKind));
   out.push_back(level<KingOfTheHill>("king of the hill", kKind,
                                      ZoneMode{.spawn1Level = Value(5), .spawn2Level = Value(6)}));
   out.push_back(level<KingOfTheHill>("kohpve_cl4", kKind, ZoneMode{.holdFromFight = true}));

@@ -121,3 +121,45 @@ TEST(MarshLg, PoisonFallsOnOneOfTwoAreasEveryOneToFiveSecondsFromDeploy) {
 
 }  // namespace
 }  // namespace bs::testing::plinth
+
+namespace bs::testing::plinth {
+namespace {
+
+TEST(Patrol, EachAreaActsOnceForAnAttackerAndTheExitMakesTheBattleWinnable) {
+  sim::BattleOptions o;
+  sim::GroupDecl g;
+  g.name = "[START]watch";
+  g.units = {{"Guard", 2}};
+  o.host.groups = {g};
+  sim::Battle b("patrol", o);
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(ops(b, mark), ContainsInOrder(std::vector<std::string>{
+                                "PlayVFX(\"ElderStone_EnergyPropStones\", \"stone3\")",
+                                "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone\")",
+                                "ShowDialogDismiss(\"talkingheads/full/guard\", \"TXT_POPDES_PATROL_1\")"}));
+  ASSERT_TRUE(b.fight());
+  const UnitHandle a = b.attackers().front();
+  mark = b.mark();
+  b.enter("patrol3", b.units("[START]watch").front());
+  b.enter("patrol3", a);
+  b.enter("patrol3", b.attackers().back());
+  b.enter("patrol4", a);
+  const double exit = b.now();
+  b.enter("exit", a);
+  b.advance(3);
+  EXPECT_THAT(ops(b, mark, true, exit),
+              ElementsAreArray(std::vector<std::string>{
+                  "0 ShowDialogDismiss(\"talkingheads/full/guard\", \"TXT_POPDES_PATROL_2\")",
+                  "0 " + spawn("spawn1", 3),
+                  "0 ShowDialogDismiss(\"talkingheads/full/guard\", \"TXT_POPDES_PATROL_4\")",
+                  "0 " + spawn("spawn2", 3), "0 SpawnUnitsInternal(\"spawn4\", true, 3, -1, true)",
+                  "0 " + spawn("spawn3", 3), "0 SpawnUnitsInternal(\"spawn4\", true, 3, -1, true)",
+                  "0 " + warning("impact1"), "0 " + warning("impact2"), "0 " + warning("impact3"),
+                  std::string("0 SetWinnable(true)"), "2 " + spawn("reinforce1", -1)}));
+  EXPECT_THAT(previewOf("patrol"),
+              ElementsAreArray({"spawn1@3", "spawn2@3", "spawn3@3", "spawn4@3", "spawn4@3 (nothing)"}));
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
