@@ -9,6 +9,7 @@
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
 #include "TroopFormationConfig/plinth_pvp/patrol.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_ambush.hpp"
+#include "TroopFormationConfig/plinth_pvp/pve_rescue.hpp"
 #include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvetitan_1.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
@@ -269,6 +270,7 @@ std::vector<LevelEntry> plinthPvpLevels() {
   out.push_back(level<ambush_med>("ambush_med", kKind));
   out.push_back(level<marsh_lg>("marsh_lg", kKind));
   out.push_back(level<patrol>("patrol", kKind));
+  out.push_back(level<pve_rescue>("pve_rescue", kKind));
   out.push_back(level<KingOfTheHill>("king of the hill", kKind,
                                      ZoneMode{.spawn1Level = Value(5), .spawn2Level = Value(6)}));
   out.push_back(level<KingOfTheHill>("kohpve_cl4", kKind, ZoneMode{.holdFromFight = true}));

@@ -163,3 +163,49 @@ TEST(Patrol, EachAreaActsOnceForAnAttackerAndTheExitMakesTheBattleWinnable) {
 
 }  // namespace
 }  // namespace bs::testing::plinth
+
+namespace bs::testing::plinth {
+namespace {
+
+TEST(PveRescue, TheStagedSidesAreHarmlessUntilTheFirstAttackerReachesTheArea) {
+  sim::BattleOptions o;
+  sim::GroupDecl allies, foes, watch;
+  allies.name = "[START]captives";
+  allies.side = 2;
+  allies.units = {{"Captive", 1}};
+  foes.name = "[START]captors";
+  foes.side = 3;
+  foes.units = {{"Captor", 1}};
+  watch.name = "[START]watch";
+  watch.units = {{"Guard", 1}};
+  o.host.groups = {allies, foes, watch};
+  sim::Battle b("pve_rescue", o);
+  std::size_t mark = b.mark();
+  b.deploy();
+  EXPECT_THAT(ops(b, mark),
+              ElementsAreArray({"ShowDialogDismiss(\"talkingheads/full/guard\", \"TXT_CAMPAIGN6D_4_1\")"}));
+  mark = b.mark();
+  ASSERT_TRUE(b.fight());
+  const std::vector<std::string> atFight = ops(b, mark);
+  ASSERT_EQ(atFight.size(), 4u);
+  EXPECT_EQ(atFight[0], "SetBattleTimeoutTime(480)");
+  EXPECT_EQ(atFight[1].rfind("DisableAttackDamage(", 0), 0u);
+  EXPECT_EQ(atFight[2].rfind("DisableAttackDamage(", 0), 0u);
+  EXPECT_EQ(atFight[3], "HideDialog()");
+  mark = b.mark();
+  b.enter("NEW_SHAPE", b.units("[START]watch").front());
+  EXPECT_TRUE(ops(b, mark).empty());
+  b.enter("NEW_SHAPE", b.attackers().front());
+  const std::vector<std::string> switched = ops(b, mark);
+  ASSERT_EQ(switched.size(), 4u);
+  EXPECT_TRUE(switched[0].rfind("SwitchSide(", 0) == 0 && switched[0].ends_with(", 0)")) << switched[0];
+  EXPECT_EQ(switched[1].rfind("EnableAttackDamage(", 0), 0u);
+  EXPECT_TRUE(switched[2].rfind("SwitchSide(", 0) == 0 && switched[2].ends_with(", 1)")) << switched[2];
+  EXPECT_EQ(switched[3].rfind("EnableAttackDamage(", 0), 0u);
+  mark = b.mark();
+  b.enter("NEW_SHAPE", b.attackers().back());
+  EXPECT_TRUE(ops(b, mark).empty());
+}
+
+}  // namespace
+}  // namespace bs::testing::plinth
