@@ -1,0 +1,114 @@
+#include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
+
+namespace bs::levels {
+
+namespace {
+constexpr const char* kPortrait = "talkingheads/full/guard";
+}
+
+SpellOutpostLevel::SpellOutpostLevel(const SpellOutpost& outpost) : outpost_(outpost) {
+  define("onDeployStart", &SpellOutpostLevel::onDeployStart);
+  define("createStartingTroops", &SpellOutpostLevel::createStartingTroops);
+  define("onLevelStart", &SpellOutpostLevel::onLevelStart);
+  define("onCameraAnimationFinish", &SpellOutpostLevel::onCameraAnimationFinish);
+  define("trigger1_onTriggerEnter", &SpellOutpostLevel::trigger1_onTriggerEnter);
+  define("onSpellCast", &SpellOutpostLevel::onSpellCast);
+  define("onSpoilSpawned", &SpellOutpostLevel::onSpoilSpawned);
+  define("onUnitDestroyed", &SpellOutpostLevel::onUnitDestroyed);
+  if (outpost_.wide) define("SpawnLoop", &SpellOutpostLevel::SpawnLoop);
+}
+
+const char* SpellOutpostLevel::key(int line) const {
+  if (outpost_.wide) return line == 1 ? "TXT_OUTPOST8_1" : "TXT_OUTPOST8_2";
+  return line == 1 ? "TXT_OUTPOST2_1" : "TXT_OUTPOST2_2";
+}
+
+// The pick-ups' level from the player's castle level: 1 up to 3, then two below it, at most 11.
+void SpellOutpostLevel::setSpellLevel() {
+  const double L = GetPlayerCastleLevel();
+  SpellLevel = L <= 3 ? 1.0 : L <= 12 ? L - 2 : 11.0;
+}
+
+void SpellOutpostLevel::onDeployStart() {
+  if (!outpost_.wide) {
+    SetWinnable(false);
+    setSpellLevel();
+    return;
+  }
+  if (outpost_.suspendFirst) SetWinnable(false);
+  createStartingTroops(nil);
+  if (!outpost_.suspendFirst) SetWinnable(false);
+}
+
+void SpellOutpostLevel::createStartingTroops(Value forPlinthInspector) {
+  if (outpost_.wide && outpost_.spellTable) setSpellLevel();
+  if (!forPlinthInspector.truthy()) return;
+  SpawnUnits("spawn1", nil);
+  SpawnUnits("spawn2", nil);
+  SpawnUnits("spawn1", nil);
+}
+
+void SpellOutpostLevel::onLevelStart() {
+  SetTriggerCallbacks("trigger1", &SpellOutpostLevel::trigger1_onTriggerEnter, nil);
+  if (outpost_.wide) {
+    DropSpell("Freeze19", 1, "place4");
+    DropSpell("Lightning19", 1, "place2");
+    ForceGiveMoveOrder("trigger1");
+    return;
+  }
+  DropSpell("PoisonCloud", SpellLevel, "place4");
+  DropSpell("Lightning", SpellLevel, "place2");
+  RespawnUnits("spawn1", nil, nil);
+}
+
+void SpellOutpostLevel::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "BATTLE_START") ShowDialogDismiss(kPortrait, key(1));
+}
+
+void SpellOutpostLevel::trigger1_onTriggerEnter(UnitHandle unit) {
+  if (!unit.attacker()) return;
+  if (outpost_.wide) SpawnUnits("spawn1", nil);
+  ShowDialog(kPortrait, key(2));
+  if (outpost_.wide) {
+    AddTimer(4.0, SetTutorial, "");
+    AddTimer(10.0, &SpellOutpostLevel::SpawnLoop);
+  }
+  DisableTrigger("trigger1");
+}
+
+void SpellOutpostLevel::onSpellCast(Value, Value) {
+  if (outpost_.castCaption) AddTimer(0.0, SetTutorial, "Spellcast!");
+  AddTimer(2.0, &SpellOutpostLevel::onSpoilSpawned);
+}
+
+void SpellOutpostLevel::onSpoilSpawned() {
+  const SpellDrop& drop = outpost_.rotation[static_cast<std::size_t>(dropped)];
+  DropSpell(drop.spell, outpost_.spellTable ? SpellLevel : 1.0, drop.place);
+  dropped = (dropped + 1) % static_cast<int>(outpost_.rotation.size());
+}
+
+void SpellOutpostLevel::onUnitDestroyed(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ++destroyed;
+  if (outpost_.wide) {
+    if (destroyed == 12) SetWinnable(true);
+    if (destroyed == outpost_.winAt) Win();
+    return;
+  }
+  if (destroyed == 1 || destroyed == 5) RespawnUnits("spawn2", nil, nil);
+  if (destroyed == 3) RespawnUnits("spawn1", nil, nil);
+  if (destroyed == 7) SetWinnable(true);
+}
+
+void SpellOutpostLevel::SpawnLoop() {
+  if (spawnturn == 0) {
+    RespawnUnits("spawn2", nil, nil);
+    spawnturn = 1;
+  } else {
+    RespawnUnits("spawn1", nil, nil);
+    spawnturn = 0;
+  }
+  AddTimer(10.0, &SpellOutpostLevel::SpawnLoop);
+}
+
+}  // namespace bs::levels
