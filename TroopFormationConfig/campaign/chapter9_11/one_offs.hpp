@@ -20,5 +20,8 @@ std::unique_ptr<Level> makeCampaign10c_5();
 std::unique_ptr<Level> makeCampaign9c_4();
 std::unique_ptr<Level> makeCampaign11_2();
 std::unique_ptr<Level> makeCampaign11_7();
+std::unique_ptr<Level> makeCampaign9c_2();
+std::unique_ptr<Level> makeCampaign10_8();
+std::unique_ptr<Level> makeCampaign10a_2();
 
 }  // namespace bs::levels::ch911
