@@ -23,5 +23,6 @@ std::unique_ptr<Level> makeCampaign11_7();
 std::unique_ptr<Level> makeCampaign9c_2();
 std::unique_ptr<Level> makeCampaign10_8();
 std::unique_ptr<Level> makeCampaign10a_2();
+std::unique_ptr<Level> makeCampaign10_10();
 
 }  // namespace bs::levels::ch911
