@@ -24,5 +24,7 @@ std::unique_ptr<Level> makeCampaign9c_2();
 std::unique_ptr<Level> makeCampaign10_8();
 std::unique_ptr<Level> makeCampaign10a_2();
 std::unique_ptr<Level> makeCampaign10_10();
+std::unique_ptr<Level> makeCampaign10b_2();
+std::unique_ptr<Level> makeCampaign10b_6();
 
 }  // namespace bs::levels::ch911
