@@ -26,5 +26,8 @@ std::unique_ptr<Level> makeCampaign10a_2();
 std::unique_ptr<Level> makeCampaign10_10();
 std::unique_ptr<Level> makeCampaign10b_2();
 std::unique_ptr<Level> makeCampaign10b_6();
+std::unique_ptr<Level> makeCampaign9a_4();
+std::unique_ptr<Level> makeCampaign9b_2();
+std::unique_ptr<Level> makeCampaign9d_4();
 
 }  // namespace bs::levels::ch911
