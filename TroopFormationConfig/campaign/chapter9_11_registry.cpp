@@ -2,7 +2,8 @@
 // templates, and beside them the trap, ambush and hazard-zone levels, the capture and zone-denial
 // levels, the assassination and frozen-camp
 // levels, the commander battle, the spell-rain
-// levels and the terror-storm capture.
+// levels, the terror-storm capture and
+// the ambushes on the way to the objective.
 #include <memory>
 #include <utility>
 
@@ -28,7 +29,7 @@ std::vector<LevelEntry> campaignChapter9To11Levels() {
       {"campaign10_10", ch911::makeCampaign10_10}, {"campaign10b_2", ch911::makeCampaign10b_2},
       {"campaign10b_6", ch911::makeCampaign10b_6}, {"campaign9a_4", ch911::makeCampaign9a_4},
       {"campaign9b_2", ch911::makeCampaign9b_2},   {"campaign9d_4", ch911::makeCampaign9d_4},
-      {"campaign9d_6", ch911::makeCampaign9d_6},
+      {"campaign9d_6", ch911::makeCampaign9d_6},   {"campaign9b_1", ch911::makeCampaign9b_1},
   };
   for (const auto& [name, make] : oneOffs) out.push_back({name, "campaign", make});
   return out;

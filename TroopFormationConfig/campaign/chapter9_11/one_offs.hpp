@@ -30,5 +30,6 @@ std::unique_ptr<Level> makeCampaign9a_4();
 std::unique_ptr<Level> makeCampaign9b_2();
 std::unique_ptr<Level> makeCampaign9d_4();
 std::unique_ptr<Level> makeCampaign9d_6();
+std::unique_ptr<Level> makeCampaign9b_1();
 
 }  // namespace bs::levels::ch911
