@@ -3,8 +3,8 @@
 // levels, the assassination and frozen-camp
 // levels, the commander battle, the spell-rain
 // levels, the terror-storm capture, the
-// ambushes on the way to the objective the allied group to be reached and
-// the siege.
+// ambushes on the way to the objective the allied group to be reached, the
+// siege and the three-stage portal battle.
 #include <memory>
 #include <utility>
 
@@ -32,6 +32,7 @@ std::vector<LevelEntry> campaignChapter9To11Levels() {
       {"campaign9b_2", ch911::makeCampaign9b_2},   {"campaign9d_4", ch911::makeCampaign9d_4},
       {"campaign9d_6", ch911::makeCampaign9d_6},   {"campaign9b_1", ch911::makeCampaign9b_1},
       {"campaign9b_4", ch911::makeCampaign9b_4},   {"campaign9b_5", ch911::makeCampaign9b_5},
+      {"campaign9c_6", ch911::makeCampaign9c_6},
   };
   for (const auto& [name, make] : oneOffs) out.push_back({name, "campaign", make});
   return out;

@@ -33,5 +33,6 @@ std::unique_ptr<Level> makeCampaign9d_6();
 std::unique_ptr<Level> makeCampaign9b_1();
 std::unique_ptr<Level> makeCampaign9b_4();
 std::unique_ptr<Level> makeCampaign9b_5();
+std::unique_ptr<Level> makeCampaign9c_6();
 
 }  // namespace bs::levels::ch911
