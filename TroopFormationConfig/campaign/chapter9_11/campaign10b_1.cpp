@@ -1,0 +1,61 @@
+// A trap and a kill-count end: the trap brings two ambush groups, the 5th defender death a third, and
+// the 10th restores the victory rule 1 s later.
+#include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+
+namespace bs::levels::ch911 {
+namespace {
+
+class Campaign10b_1 final : public Level {
+ public:
+  Campaign10b_1() {
+    define("onDeployStart", &Campaign10b_1::onDeployStart);
+    define("onLevelStart", &Campaign10b_1::onLevelStart);
+    define("onUnitDestroyed", &Campaign10b_1::onUnitDestroyed);
+    define("createStartingTroops", &Campaign10b_1::createStartingTroops);
+    define("trap_onTriggerEnter", &Campaign10b_1::trap_onTriggerEnter);
+    define("winner", &Campaign10b_1::winner);
+  }
+
+ private:
+  void onDeployStart() {
+    SetWinnable(false);
+    createStartingTroops(false);
+  }
+
+  void onLevelStart() { SetTriggerCallbacks("trap", &Campaign10b_1::trap_onTriggerEnter, nil); }
+
+  void trap_onTriggerEnter(UnitHandle unit) {
+    if (!unit.attacker()) return;
+    SpawnUnits("ambush1", Army);
+    SpawnUnits("ambush2", Army1);
+    DisableTrigger("trap");
+  }
+
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    ++destroyed;
+    if (destroyed == 5) SpawnUnits("ambush", Army);
+    if (destroyed == 10) AddTimer(1, &Campaign10b_1::winner);
+  }
+
+  void winner() { SetWinnable(true); }
+
+  void createStartingTroops(Value forPlinthInspector) {
+    SpawnUnits("start", Army1);
+    if (!previewing(forPlinthInspector)) return;
+    SpawnUnits("ambush", Army);
+    SpawnUnits("ambush1", Army);
+    SpawnUnits("ambush2", Army1);
+  }
+
+  int Army = 24;
+  int Army1 = 24;
+  int destroyed = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Level> makeCampaign10b_1() { return std::make_unique<Campaign10b_1>(); }
+
+}  // namespace bs::levels::ch911

@@ -1,0 +1,59 @@
+// A trap and a kill-count end: the trap brings "start1", and 8 s after the 11th defender death the
+// victory rule comes back (after hiding a line the level never shows).
+#include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+
+namespace bs::levels::ch911 {
+namespace {
+
+class Campaign10b_4 final : public Level {
+ public:
+  Campaign10b_4() {
+    define("onDeployStart", &Campaign10b_4::onDeployStart);
+    define("onLevelStart", &Campaign10b_4::onLevelStart);
+    define("onUnitDestroyed", &Campaign10b_4::onUnitDestroyed);
+    define("createStartingTroops", &Campaign10b_4::createStartingTroops);
+    define("trap_onTriggerEnter", &Campaign10b_4::trap_onTriggerEnter);
+    define("winner", &Campaign10b_4::winner);
+  }
+
+ private:
+  void onDeployStart() { createStartingTroops(false); }
+
+  void onLevelStart() {
+    SetTriggerCallbacks("trap", &Campaign10b_4::trap_onTriggerEnter, nil);
+    SetWinnable(false);
+  }
+
+  void trap_onTriggerEnter(UnitHandle unit) {
+    if (!unit.attacker()) return;
+    DisableTrigger("trap");
+    SpawnUnits("start1", Army);
+  }
+
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    ++destroyed;
+    if (destroyed == 11) AddTimer(8, &Campaign10b_4::winner);
+  }
+
+  void winner() {
+    HideDialog();
+    SetWinnable(true);
+  }
+
+  void createStartingTroops(Value forPlinthInspector) {
+    SpawnUnits("start", Army1);
+    if (previewing(forPlinthInspector)) SpawnUnits("start1", Army);
+  }
+
+  int Army = 24;
+  int Army1 = 24;
+  int destroyed = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Level> makeCampaign10b_4() { return std::make_unique<Campaign10b_4>(); }
+
+}  // namespace bs::levels::ch911

@@ -1,0 +1,39 @@
+// What the chapter 9 to 11 levels share: the portrait of their lines, the arrival warning, a group
+// spawn as a row states it (spawned or respawned, at which unit-level global), and the preview flag.
+#pragma once
+
+#include <vector>
+
+#include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
+#include "scripting/level.hpp"
+
+namespace bs::levels::ch911 {
+
+using campaign::LevelGlobals;
+using campaign::Tier;
+
+inline constexpr const char* kPortrait = "talkingheads/full/guard";
+inline constexpr const char* kWarning = "PA_SpawnReinforcement";
+
+struct GroupAt {
+  const char* group;
+  Tier tier = Tier::Army;
+  bool respawn = false;  // RespawnUnits: the group comes again at every call
+};
+
+inline void request(Level& l, const LevelGlobals& g, const GroupAt& s) {
+  if (s.respawn)
+    l.RespawnUnits(s.group, g.of(s.tier));
+  else
+    l.SpawnUnits(s.group, g.of(s.tier));
+}
+
+inline void requestAll(Level& l, const LevelGlobals& g, const std::vector<GroupAt>& groups) {
+  for (const GroupAt& s : groups) request(l, g, s);
+}
+
+// createStartingTroops' flag as a script tests it.
+inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
+
+}  // namespace bs::levels::ch911
