@@ -135,8 +135,10 @@ class Level {
   // Puts a handler (or any function) into the state's namespace under `name`, replacing what stood
   // there. Allowed at any time: from the constructor (load) or later from inside a handler.
   template <class F>
-  void define(const char* name, F&& fn) {
-    state_.define(name, named(adapt(std::forward<F>(fn)), name));
+  void define(std::string_view name, F&& fn) {
+    // The function keeps its name for traces, so the name is kept by the state, not the caller.
+    const char* kept = state_.intern(name);
+    state_.define(kept, named(adapt(std::forward<F>(fn)), kept));
   }
   void undefine(const char* name) { state_.define(name, Function()); }
 

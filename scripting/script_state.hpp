@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <set>
 #include <vector>
 
 #include "scripting/library.hpp"
@@ -60,6 +61,8 @@ class ScriptState {
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.
   void define(std::string_view name, Function fn);
   Function lookup(std::string_view name) const;
+  // A copy of `name` that lives as long as the state, for functions that carry their name.
+  const char* intern(std::string_view name) { return names_kept_.emplace(name).first->c_str(); }
   // The name under which a function stands in the namespace, or its own name.
   std::string nameOf(const Function& fn) const;
 
@@ -116,6 +119,7 @@ class ScriptState {
   RandomSource random_;
   Library library_;
   NameTable names_;
+  std::set<std::string, std::less<>> names_kept_;
   std::unique_ptr<Level> level_;
 };
 
