@@ -1,5 +1,6 @@
 // TitanShard5_b: one group at deploy; from 12 s an accelerating chain of warned arrivals brings
 // fourteen groups, the titan with the last four; the 24th kill wins, the host's victory never returns.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ class TitanShard5b final : public Level {
     if (k + 1 < chain().size()) AddTimer(chain()[k].nextDelay, vfx_[k + 1]);
   }
 
-  std::vector<std::string> names_;
+  std::deque<std::string> names_;  // stable: the functions keep pointers to their names
   std::vector<Function> vfx_, spawn_;
   int destroyed = 0;
   int Army = 14;
