@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc)
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja ${BS_CMAKE_FLAGS:-} >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
