@@ -199,7 +199,9 @@ TEST(RandomFoodSites, ThePreviewDrawsItsOwnGroupAtThePlinthDerivedLevel) {
       sim::SimSettings s;
       s.plinthLevel = plinth;
       const std::vector<std::string> got = previewOf(c.level, s);
-      const std::string at = "@" + std::to_string(c.readsPlinth ? army : 0);
+      // Appended rather than `"@" + to_string(...)`: GCC 12 at -O3 sees a false overlap in the latter.
+      std::string at = "@";
+      at += std::to_string(c.readsPlinth ? army : 0);
       ASSERT_EQ(got.size(), c.showsStart ? 2u : 1u) << c.level;
       EXPECT_TRUE(got[0] == "Group1" + at || got[0] == "Group2" + at || got[0] == "Group3" + at) << got[0];
       if (c.showsStart) {
