@@ -42,17 +42,43 @@ void padTo(std::ostream& out, const std::string& s, std::size_t width) {
   out << s << std::string(width > s.size() ? width - s.size() : 0, ' ');
 }
 
+// The options' values follow the scenario's own rules for the same settings (sim::parseWhole,
+// sim::parseTime), so the command line and a scenario file accept and refuse the same values.
 struct RunArgs {
-  std::string level, scenario;
-  unsigned castle = 0, plinth = 0;
-  std::uint64_t seed = 0;
-  double until = 0;
+  std::string level, scenario, castle, plinth, seed, until;
   bool json = false;
   CLI::Option *castleOpt = nullptr, *plinthOpt = nullptr, *seedOpt = nullptr, *untilOpt = nullptr,
               *scenarioOpt = nullptr;
 };
 
+// The option's value by `parse`, or a one-line reason on `err`.
+template <class Parse>
+auto optionValue(const std::string& name, const std::string& word, Parse parse,
+                 std::string (*why)(std::string_view), std::ostream& err) -> decltype(parse(word)) {
+  auto v = parse(word);
+  if (!v) err << "battlescript: " << name << ": " << why(word) << '\n';
+  return v;
+}
+
+// A castle or plinth level given on the command line into `to`; false (with the reason) when bad.
+bool levelOption(const CLI::Option* opt, const std::string& word, double& to, std::ostream& err) {
+  if (!opt->count()) return true;
+  auto v = optionValue(opt->get_name(), word, sim::parseWhole, sim::notAWholeNumber, err);
+  if (v) to = static_cast<double>(*v);
+  return v.has_value();
+}
+
 int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out, std::ostream& err) {
+  double castle = 0, plinth = 0;
+  std::optional<std::uint64_t> seed;
+  std::optional<double> until;
+  if (!levelOption(a.castleOpt, a.castle, castle, err) || !levelOption(a.plinthOpt, a.plinth, plinth, err))
+    return 2;
+  if (a.seedOpt->count() &&
+      !(seed = optionValue("--seed", a.seed, sim::parseWhole, sim::notAWholeNumber, err)))
+    return 2;
+  if (a.untilOpt->count() && !(until = optionValue("--until", a.until, sim::parseTime, sim::notATime, err)))
+    return 2;
   const LevelEntry* entry = findLevel(levels, a.level, err);
   if (!entry) return 2;
   sim::Scenario scenario;
@@ -65,10 +91,15 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     }
   }
   sim::BattleOptions options = scenario.options;
-  if (a.castleOpt->count()) options.host.castleLevel = a.castle;
-  if (a.plinthOpt->count()) options.host.plinthLevel = a.plinth;
-  if (a.seedOpt->count()) options.seed = a.seed;
-  if (a.untilOpt->count()) options.end = a.until;
+  if (a.castleOpt->count()) options.host.castleLevel = castle;
+  if (a.plinthOpt->count()) options.host.plinthLevel = plinth;
+  if (seed) options.seed = *seed;
+  if (until) options.end = *until;
+
+  // The trace is written as it is made, so a long run's memory does not grow with it.
+  sim::TextSink text(out);
+  sim::JsonLinesSink json(out);
+  options.traceSink = a.json ? static_cast<sim::TraceSink*>(&json) : &text;
 
   std::unique_ptr<sim::Battle> battle;
   int code = 0;
@@ -84,9 +115,8 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     err << "battlescript: the run crashed\n";
     code = 1;
   }
-  if (!battle) return code;
-  out << (a.json ? battle->trace().jsonLines() : battle->trace().text());
-  if (battle->runawayStopped()) {
+  out.flush();
+  if (battle && battle->runawayStopped()) {
     err << "battlescript: the run was stopped by the runaway guard\n";
     code = 1;
   }
@@ -156,6 +186,12 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
   return 0;
 }
 
+// Keeps nothing: `check` reads only the counts, so its memory stays small whatever a level traces.
+class CountOnly final : public sim::TraceSink {
+ public:
+  void write(const sim::TraceEntry&, const sim::TraceParts*) override {}
+};
+
 int checkCommand(const std::vector<std::string>& names, const LevelRegistry& levels, std::ostream& out,
                  std::ostream& err, bool progress) {
   std::vector<const LevelEntry*> todo;
@@ -174,7 +210,10 @@ int checkCommand(const std::vector<std::string>& names, const LevelRegistry& lev
     if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
     std::string line = e.name + ": ";
     try {
-      sim::Battle battle(e.make, sim::Scenario::defaultOptions());
+      CountOnly sink;
+      sim::BattleOptions options = sim::Scenario::defaultOptions();
+      options.traceSink = &sink;
+      sim::Battle battle(e.make, options);
       battle.deploy();
       battle.run();
       const int errors = battle.scriptErrors();
@@ -222,14 +261,12 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   run.scenarioOpt = runCmd->add_option("--scenario", run.scenario, "Scenario file");
   run.castleOpt = runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)");
   run.plinthOpt = runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)");
-  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed (overrides the scenario)");
-  run.untilOpt =
-      runCmd->add_option("--until", run.until, "Stop at this script time (overrides the scenario's end)")
-          ->check(CLI::NonNegativeNumber);
+  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed, 0 to 2^64-1 (overrides the scenario)");
+  run.untilOpt = runCmd->add_option("--until", run.until,
+                                    "Stop at this script time, 0 to 86400 s (overrides the scenario's end)");
   runCmd->add_flag("--json", run.json, "Write the trace as JSON Lines");
 
-  std::string previewLevel;
-  unsigned previewCastle = 0, previewPlinth = 0;
+  std::string previewLevel, previewCastle, previewPlinth;
   CLI::App* previewCmd =
       app.add_subcommand("preview", "List the spawn requests of the plinth inspector's preview");
   previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")->required();
@@ -254,8 +291,9 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   if (runCmd->parsed()) return runCommand(run, levels, out, err);
   if (previewCmd->parsed()) {
     sim::SimSettings settings;
-    if (pCastle->count()) settings.castleLevel = previewCastle;
-    if (pPlinth->count()) settings.plinthLevel = previewPlinth;
+    if (!levelOption(pCastle, previewCastle, settings.castleLevel, err) ||
+        !levelOption(pPlinth, previewPlinth, settings.plinthLevel, err))
+      return 2;
     return previewCommand(previewLevel, settings, levels, out, err);
   }
   if (listCmd->parsed()) return listCommand(kind, kindOpt->count() > 0, levels, out, err);

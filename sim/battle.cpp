@@ -44,6 +44,7 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     if (!options_.host.autoBoxCloseSeconds) options_.host.autoBoxCloseSeconds = 2;
   }
   host_ = std::make_unique<SimHost>(options_.host);
+  host_->trace().streamTo(options_.traceSink);
   host_->setFunctionNamer(
       [this](const Function& fn) { return state_ ? state_->nameOf(fn) : std::string(fn.name()); });
   if (make)
@@ -52,11 +53,7 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
 }
 
-int Battle::scriptErrors() const {
-  int n = 0;
-  for (const TraceEntry& e : trace().entries()) n += e.kind == TraceEntry::Kind::Error;
-  return n;
-}
+int Battle::scriptErrors() const { return trace().errors(); }
 
 std::vector<UnitHandle> Battle::units(const std::string& groupPattern) const {
   std::vector<UnitHandle> out;
@@ -83,14 +80,17 @@ void Battle::call(const PendingEvent& e) {
   Trace& trace = host_->trace();
   const bool timer = e.handler == "Tul_Timer";
   host_->beginCall(timer);
+  const TraceParts parts{e.handler, e.args, nullptr, {}, &host_->functionNamer()};
+  const TraceParts* withParts = trace.wantsParts() ? &parts : nullptr;
   try {
     if (e.direct) {
-      trace.add(now(), TraceEntry::Kind::Event, eventText(e.handler, e.args, host_->functionNamer()));
+      trace.add(now(), TraceEntry::Kind::Event, eventText(e.handler, e.args, host_->functionNamer()),
+                withParts);
       state_->invoke(e.handler, e.direct, Args(e.args));
     } else {
       std::string text = eventText(e.handler, e.args, host_->functionNamer());
       if (!state_->defines(e.handler) || !state_->lookup(e.handler)) text += " (no handler)";
-      trace.add(now(), TraceEntry::Kind::Event, std::move(text));
+      trace.add(now(), TraceEntry::Kind::Event, std::move(text), withParts);
       state_->call(e.handler, Args(e.args));
     }
   } catch (const RunawayStop& r) {

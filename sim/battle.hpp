@@ -20,6 +20,11 @@
 namespace bs::sim {
 
 struct BattleOptions {
+  // The latest end a run may be given: a day of script time, far beyond any battle. Scenarios and the
+  // runner refuse later ones (and NaN and the infinities), so every run is bounded and its clock still
+  // moves by the smallest step any level uses.
+  static constexpr double kMaxEnd = 86400;
+
   SimSettings host;
   std::uint64_t seed = RandomSource::kDefaultSeed;
   std::int64_t wallclock = 1700000000;
@@ -28,6 +33,8 @@ struct BattleOptions {
   bool autoPlay = false;
   double end = 1800;
   Outcome::Kind timeoutOutcome = Outcome::Kind::Defeat;
+  // Where the trace goes: kept in memory (nullptr), or written to the sink as it is made.
+  TraceSink* traceSink = nullptr;
 };
 
 class Battle {

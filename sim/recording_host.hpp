@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "scripting/host.hpp"
 #include "sim/trace.hpp"
@@ -107,19 +108,46 @@ class RecordingHost : public Host {
     return out;
   }
 
+  // The arguments as values, up to the last one given (one left out before it is nil).
+  template <class Tuple>
+  static std::vector<Value> argValues(const Tuple& args) {
+    std::vector<Value> out;
+    std::size_t last = 0, i = 0;
+    std::apply([&](const auto&... a) { ((++i, detail::present(a) ? (last = i) : 0), ...); }, args);
+    i = 0;
+    std::apply([&](const auto&... a) { ((++i <= last ? (void)out.emplace_back(a) : (void)0), ...); }, args);
+    return out;
+  }
+
+  template <class Tuple>
+  void addCall(const char* name, const Tuple& args, std::string text, const Value* result) {
+    if (!trace_.wantsParts()) {
+      trace_.add(now_, TraceEntry::Kind::Call, std::move(text));
+      return;
+    }
+    const std::vector<Value> values = argValues(args);
+    const TraceParts parts{name, values, result, {}, &namer_};
+    trace_.add(now_, TraceEntry::Kind::Call, std::move(text), &parts);
+  }
+
   template <class R, class F, class Tuple>
   R record(const char* name, F&& act, const Tuple& args) {
     beforeOperation();
     if constexpr (std::is_void_v<R>) {
       act();
-      trace_.add(now_, TraceEntry::Kind::Call, callText(name, args));
+      addCall(name, args, callText(name, args), nullptr);
       afterOperation();
     } else {
       R result = act();
       std::string text = callText(name, args);
       text += " -> ";
       detail::appendArg(text, result, &namer_);
-      trace_.add(now_, TraceEntry::Kind::Call, std::move(text));
+      if (trace_.wantsParts()) {
+        const Value v(result);
+        addCall(name, args, std::move(text), &v);
+      } else {
+        addCall(name, args, std::move(text), nullptr);
+      }
       afterOperation();
       return result;
     }

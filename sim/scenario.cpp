@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -23,12 +24,7 @@ std::optional<double> toNumber(std::string_view s) {
   return v;
 }
 
-std::optional<std::uint64_t> toWhole(std::string_view s) {
-  std::uint64_t v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
+std::optional<std::uint64_t> toWhole(std::string_view s) { return parseWhole(s); }
 
 std::string numberText(double v) { return traceValue(Value(v)); }
 
@@ -57,14 +53,14 @@ class LineReader {
   }
   double time(const std::string& what) {
     const std::string w = take(what, "time");
-    auto v = toNumber(w);
-    if (!v || *v < 0) fail(what + ": '" + w + "' is not a time (seconds, 0 or more)");
+    auto v = parseTime(w);
+    if (!v) fail(what + ": " + notATime(w));
     return *v;
   }
   std::uint64_t whole(const std::string& what, const std::string& noun) {
     const std::string w = take(what, noun);
-    auto v = toWhole(w);
-    if (!v) fail(what + ": '" + w + "' is not a whole number");
+    auto v = parseWhole(w);
+    if (!v) fail(what + ": " + notAWholeNumber(w));
     return *v;
   }
   int line() const { return line_; }
@@ -241,6 +237,25 @@ ScenarioAction action(LineReader& r, double time) {
 
 }  // namespace
 
+std::optional<double> parseTime(std::string_view word) {
+  auto v = toNumber(word);
+  if (!v || *v < 0 || *v > BattleOptions::kMaxEnd) return std::nullopt;
+  return *v + 0.0;  // -0 is 0
+}
+
+std::optional<std::uint64_t> parseWhole(std::string_view word) {
+  std::uint64_t v = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return v;
+}
+
+std::string notATime(std::string_view word) {
+  return "'" + std::string(word) + "' is not a time (seconds, 0 to " + numberText(BattleOptions::kMaxEnd) + ")";
+}
+
+std::string notAWholeNumber(std::string_view word) { return "'" + std::string(word) + "' is not a whole number"; }
+
 ScenarioError::ScenarioError(std::string file, int line, const std::string& message)
     : std::runtime_error(errorText(file, line, message)),
       file_(std::move(file)),
@@ -350,6 +365,10 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
 }
 
 Scenario loadScenario(const std::string& path) {
+  // A directory opens as a stream that reads nothing; it would play as an empty scenario.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw ScenarioError(path, 0, "cannot read the scenario file: it is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScenarioError(path, 0, "cannot read the scenario file");
   std::ostringstream text;

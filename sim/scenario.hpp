@@ -102,6 +102,16 @@ struct Scenario {
   }
 };
 
+// The rules the scenario's values and the runner's options share, so a value one accepts the other
+// accepts too, and both give the same reason for refusing it.
+// A time: seconds from 0 to BattleOptions::kMaxEnd (no NaN, no infinity).
+std::optional<double> parseTime(std::string_view word);
+// A whole number: decimal digits only, 0 to 2^64-1 (no sign, no blanks).
+std::optional<std::uint64_t> parseWhole(std::string_view word);
+// "'WORD' is not a time (seconds, 0 to 86400)", "'WORD' is not a whole number".
+std::string notATime(std::string_view word);
+std::string notAWholeNumber(std::string_view word);
+
 // Throws ScenarioError for the first bad line.
 Scenario parseScenario(std::string_view text, const std::string& file);
 // Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0.

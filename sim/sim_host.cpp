@@ -4,6 +4,13 @@
 
 namespace bs::sim {
 
+namespace {
+const char* outcomeWord(Outcome::Kind kind) {
+  static const char* const kWords[] = {"victory", "defeat", "silent victory"};
+  return kWords[static_cast<int>(kind)];
+}
+}  // namespace
+
 SimHost::SimHost(SimSettings settings) : settings_(std::move(settings)) {
   for (const GroupDecl& g : settings_.groups) {
     groups_.push_back({g, false});
@@ -23,8 +30,7 @@ void SimHost::decide(Outcome::Kind kind, std::string reason) {
   // WinIfLose(true): from then on every defeat (Lose, the army lost, the battle clock) counts as victory.
   if (kind == Outcome::Kind::Defeat && winIfLose_) kind = Outcome::Kind::Victory;
   outcome_ = Outcome{kind, reason};
-  static const char* const kWords[] = {"victory", "defeat", "silent victory"};
-  outcomeLine_ = std::string("= ") + kWords[static_cast<int>(kind)] + " (" + reason + ")";
+  outcomeLine_ = std::string("= ") + outcomeWord(kind) + " (" + reason + ")";
   if (kind != Outcome::Kind::SilentVictory) stopped_ = true;
 }
 
@@ -35,7 +41,12 @@ void SimHost::stop(std::string why) {
 
 void SimHost::afterOperation() {
   if (outcomeLine_) {
-    trace_.add(now_, TraceEntry::Kind::Outcome, std::move(*outcomeLine_));
+    if (trace_.wantsParts() && outcome_) {
+      const TraceParts parts{outcomeWord(outcome_->kind), {}, nullptr, outcome_->reason, nullptr};
+      trace_.add(now_, TraceEntry::Kind::Outcome, std::move(*outcomeLine_), &parts);
+    } else {
+      trace_.add(now_, TraceEntry::Kind::Outcome, std::move(*outcomeLine_));
+    }
     outcomeLine_.reset();
   }
 }
@@ -54,8 +65,10 @@ void SimHost::act_SetBattleTimeoutTime(Num seconds, OptNum) {
 }
 
 void SimHost::ReportScriptError(std::string_view handler, std::string_view message) {
+  const TraceParts parts{handler, {}, nullptr, message, nullptr};
   trace_.add(now_, TraceEntry::Kind::Error,
-             "! error in " + std::string(handler) + ": " + std::string(message));
+             "! error in " + std::string(handler) + ": " + std::string(message),
+             trace_.wantsParts() ? &parts : nullptr);
 }
 
 // ---- units ------------------------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 #include "sim/trace.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace bs::sim {
 
@@ -81,6 +85,16 @@ std::string traceValue(const Value& v, const FunctionNamer* namer) {
   return s;
 }
 
+void Trace::add(double time, TraceEntry::Kind kind, std::string text, const TraceParts* parts) {
+  ++count_;
+  errors_ += kind == TraceEntry::Kind::Error;
+  if (sink_) {
+    sink_->write({time, kind, std::move(text)}, parts);
+    return;
+  }
+  entries_.push_back({time, kind, std::move(text)});
+}
+
 std::vector<std::string> Trace::lines(std::size_t from, bool callsOnly) const {
   std::vector<std::string> out;
   for (std::size_t i = from; i < entries_.size(); ++i)
@@ -103,37 +117,84 @@ std::string Trace::text() const {
   return out;
 }
 
-std::string Trace::jsonLines() const {
-  static const char* const kKinds[] = {"call", "event", "error", "outcome", "note"};
-  std::string out;
-  for (const TraceEntry& e : entries_) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.3f", e.time);
-    out += "{\"time\":";
-    out += t;
-    out += ",\"kind\":\"";
-    out += kKinds[static_cast<int>(e.kind)];
-    out += "\",\"text\":";
-    // JSON strings share the trace's escapes but for control characters, written as \u00XX.
-    std::string quoted;
-    quoted += '"';
-    for (char c : e.text) {
-      if (c == '"')
-        quoted += "\\\"";
-      else if (c == '\\')
-        quoted += "\\\\";
-      else if (static_cast<unsigned char>(c) < 0x20) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        quoted += buf;
-      } else
-        quoted += c;
+void TextSink::write(const TraceEntry& entry, const TraceParts*) { out_ << Trace::line(entry) << '\n'; }
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json jsonValue(const Value& v, const FunctionNamer* namer) {
+  switch (v.kind()) {
+    case Value::Kind::Nil:
+      return nullptr;
+    case Value::Kind::Bool:
+      return v.asBool();
+    case Value::Kind::Number: {
+      const double n = v.asNumber();
+      // Whole numbers are written as integers where a double holds them exactly.
+      if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) <= 9007199254740992.0)
+        return static_cast<std::int64_t>(n);
+      return n;  // NaN and the infinities, which JSON lacks, are written as null
     }
-    quoted += '"';
-    out += quoted;
-    out += "}\n";
+    case Value::Kind::Text:
+      return v.asText();
+    case Value::Kind::Unit:
+      if (!v.asUnit().valid()) return nullptr;
+      return Json{{"unit", v.asUnit().hostId()}};
+    case Value::Kind::Function:
+      return Json{{"function", traceFunctionName(v.asFunction(), namer)}};
+    case Value::Kind::List: {
+      Json list = Json::array();
+      for (const Value& e : v.asList()) list.push_back(jsonValue(e, namer));
+      return list;
+    }
   }
-  return out;
+  return nullptr;
+}
+
+Json jsonValues(std::span<const Value> values, const FunctionNamer* namer) {
+  Json list = Json::array();
+  for (const Value& v : values) list.push_back(jsonValue(v, namer));
+  return list;
+}
+
+}  // namespace
+
+std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
+  static const char* const kKinds[] = {"call", "event", "error", "outcome", "note"};
+  Json j;
+  // Times to the millisecond, as the text form shows them.
+  j["time"] = std::round(e.time * 1000) / 1000;
+  j["kind"] = kKinds[static_cast<int>(e.kind)];
+  if (p) {
+    switch (e.kind) {
+      case TraceEntry::Kind::Call:
+        j["operation"] = p->name;
+        j["arguments"] = jsonValues(p->args, p->namer);
+        if (p->result) j["result"] = jsonValue(*p->result, p->namer);
+        break;
+      case TraceEntry::Kind::Event:
+        j["handler"] = p->name;
+        j["arguments"] = jsonValues(p->args, p->namer);
+        break;
+      case TraceEntry::Kind::Error:
+        j["handler"] = p->name;
+        j["message"] = p->message;
+        break;
+      case TraceEntry::Kind::Outcome:
+        j["outcome"] = p->name;
+        j["reason"] = p->message;
+        break;
+      case TraceEntry::Kind::Note:
+        break;
+    }
+  }
+  j["text"] = e.text;
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void JsonLinesSink::write(const TraceEntry& entry, const TraceParts* parts) {
+  out_ << line(entry, parts) << '\n';
 }
 
 }  // namespace bs::sim

@@ -145,13 +145,15 @@ TEST(Runner, SameScenarioAndSeedGiveTheSameTraceByteForByte) {
 TEST(Runner, JsonWritesOneObjectPerEntry) {
   const Result r = runner({"run", "ExampleOutpost", "--scenario", kScenarios + "outpost.scn", "--json"});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_THAT(lines(r.out),
-              ContainsInOrder(std::vector<std::string>{
-                  R"j({"time":0.000,"kind":"call","text":"GetPlayerCastleLevel() -> 4"})j",
-                  R"j({"time":0.000,"kind":"event","text":"> QueueAssets()"})j",
-                  R"j({"time":0.500,"kind":"note","text":"# Fight refused: the Fight button is disabled"})j",
-                  R"j({"time":6.000,"kind":"call","text":"ShowDialog(\"Captain\", \"TEXT_RESERVE\")"})j",
-                  R"j({"time":12.000,"kind":"outcome","text":"= victory (rule)"})j"}));
+  EXPECT_THAT(
+      lines(r.out),
+      ContainsInOrder(std::vector<std::string>{
+          R"j({"time":0.0,"kind":"call","operation":"GetPlayerCastleLevel","arguments":[],"result":4,"text":"GetPlayerCastleLevel() -> 4"})j",
+          R"j({"time":0.0,"kind":"event","handler":"QueueAssets","arguments":[],"text":"> QueueAssets()"})j",
+          R"j({"time":0.5,"kind":"note","text":"# Fight refused: the Fight button is disabled"})j",
+          R"j({"time":6.0,"kind":"event","handler":"Tul_OnTriggerEnter","arguments":["gate",{"unit":13}],"text":"> Tul_OnTriggerEnter(\"gate\", unit#13)"})j",
+          R"j({"time":6.0,"kind":"call","operation":"ShowDialog","arguments":["Captain","TEXT_RESERVE"],"text":"ShowDialog(\"Captain\", \"TEXT_RESERVE\")"})j",
+          R"j({"time":12.0,"kind":"outcome","outcome":"victory","reason":"rule","text":"= victory (rule)"})j"}));
 }
 
 struct ExitRow {
@@ -189,7 +191,37 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "none.scn"},
                 2,
                 kScenarios + "none.scn: cannot read the scenario file\n"},
-        ExitRow{{"run", "ExampleOutpost", "--castle", "-1"}, 2, "*"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios},
+                2,
+                kScenarios + ": cannot read the scenario file: it is a directory\n"},
+        ExitRow{{"run", "ExampleOutpost", "--castle", "-1"},
+                2,
+                "battlescript: --castle: '-1' is not a whole number\n"},
+        ExitRow{{"run", "ExampleOutpost", "--castle", ""},
+                2,
+                "battlescript: --castle: '' is not a whole number\n"},
+        ExitRow{{"run", "ExampleOutpost", "--plinth", ""},
+                2,
+                "battlescript: --plinth: '' is not a whole number\n"},
+        ExitRow{{"preview", "ExampleOutpost", "--plinth", "2.5"},
+                2,
+                "battlescript: --plinth: '2.5' is not a whole number\n"},
+        ExitRow{{"run", "ExampleOutpost", "--seed", "-5"},
+                2,
+                "battlescript: --seed: '-5' is not a whole number\n"},
+        ExitRow{{"run", "ExampleOutpost", "--seed", "18446744073709551616"},
+                2,
+                "battlescript: --seed: '18446744073709551616' is not a whole number\n"},
+        ExitRow{{"run", "ExampleOutpost", "--seed", "18446744073709551615", "--until", "1"}, 0, ""},
+        ExitRow{{"run", "ExampleOutpost", "--until", "nan"},
+                2,
+                "battlescript: --until: 'nan' is not a time (seconds, 0 to 86400)\n"},
+        ExitRow{{"run", "ExampleOutpost", "--until", "1e300"},
+                2,
+                "battlescript: --until: '1e300' is not a time (seconds, 0 to 86400)\n"},
+        ExitRow{{"run", "ExampleOutpost", "--until", "-inf"},
+                2,
+                "battlescript: --until: '-inf' is not a time (seconds, 0 to 86400)\n"},
         ExitRow{{"run", "ExampleOutpost", "--until", "-4"}, 2, "*"}, ExitRow{{"run"}, 2, "*"},
         ExitRow{{}, 2, "*"}, ExitRow{{"fly"}, 2, "*"},
         ExitRow{{"run", "Crashing"}, 1, "battlescript: the run crashed: the outpost is missing\n"},

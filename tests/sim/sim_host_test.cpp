@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "tests/sim/hook_level.hpp"
 #include "tests/support/trace_matchers.hpp"
 
@@ -394,11 +397,47 @@ TEST(TraceFormat, LinesReadAsWritten) {
                      }))
       << b.trace().text();
   EXPECT_THAT(b.trace().lines(), LacksLine(R"(ScriptPrint("not reached"))"));
-  if (getenv("SHOW")) std::cout << b.trace().text() << b.trace().jsonLines();
-  const std::string json = b.trace().jsonLines();
-  EXPECT_NE(json.find(R"j({"time":0.000,"kind":"event","text":"> onDeployStart()"})j"), std::string::npos);
-  EXPECT_NE(json.find(R"j({"time":12.000,"kind":"outcome","text":"= victory (Win)"})j"), std::string::npos);
-  EXPECT_NE(json.find(R"(newline\\n tab\\t end)"), std::string::npos) << "the trace's escapes, escaped again";
+}
+
+// The same battle as JSON Lines, streamed: each line a valid JSON object with the entry's parts and its
+// text, whatever bytes the values hold (bytes that are not UTF-8 become U+FFFD).
+TEST(TraceFormat, JsonLinesHoldTheEntriesParts) {
+  std::ostringstream out;
+  sim::JsonLinesSink sink(out);
+  sim::BattleOptions o;
+  o.traceSink = &sink;
+  sim::Battle b([] { return std::make_unique<Formats>(); }, o);
+  b.deploy();
+  b.cameraFinished("bad \xff\xc3 bytes");
+  b.skip();
+  b.advance(20);
+  EXPECT_TRUE(b.trace().entries().empty()) << "a streamed trace is not kept";
+  EXPECT_EQ(b.scriptErrors(), 2);
+  Lines lines;
+  std::istringstream in(out.str());
+  for (std::string l; std::getline(in, l);) {
+    EXPECT_TRUE(nlohmann::json::accept(l)) << l;
+    lines.push_back(l);
+  }
+  EXPECT_EQ(lines.size(), b.trace().size());
+  EXPECT_THAT(
+      lines,
+      ContainsInOrder(Lines{
+          R"j({"time":0.0,"kind":"call","operation":"GetPlayerCastleLevel","arguments":[],"result":10,"text":"GetPlayerCastleLevel() -> 10"})j",
+          R"j({"time":0.0,"kind":"event","handler":"onDeployStart","arguments":[],"text":"> onDeployStart()"})j",
+          R"j({"time":0.0,"kind":"call","operation":"ScriptPrint","arguments":["quote\" backslash\\ newline\n tab\t end"],"text":"ScriptPrint(\"quote\\\" backslash\\\\ newline\\n tab\\t end\")"})j",
+          R"j({"time":0.0,"kind":"call","operation":"AddVictoryBarMarker","arguments":[0.3333333333333333],"text":"AddVictoryBarMarker(0.33333333333333)"})j",
+          R"j({"time":0.0,"kind":"call","operation":"SetDisplayTimer","arguments":[120,0],"text":"SetDisplayTimer(120, 0)"})j",
+          R"j({"time":0.0,"kind":"call","operation":"GetUnits","arguments":["nobody*"],"result":[],"text":"GetUnits(\"nobody*\") -> []"})j",
+          R"j({"time":0.0,"kind":"call","operation":"FrameCamera","arguments":[null],"text":"FrameCamera(nil)"})j",
+          R"j({"time":0.0,"kind":"call","operation":"FrameCamera","arguments":[{"unit":1}],"text":"FrameCamera(unit#1)"})j",
+          R"j({"time":0.0,"kind":"call","operation":"ShowDialog","arguments":["p","TXT_A",{"function":"afterLine"}],"text":"ShowDialog(\"p\", \"TXT_A\", fn:afterLine)"})j",
+          R"j({"time":0.0,"kind":"error","handler":"onDeployStart","message":"AddTimer requires a function to be passed","text":"! error in onDeployStart: AddTimer requires a function to be passed"})j",
+          R"j({"time":0.0,"kind":"event","handler":"onCameraAnimationFinish","arguments":["bad �� bytes"],"text":"> onCameraAnimationFinish(\"bad �� bytes\") (no handler)"})j",
+          R"j({"time":0.0,"kind":"note","text":"# skip refused: the cutscene skip button is not shown"})j",
+          R"j({"time":2.5,"kind":"event","handler":"Tul_Timer","arguments":[2.5],"text":"> Tul_Timer(2.5)"})j",
+          R"j({"time":12.0,"kind":"outcome","outcome":"victory","reason":"Win","text":"= victory (Win)"})j",
+      }));
 }
 
 }  // namespace
