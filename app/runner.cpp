@@ -2,13 +2,30 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <set>
 
 #include "sim/battle.hpp"
+#include "sim/random_play.hpp"
 #include "sim/scenario.hpp"
+
+// Under AddressSanitizer (and UndefinedBehaviorSanitizer beside it) a report ends the process; the
+// runner's hook then names the random run that made it.
+#if defined(__SANITIZE_ADDRESS__)
+#define BS_SANITIZER_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BS_SANITIZER_HOOKS 1
+#endif
+#endif
+#if defined(BS_SANITIZER_HOOKS)
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
+#endif
 
 namespace bs {
 
@@ -186,14 +203,158 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
   return 0;
 }
 
+// ---- sequence-break play --------------------------------------------------------------------------
+
+// Script errors that random play raises on purpose and that are no fault: what a level does, as its
+// battle is written, when the player does what the battle never expects. `level` and `message` are
+// patterns (`*` matches anything).
+struct ExpectedError {
+  const char* level;
+  const char* message;
+  const char* reason;
+};
+const ExpectedError kExpectedErrors[] = {
+    {"", "", ""},  // placeholder row, matches nothing
+};
+
+bool expectedError(const std::string& level, const std::string& text) {
+  for (const ExpectedError& e : kExpectedErrors)
+    if (*e.level && sim::matchPattern(e.level, level) && sim::matchPattern(e.message, text)) return true;
+  return false;
+}
+
+// What one random run left: its script errors and how much it traced. A run that traces more than
+// kBound entries has run away in all but name (each moment is bounded by the runaway guard, but not the
+// run); it is stopped at the next second of script time and counted as a failure.
+class FuzzSink final : public sim::TraceSink {
+ public:
+  static constexpr std::size_t kBound = 2000000;
+  void write(const sim::TraceEntry& e, const sim::TraceParts*) override {
+    if (++entries_ > kBound) exceeded = true;
+    if (e.kind == sim::TraceEntry::Kind::Error && errors.size() < 16) errors.push_back(e.text);
+  }
+  std::vector<std::string> errors;
+  bool exceeded = false;
+
+ private:
+  std::size_t entries_ = 0;
+};
+
+// The run in progress, for the sanitizers' last words: a report ends the process, and the line names
+// the level and seed that replay it.
+char gCurrentRun[512] = "";
+void setCurrentRun(const std::string& s) { std::snprintf(gCurrentRun, sizeof gCurrentRun, "%s", s.c_str()); }
+#if defined(BS_SANITIZER_HOOKS)
+void sayCurrentRun() {
+  const std::string line = std::string("battlescript: the sanitizer stopped ") + gCurrentRun + "\n";
+  [[maybe_unused]] auto n = write(2, line.data(), line.size());
+}
+#endif
+
+std::string fileWord(const std::string& level) {
+  std::string out;
+  for (char c : level) out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+  return out;
+}
+
+struct FuzzArgs {
+  std::uint64_t runs = 0, firstSeed = 1;
+  std::string saveDir;
+};
+
+int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, std::ostream& out,
+                std::ostream& err, bool progress) {
+#if defined(BS_SANITIZER_HOOKS)
+  __sanitizer_set_death_callback(sayCurrentRun);
+#endif
+  std::uint64_t runs = 0, failed = 0, crashed = 0, runaway = 0, withErrors = 0, bounded = 0, expected = 0;
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    const LevelEntry& e = *todo[i];
+    if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
+    sim::LevelSurvey survey;
+    try {
+      setCurrentRun(e.name + " (its survey under automatic play)");
+      survey = sim::survey(e.make);
+    } catch (const std::exception& ex) {
+      out << e.name << ": the survey crashed: " << ex.what() << '\n';
+      ++crashed;
+      ++failed;
+      continue;
+    }
+    for (std::uint64_t k = 0; k < a.runs; ++k) {
+      const std::uint64_t seed = a.firstSeed + k;
+      const std::string name = e.name + " seed " + std::to_string(seed);
+      setCurrentRun(name + " (battlescript check --fuzz 1 --seed " + std::to_string(seed) + " " + e.name +
+                    ")");
+      ++runs;
+      const std::string text = sim::randomScenario(survey, seed);
+      std::string failure;
+      FuzzSink sink;
+      try {
+        const sim::Scenario scenario = sim::parseScenario(text, name);
+        sim::BattleOptions options = scenario.options;
+        options.traceSink = &sink;
+        sim::Battle battle(e.make, options);
+        sim::schedule(battle, scenario);
+        battle.deploy();
+        // In steps of a second, so a run past the trace bound stops; the steps change nothing the
+        // run does.
+        for (double t = 1; !battle.over() && !battle.ended() && !sink.exceeded; t += 1) battle.runUntil(t);
+        if (battle.runawayStopped()) {
+          ++runaway;
+          failure = "stopped by the runaway guard";
+        } else if (sink.exceeded) {
+          ++bounded;
+          failure = "more than " + std::to_string(FuzzSink::kBound) + " trace entries";
+        }
+      } catch (const sim::ScenarioError& ex) {
+        ++crashed;
+        failure = std::string("made a bad scenario: ") + ex.what();
+      } catch (const std::exception& ex) {
+        ++crashed;
+        failure = std::string("crashed: ") + ex.what();
+      } catch (...) {
+        ++crashed;
+        failure = "crashed";
+      }
+      bool unexpected = false;
+      for (const std::string& error : sink.errors) {
+        if (expectedError(e.name, error)) {
+          ++expected;
+          continue;
+        }
+        if (!unexpected && failure.empty()) failure = "script error: " + error;
+        unexpected = true;
+      }
+      withErrors += unexpected;
+      if (failure.empty()) continue;
+      ++failed;
+      out << name << ": " << failure;
+      if (!a.saveDir.empty()) {
+        const std::string path = a.saveDir + "/" + fileWord(e.name) + "-" + std::to_string(seed) + ".scn";
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+        out << (file ? " (scenario: " + path + ")" : " (cannot write " + path + ")");
+      }
+      out << '\n';
+    }
+  }
+  if (progress) err << "\r\x1b[K" << std::flush;
+  out << runs << " random runs on " << counted(static_cast<int>(todo.size()), "level", "levels") << ": "
+      << failed << " failed (" << crashed << " crashed, " << runaway << " stopped by the runaway guard, "
+      << withErrors << " with unexpected script errors, " << bounded << " past the trace bound); " << expected
+      << " expected script errors\n";
+  return failed ? 1 : 0;
+}
+
 // Keeps nothing: `check` reads only the counts, so its memory stays small whatever a level traces.
 class CountOnly final : public sim::TraceSink {
  public:
   void write(const sim::TraceEntry&, const sim::TraceParts*) override {}
 };
 
-int checkCommand(const std::vector<std::string>& names, const LevelRegistry& levels, std::ostream& out,
-                 std::ostream& err, bool progress) {
+int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, const LevelRegistry& levels,
+                 std::ostream& out, std::ostream& err, bool progress) {
   std::vector<const LevelEntry*> todo;
   if (names.empty()) {
     for (const LevelEntry& e : levels.all()) todo.push_back(&e);
@@ -204,6 +365,7 @@ int checkCommand(const std::vector<std::string>& names, const LevelRegistry& lev
       todo.push_back(e);
     }
   }
+  if (fuzz) return fuzzCommand(todo, *fuzz, out, err, progress);
   int victories = 0, defeats = 0, undecided = 0, withErrors = 0, crashed = 0, runaway = 0;
   for (std::size_t i = 0; i < todo.size(); ++i) {
     const LevelEntry& e = *todo[i];
@@ -278,8 +440,18 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   CLI::Option* kindOpt = listCmd->add_option("--kind", kind, "Only levels of this kind");
 
   std::vector<std::string> checkLevels;
+  std::string fuzzRuns, fuzzSeed;
+  FuzzArgs fuzz;
   CLI::App* checkCmd = app.add_subcommand("check", "Play levels under automatic play and sum up");
   checkCmd->add_option("LEVEL", checkLevels, "Levels to check (all by default)");
+  CLI::Option* fuzzOpt =
+      checkCmd->add_option("--fuzz", fuzzRuns, "Play each level under N random scenarios instead");
+  CLI::Option* fuzzSeedOpt =
+      checkCmd->add_option("--seed", fuzzSeed, "The first random scenario's seed (default 1)")
+          ->needs(fuzzOpt);
+  checkCmd
+      ->add_option("--save", fuzz.saveDir, "Write the scenarios of failed random runs into this directory")
+      ->needs(fuzzOpt);
 
   try {
     app.parse(argc, argv);
@@ -297,7 +469,17 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
     return previewCommand(previewLevel, settings, levels, out, err);
   }
   if (listCmd->parsed()) return listCommand(kind, kindOpt->count() > 0, levels, out, err);
-  return checkCommand(checkLevels, levels, out, err, progress);
+  if (fuzzOpt->count()) {
+    auto runs = optionValue("--fuzz", fuzzRuns, sim::parseWhole, sim::notAWholeNumber, err);
+    if (!runs) return 2;
+    fuzz.runs = *runs;
+    if (fuzzSeedOpt->count()) {
+      auto seed = optionValue("--seed", fuzzSeed, sim::parseWhole, sim::notAWholeNumber, err);
+      if (!seed) return 2;
+      fuzz.firstSeed = *seed;
+    }
+  }
+  return checkCommand(checkLevels, fuzzOpt->count() ? &fuzz : nullptr, levels, out, err, progress);
 }
 
 }  // namespace bs

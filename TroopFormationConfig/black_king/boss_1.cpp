@@ -130,7 +130,8 @@ class Boss_1 final : public Level {
 
   int spawnCounter = 0;
   int spawnTurn = 0;
-  double SpellLevel = 0, Army = 0, Army1 = 0, Army2 = 0, Titan = 0, Rank = 0;
+  double SpellLevel = 0, Army = 0, Army1 = 0, Army2 = 0, Titan = 0;
+  [[maybe_unused]] double Rank = 0;  // kept with the level's other globals; nothing reads it
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ Survival::Survival(const SurvivalLevel& row) : row_(row) {
   levelFunction("FireKing", [this] { FireKing(); });
   levelFunction("EnemySpells", [this] { EnemySpells(); });
   for (const auto& [name, places] : row_.warnings)
-    levelFunction(name, [this, &places] {
+    levelFunction(name, [this, &places = places] {
       for (const std::string& place : places) PlayVFX(kWarning, place);
     });
   for (std::size_t w = 0; w < row_.waves.size(); ++w)

@@ -285,4 +285,46 @@ TEST(Runner, CheckShowsProgressOnlyWhenAsked) {
   EXPECT_EQ(shown.code, 0);
 }
 
+// Random play: reproducible, and a failed run names its level and seed and saves a scenario that
+// replays it.
+TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
+  const std::string dir = ::testing::TempDir();
+  const Result a = runner({"check", "--fuzz", "3", "--seed", "5", "Faulty", "ExampleOutpost", "--save", dir});
+  EXPECT_EQ(a.code, 1);
+  const std::string saved = dir + "/Faulty-5.scn";
+  EXPECT_THAT(
+      lines(a.out),
+      ContainsInOrder(std::vector<std::string>{
+          "Faulty seed 5: script error: ! error in onDeployStart: no gate here (scenario: " + saved + ")",
+          "Faulty seed 6: script error: ! error in onDeployStart: no gate here (scenario: " + dir +
+              "/Faulty-6.scn)",
+          "6 random runs on 2 levels: 3 failed (0 crashed, 0 stopped by the runaway guard, 3 with "
+          "unexpected script errors, 0 past the trace bound); 0 expected script errors"}));
+  EXPECT_EQ(runner({"check", "--fuzz", "3", "--seed", "5", "Faulty", "ExampleOutpost", "--save", dir}).out,
+            a.out);
+  const Result replay = runner({"run", "Faulty", "--scenario", saved});
+  EXPECT_THAT(replay.out, ::testing::HasSubstr("! error in onDeployStart: no gate here"));
+  EXPECT_EQ(runner({"run", "Faulty", "--scenario", saved}).out, replay.out);
+
+  const Result clean = runner({"check", "--fuzz", "20", "ExampleOutpost"});
+  EXPECT_EQ(clean.code, 0) << clean.out;
+  EXPECT_EQ(
+      clean.out,
+      "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with unexpected "
+      "script errors, 0 past the trace bound); 0 expected script errors\n");
+}
+
+TEST(RunnerFuzz, CrashesAndRunawaysFail) {
+  const Result r = runner({"check", "--fuzz", "2", "Crashing", "Runaway"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(
+      r.out,
+      "Crashing: the survey crashed: the outpost is missing\n"
+      "Runaway seed 1: stopped by the runaway guard\n"
+      "Runaway seed 2: stopped by the runaway guard\n"
+      "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with unexpected "
+      "script errors, 0 past the trace bound); 0 expected script errors\n");
+  EXPECT_EQ(runner({"check", "--fuzz", "x"}).err, "battlescript: --fuzz: 'x' is not a whole number\n");
+}
+
 }  // namespace

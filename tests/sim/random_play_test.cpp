@@ -1,0 +1,64 @@
+// Sequence-break play: what the survey finds a level using, and the scenarios made from it.
+#include "sim/random_play.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sim/battle.hpp"
+#include "sim/scenario.hpp"
+#include "tests/sim/example_level.hpp"
+
+using namespace bs;
+using namespace bs::sim;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+const LevelFactory& outpost() { return bs::testing::exampleLevels().find(bs::testing::kExampleLevel)->make; }
+
+TEST(RandomPlay, TheSurveyFindsTheLevelsGroupsAndAreas) {
+  const LevelSurvey s = survey(outpost());
+  std::vector<std::string> groups;
+  for (const LevelSurvey::Group& g : s.groups) groups.push_back(g.name);
+  EXPECT_THAT(groups, Contains("guards"));
+  EXPECT_THAT(groups, Contains("reserve"));
+  EXPECT_THAT(s.areas, Contains("gate"));
+  EXPECT_GT(s.units, 0u);
+  EXPECT_FALSE(s.orders.empty());
+}
+
+TEST(RandomPlay, ASeedAlwaysMakesTheSameValidScenario) {
+  const LevelSurvey s = survey(outpost());
+  bool onTop = false, instead = false, placedInArea = false;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const std::string text = randomScenario(s, seed);
+    EXPECT_EQ(text, randomScenario(s, seed));
+    EXPECT_NE(text, randomScenario(s, seed + 1));
+    const Scenario sc = parseScenario(text, "random.scn");  // throws on a bad line
+    EXPECT_EQ(sc.options.seed, seed);
+    EXPECT_GE(sc.actions.size(), 20u);
+    (sc.options.autoPlay ? onTop : instead) = true;
+    placedInArea = placedInArea || text.find(" in gate\n") != std::string::npos;
+  }
+  EXPECT_TRUE(onTop && instead) << "half the seeds play on top of automatic play, half instead";
+  EXPECT_TRUE(placedInArea);
+}
+
+// The random runs step the clock a second at a time; a replay of their scenario runs straight through.
+TEST(RandomPlay, SteppingTheClockChangesNothingInTheRun) {
+  const LevelSurvey s = survey(outpost());
+  for (std::uint64_t seed : {3u, 4u, 11u}) {
+    const Scenario sc = parseScenario(randomScenario(s, seed), "random.scn");
+    Battle straight(outpost(), sc.options), stepped(outpost(), sc.options);
+    schedule(straight, sc);
+    schedule(stepped, sc);
+    straight.deploy();
+    stepped.deploy();
+    straight.run();
+    for (double t = 1; !stepped.over() && !stepped.ended(); t += 1) stepped.runUntil(t);
+    EXPECT_EQ(straight.trace().text(), stepped.trace().text()) << "seed " << seed;
+  }
+}
+
+}  // namespace
