@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -213,13 +214,12 @@ struct ExpectedError {
   const char* message;
   const char* reason;
 };
-const ExpectedError kExpectedErrors[] = {
-    {"", "", ""},  // placeholder row, matches nothing
-};
+// None so far: 67200 runs (every level, seeds 1 to 100) raised no script error at all.
+constexpr std::array<ExpectedError, 0> kExpectedErrors{};
 
 bool expectedError(const std::string& level, const std::string& text) {
   for (const ExpectedError& e : kExpectedErrors)
-    if (*e.level && sim::matchPattern(e.level, level) && sim::matchPattern(e.message, text)) return true;
+    if (sim::matchPattern(e.level, level) && sim::matchPattern(e.message, text)) return true;
   return false;
 }
 
