@@ -222,6 +222,7 @@ TEST_P(TitanLadderTimeline, EachBeatBringsExactlyItsSteps) {
     }
     if (!beat.enter.empty()) {
       const std::vector<UnitHandle> side = beat.enterBy == 0 ? b.attackers() : b.defenders();
+      ASSERT_FALSE(side.empty());
       b.enter(beat.enter, side[walkers++ % side.size()]);
     }
     b.advance(beat.wait);
@@ -349,8 +350,11 @@ class TitanLadderArming : public ::testing::TestWithParam<ArmedCase> {};
 
 TEST_P(TitanLadderArming, AUnitInsideSpringsTheAreaAsItIsArmed) {
   const ArmedCase& c = GetParam();
-  sim::Battle b(c.level, ladderMap());
+  sim::BattleOptions o = ladderMap();
+  o.host.groups.push_back(group("[START]scouts", 1, 0));
+  sim::Battle b(c.level, o);
   b.deploy();
+  ASSERT_EQ(b.attackers().size(), 1u);
   b.enter(c.area, b.attackers().front());
   const std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
