@@ -28,10 +28,10 @@ TitanLadder::TitanLadder(const LadderShape* shape)
     } else if (e.when == LadderEvent::When::Enter) {
       const char* name = state().intern(e.name + "_onTriggerEnter");
       functions_.emplace_back(name, Function(
-                                          [this, &e](UnitHandle unit) {
-                                            if (unit.attacker()) run(e);
-                                          },
-                                          name));
+                                        [this, &e](UnitHandle unit) {
+                                          if (unit.attacker()) run(e);
+                                        },
+                                        name));
       define(name, functions_.back().second);
     }
   }
@@ -172,26 +172,11 @@ void TitanLadder::act(const LadderAct& a) {
 const CastleTable& titanTable4b() {
   static const CastleTable t = {
       // castle lo, hi; Army, Army1, Titan
-      {1, 1, 1, 1, 1},
-      {2, 2, 1, 1, 2},
-      {3, 3, 1, 2, 4},
-      {4, 4, 2, 3, 6},
-      {5, 5, 3, 3, 8},
-      {6, 6, 4, 4, 10},
-      {7, 7, 5, 5, 12},
-      {8, 8, 6, 6, 14},
-      {9, 9, 7, 7, 16},
-      {10, 10, 8, 8, 18},
-      {11, 11, 9, 9, 20},
-      {12, 12, 10, 10, 21},
-      {13, 13, 11, 11, 22},
-      {14, 14, 12, 12, 24},
-      {15, 15, 13, 13, 28},
-      {16, 16, 14, 14, 30},
-      {17, 17, 15, 15, 32},
-      {18, 18, 16, 16, 34},
-      {19, 19, 17, 17, 36},
-      {20, kHighest, 0, 0, 40, true},
+      {1, 1, 1, 1, 1},      {2, 2, 1, 1, 2},      {3, 3, 1, 2, 4},      {4, 4, 2, 3, 6},
+      {5, 5, 3, 3, 8},      {6, 6, 4, 4, 10},     {7, 7, 5, 5, 12},     {8, 8, 6, 6, 14},
+      {9, 9, 7, 7, 16},     {10, 10, 8, 8, 18},   {11, 11, 9, 9, 20},   {12, 12, 10, 10, 21},
+      {13, 13, 11, 11, 22}, {14, 14, 12, 12, 24}, {15, 15, 13, 13, 28}, {16, 16, 14, 14, 30},
+      {17, 17, 15, 15, 32}, {18, 18, 16, 16, 34}, {19, 19, 17, 17, 36}, {20, kHighest, 0, 0, 40, true},
   };
   return t;
 }
@@ -261,14 +246,18 @@ using When = LadderEvent::When;
 using Acts = std::vector<LadderAct>;
 using Names = std::vector<std::string>;
 
-LadderAct spawn(std::string group, Lv level) { return {.what = Do::Spawn, .names = {std::move(group)}, .level = level}; }
+LadderAct spawn(std::string group, Lv level) {
+  return {.what = Do::Spawn, .names = {std::move(group)}, .level = level};
+}
 LadderAct respawn(std::string group, Lv level) {
   return {.what = Do::Respawn, .names = {std::move(group)}, .level = level};
 }
 LadderAct warn(Names at) { return {.what = Do::Warn, .names = std::move(at)}; }
 LadderAct winnable(bool on) { return {.what = Do::Winnable, .flag = on}; }
 LadderAct fill(double f) { return {.what = Do::Fill, .number = f}; }
-LadderAct later(double delay, std::string fn) { return {.what = Do::Later, .names = {std::move(fn)}, .number = delay}; }
+LadderAct later(double delay, std::string fn) {
+  return {.what = Do::Later, .names = {std::move(fn)}, .number = delay};
+}
 LadderAct circle(std::string at) { return {.what = Do::Circle, .names = {std::move(at)}}; }
 LadderAct circleWithArrow(std::string at) { return {.what = Do::CircleWithArrow, .names = {std::move(at)}}; }
 LadderAct clearCirclesAfter(double delay) { return {.what = Do::ClearCircles, .number = delay}; }
@@ -282,8 +271,12 @@ LadderEvent afterClock(Acts acts) { return {.when = When::AfterClock, .acts = st
 LadderEvent entering(std::string area, Acts acts) {
   return {.when = When::Enter, .name = std::move(area), .acts = std::move(acts)};
 }
-LadderEvent atKill(int kill, Acts acts) { return {.when = When::Kill, .kill = kill, .acts = std::move(acts)}; }
-LadderEvent timer(std::string fn, Acts acts) { return {.when = When::Timer, .name = std::move(fn), .acts = std::move(acts)}; }
+LadderEvent atKill(int kill, Acts acts) {
+  return {.when = When::Kill, .kill = kill, .acts = std::move(acts)};
+}
+LadderEvent timer(std::string fn, Acts acts) {
+  return {.when = When::Timer, .name = std::move(fn), .acts = std::move(acts)};
+}
 
 Names range(const char* stem, int from, int to) {
   Names out;
@@ -304,10 +297,8 @@ LadderShape tier3b(int first, int second, int third, Names warnAt) {
           .start = {{"enemy", Army}},
           .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
           .assets = kReinforcement,
-          .events = {atDeploy({winnable(false)}),
-                     atKill(first, {spawn("enemy1", Army1)}),
-                     atKill(second, {spawn("enemy2", Army2)}),
-                     atKill(third, {later(3.0, "vfx1")}),
+          .events = {atDeploy({winnable(false)}), atKill(first, {spawn("enemy1", Army1)}),
+                     atKill(second, {spawn("enemy2", Army2)}), atKill(third, {later(3.0, "vfx1")}),
                      timer("vfx1", {warn(std::move(warnAt)), later(1, "spawnTitan")}),
                      timer("spawnTitan", {winnable(true), spawn("titan", Titan), spawn("enemy3", Army2)})}};
 }
@@ -327,7 +318,11 @@ const Rows& rows() {
               .events = {atStart({arm("pass")}),
                          entering("pass", {disable("pass"), spawn("pike1", Army), winnable(true)})}},
       .t2 = {.levels = kTier2,
-             .start = {{"titan", Titan}, {"pikeman", Army}, {"militia", Army}, {"archer", Army1}, {"enemy", Army2}},
+             .start = {{"titan", Titan},
+                       {"pikeman", Army},
+                       {"militia", Army},
+                       {"archer", Army1},
+                       {"enemy", Army2}},
              .preview = {{"enemy1", Army1}},
              .assets = kReinforcement,
              .events = {afterClock({later(10, "vfx")}),
@@ -349,8 +344,7 @@ const Rows& rows() {
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army1}},
               .assets = kReinforcement,
-              .events = {atStart({arm("trap")}),
-                         afterClock({later(8.0, "vfx1")}),
+              .events = {atStart({arm("trap")}), afterClock({later(8.0, "vfx1")}),
                          entering("trap", {spawn("militia", Army), disable("trap")}),
                          timer("vfx1", {warn(range("vfx", 1, 6)), later(1, "wave1")}),
                          timer("wave1", {spawn("enemy1", Army1), later(10, "vfx2")}),
@@ -362,8 +356,7 @@ const Rows& rows() {
              .start = {{"enemy", Army}, {"titan", Titan}},
              .preview = {{"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
              .assets = kReinforcement,
-             .events = {atStart({arm("pass")}),
-                        afterClock({later(15.0, "wave1")}),
+             .events = {atStart({arm("pass")}), afterClock({later(15.0, "wave1")}),
                         timer("wave1", {spawn("enemy1", Army1), later(10, "wave2")}),
                         timer("wave2", {spawn("enemy2", Army2)}),
                         entering("pass", {later(1.0, "vfx3"), disable("pass")}),
@@ -373,8 +366,7 @@ const Rows& rows() {
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
               .assets = kReinforcement,
-              .events = {atStart({winnable(false)}),
-                         atKill(5, {spawn("enemy1", Army1)}),
+              .events = {atStart({winnable(false)}), atKill(5, {spawn("enemy1", Army1)}),
                          atKill(10, {spawn("enemy2", Army2)}),
                          atKill(15, {spawn("enemy3", Army2), later(3.0, "vfx1"), winnable(true)}),
                          timer("vfx1", {warn({"vfx1"}), later(1, "spawnTitan")}),
@@ -385,23 +377,21 @@ const Rows& rows() {
              .start = {{"enemy", Army}},
              .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army}, {"enemy3", Army1}},
              .assets = kReinforcement,
-             .events = {atDeploy({winnable(false)}),
-                        atKill(5, {spawn("enemy1", Army1)}),
-                        atKill(8, {spawn("enemy2", Army)}),
-                        atKill(10, {later(0.1, "vfx1")}),
+             .events = {atDeploy({winnable(false)}), atKill(5, {spawn("enemy1", Army1)}),
+                        atKill(8, {spawn("enemy2", Army)}), atKill(10, {later(0.1, "vfx1")}),
                         timer("vfx1", {warn(range("vfx", 1, 3)), later(1, "spawnUnits")}),
-                        timer("spawnUnits", {spawn("titan", Titan), spawn("enemy3", Army1), winnable(true)})}},
+                        timer("spawnUnits",
+                              {spawn("titan", Titan), spawn("enemy3", Army1), winnable(true)})}},
       .t4a = {.levels = kTier4,
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army}},
               .assets = kReinforcement,
-              .events = {atDeploy({winnable(false)}),
-                         atKill(5, {later(0.1, "vfx1")}),
+              .events = {atDeploy({winnable(false)}), atKill(5, {later(0.1, "vfx1")}),
                          timer("vfx1", {warn({"vfx1", "vfx2"}), later(1, "spawnUnits")}),
-                         timer("spawnUnits", {spawn("enemy1", Army1)}),
-                         atKill(10, {later(0.1, "vfx2")}),
+                         timer("spawnUnits", {spawn("enemy1", Army1)}), atKill(10, {later(0.1, "vfx2")}),
                          timer("vfx2", {warn(range("vfx", 3, 8)), later(1, "spawnUnits2")}),
-                         timer("spawnUnits2", {spawn("enemy2", Army), spawn("titan", Titan), winnable(true)})}},
+                         timer("spawnUnits2",
+                               {spawn("enemy2", Army), spawn("titan", Titan), winnable(true)})}},
       .t4b = {.table = &titanTable4b(),
               .start = {{"titan", Titan},
                         {"skeleton", Army},
@@ -417,31 +407,29 @@ const Rows& rows() {
                               {"militia", Army},
                               {"pikeman", Army},
                               {"ragnar", Army}},
-             .events = {atDeploy({winnable(false)}),
-                        atStart({arm("trap"), arm("trap1")}),
+             .events = {atDeploy({winnable(false)}), atStart({arm("trap"), arm("trap1")}),
                         entering("trap", {spawn("militia", Army), disable("trap")}),
                         entering("trap1", {spawn("unak", Army1), spawn("ragnar", Army), disable("trap1")}),
                         atKill(10, {winnable(true)})}},
       .t6 = {.table = &titanTableTier6A(),
              .start = {{"elithen", Army}},
-             .preview = {{"titan", Titan}, {"skeleton", Army}, {"archer", Army1}, {"mossmane", Army1}, {"militia", Army}},
+             .preview = {{"titan", Titan},
+                         {"skeleton", Army},
+                         {"archer", Army1},
+                         {"mossmane", Army1},
+                         {"militia", Army}},
              .assets = kReinforcement,
-             .events = {atDeploy({winnable(false)}),
-                        atStart({wavesBar(), fill(0)}),
+             .events = {atDeploy({winnable(false)}), atStart({wavesBar(), fill(0)}),
                         atKill(2, {warn({"mossenter", "mossenter1"}), later(1, "mossspawn")}),
-                        timer("mossspawn", {spawn("mossmane", Army1)}),
-                        atKill(3, {fill(0.2)}),
+                        timer("mossspawn", {spawn("mossmane", Army1)}), atKill(3, {fill(0.2)}),
                         atKill(4, {warn({"militiaenter", "militiaenter1"}), later(1, "militiaspawn")}),
-                        timer("militiaspawn", {spawn("militia", Army)}),
-                        atKill(5, {fill(0.4)}),
+                        timer("militiaspawn", {spawn("militia", Army)}), atKill(5, {fill(0.4)}),
                         atKill(6, {warn({"archerenter", "archerenter1"}), later(1, "archerspawn")}),
-                        timer("archerspawn", {spawn("archer", Army1)}),
-                        atKill(7, {fill(0.6)}),
+                        timer("archerspawn", {spawn("archer", Army1)}), atKill(7, {fill(0.6)}),
                         atKill(8, {later(0.5, "skeletonspawn"), later(3, "titanenter")}),
                         timer("skeletonspawn", {respawn("skeleton", Army)}),
                         timer("titanenter", {warn({"titanenter"}), later(1, "titanspawn")}),
-                        timer("titanspawn", {spawn("titan", Titan)}),
-                        atKill(9, {fill(0.8)}),
+                        timer("titanspawn", {spawn("titan", Titan)}), atKill(9, {fill(0.8)}),
                         atKill(12, {winnable(true), fill(1)})}},
       .t7 = {.table = &titanTableTier7(),
              .start = {{"elithen", Army1}, {"pikeman", Army}, {"archerstart", Army1}},
@@ -457,16 +445,14 @@ const Rows& rows() {
              .events = {atDeploy({winnable(false), circle("circle")}),
                         afterClock({fill(0), arm("impact1"), arm("ambush")}),
                         entering("impact1", {spawn("militia", Army), disable("impact1")}),
-                        entering("ambush", {spawn("mossmane", Army1), spawn("ragnar", Army1), spawn("unak", Army1),
-                                            later(1, "enter"), disable("ambush")}),
+                        entering("ambush", {spawn("mossmane", Army1), spawn("ragnar", Army1),
+                                            spawn("unak", Army1), later(1, "enter"), disable("ambush")}),
                         timer("enter", {warn({"spawn", "spawn1", "titan"}), later(1, "spawn")}),
                         timer("spawn", {spawn("titan", Titan), spawn("archer", Army1)}),
                         atKill(3, {fill(0.25)}),
                         // The clearing also takes the circle placed at deploy.
-                        atKill(4, {circleWithArrow("circle"), clearCirclesAfter(10)}),
-                        atKill(7, {fill(0.5)}),
-                        atKill(10, {fill(0.75)}),
-                        atKill(13, {fill(1), winnable(true)})}},
+                        atKill(4, {circleWithArrow("circle"), clearCirclesAfter(10)}), atKill(7, {fill(0.5)}),
+                        atKill(10, {fill(0.75)}), atKill(13, {fill(1), winnable(true)})}},
       .t7a = {.table = &titanTableTier7(),
               .start = {{"militia", Army},
                         {"pikeman", Army},
@@ -475,9 +461,9 @@ const Rows& rows() {
                         {"unak", Army1},
                         {"titan", Titan}},
               .preview = {{"mossmane", Army1}, {"ragnar", Army1}},
-              .events = {atDeploy({winnable(false)}),
-                         atStart({arm("trap")}),
-                         entering("trap", {spawn("mossmane", Army1), spawn("ragnar", Army1), disable("trap")}),
+              .events = {atDeploy({winnable(false)}), atStart({arm("trap")}),
+                         entering("trap",
+                                  {spawn("mossmane", Army1), spawn("ragnar", Army1), disable("trap")}),
                          atKill(13, {winnable(true)})}},
   };
   return r;
@@ -488,11 +474,13 @@ const Rows& rows() {
 std::vector<LevelEntry> titanLadderLevels() {
   const Rows& r = rows();
   const std::pair<const char*, const LadderShape*> table[] = {
-      {"titangrind_1", &r.t1},   {"titangrind_1a", &r.t1},  {"titangrind_1b", &r.t1b}, {"titangrind_2", &r.t2},
-      {"titangrind_2a", &r.t2a}, {"titangrind_2b", &r.t2b}, {"titangrind_2c", &r.t2c}, {"titangrind_3", &r.t3},
-      {"titangrind_3a", &r.t3a}, {"titangrind_3b", &r.t3b}, {"titangrind_3c", &r.t3c}, {"titangrind_4", &r.t4},
-      {"titangrind_4a", &r.t4a}, {"titangrind_4b", &r.t4b}, {"titangrind_4c", &r.t4b}, {"titangrind_5", &r.t5},
-      {"titangrind_6", &r.t6},   {"titangrind_7", &r.t7},   {"titangrind_7a", &r.t7a},
+      {"titangrind_1", &r.t1},   {"titangrind_1a", &r.t1},  {"titangrind_1b", &r.t1b},
+      {"titangrind_2", &r.t2},   {"titangrind_2a", &r.t2a}, {"titangrind_2b", &r.t2b},
+      {"titangrind_2c", &r.t2c}, {"titangrind_3", &r.t3},   {"titangrind_3a", &r.t3a},
+      {"titangrind_3b", &r.t3b}, {"titangrind_3c", &r.t3c}, {"titangrind_4", &r.t4},
+      {"titangrind_4a", &r.t4a}, {"titangrind_4b", &r.t4b}, {"titangrind_4c", &r.t4b},
+      {"titangrind_5", &r.t5},   {"titangrind_6", &r.t6},   {"titangrind_7", &r.t7},
+      {"titangrind_7a", &r.t7a},
   };
   std::vector<LevelEntry> out;
   for (const auto& [name, shape] : table) out.push_back(level<TitanLadder>(name, kKind, shape));

@@ -33,11 +33,11 @@ using CastleTable = std::vector<CastleRow>;
 constexpr int kLowest = INT_MIN;
 constexpr int kHighest = INT_MAX;
 
-const CastleTable& titanTable4b();     // titangrind_4b and _4c
-const CastleTable& titanTableTier5();  // tier 5
-const CastleTable& titanTableTier6A(); // titangrind_6 and _6a
-const CastleTable& titanTableTier6B(); // titangrind_6b and _6c
-const CastleTable& titanTableTier7();  // tier 7
+const CastleTable& titanTable4b();      // titangrind_4b and _4c
+const CastleTable& titanTableTier5();   // tier 5
+const CastleTable& titanTableTier6A();  // titangrind_6 and _6a
+const CastleTable& titanTableTier6B();  // titangrind_6b and _6c
+const CastleTable& titanTableTier7();   // tier 7
 
 struct FixedLevels {
   int army = 0, army1 = 0, army2 = 0, titan = 0;
@@ -82,7 +82,7 @@ struct LadderShape {
   // `preview`, the groups the battle adds later; or, where `previewOrder` is given, that list alone.
   std::vector<LadderGroup> preview = {};
   std::vector<LadderGroup> previewOrder = {};
-  std::vector<std::string> assets = {};   // QueueAssets; none: the level defines no QueueAssets
+  std::vector<std::string> assets = {};  // QueueAssets; none: the level defines no QueueAssets
   std::vector<LadderEvent> events = {};
   bool countsKills = false;  // onUnitDestroyed counts enemy deaths (also where a kill event is listed)
 };

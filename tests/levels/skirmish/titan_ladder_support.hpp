@@ -13,7 +13,9 @@ namespace bs::testing::skirmish {
 
 inline const std::string kClock = "SetBattleTimeoutTime(300, 0)";
 
-inline std::string warning(const std::string& at) { return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")"; }
+inline std::string warning(const std::string& at) {
+  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
+}
 inline std::vector<std::string> warnings(const std::vector<std::string>& at) {
   std::vector<std::string> out;
   for (const std::string& a : at) out.push_back(warning(a));

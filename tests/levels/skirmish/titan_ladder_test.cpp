@@ -13,9 +13,9 @@ using ::testing::ElementsAreArray;
 
 struct MemberCase {
   std::string level;
-  std::vector<std::string> deploy;  // the host operations of QueueAssets and onDeployStart
-  std::vector<std::string> start;   // those of onLevelStart
-  std::vector<std::string> preview; // the groups the preview spawns, with their levels
+  std::vector<std::string> deploy;   // the host operations of QueueAssets and onDeployStart
+  std::vector<std::string> start;    // those of onLevelStart
+  std::vector<std::string> preview;  // the groups the preview spawns, with their levels
 };
 
 std::vector<MemberCase> memberCases() {
@@ -23,17 +23,22 @@ std::vector<MemberCase> memberCases() {
   const std::string qStones = "QueueVFX(\"ElderStone_EnergyPropStones\")";
   const std::string off = "SetWinnable(false)";
   const std::vector<std::string> plain = {kClock};
-  const std::vector<std::string> wavesBar = {"SetVictoryBarType(\"WAVES\")", "AddVictoryBarMarker(0.2)",
-                                             "AddVictoryBarMarker(0.4)",    "AddVictoryBarMarker(0.6)",
-                                             "AddVictoryBarMarker(0.8)",    "AddVictoryBarMarker(1)",
-                                             fill(0),                       kClock};
+  const std::vector<std::string> wavesBar = {"SetVictoryBarType(\"WAVES\")",
+                                             "AddVictoryBarMarker(0.2)",
+                                             "AddVictoryBarMarker(0.4)",
+                                             "AddVictoryBarMarker(0.6)",
+                                             "AddVictoryBarMarker(0.8)",
+                                             "AddVictoryBarMarker(1)",
+                                             fill(0),
+                                             kClock};
   const std::vector<std::string> tier1 = {spawn("titan", 5), spawn("pike", 2), "SetWinnable(true)"};
   const std::vector<std::string> tier3bDeploy = {q, spawn("enemy", 14), off};
-  const std::vector<std::string> tier3bPreview = {"enemy 14", "titan 35", "enemy1 13", "enemy2 12", "enemy3 12"};
-  const std::vector<std::string> tier4b = {spawn("titan", 18),  spawn("skeleton", 8), spawn("unak", 8),
-                                           spawn("archer", 8),  spawn("elithen", 8),  spawn("militia", 8)};
-  const std::vector<std::string> tier4bPreview = {"titan 18",  "skeleton 8", "unak 8",
-                                                  "archer 8",  "elithen 8",  "militia 8"};
+  const std::vector<std::string> tier3bPreview = {"enemy 14", "titan 35", "enemy1 13", "enemy2 12",
+                                                  "enemy3 12"};
+  const std::vector<std::string> tier4b = {spawn("titan", 18), spawn("skeleton", 8), spawn("unak", 8),
+                                           spawn("archer", 8), spawn("elithen", 8),  spawn("militia", 8)};
+  const std::vector<std::string> tier4bPreview = {"titan 18", "skeleton 8", "unak 8",
+                                                  "archer 8", "elithen 8",  "militia 8"};
   const std::vector<std::string> tier6Preview = {"elithen 15", "titan 30",    "skeleton 15",
                                                  "archer 17",  "mossmane 17", "militia 15"};
   return {
@@ -41,7 +46,8 @@ std::vector<MemberCase> memberCases() {
       {"titangrind_1a", tier1, plain, {"titan 5", "pike 2"}},
       {"titangrind_1b", {spawn("titan", 6), spawn("pike", 2)}, plain, {"titan 6", "pike 2", "pike1 2"}},
       {"titangrind_2",
-       {q, spawn("titan", 15), spawn("pikeman", 7), spawn("militia", 7), spawn("archer", 6), spawn("enemy", 5)},
+       {q, spawn("titan", 15), spawn("pikeman", 7), spawn("militia", 7), spawn("archer", 6),
+        spawn("enemy", 5)},
        plain,
        {"titan 15", "pikeman 7", "militia 7", "archer 6", "enemy 5", "enemy1 6"}},
       {"titangrind_2a", {spawn("titan", 15), spawn("enemy", 6)}, plain, {"titan 15", "enemy 6", "enemy1 7"}},
@@ -49,7 +55,10 @@ std::vector<MemberCase> memberCases() {
        {spawn("titan", 18), spawn("enemy", 9)},
        plain,
        {"titan 18", "enemy 9", "enemy1 10", "enemy2 8", "enemy3 9"}},
-      {"titangrind_2c", {q, spawn("enemy", 10)}, plain, {"enemy 10", "titan 18", "enemy1 9", "enemy2 8", "enemy3 9"}},
+      {"titangrind_2c",
+       {q, spawn("enemy", 10)},
+       plain,
+       {"enemy 10", "titan 18", "enemy1 9", "enemy2 8", "enemy3 9"}},
       {"titangrind_3",
        {q, spawn("enemy", 10), spawn("titan", 25)},
        plain,
@@ -88,19 +97,22 @@ std::vector<MemberCase> memberCases() {
         "militiar 15"}},
       {"titangrind_6c",
        {q, "QueueVFX(\"ElderStone_EnergyProp\")", spawn("elithen", 15), off,
-        "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone\")", "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone2\")"},
+        "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone\")",
+        "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone2\")"},
        {kClock, "SetVictoryBarEnabled(false)"},
        tier6Preview},
       {"titangrind_7",
-       {q, spawn("elithen", 17), spawn("pikeman", 17), spawn("archerstart", 17), off, "AddTargetCircle(\"circle\")"},
+       {q, spawn("elithen", 17), spawn("pikeman", 17), spawn("archerstart", 17), off,
+        "AddTargetCircle(\"circle\")"},
        {kClock, fill(0)},
        {"elithen 17", "pikeman 17", "archerstart 17", "titan 34", "skeleton 17", "archer 17", "mossmane 17",
         "ragnar 17", "unak 17", "militia 17"}},
       {"titangrind_7a",
-       {spawn("militia", 17), spawn("pikeman", 17), spawn("archer", 17), spawn("elithen", 17), spawn("unak", 17),
-        spawn("titan", 34), off},
+       {spawn("militia", 17), spawn("pikeman", 17), spawn("archer", 17), spawn("elithen", 17),
+        spawn("unak", 17), spawn("titan", 34), off},
        plain,
-       {"militia 17", "pikeman 17", "archer 17", "elithen 17", "unak 17", "titan 34", "mossmane 17", "ragnar 17"}},
+       {"militia 17", "pikeman 17", "archer 17", "elithen 17", "unak 17", "titan 34", "mossmane 17",
+        "ragnar 17"}},
       {"titangrind_7b",
        {q, spawn("left", 17), spawn("right", 17), spawn("back", 17), off},
        plain,
@@ -108,8 +120,8 @@ std::vector<MemberCase> memberCases() {
       {"titangrind_7c",
        {q, qStones, spawn("pikeman", 17), spawn("archer", 17), off},
        {fill(0), kClock},
-       {"pikeman 17", "archer 17", "titan 34", "archer1 17", "mossmane 17", "elithen 17", "ragnar 17", "unak 17",
-        "militia 17"}},
+       {"pikeman 17", "archer 17", "titan 34", "archer1 17", "mossmane 17", "elithen 17", "ragnar 17",
+        "unak 17", "militia 17"}},
   };
 }
 
@@ -173,27 +185,59 @@ TEST_P(TitanLadderTables, CastleLevelPicksTheRow) {
 
 std::vector<TableCase> tableCases() {
   std::vector<TableCase> out;
-  auto add = [&](const std::string& table, const std::string& level, const std::string& a, const std::string& a1,
-                 const std::string& t, std::vector<std::vector<double>> rows) {
+  auto add = [&](const std::string& table, const std::string& level, const std::string& a,
+                 const std::string& a1, const std::string& t, std::vector<std::vector<double>> rows) {
     for (const auto& r : rows)
-      out.push_back({table + "_castle" + std::to_string(static_cast<int>(r[0])), level, r[0], a, a1, t, r[1], r[2],
-                     r[3]});
+      out.push_back({table + "_castle" + std::to_string(static_cast<int>(r[0])), level, r[0], a, a1, t, r[1],
+                     r[2], r[3]});
   };
   // castle level, Army, Army1, Titan
   add("Table4b", "titangrind_4b", "skeleton", "unak", "titan",
-      {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 2, 4}, {4, 2, 3, 6}, {11, 9, 9, 20}, {12, 10, 10, 21},
-       {14, 12, 12, 24}, {15, 13, 13, 28}, {19, 17, 17, 36}, {20, 18, 18, 40}, {25, 23, 23, 40}});
+      {{0, 0, 0, 0},
+       {1, 1, 1, 1},
+       {2, 1, 1, 2},
+       {3, 1, 2, 4},
+       {4, 2, 3, 6},
+       {11, 9, 9, 20},
+       {12, 10, 10, 21},
+       {14, 12, 12, 24},
+       {15, 13, 13, 28},
+       {19, 17, 17, 36},
+       {20, 18, 18, 40},
+       {25, 23, 23, 40}});
   add("Tier5", "titangrind_5", "pikeman", "archer", "titan",
-      {{1, 11, 11, 22}, {13, 11, 11, 22}, {14, 12, 12, 24}, {15, 13, 13, 28}, {19, 17, 17, 36}, {20, 18, 18, 38},
-       {22, 20, 20, 44}, {24, 22, 22, 50}, {25, 0, 0, 0}});
+      {{1, 11, 11, 22},
+       {13, 11, 11, 22},
+       {14, 12, 12, 24},
+       {15, 13, 13, 28},
+       {19, 17, 17, 36},
+       {20, 18, 18, 38},
+       {22, 20, 20, 44},
+       {24, 22, 22, 50},
+       {25, 0, 0, 0}});
   add("Tier6A", "titangrind_6", "elithen", "archer", "titan",
-      {{1, 15, 17, 30}, {17, 15, 17, 30}, {18, 16, 18, 33}, {19, 17, 18, 36}, {20, 18, 18, 38}, {24, 22, 22, 50},
+      {{1, 15, 17, 30},
+       {17, 15, 17, 30},
+       {18, 16, 18, 33},
+       {19, 17, 18, 36},
+       {20, 18, 18, 38},
+       {24, 22, 22, 50},
        {25, 0, 0, 0}});
   add("Tier6B", "titangrind_6b", "skeleton", "archer", "Leader",
-      {{1, 15, 17, 30}, {17, 15, 17, 30}, {18, 16, 16, 33}, {19, 17, 17, 36}, {20, 18, 18, 38}, {24, 22, 22, 50},
+      {{1, 15, 17, 30},
+       {17, 15, 17, 30},
+       {18, 16, 16, 33},
+       {19, 17, 17, 36},
+       {20, 18, 18, 38},
+       {24, 22, 22, 50},
        {25, 0, 0, 0}});
   add("Tier7", "titangrind_7", "pikeman", "elithen", "titan",
-      {{1, 17, 17, 34}, {19, 17, 17, 34}, {20, 18, 18, 38}, {21, 19, 19, 40}, {23, 21, 21, 46}, {24, 22, 22, 50},
+      {{1, 17, 17, 34},
+       {19, 17, 17, 34},
+       {20, 18, 18, 38},
+       {21, 19, 19, 40},
+       {23, 21, 21, 46},
+       {24, 22, 22, 50},
        {25, 0, 0, 0}});
   return out;
 }
@@ -236,14 +280,16 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     Plain, TitanLadderTimeline,
     ::testing::Values(
-        TimelineCase{"titangrind_1b", {{.enter = "pass", .ops = {spawn("pike1", 2), "SetWinnable(true)"}},
-                                       {.enter = "pass", .ops = {}}}},
+        TimelineCase{"titangrind_1b",
+                     {{.enter = "pass", .ops = {spawn("pike1", 2), "SetWinnable(true)"}},
+                      {.enter = "pass", .ops = {}}}},
         TimelineCase{"titangrind_2",
                      {{.wait = 9.9, .ops = {}},
                       {.wait = 0.2, .ops = warnings({"vfx1", "vfx2", "vfx3", "vfx4", "vfx5"})},
                       {.wait = 1, .ops = {spawn("enemy1", 6), "SetWinnable(true)"}}}},
-        TimelineCase{"titangrind_2a", {{.enterBy = 1, .enter = "trap", .ops = {}},
-                                       {.enter = "trap", .ops = {spawn("enemy1", 7), "SetWinnable(true)"}}}},
+        TimelineCase{"titangrind_2a",
+                     {{.enterBy = 1, .enter = "trap", .ops = {}},
+                      {.enter = "trap", .ops = {spawn("enemy1", 7), "SetWinnable(true)"}}}},
         TimelineCase{"titangrind_2b",
                      {{.wait = 9.9, .ops = {}},
                       {.wait = 0.2, .ops = {spawn("enemy1", 10)}},
@@ -321,18 +367,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {.killTo = 9, .ops = {fill(0.8)}},
                       {.killTo = 11, .ops = {}},
                       {.killTo = 12, .ops = {"SetWinnable(true)", fill(1)}}}},
-        TimelineCase{"titangrind_7",
-                     {{.killTo = 3, .ops = {fill(0.25)}},
-                      {.killTo = 4, .ops = {"AddTargetCircleWithArrow(\"circle\")"}},
-                      {.enter = "impact1", .ops = {spawn("militia", 17)}},
-                      {.enter = "ambush", .ops = {spawn("mossmane", 17), spawn("ragnar", 17), spawn("unak", 17)}},
-                      {.wait = 1.05, .ops = warnings({"spawn", "spawn1", "titan"})},
-                      {.wait = 1, .ops = {spawn("titan", 34), spawn("archer", 17)}},
-                      {.wait = 8, .ops = {"ClearTargetCircles()"}},
-                      {.killTo = 7, .ops = {fill(0.5)}},
-                      {.killTo = 10, .ops = {fill(0.75)}},
-                      {.killTo = 12, .ops = {}},
-                      {.killTo = 13, .ops = {fill(1), "SetWinnable(true)"}}}},
+        TimelineCase{
+            "titangrind_7",
+            {{.killTo = 3, .ops = {fill(0.25)}},
+             {.killTo = 4, .ops = {"AddTargetCircleWithArrow(\"circle\")"}},
+             {.enter = "impact1", .ops = {spawn("militia", 17)}},
+             {.enter = "ambush", .ops = {spawn("mossmane", 17), spawn("ragnar", 17), spawn("unak", 17)}},
+             {.wait = 1.05, .ops = warnings({"spawn", "spawn1", "titan"})},
+             {.wait = 1, .ops = {spawn("titan", 34), spawn("archer", 17)}},
+             {.wait = 8, .ops = {"ClearTargetCircles()"}},
+             {.killTo = 7, .ops = {fill(0.5)}},
+             {.killTo = 10, .ops = {fill(0.75)}},
+             {.killTo = 12, .ops = {}},
+             {.killTo = 13, .ops = {fill(1), "SetWinnable(true)"}}}},
         TimelineCase{"titangrind_7a",
                      {{.enter = "trap", .ops = {spawn("mossmane", 17), spawn("ragnar", 17)}},
                       {.killTo = 12, .ops = {}},
@@ -366,19 +413,20 @@ TEST_P(TitanLadderArming, AUnitInsideSpringsTheAreaAsItIsArmed) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, TitanLadderArming,
-    ::testing::Values(ArmedCase{"titangrind_1b", "pass", {spawn("pike1", 2), "SetWinnable(true)", kClock}},
-                      ArmedCase{"titangrind_2c", "trap", {spawn("militia", 10), kClock}},
-                      ArmedCase{"titangrind_5", "trap1", {spawn("unak", 11), spawn("ragnar", 11), kClock}},
-                      ArmedCase{"titangrind_7", "impact1", {kClock, fill(0), spawn("militia", 17)}},
-                      ArmedCase{"titangrind_7a", "trap", {spawn("mossmane", 17), spawn("ragnar", 17), kClock}},
-                      ArmedCase{"titangrind_5a", "trap", {stones("glowright"), kClock}},
-                      ArmedCase{"titangrind_5b", "Capture1", {spawn("pikeman", 11), kClock}},
-                      ArmedCase{"titangrind_5c",
-                                "trap",
-                                {spawn("militia", 11), warning("spawn3"), "GiveNamedUnitMoveOrder(\"titan\", \"retreat\")",
-                                 "SetCanGrowAwareness(\"titan\", false)", spawn("archer", 11), kClock}},
-                      ArmedCase{"titangrind_6c", "exit", {kClock, "SetVictoryBarEnabled(false)", respawn("skeleton", 15)}},
-                      ArmedCase{"titangrind_7c", "trap", {fill(0), stones("portal"), kClock}}),
+    ::testing::Values(
+        ArmedCase{"titangrind_1b", "pass", {spawn("pike1", 2), "SetWinnable(true)", kClock}},
+        ArmedCase{"titangrind_2c", "trap", {spawn("militia", 10), kClock}},
+        ArmedCase{"titangrind_5", "trap1", {spawn("unak", 11), spawn("ragnar", 11), kClock}},
+        ArmedCase{"titangrind_7", "impact1", {kClock, fill(0), spawn("militia", 17)}},
+        ArmedCase{"titangrind_7a", "trap", {spawn("mossmane", 17), spawn("ragnar", 17), kClock}},
+        ArmedCase{"titangrind_5a", "trap", {stones("glowright"), kClock}},
+        ArmedCase{"titangrind_5b", "Capture1", {spawn("pikeman", 11), kClock}},
+        ArmedCase{"titangrind_5c",
+                  "trap",
+                  {spawn("militia", 11), warning("spawn3"), "GiveNamedUnitMoveOrder(\"titan\", \"retreat\")",
+                   "SetCanGrowAwareness(\"titan\", false)", spawn("archer", 11), kClock}},
+        ArmedCase{"titangrind_6c", "exit", {kClock, "SetVictoryBarEnabled(false)", respawn("skeleton", 15)}},
+        ArmedCase{"titangrind_7c", "trap", {fill(0), stones("portal"), kClock}}),
     [](const auto& info) { return info.param.level; });
 
 // ---- endings ----------------------------------------------------------------------------------------

@@ -12,23 +12,24 @@ std::string unit(UnitHandle u) { return "unit#" + std::to_string(u.hostId()); }
 INSTANTIATE_TEST_SUITE_P(
     SetPieces, TitanLadderTimeline,
     ::testing::Values(
-        TimelineCase{"titangrind_5a",
-                     {{.enterBy = 1, .enter = "trap", .ops = {}},
-                      {.enter = "trap", .ops = {stones("glowright")}},
-                      {.wait = 2.05, .ops = warnings({"right", "right1"})},
-                      {.wait = 1, .ops = {spawn("militia1", 11), spawn("archer1", 11), stonesOff("glowright")}},
-                      {.wait = 6, .ops = {stones("glowleft")}},
-                      {.wait = 2, .ops = warnings({"left", "left1"})},
-                      {.wait = 1, .ops = {spawn("militia2", 11), spawn("archer2", 11), stonesOff("glowleft")}},
-                      {.wait = 6, .ops = {stones("glowright")}},
-                      {.wait = 2, .ops = warnings({"right", "right1"})},
-                      {.wait = 1, .ops = {spawn("militia3", 11), spawn("unak", 11), stonesOff("glowright")}},
-                      {.wait = 6, .ops = {stones("glowleft")}},
-                      {.wait = 2, .ops = warnings({"left", "left1"})},
-                      {.wait = 1, .ops = {spawn("ragnar", 11), spawn("titan", 22), stonesOff("glowleft")}},
-                      {.enter = "trap", .wait = 30, .ops = {}},
-                      {.killTo = 9, .ops = {}},
-                      {.killTo = 10, .ops = {"SetWinnable(true)"}}}},
+        TimelineCase{
+            "titangrind_5a",
+            {{.enterBy = 1, .enter = "trap", .ops = {}},
+             {.enter = "trap", .ops = {stones("glowright")}},
+             {.wait = 2.05, .ops = warnings({"right", "right1"})},
+             {.wait = 1, .ops = {spawn("militia1", 11), spawn("archer1", 11), stonesOff("glowright")}},
+             {.wait = 6, .ops = {stones("glowleft")}},
+             {.wait = 2, .ops = warnings({"left", "left1"})},
+             {.wait = 1, .ops = {spawn("militia2", 11), spawn("archer2", 11), stonesOff("glowleft")}},
+             {.wait = 6, .ops = {stones("glowright")}},
+             {.wait = 2, .ops = warnings({"right", "right1"})},
+             {.wait = 1, .ops = {spawn("militia3", 11), spawn("unak", 11), stonesOff("glowright")}},
+             {.wait = 6, .ops = {stones("glowleft")}},
+             {.wait = 2, .ops = warnings({"left", "left1"})},
+             {.wait = 1, .ops = {spawn("ragnar", 11), spawn("titan", 22), stonesOff("glowleft")}},
+             {.enter = "trap", .wait = 30, .ops = {}},
+             {.killTo = 9, .ops = {}},
+             {.killTo = 10, .ops = {"SetWinnable(true)"}}}},
         TimelineCase{"titangrind_5b",
                      {{.enter = "Capture1", .ops = {spawn("pikeman", 11)}},
                       {.enter = "Capture1", .ops = {}},
@@ -120,8 +121,8 @@ TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
   const UnitHandle titan = b.units("titan").front();
   EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"titan\", \"retreat\")"),
                                            "SetUnitStandGuard(" + unit(titan) + ", true)",
-                                           std::string("SetCanGrowAwareness(\"titan\", false)"), spawn("archer", 11),
-                                           kClock}));
+                                           std::string("SetCanGrowAwareness(\"titan\", false)"),
+                                           spawn("archer", 11), kClock}));
   b.enter("trap", b.attackers().front());
   b.advance(60);
   EXPECT_TRUE(b.host().unit(titan)->standGuard);
@@ -132,9 +133,9 @@ TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeat
   sim::Battle b("titangrind_6b", ladderMap());
   b.deploy();
   const UnitHandle atDeploy = b.units("Leader").front();
-  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetWinnable(false)",
-                                                               "IntroCamFrameUnit(" + unit(atDeploy) + ")",
-                                                               "AddAssassinationTarget(" + unit(atDeploy) + ")"}));
+  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{
+                          "SetWinnable(false)", "IntroCamFrameUnit(" + unit(atDeploy) + ")",
+                          "AddAssassinationTarget(" + unit(atDeploy) + ")"}));
   std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
   const UnitHandle leader = b.units("Leader").front();
@@ -142,8 +143,8 @@ TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeat
   const std::string calm = "SetCanGrowAwareness(\"Leader\", false)";
   EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("SetVictoryBarType(\"ASSASSINATION\")"),
                                            "AddAssassinationTarget(" + unit(leader) + ")",
-                                           std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point1\")"), guard, calm,
-                                           kClock}));
+                                           std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point1\")"),
+                                           guard, calm, kClock}));
   auto killOther = [&] {
     for (UnitHandle u : b.defenders())
       if (!(u == leader)) return b.kill(u);
@@ -151,12 +152,14 @@ TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeat
   for (int k = 0; k < 3; ++k) killOther();
   m = b.mark();
   killOther();
-  EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point2\")"), guard, calm}));
+  EXPECT_THAT(ops(b, m),
+              ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point2\")"), guard, calm}));
   killOther();
   m = b.mark();
   killOther();
   b.advance(4.9);
-  EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point3\")"), guard, calm}));
+  EXPECT_THAT(ops(b, m),
+              ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point3\")"), guard, calm}));
   m = b.mark();
   b.advance(0.2);
   EXPECT_THAT(ops(b, m), ElementsAreArray({"SetCanGrowAwareness(\"Leader\", true)"}));
@@ -217,7 +220,8 @@ TEST(TitanLadderSetPieces, Tier7bCountsDeathsPerGroup) {
   };
   const struct {
     std::string group, warnAt, warnAt2, first, second;
-  } sides[] = {{"left", "left1", "left2", "ragnar", "mossmane"}, {"right", "right1", "right2", "elithen", "unak"}};
+  } sides[] = {{"left", "left1", "left2", "ragnar", "mossmane"},
+               {"right", "right1", "right2", "elithen", "unak"}};
   for (const auto& s : sides) {
     std::size_t m = b.mark();
     killIn(s.group);
