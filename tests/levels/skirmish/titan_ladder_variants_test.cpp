@@ -114,8 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The titan is ordered away and held at once; the trap gives back its awareness, never its stand guard.
 TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
+  EXPECT_THAT(previewed("titangrind_5c"), ElementsAreArray({"titan 22", "unak 11", "archer 11", "militia 11",
+                                                            "pikeman 11", "ragnar 11"}));
   sim::Battle b("titangrind_5c", ladderMap());
   b.deploy();
+  EXPECT_THAT(ops(b), ElementsAreArray({std::string("QueueVFX(\"PA_SpawnReinforcement\")"),
+                                        spawn("titan", 22), std::string("SetWinnable(false)")}));
   const std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
   const UnitHandle titan = b.units("titan").front();
@@ -130,12 +134,16 @@ TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
 
 // Marked at deploy, marked again on the recreated units at the battle start, then sent to its holds.
 TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeath) {
+  EXPECT_THAT(previewed("titangrind_6b"), ElementsAreArray({"Leader 30", "skeleton 15", "archer 17",
+                                                            "mossmane 17", "elithen 15", "militia 15"}));
   sim::Battle b("titangrind_6b", ladderMap());
   b.deploy();
   const UnitHandle atDeploy = b.units("Leader").front();
-  EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{
-                          "SetWinnable(false)", "IntroCamFrameUnit(" + unit(atDeploy) + ")",
-                          "AddAssassinationTarget(" + unit(atDeploy) + ")"}));
+  EXPECT_THAT(ops(b), ElementsAreArray({spawn("Leader", 30), spawn("skeleton", 15), spawn("archer", 17),
+                                        spawn("mossmane", 17), spawn("elithen", 15), spawn("militia", 15),
+                                        std::string("SetWinnable(false)"),
+                                        "IntroCamFrameUnit(" + unit(atDeploy) + ")",
+                                        "AddAssassinationTarget(" + unit(atDeploy) + ")"}));
   std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
   const UnitHandle leader = b.units("Leader").front();
