@@ -67,6 +67,7 @@ struct Beat {
 struct TimelineCase {
   std::string level;
   std::vector<Beat> beats;
+  friend void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.level; }
 };
 
 class TitanLadderTimeline : public ::testing::TestWithParam<TimelineCase> {};

@@ -16,6 +16,7 @@ struct MemberCase {
   std::vector<std::string> deploy;   // the host operations of QueueAssets and onDeployStart
   std::vector<std::string> start;    // those of onLevelStart
   std::vector<std::string> preview;  // the groups the preview spawns, with their levels
+  friend void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.level; }
 };
 
 std::vector<MemberCase> memberCases() {
@@ -161,6 +162,7 @@ struct TableCase {
   double castle;
   std::string armyGroup, army1Group, titanGroup;
   double army, army1, titan;
+  friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TitanLadderTables : public ::testing::TestWithParam<TableCase> {};
@@ -391,6 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ArmedCase {
   std::string level, area;
   std::vector<std::string> start;
+  friend void PrintTo(const ArmedCase& c, std::ostream* os) { *os << c.level; }
 };
 
 class TitanLadderArming : public ::testing::TestWithParam<ArmedCase> {};
