@@ -542,5 +542,21 @@ TEST(TitanLadder, Tier6TitanFallingBeforeKillTwelveDoesNotEndTheBattle) {
   EXPECT_FALSE(b.outcome().has_value());
 }
 
+// Only the levels that count kills replace the library's death handler and its log line.
+TEST(TitanLadder, LevelsThatCountNoKillsKeepTheLibrarysDeathLog) {
+  for (const auto& [level, logged] : {std::pair{"titangrind_2", true}, std::pair{"titangrind_4b", true},
+                                      std::pair{"titangrind_4", false}, std::pair{"titangrind_7b", false}}) {
+    SCOPED_TRACE(level);
+    sim::Battle b(level, ladderMap());
+    b.deploy();
+    ASSERT_TRUE(b.fight());
+    const std::size_t m = b.mark();
+    b.kill(b.defenders().front());
+    int lines = 0;
+    for (const std::string& l : b.trace().lines(m)) lines += l.find("Unit Destroyed: ") != std::string::npos;
+    EXPECT_EQ(lines, logged ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace bs::testing::skirmish
