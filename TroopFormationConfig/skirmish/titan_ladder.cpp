@@ -26,6 +26,7 @@ TitanLadder::TitanLadder(const LadderShape* shape)
       functions_.emplace_back(e.name, Function([this, &e] { run(e); }, name));
       define(name, functions_.back().second);
     } else if (e.when == LadderEvent::When::Enter) {
+      // Only the player's units spring an area; an enemy entering leaves it armed.
       const char* name = state().intern(e.name + "_onTriggerEnter");
       functions_.emplace_back(name, Function(
                                         [this, &e](UnitHandle unit) {
