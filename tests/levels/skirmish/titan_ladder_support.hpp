@@ -12,38 +12,33 @@
 namespace bs::testing::skirmish {
 
 inline const std::string kClock = "SetBattleTimeoutTime(300, 0)";
+inline const std::string kStones = "ElderStone_EnergyPropStones";
 
-inline std::string warning(const std::string& at) {
-  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
-}
-inline std::vector<std::string> warnings(const std::vector<std::string>& at) {
-  std::vector<std::string> out;
+inline Lines warnings(const Lines& at) {
+  Lines out;
   for (const std::string& a : at) out.push_back(warning(a));
   return out;
 }
-inline std::vector<std::string> vfx(int from, int to) {
-  std::vector<std::string> out;
+// The locators "vfx<from>" to "vfx<to>".
+inline Lines vfxLocators(int from, int to) {
+  Lines out;
   for (int k = from; k <= to; ++k) out.push_back("vfx" + std::to_string(k));
   return out;
 }
-inline std::string fill(double f) { return "SetVictoryBarFill(" + ::testing::PrintToString(f) + ")"; }
-inline std::string stones(const std::string& at) {
-  return "PlayVFX(\"ElderStone_EnergyPropStones\", \"" + at + "\")";
-}
-inline std::string stonesOff(const std::string& at) {
-  return "StopVFX(\"ElderStone_EnergyPropStones\", \"" + at + "\")";
-}
+inline std::string fill(double f) { return call("SetVictoryBarFill", num(f)); }
+inline std::string stones(const std::string& at) { return vfx(kStones, at); }
+inline std::string stonesOff(const std::string& at) { return call("StopVFX", q(kStones) + ", " + q(at)); }
 
 // Groups of eight, enough for every kill step, and a single titan and leader.
 inline sim::BattleOptions ladderMap() {
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = 8;
+  sim::BattleOptions o = bigGroups();
   o.host.groups = {group("titan", 1), group("Leader", 1)};
   return o;
 }
 
 inline void killAll(sim::Battle& b) {
-  while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
+  while (!b.outcome() && killOne(b)) {
+  }
 }
 
 // The groups the plinth preview spawns, with their levels, in order.

@@ -7,8 +7,6 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-std::string unit(UnitHandle u) { return "unit#" + std::to_string(u.hostId()); }
-
 INSTANTIATE_TEST_SUITE_P(
     SetPieces, TitanLadderTimeline,
     ::testing::Values(
@@ -124,7 +122,7 @@ TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
   ASSERT_TRUE(b.fight());
   const UnitHandle titan = b.units("titan").front();
   EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("GiveNamedUnitMoveOrder(\"titan\", \"retreat\")"),
-                                           "SetUnitStandGuard(" + unit(titan) + ", true)",
+                                           "SetUnitStandGuard(" + ref(titan) + ", true)",
                                            std::string("SetCanGrowAwareness(\"titan\", false)"),
                                            spawn("archer", 11), kClock}));
   b.enter("trap", b.attackers().front());
@@ -139,18 +137,18 @@ TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeat
   sim::Battle b("titangrind_6b", ladderMap());
   b.deploy();
   const UnitHandle atDeploy = b.units("Leader").front();
-  EXPECT_THAT(ops(b), ElementsAreArray({spawn("Leader", 30), spawn("skeleton", 15), spawn("archer", 17),
-                                        spawn("mossmane", 17), spawn("elithen", 15), spawn("militia", 15),
-                                        std::string("SetWinnable(false)"),
-                                        "IntroCamFrameUnit(" + unit(atDeploy) + ")",
-                                        "AddAssassinationTarget(" + unit(atDeploy) + ")"}));
+  EXPECT_THAT(ops(b),
+              ElementsAreArray({spawn("Leader", 30), spawn("skeleton", 15), spawn("archer", 17),
+                                spawn("mossmane", 17), spawn("elithen", 15), spawn("militia", 15),
+                                std::string("SetWinnable(false)"), "IntroCamFrameUnit(" + ref(atDeploy) + ")",
+                                "AddAssassinationTarget(" + ref(atDeploy) + ")"}));
   std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
   const UnitHandle leader = b.units("Leader").front();
-  const std::string guard = "SetUnitStandGuard(" + unit(leader) + ", true)";
+  const std::string guard = "SetUnitStandGuard(" + ref(leader) + ", true)";
   const std::string calm = "SetCanGrowAwareness(\"Leader\", false)";
   EXPECT_THAT(ops(b, m), ElementsAreArray({std::string("SetVictoryBarType(\"ASSASSINATION\")"),
-                                           "AddAssassinationTarget(" + unit(leader) + ")",
+                                           "AddAssassinationTarget(" + ref(leader) + ")",
                                            std::string("GiveNamedUnitMoveOrder(\"Leader\", \"point1\")"),
                                            guard, calm, kClock}));
   auto killOther = [&] {
