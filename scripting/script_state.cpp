@@ -6,6 +6,7 @@
 #include "scripting/host.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
+#include "scripting/text.hpp"
 
 namespace bs {
 
@@ -54,7 +55,7 @@ Function* ScriptState::NameTable::find(std::string_view name) {
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Entry& e = slots_[i];
     if (e.hash == 0) return nullptr;
-    if (e.hash == h && e.name == name) return &e.fn;
+    if (e.hash == h && sameText(e.name, name)) return &e.fn;
   }
 }
 

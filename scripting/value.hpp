@@ -56,6 +56,13 @@ class UnitHandle {
   Value get(std::string_view key) const;
   [[noreturn]] void set(std::string_view key, const Value& value) const;
 
+  // Reading `key` of "no unit" is a script error.
+  void require(std::string_view key) const {
+    if (!valid()) [[unlikely]]
+      noUnit(key);
+  }
+  [[noreturn]] static void noUnit(std::string_view key);
+
   // "[Unit '<id>' side:<side> spawnId:'<spawnId>']"
   std::string str() const;
   void appendTo(std::string& out) const;
@@ -65,7 +72,6 @@ class UnitHandle {
   }
 
  private:
-  void require(std::string_view key) const;
   Host* host_ = nullptr;
   std::uint32_t id_ = 0;
 };
