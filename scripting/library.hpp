@@ -55,7 +55,7 @@ class Library {
   void CancelTimer(TimerRecord record);
   void CancelAllTimers();
   void Tul_Timer(double t);
-  std::size_t pendingTimers() const { return heap_.size(); }
+  std::size_t pendingTimers() const { return heap_.size() - (runningAtRoot_ ? 1 : 0); }
 
   // ---- log ----
   void print(Args args);
@@ -166,13 +166,15 @@ class Library {
   std::uint32_t newTimer(const Value& delay, Function fn);  // checks, then a record not yet queued
   TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
-  // The queue is a binary min-heap over (due time, serial); each slot knows its place in it, so a
+  // The queue is a min-heap over (due time, serial); each slot knows its place in it, so a
   // record is cancelled by its handle in O(log n) without a scan.
   void heapPlace(std::size_t pos, const QueueEntry& e);
+  std::size_t earliestChild(std::size_t pos) const;
   void siftUp(std::size_t pos, QueueEntry e);
   void siftDown(std::size_t pos, QueueEntry e);
   void heapRemove(std::size_t pos);
   void heapPopFront();
+  void settle();
   int countEnemies();
   void logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit);
   template <class... P>
@@ -185,6 +187,10 @@ class Library {
   std::vector<QueueEntry> heap_;
   std::deque<TimerSlot> slots_;
   std::vector<std::uint32_t> heapPos_;  // per slot: its place in heap_, kNotQueued when not queued
+  // While a callback runs, its own entry may still stand at the root, already out of the queue: the
+  // first record the callback adds takes its place with one sift down (a re-arming timer is the
+  // commonest step of all), and anything else that reads the heap first takes it out (settle()).
+  bool runningAtRoot_ = false;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
 

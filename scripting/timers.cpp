@@ -12,7 +12,14 @@ Library::Library(Host& host, RandomSource& random) : host_(host), random_(random
   armyBalanceSystem_level = host_.GetPlayerCastleLevel();
 }
 
+void Library::settle() {
+  if (!runningAtRoot_) return;
+  runningAtRoot_ = false;
+  heapPopFront();
+}
+
 void Library::announceFront() {
+  settle();
   if (!heap_.empty()) host_.ScriptSetNextTimer(heap_.front().time);
 }
 
@@ -26,15 +33,30 @@ void Library::freeSlot(std::uint32_t slot) {
 }
 
 // ---- the heap ----
+// Four children a node: half the depth of a binary heap, and the four are read side by side, so a step
+// waits on fewer loads in a row.
+
+namespace {
+constexpr std::size_t kArity = 4;
+}
 
 void Library::heapPlace(std::size_t pos, const QueueEntry& e) {
   heap_[pos] = e;
   heapPos_[e.slot] = static_cast<std::uint32_t>(pos);
 }
 
+// The earliest of the children of `pos` (there is at least one).
+std::size_t Library::earliestChild(std::size_t pos) const {
+  const std::size_t first = kArity * pos + 1;
+  const std::size_t end = std::min(first + kArity, heap_.size());
+  std::size_t best = first;
+  for (std::size_t c = first + 1; c < end; ++c) best = heap_[c].before(heap_[best]) ? c : best;
+  return best;
+}
+
 void Library::siftUp(std::size_t pos, QueueEntry e) {
   while (pos > 0) {
-    const std::size_t parent = (pos - 1) / 2;
+    const std::size_t parent = (pos - 1) / kArity;
     if (!e.before(heap_[parent])) break;
     heapPlace(pos, heap_[parent]);
     pos = parent;
@@ -44,10 +66,8 @@ void Library::siftUp(std::size_t pos, QueueEntry e) {
 
 void Library::siftDown(std::size_t pos, QueueEntry e) {
   const std::size_t n = heap_.size();
-  for (;;) {
-    std::size_t child = 2 * pos + 1;
-    if (child >= n) break;
-    if (child + 1 < n && heap_[child + 1].before(heap_[child])) ++child;
+  while (kArity * pos + 1 < n) {
+    const std::size_t child = earliestChild(pos);
     if (!heap_[child].before(e)) break;
     heapPlace(pos, heap_[child]);
     pos = child;
@@ -60,24 +80,21 @@ void Library::heapRemove(std::size_t pos) {
   const QueueEntry last = heap_.back();
   heap_.pop_back();
   if (pos == heap_.size()) return;
-  if (pos > 0 && last.before(heap_[(pos - 1) / 2]))
+  if (pos > 0 && last.before(heap_[(pos - 1) / kArity]))
     siftUp(pos, last);
   else
     siftDown(pos, last);
 }
 
-// Taking the earliest record: the hole at the root goes down to a leaf along the earlier child (one
-// comparison a level), then the last entry rises from there, which is rarely more than a step.
+// Taking the earliest record: the hole at the root goes down to a leaf along the earliest child, then
+// the last entry rises from there, which is rarely more than a step.
 void Library::heapPopFront() {
   const QueueEntry last = heap_.back();
   heap_.pop_back();
-  const std::size_t n = heap_.size();
-  if (n == 0) return;
+  if (heap_.empty()) return;
   std::size_t pos = 0;
-  for (;;) {
-    std::size_t child = 2 * pos + 1;
-    if (child >= n) break;
-    if (child + 1 < n) child += static_cast<std::size_t>(heap_[child + 1].before(heap_[child]));
+  while (kArity * pos + 1 < heap_.size()) {
+    const std::size_t child = earliestChild(pos);
     heapPlace(pos, heap_[child]);
     pos = child;
   }
@@ -118,8 +135,13 @@ TimerRecord Library::enqueue(std::uint32_t slot) {
   const TimerSlot& s = slots_[slot];
   // A NaN due time is kept as never due: it would otherwise order nowhere and hold up the queue.
   const QueueEntry e{s.time != s.time ? HUGE_VAL : s.time, s.serial, slot};
-  heap_.emplace_back();
-  siftUp(heap_.size() - 1, e);
+  if (runningAtRoot_) {
+    runningAtRoot_ = false;
+    siftDown(0, e);
+  } else {
+    heap_.emplace_back();
+    siftUp(heap_.size() - 1, e);
+  }
   announceFront();
   return TimerRecord{slot, e.serial};
 }
@@ -131,6 +153,7 @@ void Library::AddVisualTimer(Args args) {
 
 void Library::CancelTimer(const Value& fnOrNil) {
   if (!fnOrNil.isFunction()) return;
+  settle();
   const Function fn = fnOrNil.asFunction();
   // By its contract a scan: every pending record of the function goes.
   std::vector<std::uint32_t> matched;
@@ -152,11 +175,12 @@ void Library::CancelTimer(const Value& fnOrNil) {
   for (std::uint32_t slot : matched) freeSlot(slot);
   heap_.resize(kept);
   for (std::size_t i = 0; i < kept; ++i) heapPos_[heap_[i].slot] = static_cast<std::uint32_t>(i);
-  for (std::size_t i = kept / 2; i-- > 0;) siftDown(i, heap_[i]);
+  for (std::size_t i = std::min(kept, kept / kArity + 1); i-- > 0;) siftDown(i, heap_[i]);
 }
 
 void Library::CancelTimer(TimerRecord record) {
   if (!record || record.slot >= slots_.size()) return;
+  settle();
   const TimerSlot& s = slots_[record.slot];
   // A record that ran, was cancelled or whose slot now holds a later record is not pending.
   if (s.serial != record.serial || heapPos_[record.slot] == kNotQueued) return;
@@ -165,16 +189,19 @@ void Library::CancelTimer(TimerRecord record) {
 }
 
 void Library::CancelAllTimers() {
+  settle();
   for (const QueueEntry& e : heap_) freeSlot(e.slot);
   heap_.clear();
 }
 
 void Library::Tul_Timer(double t) {
+  settle();
   while (!heap_.empty() && heap_.front().time <= t) {
     const std::uint32_t slot = heap_.front().slot;
     // The record is out of the queue before its callback runs, so cancelling it from there finds
-    // nothing; its slot is not reused until the callback has returned (slots never move).
-    heapPopFront();
+    // nothing; its slot is not reused until the callback has returned (slots never move). Its entry
+    // stays at the root for the callback's first AddTimer to take over.
+    runningAtRoot_ = true;
     heapPos_[slot] = kNotQueued;
     struct Release {
       Library& lib;
@@ -183,6 +210,7 @@ void Library::Tul_Timer(double t) {
     } release{*this, slot};
     const TimerSlot& s = slots_[slot];
     s.fn(Args(s.params));
+    settle();
   }
   announceFront();
 }

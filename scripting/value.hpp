@@ -220,6 +220,14 @@ class Value {
 // Appends a number as the log writes it: whole numbers without a decimal point, others in the shortest
 // form of at most 14 significant digits.
 void appendNumber(std::string& out, double n);
+// Sides, counts and levels: one digit, the commonest case of all, written without a call.
+inline void appendNumber(std::string& out, int n) {
+  if (n >= 0 && n < 10) {
+    out += static_cast<char>('0' + n);
+    return;
+  }
+  appendNumber(out, static_cast<double>(n));
+}
 std::string numberString(double n);
 
 // ---- conversions between Values and the typed parameters of callbacks -------------------------------
