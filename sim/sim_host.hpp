@@ -220,11 +220,11 @@ class SimHost final : public RecordingHost {
   UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
   UnitList act_GetUnitsWithSpawnId(Text spawnId) override;
   UnitList act_GetUnitsInTrigger(Text trigger, Any side) override;
-  std::string act_GetUnitId(Unit unit) override;
+  Text act_GetUnitId(Unit unit) override;
   Num act_GetUnitSide(Unit unit) override;
   Num act_GetUnitHealth(Unit unit) override;
   bool act_GetUnitHidden(Unit unit) override;
-  std::string act_GetUnitSpawnId(Unit unit) override;
+  Text act_GetUnitSpawnId(Unit unit) override;
   bool act_GetUnitIsTitan(Unit unit) override;
 
   void act_GiveNamedUnitMoveOrder(Text spawnId, Text target) override;
