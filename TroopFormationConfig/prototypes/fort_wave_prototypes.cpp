@@ -52,10 +52,12 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
       {"FortWaves3", kFortWaves3},
       {"FortWaves4", kFortWaves3},
       {"FortWaves5", kFortWaves3},
-      // No bar and no protect rule, the circle only marks the place; a 240 s clock.
+      // No bar, no protect rule and no wave at the battle start; the circle only marks the place, and a
+      // 240 s clock runs.
       {"egoskelFortWaves1",
        {.levels = FortLevels::Castle,
         .circle = true,
+        .firstWave = std::nullopt,
         .clock = 240,
         .introLine = kIntro,
         .firstLine = FortLine{kGuard, "TXT_FORTWAVES1_WAVE1"},
