@@ -53,6 +53,7 @@ struct FortCase {
   S byDeath;    // "<death> <operation>", deaths 1 to 17
   S preview;
 };
+void PrintTo(const FortCase& c, std::ostream* os) { *os << c.level; }
 
 // Castle level 12 gives the castle-scaled members level 9; site level 12 gives the sites level 10.
 S wavesAt(double lvl, const char* p2, const char* p3, const char* p4, std::initializer_list<int> deaths,
@@ -183,6 +184,7 @@ struct SiteLevel {
   double site;
   double army;
 };
+void PrintTo(const SiteLevel& c, std::ostream* os) { *os << "site level " << c.site; }
 class FortSiteLevel : public ::testing::TestWithParam<SiteLevel> {};
 
 TEST_P(FortSiteLevel, EveryWaveComesAtTheLevelOfTheSite) {
@@ -207,6 +209,7 @@ struct ProtectCase {
   const char* level;
   bool rule;
 };
+void PrintTo(const ProtectCase& c, std::ostream* os) { *os << c.level; }
 class FortProtect : public ::testing::TestWithParam<ProtectCase> {};
 
 // Every defender in "protect" shows the line and schedules a defeat, also once the battle is winnable;

@@ -18,6 +18,7 @@ struct CastleLevel {
   double castle;
   double army;
 };
+void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " << c.castle; }
 class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
 
 TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {

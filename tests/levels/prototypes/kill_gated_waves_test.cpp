@@ -28,6 +28,7 @@ struct DefenceCase {
   int first, second, third;
   double over;
 };
+void PrintTo(const DefenceCase& c, std::ostream* os) { *os << c.level; }
 
 class DefenceWaves : public ::testing::TestWithParam<DefenceCase> {};
 
