@@ -136,7 +136,7 @@ void FortWaveLevel::onUnitDestroyed(UnitHandle unit) {
           AddTimer(1, &FortWaveLevel::SpawnTitan);
           break;
         case FortStep::Warning:
-          PlayVFX("PA_SpawnReinforcement", s.request.group);
+          PlayVFX("PA_SpawnReinforcement", s.locator);
           break;
       }
     }
@@ -188,7 +188,7 @@ const std::vector<std::pair<std::string, FortWaves>>& siteMembers() {
         .glows = true,
         .thresholds = {{4, {wave("rand2", FortLevel::Army1), kWinnable}},
                        {6, {wave("rand3")}},
-                       {11, {wave("rand4"), {FortStep::Titan}}}},
+                       {11, {wave("rand4"), kTitan}}},
         .starting = {{"start", FortLevel::Army2, true}},
         .preview = {{"start", FortLevel::Army2},
                     {"rand2"},

@@ -49,10 +49,11 @@ struct FortStep {
     Winnable,    // the host's victory rule holds again
     Titan,       // "titan" at Titan now
     TitanLater,  // SpawnTitan 1 s later
-    Warning,     // the arrival warning at `request.group`, a locator
+    Warning,     // the arrival warning at `locator`
   } kind = Wave;
   FortRequest request{};
   FortLine line{};
+  std::string locator{};
 };
 
 namespace fort {
@@ -60,7 +61,10 @@ inline FortStep wave(std::string group, FortLevel at = FortLevel::Army) {
   return {FortStep::Wave, {std::move(group), at}};
 }
 inline FortStep line(const char* portrait, const char* key) { return {FortStep::Line, {}, {portrait, key}}; }
+inline FortStep warning(const char* locator) { return {FortStep::Warning, {}, {}, locator}; }
 inline const FortStep kWinnable{FortStep::Winnable};
+inline const FortStep kTitan{FortStep::Titan};
+inline const FortStep kTitanInOneSecond{FortStep::TitanLater};
 }  // namespace fort
 
 struct FortThreshold {
