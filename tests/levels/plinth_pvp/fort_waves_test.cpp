@@ -12,12 +12,8 @@ namespace bs::testing::fortwaves {
 namespace {
 
 using story::group;
-using story::line;
-using story::num;
 using story::onMap;
 using story::ops;
-using story::respawn;
-using story::spawn;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -221,7 +217,7 @@ TEST_P(FortProtect, ADefenderReachingTheCentreLosesTheBattleThreeSecondsLater) {
   b.advance(2);                       // past the first line
   story::killN(b, "[START]fort", 4);  // winnable by now where the member has the rule
   std::size_t mark = b.mark();
-  b.enter("protect", story::attacker(b));
+  b.enter("protect", attacker(b));
   EXPECT_THAT(ops(b, mark), IsEmpty());
   mark = b.mark();
   const double t0 = b.now();
@@ -299,7 +295,7 @@ TEST(FortWaves, Hordes_BringsTheTitanOnlyWithTheLastWave) {
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
   story::killN(b, "[START]fort", 10);
-  EXPECT_EQ(story::count(ops(b, mark), spawn("titan", 25)), 0);
+  EXPECT_EQ(count(ops(b, mark), spawn("titan", 25)), 0);
   mark = b.mark();
   story::killOne(b, "[START]fort");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{spawn("rand4", 18), spawn("titan", 25)}));

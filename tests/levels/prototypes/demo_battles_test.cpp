@@ -12,9 +12,7 @@ namespace {
 using story::group;
 using story::onMap;
 using story::ops;
-using story::spawn;
 using story::timedOps;
-using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -42,14 +40,14 @@ TEST(RangerE3Demo, TheFirstKillsLightTheWayAndEachAreaAnswersItsFirstAttackerOnc
   story::killN(b, "startMilitia", 2);
   // The trap, reached before its circle shows, springs at once; its circle still comes at the third death.
   b.enter("trap", b.units("startMilitia").front());
-  b.enter("trap", story::attacker(b));
-  b.enter("trap", story::attacker(b));
+  b.enter("trap", attacker(b));
+  b.enter("trap", attacker(b));
   story::killN(b, "startMilitia", 2);
-  b.enter("beginCharge", story::attacker(b));
+  b.enter("beginCharge", attacker(b));
   b.advance(1);
   const double t0 = b.now();
   const std::size_t arrival = b.mark();
-  b.enter("playerSpawnIn", story::attacker(b));
+  b.enter("playerSpawnIn", attacker(b));
   b.advance(3);
   EXPECT_THAT(
       ops(b, mark),
@@ -96,7 +94,7 @@ TEST(RangerE3Demo, TheSecondActRemovesThePlayersUnitsAndTheSixteenthDeathWins) {
   }
   EXPECT_EQ(killedAt12, 4);
   EXPECT_EQ(killedAt22, 1);
-  EXPECT_EQ(story::count(timeline, "ReturnCamera()"), 0);
+  EXPECT_EQ(count(timeline, "ReturnCamera()"), 0);
 
   story::killN(b, "startMilitia", 4);
   EXPECT_FALSE(b.outcome().has_value());
@@ -137,8 +135,8 @@ TEST(brimo_demo, GivesTwelveSpellsAndTheAreaBringsSkeletonsUnderAVolley) {
   mark = b.mark();
   b.enter("TriggerSpawns", b.units("start").front());
   const double t0 = b.now();
-  b.enter("TriggerSpawns", story::attacker(b));
-  b.enter("TriggerSpawns", story::attacker(b));
+  b.enter("TriggerSpawns", attacker(b));
+  b.enter("TriggerSpawns", attacker(b));
   b.advance(6);
   S expected;
   for (int k = 1; k <= 5; ++k) expected.push_back("1 " + warning("skele" + std::to_string(k)));
@@ -174,7 +172,7 @@ TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
   story::killN(b, "start", 25);
-  EXPECT_EQ(story::count(ops(b, mark), "SetWinnable(true)"), 0);
+  EXPECT_EQ(count(ops(b, mark), "SetWinnable(true)"), 0);
   mark = b.mark();
   story::killOne(b, "start");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetWinnable(true)"}));
@@ -203,8 +201,8 @@ TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
                                                give("Fireball", 25), give("Freeze", 25), give("Freeze", 25),
                                                give("Lightning", 25), give("Lightning", 25)}));
   mark = b.mark();
-  b.enter("TriggerSpawns", story::attacker(b));
-  b.enter("TriggerSpawns", story::attacker(b));
+  b.enter("TriggerSpawns", attacker(b));
+  b.enter("TriggerSpawns", attacker(b));
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SpawnUnitsInternal(\"skelspawn\", false, -1, 0, true)"}));
   story::killN(b, "*", 13);
   b.advance(30);

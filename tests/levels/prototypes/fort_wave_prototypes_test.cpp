@@ -30,7 +30,7 @@ TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed)
   story::killN(b, "[START]fort", 4);
   const double lvl = GetParam().army;
   EXPECT_THAT(plinth::spawnsOf(b, 0),
-              ElementsAreArray(S{"rand1@" + story::num(lvl) + " again", "rand2@" + story::num(lvl)}));
+              ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
   for (const char* level :
        {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
     EXPECT_THAT(plinth::previewOf(level, o.host), IsEmpty()) << level;

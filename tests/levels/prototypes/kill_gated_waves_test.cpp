@@ -12,10 +12,8 @@ namespace bs::testing::prototypes {
 namespace {
 
 using story::group;
-using story::num;
 using story::onMap;
 using story::ops;
-using story::spawn;
 using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -41,7 +39,7 @@ TEST_P(DefenceWaves, BringTheirGroupsAtTheirCountsUnderTheirBar) {
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)"}));
   std::size_t mark = b.mark();
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_THAT(ops(b, mark), ElementsAreArray(S{story::line("TXT_DEFENSE_SKEL_INTRO")}));
+  EXPECT_THAT(ops(b, mark), ElementsAreArray(S{line("TXT_DEFENSE_SKEL_INTRO")}));
   mark = b.mark();
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(
@@ -53,7 +51,7 @@ TEST_P(DefenceWaves, BringTheirGroupsAtTheirCountsUnderTheirBar) {
   for (int k = 1; k <= 14; ++k) {
     mark = b.mark();
     story::killOne(b, "[START]skel");
-    if (k == 2) b.kill(story::attacker(b));  // the player's losses count nothing
+    if (k == 2) b.kill(attacker(b));  // the player's losses count nothing
     for (const std::string& op : ops(b, mark)) got.push_back(std::to_string(k) + " " + op);
   }
   EXPECT_THAT(got, ElementsAreArray(S{std::to_string(c.first) + " " + spawn("spawn1", 0),
@@ -90,7 +88,7 @@ TEST(DefenceWaves, OnlyTheThirdGroupGivesTheVictoryBack) {
   ASSERT_TRUE(won.outcome().has_value());
   EXPECT_EQ(won.outcome()->kind, sim::Outcome::Kind::Victory);
   EXPECT_TRUE(won.defenders().empty());
-  EXPECT_EQ(story::count(ops(won), spawn("spawn3", 0)), 1);
+  EXPECT_EQ(count(ops(won), spawn("spawn3", 0)), 1);
 }
 
 // ---- NewWaves ---------------------------------------------------------------------------------------
@@ -162,7 +160,7 @@ TEST(NewWaves, TheIntroCameraLocksAgainAndALateEndKeepsFightLocked) {
   b.cameraFinished("CAMERA_INTRO");
   b.runUntil(60);
   EXPECT_FALSE(b.fight());
-  EXPECT_EQ(story::count(ops(b, mark), "EnableCameraControl(true)"), 0);
+  EXPECT_EQ(count(ops(b, mark), "EnableCameraControl(true)"), 0);
 }
 
 TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
@@ -212,9 +210,9 @@ S holdTheCentre(const char* level) {
   if (!b.fight()) return {};
   for (int k = 1; k <= 7; ++k) {
     story::killOne(b, "rand*");
-    if (k == 4) b.kill(story::attacker(b));
+    if (k == 4) b.kill(attacker(b));
   }
-  b.enter("protect", story::attacker(b));
+  b.enter("protect", attacker(b));
   b.enter("protect", b.units("rand*").front());
   b.advance(1);
   b.enter("protect", b.units("rand*").back());
@@ -227,8 +225,8 @@ S holdTheCentre(const char* level) {
 TEST(Grindable1, PlaysTheHoldTheCentreBattleCallForCall) {
   const S centre = holdTheCentre("SP_21");
   EXPECT_THAT(holdTheCentre("Grindable1"), ElementsAreArray(centre));
-  EXPECT_THAT(centre, ContainsInOrder(S{"0 " + story::respawn("rand3", 11), "0 SetWinnable(true)",
-                                        "0 " + story::line("TXT_SP21_2"), "3 Lose()", "Lose"}));
+  EXPECT_THAT(centre, ContainsInOrder(S{"0 " + respawn("rand3", 11), "0 SetWinnable(true)",
+                                        "0 " + line("TXT_SP21_2"), "3 Lose()", "Lose"}));
   EXPECT_THAT(plinth::previewOf("Grindable1"), IsEmpty());
 }
 
