@@ -20,11 +20,17 @@ class T_2 final : public Level {
   void createStartingTroops(bool forPlinthInspector) {
     Rank = GetPlayerCastleLevel();
     if (Rank <= 3) {
-      Army1 = 1, Army = 1, SpellLevel = 1;
+      Army1 = 1;
+      Army = 1;
+      SpellLevel = 1;
     } else if (Rank == 4) {
-      Army1 = 3, Army = 3, SpellLevel = 2;
+      Army1 = 3;
+      Army = 3;
+      SpellLevel = 2;
     } else {
-      Army1 = 4, Army = 4, SpellLevel = 4;
+      Army1 = 4;
+      Army = 4;
+      SpellLevel = 4;
     }
     SpawnUnits("start1", Army1);
     if (forPlinthInspector) SpawnUnits("start1", Army1);

@@ -5,6 +5,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -24,13 +25,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
 void toBattle(sim::Battle& b) {
   b.deploy();
   ASSERT_TRUE(b.fight()) << b.trace().text();
@@ -82,7 +76,8 @@ TEST(CaptureTheElderStone, OnlyTheFirstPlayerDeathShowsItsLine) {
   const std::size_t mark = b.mark();
   b.kill(b.attackers().front());
   b.kill(b.attackers().front());
-  EXPECT_THAT(only(b, mark, {"ShowDialog", "SpawnUnitsInternal"}), ElementsAreArray(S{line("TXT_CTES_1B")}));
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialog", "SpawnUnitsInternal"}),
+              ElementsAreArray(S{line("TXT_CTES_1B")}));
 }
 
 class FatalArea : public ::testing::TestWithParam<const char*> {};
@@ -94,13 +89,13 @@ TEST_P(FatalArea, AnAttackerInDeadCostsTheArmyAndTheBattleWhileAnEnemyThereChang
   toBattle(b);
   std::size_t mark = b.mark();
   b.enter("dead", b.units("Enemy").front());
-  EXPECT_THAT(only(b, mark, {"ShowDialog", "KillUnit"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialog", "KillUnit"}), IsEmpty());
   const std::size_t soldiers = b.attackers().size();
   b.enter("dead", attacker(b));
-  const S calls = only(b, mark, {"ShowDialog", "KillUnit"});
+  const S calls = callsOf(b, mark, {"ShowDialog", "KillUnit"});
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0], line("TXT_TOOFAR"));
-  EXPECT_EQ(only(b, mark, {"KillUnit"}).size(), soldiers);
+  EXPECT_EQ(callsOf(b, mark, {"KillUnit"}).size(), soldiers);
   EXPECT_TRUE(b.attackers().empty());
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
@@ -114,7 +109,7 @@ TEST(CaptureTheElderStone, TheFatalAreasKillsBeingTheFirstDeathsQueueTheirLineBe
   toBattle(b);
   const std::size_t mark = b.mark();
   b.enter("dead", attacker(b));
-  EXPECT_THAT(only(b, mark, {"ShowDialog"}), ElementsAreArray(S{line("TXT_TOOFAR"), line("TXT_CTES_1B")}));
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialog"}), ElementsAreArray(S{line("TXT_TOOFAR"), line("TXT_CTES_1B")}));
 }
 
 TEST(CaptureTheElderStone2, TheRestartLineShowsOnlyOnARestartedBattle) {
@@ -135,18 +130,18 @@ TEST(CaptureTheElderStone2, FiveKillsNeverMakeItWinnableAndAfterTheSixthVictoryC
   sim::Battle b("CaptureTheElderStone2", onMap({group("Enemy", 6)}));
   toBattle(b);
   EXPECT_THAT(
-      only(b, 0,
-           {"SetBattleTimeoutTime", "SetWinnable", "SetMultipleUnitSelectionButtonEnabled",
-            "SetAutoOrdersButtonEnabled", "SetStandGuardButtonEnabled", "DisableNecromancer",
-            "SetVictoryBarEnabled"}),
+      callsOf(b, 0,
+              {"SetBattleTimeoutTime", "SetWinnable", "SetMultipleUnitSelectionButtonEnabled",
+               "SetAutoOrdersButtonEnabled", "SetStandGuardButtonEnabled", "DisableNecromancer",
+               "SetVictoryBarEnabled"}),
       ContainsInOrder(S{"SetBattleTimeoutTime(150)", "SetWinnable(false)",
                         "SetMultipleUnitSelectionButtonEnabled(false)", "SetAutoOrdersButtonEnabled(false)",
                         "SetStandGuardButtonEnabled(false)", "DisableNecromancer(true)"}));
-  EXPECT_THAT(only(b, 0, {"SetVictoryBarEnabled"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, 0, {"SetVictoryBarEnabled"}), IsEmpty());
   killN(b, "Enemy", 5);
   b.kill(b.attackers().front());  // player deaths are not counted
   b.advance(30);
-  EXPECT_THAT(only(b, 0, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(false)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(false)"}));
   killOne(b, "Enemy");
   const double t6 = b.now();
   b.advance(1.9);
@@ -168,7 +163,7 @@ TEST(ChargeAttacks, EnemyDeathsOneThreeAndFiveRespawnTheFourGroupsAndTheHostWins
   b.kill(b.attackers().front());  // a player death brings nothing
   EXPECT_THAT(ops(b, mark), IsEmpty());
   for (int i = 0; i < 6; ++i) killOne(b, "militia1*");
-  EXPECT_THAT(only(b, mark, {"SpawnUnitsInternal"}),
+  EXPECT_THAT(callsOf(b, mark, {"SpawnUnitsInternal"}),
               ElementsAreArray(
                   S{respawn("rand1", 5), respawn("rand4", 5), respawn("rand3", 5), respawn("rand2", 5)}));
   while (!b.defenders().empty()) b.kill(b.defenders().front());

@@ -8,6 +8,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -25,13 +26,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
 std::string brendon(const std::string& key) { return story::line(key, "talkingheads/full/brendon"); }
 
 // ---- HeroSpawning ----------------------------------------------------------------------------------
@@ -73,12 +67,12 @@ TEST(HeroSpawning, TheFirstUnitOfEitherSideInTrigger1ReleasesEveryHeldEnemyOnce)
   sim::Battle b("HeroSpawning", heroField());
   b.deploy();
   ASSERT_TRUE(b.fight());
-  EXPECT_EQ(only(b, 0, {"SetUnitStandGuard"}).size(), 5u);
+  EXPECT_EQ(callsOf(b, 0, {"SetUnitStandGuard"}).size(), 5u);
   for (UnitHandle u : b.defenders()) EXPECT_TRUE(b.host().unit(u)->standGuard);
   const std::size_t mark = b.mark();
   b.enter("trigger1", b.defenders().front());
   b.enter("trigger1", attacker(b));
-  EXPECT_EQ(only(b, mark, {"SetUnitStandGuard"}).size(), 5u);
+  EXPECT_EQ(callsOf(b, mark, {"SetUnitStandGuard"}).size(), 5u);
   for (UnitHandle u : b.defenders()) EXPECT_FALSE(b.host().unit(u)->standGuard);
 }
 
@@ -152,7 +146,7 @@ TEST(LargeScaleBattle_2, TheHeldGroupsGoFreeThreeFiveAndTenSecondsIntoTheBattle)
                                          spawn("spawn4", 25), spawn("spawn5", 5)}));
   ASSERT_TRUE(b.fight());
   const double t0 = b.now();
-  EXPECT_THAT(only(b, 0, {"SetPanningCamera"}), ElementsAreArray(S{cam, cam}));
+  EXPECT_THAT(callsOf(b, 0, {"SetPanningCamera"}), ElementsAreArray(S{cam, cam}));
   b.advance(11);
   S releases;
   for (const std::string& op : timedOps(b, 0, t0, {"SetUnitStandGuard"}))

@@ -5,6 +5,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -21,20 +22,6 @@ using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
-
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
-S errors(const sim::Battle& b) {
-  S out;
-  for (const sim::TraceEntry& e : b.trace().entries())
-    if (e.kind == sim::TraceEntry::Kind::Error) out.push_back(e.text);
-  return out;
-}
 
 // ---- Void_1 ----------------------------------------------------------------------------------------
 
@@ -54,10 +41,10 @@ TEST(Void_1, TheUndefinedSecondWaveRaisesTheFixedErrorAfterEverythingElseAtTheSt
   EXPECT_THAT(b.trace().lines(),
               ContainsInOrder(S{"> onLevelStart()", "SetBattleTimeoutTime(300, 0)",
                                 "! error in onLevelStart: AddTimer requires a function to be passed"}));
-  EXPECT_THAT(errors(b),
+  EXPECT_THAT(scriptErrorLines(b),
               ElementsAreArray(S{"! error in onLevelStart: AddTimer requires a function to be passed"}));
   b.advance(30);
-  EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}),
+  EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}),
               ::testing::Not(::testing::Contains(::testing::HasSubstr("FinalWave"))));
   EXPECT_EQ(b.scriptErrors(), 1);
 }
@@ -127,11 +114,11 @@ TEST(WindingRoad, ALoneUnitAtAPollBringsItsAreasAmbushOnceAndTwoTogetherBringNot
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)"}));
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_EQ(only(b, 0, {"ScriptShowMessageBox"}).size(), 1u);
-  EXPECT_THAT(only(b, 0, {"ScriptShowMessageBox"})[0],
+  EXPECT_EQ(callsOf(b, 0, {"ScriptShowMessageBox"}).size(), 1u);
+  EXPECT_THAT(callsOf(b, 0, {"ScriptShowMessageBox"})[0],
               ::testing::StartsWith("ScriptShowMessageBox(\"Objective\", "));
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(only(b, 0, {"AddTargetCircle", "SetBattleTimeoutTime"}),
+  EXPECT_THAT(callsOf(b, 0, {"AddTargetCircle", "SetBattleTimeoutTime"}),
               ElementsAreArray(S{"AddTargetCircle(\"Area14\")", "AddTargetCircle(\"Area7\")",
                                  "AddTargetCircle(\"Area5\")", "SetBattleTimeoutTime(600, 0)"}));
   const auto army = b.attackers();
@@ -142,7 +129,7 @@ TEST(WindingRoad, ALoneUnitAtAPollBringsItsAreasAmbushOnceAndTwoTogetherBringNot
   b.leave("Area14", army[3]);
   b.enter("Area2", army[4]);  // not an ambush area
   b.advance(5);
-  EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("Spawnarea5", -1)}));
+  EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("Spawnarea5", -1)}));
   b.advance(20);  // still alone there: asked again, brought once
   EXPECT_EQ(b.units("Spawnarea5").size(), 2u);
   EXPECT_TRUE(b.units("Spawnarea7").empty());
@@ -216,7 +203,7 @@ TEST(WindingRoad2, TheFirstAttackerAtArea1FreesTheCaptivesUnderSixFireballs) {
   const std::size_t mark = b.mark();
   b.enter("Area1", attacker(b));
   b.enter("Area1", b.attackers().back());
-  EXPECT_THAT(only(b, mark, {"SpawnUnitsInternal", "ClearTargetCircles", "SwitchSide", "CastSpell"}),
+  EXPECT_THAT(callsOf(b, mark, {"SpawnUnitsInternal", "ClearTargetCircles", "SwitchSide", "CastSpell"}),
               ElementsAreArray(
                   S{spawn("Spawn4", 6), "ClearTargetCircles()",
                     "SwitchSide(" + sim::traceValue(Value(captives[0])) + ", 0)",

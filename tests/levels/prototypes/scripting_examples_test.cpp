@@ -9,6 +9,7 @@
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
 #include "tests/support/scenario_play.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -24,17 +25,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
-S logSince(sim::Battle& b, std::size_t from) {
-  const auto& log = b.host().log();
-  return S(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
-}
 std::string box(const std::string& title, const std::string& text) {
   return "ScriptShowMessageBox(\"" + title + "\", \"" + text + "\")";
 }
@@ -57,10 +47,10 @@ TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCan
               ::testing::Contains("UNIT AT START 1 : [Unit 'Militia' side:1 spawnId:'garrison[START]']"));
   EXPECT_THAT(b.host().log(),
               ::testing::Contains("STAND GROUND: [Unit 'Militia' side:1 spawnId:'garrison[START]']"));
-  const S held = only(b, 0, {"SetUnitStandGuard"});
+  const S held = callsOf(b, 0, {"SetUnitStandGuard"});
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(b.host().unit(b.units("garrison*").front())->standGuard, true);
-  EXPECT_THAT(only(b, 0, {"SetDisplayTimer", "SetWinnable", "ShowDialog"}),
+  EXPECT_THAT(callsOf(b, 0, {"SetDisplayTimer", "SetWinnable", "ShowDialog"}),
               ElementsAreArray(S{"SetDisplayTimer(0, 0)", "SetWinnable(false)", "SetDisplayTimer(15, 0)"}));
   // A unit of side 2 walks in: "Defender" in the log, but only side 1 gets the line.
   const std::size_t logMark = b.host().log().size();
@@ -68,7 +58,7 @@ TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCan
   b.enter("trigger1", b.units("pikes*").front());
   EXPECT_THAT(logSince(b, logMark), ContainsInOrder(S{"trigger 1 entered by Militia Defender",
                                                       "trigger 1 entered by Pikeman Defender"}));
-  EXPECT_THAT(only(b, mark, {"ShowDialog"}),
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialog"}),
               ElementsAreArray(S{"ShowDialog(\"Defender\", \"defender entered trigger1\")"}));
 }
 
@@ -78,17 +68,17 @@ TEST(ScriptTest, AWelcomeBoxStillOpenAtFightMakesTheChainRunAhead) {
   ASSERT_TRUE(b.fight());  // the welcome box is still open
   std::size_t mark = b.mark();
   b.boxClose();  // closes the welcome box, yet runs the chain's pending callback
-  EXPECT_THAT(only(b, mark, {"ScriptShowMessageBox"}),
+  EXPECT_THAT(callsOf(b, mark, {"ScriptShowMessageBox"}),
               ElementsAreArray(S{box("Testing some more", "Patronising tutorial message goes here?")}));
   mark = b.mark();
   b.boxClose();  // the chain's first box: the third opens while the second is still showing
-  EXPECT_THAT(only(b, mark, {"ScriptShowMessageBox"}),
+  EXPECT_THAT(callsOf(b, mark, {"ScriptShowMessageBox"}),
               ElementsAreArray(S{box("And finally...", "Some more text...")}));
   mark = b.mark();
   b.boxClose();
   b.boxClose();
   b.boxClose();  // nothing is left open: no callback, no error
-  EXPECT_THAT(only(b, mark, {"ScriptShowMessageBox"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, mark, {"ScriptShowMessageBox"}), IsEmpty());
   EXPECT_EQ(b.scriptErrors(), 0);
 }
 
@@ -97,13 +87,13 @@ TEST(ScriptTest, WithTheWelcomeBoxClosedTheChainShowsOneBoxAtATime) {
   b.deploy();
   b.boxClose();
   ASSERT_TRUE(b.fight());
-  S boxes = only(b, 0, {"ScriptShowMessageBox"});
+  S boxes = callsOf(b, 0, {"ScriptShowMessageBox"});
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes.back(), box("Testing 1 2 3", "This is a test dialog"));
   b.boxClose();
   b.boxClose();
   b.boxClose();
-  boxes = only(b, 0, {"ScriptShowMessageBox"});
+  boxes = callsOf(b, 0, {"ScriptShowMessageBox"});
   EXPECT_THAT(S(boxes.begin() + 2, boxes.end()),
               ElementsAreArray(S{box("Testing some more", "Patronising tutorial message goes here?"),
                                  box("And finally...", "Some more text...")}));
@@ -131,7 +121,7 @@ TEST(ScriptTest, DefendersGoneEarlyBringTheArchersThenTheRestAndTheLastWipeWins)
             "15 SetDisplayTimer(0, 0)", "15 SpawnUnitsInternal(\"archer*\", false, -1, 0, true)"}));
   EXPECT_EQ(b.units("archer1").size(), 2u);
   EXPECT_EQ(b.units("reserve").size(), 2u);
-  EXPECT_EQ(only(b, mark, {"SetUnitStandGuard"}).size(), 4u);  // both archers, held twice
+  EXPECT_EQ(callsOf(b, mark, {"SetUnitStandGuard"}).size(), 4u);  // both archers, held twice
   for (UnitHandle u : b.defenders()) b.kill(u);
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Win");
@@ -152,7 +142,7 @@ TEST(ScriptTest, EveryDeathInARespawnGroupBringsTheWholeGroupAgain) {
   const std::size_t logMark = b.host().log().size();
   b.kill(b.units("guard_respawn").front());
   b.kill(b.units("guard_respawn").front());
-  EXPECT_THAT(only(b, mark, {"SpawnUnitsInternal"}),
+  EXPECT_THAT(callsOf(b, mark, {"SpawnUnitsInternal"}),
               ElementsAreArray(S{"SpawnUnitsInternal(\"guard_respawn\", true, -1, -1, true)",
                                  "SpawnUnitsInternal(\"guard_respawn\", true, -1, -1, true)"}));
   EXPECT_EQ(b.units("guard_respawn").size(), 4u);
@@ -183,7 +173,7 @@ TEST(ScriptTest, TheFirstAttackerLeavingTrigger2SaysGoodbyeAndSilencesTheArea) {
       levelLines,
       ElementsAreArray(S{"trigger 2 entered by Pikeman Defender", "trigger 2 left by Pikeman Defender",
                          "trigger 2 entered by Soldier Attacker", "trigger 2 left by Soldier Attacker"}));
-  EXPECT_THAT(only(b, mark, {"ShowDialog"}),
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialog"}),
               ElementsAreArray(S{"ShowDialog(\"bye bye\", \"attacker leaving trigger2\")"}));
 }
 
@@ -205,15 +195,15 @@ TEST(TZH_NewScriptStuff_eg, TheOpeningBoxReselectsAndTheFirstEntryAnywhereAdvanc
   std::size_t mark = b.mark();
   b.boxClose();
   const UnitHandle first = b.attackers().front();
-  EXPECT_THAT(only(b, mark, {"ForceSelectAlly"}),
+  EXPECT_THAT(callsOf(b, mark, {"ForceSelectAlly"}),
               ElementsAreArray(S{"ForceSelectAlly(" + sim::traceValue(Value(first)) + ")"}));
   mark = b.mark();
   b.select(first);
   b.select(first);
   EXPECT_THAT(
-      only(b, mark,
-           {"ClearTargetCircles", "AddTargetCircle", "ShowUIGuideArrow", "HideUIGuideArrow",
-            "SetVictoryBarEnabled", "DropSpoilOnUnit", "ForceGiveAttack"}),
+      callsOf(b, mark,
+              {"ClearTargetCircles", "AddTargetCircle", "ShowUIGuideArrow", "HideUIGuideArrow",
+               "SetVictoryBarEnabled", "DropSpoilOnUnit", "ForceGiveAttack"}),
       ElementsAreArray(
           S{"ClearTargetCircles()", "AddTargetCircle(\"Trigger1\")", "ShowUIGuideArrow(\"BtnMultiselect\")",
             "SetVictoryBarEnabled(false)", "DropSpoilOnUnit(" + sim::traceValue(Value(first)) + ")",
@@ -244,7 +234,7 @@ TEST(TZH_NewScriptStuff_eg, TheOpeningBoxReselectsAndTheFirstEntryAnywhereAdvanc
   // Selections after the advance prompt an attack.
   mark = b.mark();
   b.select(first);
-  EXPECT_THAT(only(b, mark, {"ForceGiveAttack", "AddTargetCircle"}),
+  EXPECT_THAT(callsOf(b, mark, {"ForceGiveAttack", "AddTargetCircle"}),
               ElementsAreArray(S{"ForceGiveAttack()"}));
   EXPECT_EQ(b.scriptErrors(), 0);
 }
@@ -255,15 +245,15 @@ TEST(TZH_NewScriptStuff_eg, PickUpsBringAnotherRaiseDeadOnlyOnceOneHasBeenCast) 
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
   b.collect("RaiseDead", 25);
-  EXPECT_THAT(only(b, mark, {"DropSpell", "ShowGuideArrowForNextSpellDrop"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, mark, {"DropSpell", "ShowGuideArrowForNextSpellDrop"}), IsEmpty());
   b.cast("RaiseDead", 25);
-  EXPECT_THAT(only(b, mark, {"SetMultipleUnitSelectionButtonEnabled"}),
+  EXPECT_THAT(callsOf(b, mark, {"SetMultipleUnitSelectionButtonEnabled"}),
               ElementsAreArray(S{"SetMultipleUnitSelectionButtonEnabled(true)"}));
   mark = b.mark();
   b.collect("Fireball", 3);
   b.collect("RaiseDead", 25);
   EXPECT_THAT(
-      only(b, mark, {"DropSpell", "ShowGuideArrowForNextSpellDrop"}),
+      callsOf(b, mark, {"DropSpell", "ShowGuideArrowForNextSpellDrop"}),
       ElementsAreArray(S{"ShowGuideArrowForNextSpellDrop()", "DropSpell(\"RaiseDead\", 25, \"SPAWN3\")",
                          "ShowGuideArrowForNextSpellDrop()", "DropSpell(\"RaiseDead\", 25, \"SPAWN3\")"}));
 }
@@ -279,7 +269,7 @@ TEST(TZH_NewScriptStuff_eg, TheFodderFallingAfterTheFireballPickUpBringsCaptions
   EXPECT_TRUE(b.units("LevelTest").empty());
   b.kill(b.attackers().front());
   b.advance(5);
-  const S calls = only(b, mark, {"KillUnit", "SpawnUnitsInternal", "SetTutorial"});
+  const S calls = callsOf(b, mark, {"KillUnit", "SpawnUnitsInternal", "SetTutorial"});
   EXPECT_EQ(story::count(calls, spawn("KillMultiple", -1)), 3);  // asked at every death...
   EXPECT_EQ(b.units("KillMultiple").size(), 2u);                 // ...brought once
   EXPECT_EQ(
@@ -379,10 +369,10 @@ TEST(vfxexample, TheFirstAttackerStopsTheEffectByItsIdAndEveryLaterOneAsksAgain)
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.enter("NEW_SHAPE", b.defenders().front());
-  EXPECT_THAT(only(b, mark, {"StopVFXId"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, mark, {"StopVFXId"}), IsEmpty());
   b.enter("NEW_SHAPE", b.attackers().front());
   b.enter("NEW_SHAPE", b.attackers().back());
-  EXPECT_THAT(only(b, mark, {"StopVFXId"}), ElementsAreArray(S{"StopVFXId(1)", "StopVFXId(1)"}));
+  EXPECT_THAT(callsOf(b, mark, {"StopVFXId"}), ElementsAreArray(S{"StopVFXId(1)", "StopVFXId(1)"}));
 }
 
 // ---- example ---------------------------------------------------------------------------------------
@@ -398,7 +388,7 @@ TEST_P(ExampleCastleTable, GivesTheStartingGroupAndTheFireballsTheirLevels) {
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("example", o);
   b.deploy();
-  const S calls = only(b, 0, {"SpawnUnitsInternal", "CastSpell"});
+  const S calls = callsOf(b, 0, {"SpawnUnitsInternal", "CastSpell"});
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], spawn("start", GetParam().army));
   EXPECT_EQ(calls[1].rfind("CastSpell(\"Fireball\", " + story::num(GetParam().spellLevel) + ", \"strikes", 0),
@@ -445,13 +435,13 @@ TEST(example, TheTrapBringsTheSecondGroupOnceForTheFirstAttacker) {
   sim::Battle b("example", onMap({group("start", 2), group("spawn2", 2)}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_THAT(only(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("generic text will go here")}));
+  EXPECT_THAT(callsOf(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("generic text will go here")}));
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.enter("trigger1", b.units("start").front());
   b.enter("trigger1", attacker(b));
   b.enter("trigger1", b.attackers().back());
-  EXPECT_THAT(only(b, mark, {"SpawnUnitsInternal", "ShowDialog"}),
+  EXPECT_THAT(callsOf(b, mark, {"SpawnUnitsInternal", "ShowDialog"}),
               ElementsAreArray(S{spawn("spawn2", 7), line("TXT_C51_2")}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -26,13 +27,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
 std::string dismiss(const std::string& key) {
   return "ShowDialogDismiss(\"talkingheads/full/guard\", \"" + key + "\")";
 }
@@ -57,7 +51,7 @@ void toTheArea(sim::Battle& b) {
 // The group names of the respawns from `mark` on, in order.
 S respawnedGroups(const sim::Battle& b, std::size_t mark) {
   S out;
-  for (const std::string& op : only(b, mark, {"SpawnUnitsInternal"})) {
+  for (const std::string& op : callsOf(b, mark, {"SpawnUnitsInternal"})) {
     const std::size_t q = op.find('"');
     out.push_back(op.substr(q + 1, op.find('"', q + 1) - q - 1));
   }
@@ -69,15 +63,15 @@ TEST(TUL_7808, TheFirstAttackerAtTheAreaStartsTheFightSevenSecondsLaterUnderA45S
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)", "AddTargetCircleWithArrow(\"trigger1\")"}));
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_THAT(only(b, 0, {"ShowDialogDismiss", "DropSpell"}),
+  EXPECT_THAT(callsOf(b, 0, {"ShowDialogDismiss", "DropSpell"}),
               ElementsAreArray(S{dismiss("TXT_SP3_1B"), drop("Lightning", "place2")}));
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(only(b, 0, {"SetVictoryBarEnabled"}), ElementsAreArray(S{"SetVictoryBarEnabled(false)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SetVictoryBarEnabled"}), ElementsAreArray(S{"SetVictoryBarEnabled(false)"}));
   std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");
-  EXPECT_THAT(only(b, mark, {"DropSpell"}), ElementsAreArray(S{drop("Fireball", "place4")}));
+  EXPECT_THAT(callsOf(b, mark, {"DropSpell"}), ElementsAreArray(S{drop("Fireball", "place4")}));
   b.enter("trigger1", b.host().placeUnit("Scout", "scouts", 1, false, ""));  // an enemy starts nothing
-  EXPECT_THAT(only(b, mark, {"ShowDialogDismiss"}), IsEmpty());
+  EXPECT_THAT(callsOf(b, mark, {"ShowDialogDismiss"}), IsEmpty());
   mark = b.mark();
   const double t0 = b.now();
   b.enter("trigger1", attacker(b));
@@ -98,7 +92,7 @@ TEST(TUL_7808, TheFirstAttackerAtTheAreaStartsTheFightSevenSecondsLaterUnderA45S
   EXPECT_EQ(std::set<std::string>(first.begin(), first.end()),
             (std::set<std::string>{"spawn1", "spawn2", "spawn3", "spawn4"}));
   EXPECT_EQ(first.size(), 4u);
-  EXPECT_EQ(only(b, mark, {"SpawnUnitsInternal"})[0], respawn(first[0], -1));
+  EXPECT_EQ(callsOf(b, mark, {"SpawnUnitsInternal"})[0], respawn(first[0], -1));
   b.run();
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Lose");
@@ -119,8 +113,8 @@ TEST(TUL_7808, EnemyDeathsThreeSixAndNineDrawThreeGroupsEachAndTheNinthMakesItWi
   // cycle and the first two of the one after, death 9 its last two and one more.
   for (std::size_t cycle = 0; cycle + 4 <= 12; cycle += 4)
     EXPECT_EQ(std::set<std::string>(drawn.begin() + cycle, drawn.begin() + cycle + 4).size(), 4u) << cycle;
-  EXPECT_EQ(story::count(only(b, mark, {"ShowDialog"}), line("This is the last of their army")), 1);
-  EXPECT_THAT(only(b, mark, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(true)"}));
+  EXPECT_EQ(story::count(callsOf(b, mark, {"ShowDialog"}), line("This is the last of their army")), 1);
+  EXPECT_THAT(callsOf(b, mark, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(true)"}));
   while (!b.defenders().empty()) b.kill(b.defenders().front());
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -188,9 +182,9 @@ TEST(T_1, TwoLinesAFixedCameraThatEveryCameraEndResetsAndButtonsLockedForGood) {
   b.cameraFinished("BATTLE_START");
   b.cameraFinished("SOMETHING_ELSE");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{line("TXT_T1_2"), cam, cam}));
-  EXPECT_THAT(only(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(240)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(240)"}));
   b.run();
-  EXPECT_THAT(only(b, 0, {"SetMultipleUnitSelectionButtonEnabled", "SetAutoOrdersButtonEnabled"}),
+  EXPECT_THAT(callsOf(b, 0, {"SetMultipleUnitSelectionButtonEnabled", "SetAutoOrdersButtonEnabled"}),
               ElementsAreArray(
                   S{"SetMultipleUnitSelectionButtonEnabled(false)", "SetAutoOrdersButtonEnabled(false)"}));
   ASSERT_TRUE(b.outcome().has_value());
@@ -290,7 +284,7 @@ TEST_P(T_2CastleTable, GivesTheOneGroupItsLevel) {
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("T_2", o);
   b.deploy();
-  EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("start1", GetParam().army1)}));
+  EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("start1", GetParam().army1)}));
 }
 INSTANTIATE_TEST_SUITE_P(Castle, T_2CastleTable,
                          ::testing::Values(RankRow{3, 1}, RankRow{4, 3}, RankRow{5, 4}, RankRow{25, 4}),
@@ -300,12 +294,12 @@ TEST(T_2, TheIntroLineTheClockAndASurpriseThatBringsNothingNew) {
   sim::Battle b("T_2", onMap({group("start1", 3)}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_THAT(only(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("TXT_T2_1")}));
+  EXPECT_THAT(callsOf(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("TXT_T2_1")}));
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   const double t0 = b.now();
   b.advance(11);
-  EXPECT_THAT(only(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(180)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(180)"}));
   EXPECT_THAT(timedOps(b, mark, t0, {"SpawnUnitsInternal"}), ElementsAreArray(S{"10 " + spawn("start1", 4)}));
   EXPECT_EQ(b.units("start1").size(), 3u);
 }

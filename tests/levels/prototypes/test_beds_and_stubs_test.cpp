@@ -5,6 +5,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -20,19 +21,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-S only(const sim::Battle& b, std::size_t mark, const S& names) {
-  S out;
-  for (const std::string& op : ops(b, mark))
-    for (const std::string& n : names)
-      if (op.rfind(n + "(", 0) == 0) out.push_back(op);
-  return out;
-}
-S previewed(const char* level) {
-  S out;
-  for (const sim::SpawnRequest& r : sim::preview(level, sim::SimSettings{}))
-    out.push_back(r.spawnId + " " + story::num(r.level));
-  return out;
-}
 void killAllDefenders(sim::Battle& b) {
   for (UnitHandle u : b.defenders()) b.kill(u);
 }
@@ -63,7 +51,7 @@ TEST(Forest, TheBriefingOpensWhenTheIntroCameraEndsAndTheClockEndsTheBattleAt360
   EXPECT_THAT(ops(b), ElementsAreArray(S{"ScriptShowMessageBox(\"TXT_WINDINGROAD2_1\", \"TXT_FOREST_1\")"}));
   ASSERT_TRUE(b.fight());
   const double t0 = b.now();
-  EXPECT_THAT(only(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(360)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SetBattleTimeoutTime"}), ElementsAreArray(S{"SetBattleTimeoutTime(360)"}));
   b.run();
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "battle clock");
@@ -93,8 +81,8 @@ TEST_P(DummyTestBeds, SpawnTheirGroupsAtFixedLevelsWithoutSpellsAndHoldThemFromT
   S awareness;
   for (const std::string& g : GetParam().battle)
     awareness.push_back("SetCanGrowAwareness(\"" + g.substr(0, g.find(' ')) + "\", false)");
-  EXPECT_THAT(only(b, 0, {"SetCanGrowAwareness"}), ElementsAreArray(awareness));
-  EXPECT_THAT(previewed(GetParam().level), ElementsAreArray(GetParam().preview));
+  EXPECT_THAT(callsOf(b, 0, {"SetCanGrowAwareness"}), ElementsAreArray(awareness));
+  EXPECT_THAT(previewShows(GetParam().level), ElementsAreArray(GetParam().preview));
   killAllDefenders(b);
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -150,12 +138,12 @@ TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRest
   EXPECT_FALSE(b.outcome().has_value());
   const std::size_t mark2 = b.mark();
   b.kill(b.units("spawn1").front());
-  EXPECT_THAT(only(b, mark2, {"ShowDialog", "SetWinnable"}),
+  EXPECT_THAT(callsOf(b, mark2, {"ShowDialog", "SetWinnable"}),
               ElementsAreArray(S{praise, "SetWinnable(true)"}));
   b.kill(b.units("spawn1").front());
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
-  EXPECT_EQ(story::count(only(b, mark2, {"ShowDialog"}), praise), 2);
+  EXPECT_EQ(story::count(callsOf(b, mark2, {"ShowDialog"}), praise), 2);
 }
 
 // ---- stubs -----------------------------------------------------------------------------------------
@@ -171,9 +159,9 @@ TEST_P(Stubs, KillingEveryEnemyNeverWins) {
   killAllDefenders(b);
   b.run();
   EXPECT_FALSE(b.outcome().has_value());
-  EXPECT_THAT(only(b, 0, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(false)"}));
-  EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}), IsEmpty());
-  EXPECT_THAT(previewed(GetParam()), IsEmpty());
+  EXPECT_THAT(callsOf(b, 0, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(false)"}));
+  EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}), IsEmpty());
+  EXPECT_THAT(previewShows(GetParam()), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Stubs, ::testing::Values("EmptyLevel", "HeroMoveTest", "RPS_Miltia_Panther"),
                          [](const auto& info) { return std::string(info.param); });
@@ -222,7 +210,7 @@ TEST(template4, TheFirstAttackerInTheTrapEvenDuringDeployBringsItsGroupOnce) {
   b.enter("trap", scout);
   b.enter("trap", b.host().placeUnit("Scout", "scouts", 0, false, ""));
   EXPECT_THAT(ops(b), ElementsAreArray(S{spawn("unitIDgoes here", 0)}));
-  EXPECT_THAT(previewed("template4"), ElementsAreArray(S{"unitIDgoes here 0"}));
+  EXPECT_THAT(previewShows("template4"), ElementsAreArray(S{"unitIDgoes here 0"}));
 }
 
 // ---- template 14 -----------------------------------------------------------------------------------
@@ -232,7 +220,7 @@ TEST(template14, TwoHazardChainsFallFromDeployStartAtLevelSevenOneToFiveSecondsA
   o.end = 250;
   sim::Battle b("template 14", o);
   b.deploy();
-  const S first = only(b, 0, {"CastSpell"});
+  const S first = callsOf(b, 0, {"CastSpell"});
   ASSERT_EQ(first.size(), 2u);
   EXPECT_THAT(first[0], ::testing::MatchesRegex(R"(CastSpell\("PoisonCloud", 7, "strike[1-6]", 3\))"));
   EXPECT_THAT(first[1], ::testing::MatchesRegex(R"(CastSpell\("Lightning", 7, "storm[1-7]", 3\))"));
@@ -252,7 +240,7 @@ TEST(template14, TwoHazardChainsFallFromDeployStartAtLevelSevenOneToFiveSecondsA
     EXPECT_GT(casts, 40) << spell;
     EXPECT_GT(last, 195) << spell;
   }
-  EXPECT_THAT(previewed("template 14"), IsEmpty());
+  EXPECT_THAT(previewShows("template 14"), IsEmpty());
 }
 
 // ---- template3, vp_small2 --------------------------------------------------------------------------
@@ -265,7 +253,7 @@ TEST(template3, LightsFourStoneEffectsAtDeploy) {
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger2\")",
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger3\")",
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger4\")"}));
-  EXPECT_THAT(previewed("template3"), IsEmpty());
+  EXPECT_THAT(previewShows("template3"), IsEmpty());
 }
 
 TEST(vp_small2, LightsItsTwoStonesOnceItsThreeGroupsAreRequestedAndPreviewsNoEffect) {
@@ -278,7 +266,7 @@ TEST(vp_small2, LightsItsTwoStonesOnceItsThreeGroupsAreRequestedAndPreviewsNoEff
   sim::Trace trace;
   sim::preview("vp_small2", sim::SimSettings{}, &trace);
   EXPECT_THAT(trace.calls(), ::testing::Not(::testing::Contains(::testing::HasSubstr("PlayVFX"))));
-  EXPECT_THAT(previewed("vp_small2"), ElementsAreArray(S{"start 0", "start1 0", "start2 0"}));
+  EXPECT_THAT(previewShows("vp_small2"), ElementsAreArray(S{"start 0", "start1 0", "start2 0"}));
 }
 
 }  // namespace
