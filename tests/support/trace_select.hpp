@@ -1,5 +1,5 @@
 // Picking out parts of a battle's record: the calls of chosen host operations (results left out), the
-// level's log lines, the script errors, and what the plinth inspector's preview shows.
+// scripts' log lines, the script errors, and what the plinth inspector's preview shows.
 #pragma once
 
 #include <string>
@@ -8,43 +8,40 @@
 #include "scripting/value.hpp"
 #include "sim/battle.hpp"
 #include "sim/trace.hpp"
+#include "tests/support/trace_lines.hpp"
 
 namespace bs::testing {
 
 // The calls of the operations named in `names`, from `mark` on, in order: `SetWinnable(false)`.
-inline std::vector<std::string> callsOf(const sim::Battle& b, std::size_t mark,
-                                        const std::vector<std::string>& names) {
-  std::vector<std::string> out;
+inline Lines callsOf(const sim::Battle& b, std::size_t mark, const std::vector<std::string>& names) {
+  Lines out;
   const auto& entries = b.trace().entries();
   for (std::size_t i = mark; i < entries.size(); ++i) {
     const sim::TraceEntry& e = entries[i];
     if (e.kind != sim::TraceEntry::Kind::Call) continue;
-    for (const std::string& n : names) {
-      if (e.text.rfind(n + "(", 0) != 0) continue;
-      const std::size_t arrow = e.text.find(" -> ");
-      out.push_back(arrow == std::string::npos ? e.text : e.text.substr(0, arrow));
-    }
+    for (const std::string& n : names)
+      if (e.text.starts_with(n + "(")) out.push_back(withoutResult(e.text));
   }
   return out;
 }
 
 // The lines the scripts logged, from the `from`-th on.
-inline std::vector<std::string> logSince(sim::Battle& b, std::size_t from = 0) {
+inline Lines logSince(sim::Battle& b, std::size_t from = 0) {
   const auto& log = b.host().log();
-  return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+  return Lines(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
 }
 
 // Every script error of the battle, as the trace shows it: "! error in HANDLER: MESSAGE".
-inline std::vector<std::string> scriptErrorLines(const sim::Battle& b) {
-  std::vector<std::string> out;
+inline Lines scriptErrorLines(const sim::Battle& b) {
+  Lines out;
   for (const sim::TraceEntry& e : b.trace().entries())
     if (e.kind == sim::TraceEntry::Kind::Error) out.push_back(e.text);
   return out;
 }
 
 // The groups the preview brings, each as "group level".
-inline std::vector<std::string> previewShows(const char* level, const sim::SimSettings& settings = {}) {
-  std::vector<std::string> out;
+inline Lines previewShows(const char* level, const sim::SimSettings& settings = {}) {
+  Lines out;
   for (const sim::SpawnRequest& r : sim::preview(level, settings)) {
     std::string shown = r.spawnId + " ";
     appendNumber(shown, r.level);

@@ -4,23 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
-#include "tests/support/trace_select.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
-using story::line;
-using story::onMap;
-using story::ops;
-using story::respawn;
-using story::spawn;
-using story::timedOps;
-using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -223,7 +211,7 @@ TEST_P(CaptureAndChargePreviews, ShowTheLaterGroupsAtTheirLevels) {
   sim::preview(GetParam().level, sim::SimSettings{}, &trace);
   S requests;
   for (const std::string& c : trace.calls())
-    if (c.rfind("SpawnUnitsInternal(", 0) == 0) requests.push_back(story::withoutResult(c));
+    if (c.rfind("SpawnUnitsInternal(", 0) == 0) requests.push_back(withoutResult(c));
   EXPECT_THAT(requests, ElementsAreArray(GetParam().requests));
 }
 INSTANTIATE_TEST_SUITE_P(

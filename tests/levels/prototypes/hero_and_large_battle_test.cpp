@@ -7,26 +7,16 @@
 #include <set>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
-#include "tests/support/trace_select.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::killOne;
-using story::onMap;
-using story::ops;
-using story::respawn;
-using story::spawn;
-using story::timedOps;
-using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-std::string brendon(const std::string& key) { return story::line(key, "talkingheads/full/brendon"); }
+std::string brendon(const std::string& key) { return line(key, "talkingheads/full/brendon"); }
 
 // ---- HeroSpawning ----------------------------------------------------------------------------------
 
@@ -126,7 +116,7 @@ TEST(HeroSpawning, WhileTheHeroLivesItsArmyComesGroupByGroupAndTheHeroComesOnce)
 TEST(HeroSpawning, ThePreviewShowsTheHeroAndItsWholeArmy) {
   S shown;
   for (const sim::SpawnRequest& r : sim::preview("HeroSpawning", heroField().host))
-    shown.push_back(r.spawnId + " " + story::num(r.level));
+    shown.push_back(r.spawnId + " " + num(r.level));
   EXPECT_THAT(shown,
               ElementsAreArray(S{"start 17", "EvilHero 25", "rand1 17", "rand2 17", "rand3 17", "rand4 17"}));
 }

@@ -4,21 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
-#include "tests/support/trace_select.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
-using story::onMap;
-using story::ops;
-using story::spawn;
-using story::timedOps;
-using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -60,7 +50,7 @@ TEST(Void_1, TheListedGroupsMarchEverySevenSecondsOncePerLivingUnit) {
   b.advance(14);
   S orders = timedOps(b, mark, t0, {"GiveNamedUnitMoveOrder"});
   const auto at = [&](const std::string& t, const std::string& g) {
-    return story::count(orders, t + " GiveNamedUnitMoveOrder(\"" + g + "\", \"target\")");
+    return count(orders, t + " GiveNamedUnitMoveOrder(\"" + g + "\", \"target\")");
   };
   EXPECT_EQ(at("1", "Militia1"), 2);
   EXPECT_EQ(at("1", "Militia4"), 1);
@@ -169,12 +159,13 @@ TEST(WindingRoad2, DeployLightsTenStonesAndTheButtonsComeBackHalfASecondAfterAnE
   S stones = {"PlayVFX(\"ElderStone_EnergyProp\", \"stone\")"};
   for (int i = 1; i <= 10; ++i)
     stones.push_back("PlayVFX(\"ElderStone_EnergyPropStones\", \"stone" + std::to_string(i) + "\")");
-  EXPECT_THAT(ops(b), ElementsAreArray(story::cat(
-                          {{"QueueVFX(\"PA_SpawnReinforcement\")", "QueueVFX(\"ElderStone_EnergyProp\")",
-                            "QueueVFX(\"ElderStone_EnergyPropStones\")", "SetWinnable(false)",
-                            spawn("start1", 6), "AddTargetCircle(\"Area1\")"},
-                           stones,
-                           story::threeButtons(false)})));
+  EXPECT_THAT(ops(b), ElementsAreArray(
+                          cat({{"QueueVFX(\"PA_SpawnReinforcement\")", "QueueVFX(\"ElderStone_EnergyProp\")",
+                                "QueueVFX(\"ElderStone_EnergyPropStones\")", "SetWinnable(false)",
+                                spawn("start1", 6), "AddTargetCircle(\"Area1\")"},
+                               stones,
+                               Lines{"SetAutoOrdersButtonEnabled(false)", "SetFightButtonEnabled(false)",
+                                     "SetMultipleUnitSelectionButtonEnabled(false)"}})));
   const std::size_t mark = b.mark();
   b.cameraFinished("CAMERA_INTRO*");
   const double t0 = b.now();
@@ -182,12 +173,12 @@ TEST(WindingRoad2, DeployLightsTenStonesAndTheButtonsComeBackHalfASecondAfterAnE
   b.talkEnd();  // the line closes early
   b.advance(6);
   EXPECT_THAT(timedOps(b, mark, t0),
-              ElementsAreArray(story::cat(
-                  {{"0 " + wr2Line(), "0 FrameCamera(\"camPrisoners\")", "0 EnableCameraControl(false)"},
-                   {"1.5 SetAutoOrdersButtonEnabled(true)", "1.5 SetFightButtonEnabled(true)",
-                    "1.5 SetMultipleUnitSelectionButtonEnabled(true)", "5 ReturnCamera()",
-                    "5.5 SetAutoOrdersButtonEnabled(true)", "5.5 SetFightButtonEnabled(true)",
-                    "5.5 SetMultipleUnitSelectionButtonEnabled(true)"}})));
+              ElementsAreArray(
+                  cat({{"0 " + wr2Line(), "0 FrameCamera(\"camPrisoners\")", "0 EnableCameraControl(false)"},
+                       {"1.5 SetAutoOrdersButtonEnabled(true)", "1.5 SetFightButtonEnabled(true)",
+                        "1.5 SetMultipleUnitSelectionButtonEnabled(true)", "5 ReturnCamera()",
+                        "5.5 SetAutoOrdersButtonEnabled(true)", "5.5 SetFightButtonEnabled(true)",
+                        "5.5 SetMultipleUnitSelectionButtonEnabled(true)"}})));
 }
 
 TEST(WindingRoad2, TheFirstAttackerAtArea1FreesTheCaptivesUnderSixFireballs) {
@@ -256,7 +247,7 @@ TEST(WindingRoad2, NineDeathsWithNoEnemyLeftDoNotWinAndTheRoadsClockLosesAt360) 
 TEST(WindingRoad2, ThePreviewShowsEveryGroupOfTheRoad) {
   S shown;
   for (const sim::SpawnRequest& r : sim::preview("WindingRoad2", rescueField().host))
-    shown.push_back(r.spawnId + " " + story::num(r.level));
+    shown.push_back(r.spawnId + " " + num(r.level));
   EXPECT_THAT(shown,
               ElementsAreArray(S{"start1 6", "Spawn4 6", "Spawn1 6", "Spawn2 6", "spawn3 11", "start2 6"}));
 }

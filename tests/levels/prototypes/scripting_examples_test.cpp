@@ -7,20 +7,12 @@
 #include <set>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 #include "tests/support/scenario_play.hpp"
-#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::line;
-using story::onMap;
-using story::ops;
-using story::spawn;
-using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -270,14 +262,12 @@ TEST(TZH_NewScriptStuff_eg, TheFodderFallingAfterTheFireballPickUpBringsCaptions
   b.kill(b.attackers().front());
   b.advance(5);
   const S calls = callsOf(b, mark, {"KillUnit", "SpawnUnitsInternal", "SetTutorial"});
-  EXPECT_EQ(story::count(calls, spawn("KillMultiple", -1)), 3);  // asked at every death...
-  EXPECT_EQ(b.units("KillMultiple").size(), 2u);                 // ...brought once
-  EXPECT_EQ(
-      story::count(calls, "SetTutorial(\"More units approach from the flank!\", \"this popup at 0 second\")"),
-      3);
-  EXPECT_EQ(
-      story::count(calls, "SetTutorial(\"Command your troops to attack them!\", \"this popup at 3 second\")"),
-      3);
+  EXPECT_EQ(count(calls, spawn("KillMultiple", -1)), 3);  // asked at every death...
+  EXPECT_EQ(b.units("KillMultiple").size(), 2u);          // ...brought once
+  EXPECT_EQ(count(calls, "SetTutorial(\"More units approach from the flank!\", \"this popup at 0 second\")"),
+            3);
+  EXPECT_EQ(count(calls, "SetTutorial(\"Command your troops to attack them!\", \"this popup at 3 second\")"),
+            3);
 }
 
 struct WinRow {
@@ -391,8 +381,7 @@ TEST_P(ExampleCastleTable, GivesTheStartingGroupAndTheFireballsTheirLevels) {
   const S calls = callsOf(b, 0, {"SpawnUnitsInternal", "CastSpell"});
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], spawn("start", GetParam().army));
-  EXPECT_EQ(calls[1].rfind("CastSpell(\"Fireball\", " + story::num(GetParam().spellLevel) + ", \"strikes", 0),
-            0u)
+  EXPECT_EQ(calls[1].rfind("CastSpell(\"Fireball\", " + num(GetParam().spellLevel) + ", \"strikes", 0), 0u)
       << calls[1];
 }
 INSTANTIATE_TEST_SUITE_P(Castle, ExampleCastleTable,

@@ -6,23 +6,11 @@
 #include <set>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
-#include "tests/support/trace_select.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
-using story::line;
-using story::onMap;
-using story::ops;
-using story::respawn;
-using story::spawn;
-using story::timedOps;
-using story::warning;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -113,7 +101,7 @@ TEST(TUL_7808, EnemyDeathsThreeSixAndNineDrawThreeGroupsEachAndTheNinthMakesItWi
   // cycle and the first two of the one after, death 9 its last two and one more.
   for (std::size_t cycle = 0; cycle + 4 <= 12; cycle += 4)
     EXPECT_EQ(std::set<std::string>(drawn.begin() + cycle, drawn.begin() + cycle + 4).size(), 4u) << cycle;
-  EXPECT_EQ(story::count(callsOf(b, mark, {"ShowDialog"}), line("This is the last of their army")), 1);
+  EXPECT_EQ(count(callsOf(b, mark, {"ShowDialog"}), line("This is the last of their army")), 1);
   EXPECT_THAT(callsOf(b, mark, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(true)"}));
   while (!b.defenders().empty()) b.kill(b.defenders().front());
   ASSERT_TRUE(b.outcome().has_value());
@@ -267,7 +255,7 @@ TEST(T_1ALT, TheGoalOpensAtTheTwelfthDeathAndAnAttackerStandingInItWinsThreeSeco
 TEST(T_1ALT, ThePreviewNamesGroupsTheBattleNeverBrings) {
   S shown;
   for (const sim::SpawnRequest& r : sim::preview("T_1ALT", waypointField().host))
-    shown.push_back(r.spawnId + " " + story::num(r.level));
+    shown.push_back(r.spawnId + " " + num(r.level));
   EXPECT_THAT(shown, ElementsAreArray(S{"Enemy1 1", "Enemy2 1", "Enemy3 1", "wave1 1", "wave2 1"}));
 }
 

@@ -4,19 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
-#include "tests/support/trace_select.hpp"
+#include "tests/levels/prototypes/prototypes_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::attacker;
-using story::group;
-using story::line;
-using story::onMap;
-using story::ops;
-using story::spawn;
-using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -143,7 +135,7 @@ TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRest
   b.kill(b.units("spawn1").front());
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
-  EXPECT_EQ(story::count(callsOf(b, mark2, {"ShowDialog"}), praise), 2);
+  EXPECT_EQ(count(callsOf(b, mark2, {"ShowDialog"}), praise), 2);
 }
 
 // ---- stubs -----------------------------------------------------------------------------------------
