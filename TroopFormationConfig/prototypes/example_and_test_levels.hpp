@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/prototypes/prototypes.hpp"
 
 namespace bs::levels::prototypes {
 
-inline constexpr const char* kKind = "prototypes";
 inline constexpr const char* kGuard = "talkingheads/full/guard";
 
 // Scripting examples.
