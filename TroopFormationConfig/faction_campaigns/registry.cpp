@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "TroopFormationConfig/faction_campaigns/rows.hpp"
+#include "TroopFormationConfig/faction_campaigns/set_pieces.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
@@ -20,6 +21,7 @@ std::vector<LevelEntry> factionCampaignLevels() {
   addRows(out, elithenCampaignRows());
   addRows(out, mossmaneCampaignRows());
   addRows(out, ragnarCampaignRows());
+  for (LevelEntry& e : mossmaneRagnarSetPieces()) out.push_back(std::move(e));
   return out;
 }
 
