@@ -167,8 +167,9 @@ class Library {
   RandomSource& random_;
   std::string line_;
 
-  // Queue kept back to front: the earliest record is the last entry, so running it is a pop.
-  std::vector<QueueEntry> queue_;
+  // Queue in due order: running the earliest record is a pop at the front, and a record re-armed a
+  // moment later goes in near the back, so many records polling at once stay cheap.
+  std::deque<QueueEntry> queue_;
   std::deque<TimerSlot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;

@@ -12,7 +12,7 @@ Library::Library(Host& host, RandomSource& random) : host_(host), random_(random
 }
 
 void Library::announceFront() {
-  if (!queue_.empty()) host_.ScriptSetNextTimer(queue_.back().time);
+  if (!queue_.empty()) host_.ScriptSetNextTimer(queue_.front().time);
 }
 
 void Library::freeSlot(std::uint32_t slot) {
@@ -53,10 +53,10 @@ std::uint32_t Library::newTimer(const Value& delay, Function fn) {
 TimerRecord Library::enqueue(std::uint32_t slot) {
   const TimerSlot& s = slots_[slot];
   const double due = s.time;
-  // The queue runs back to front; a new record goes behind (towards the front of the vector) every
-  // record due at or before it, so equal due times keep their order of insertion.
+  // A new record goes behind every record due at or before it, so equal due times keep their order
+  // of insertion. Records that re-arm themselves go near the back, where a deque inserts cheaply.
   auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
-                              [](double t, const QueueEntry& e) { return t >= e.time; });
+                              [](double t, const QueueEntry& e) { return t < e.time; });
   queue_.insert(pos, QueueEntry{due, s.serial, slot});
   announceFront();
   return TimerRecord{slot, s.serial};
@@ -70,10 +70,12 @@ void Library::AddVisualTimer(Args args) {
 void Library::CancelTimer(const Value& fnOrNil) {
   if (!fnOrNil.isFunction()) return;
   const Function fn = fnOrNil.asFunction();
-  for (std::size_t i = queue_.size(); i-- > 0;) {
-    if (slots_[queue_[i].slot].fn == fn) {
-      freeSlot(queue_[i].slot);
-      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    if (slots_[it->slot].fn == fn) {
+      freeSlot(it->slot);
+      it = queue_.erase(it);
+    } else {
+      ++it;
     }
   }
 }
@@ -93,11 +95,11 @@ void Library::CancelAllTimers() {
 }
 
 void Library::Tul_Timer(double t) {
-  while (!queue_.empty() && queue_.back().time <= t) {
-    const QueueEntry e = queue_.back();
+  while (!queue_.empty() && queue_.front().time <= t) {
+    const QueueEntry e = queue_.front();
     // The record is out of the queue before its callback runs, so cancelling it from there finds
     // nothing; its slot is not reused until the callback has returned (slots never move).
-    queue_.pop_back();
+    queue_.pop_front();
     struct Release {
       Library& lib;
       std::uint32_t slot;
