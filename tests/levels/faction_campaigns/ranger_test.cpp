@@ -364,6 +364,14 @@ TEST(RangerChapterOne, OneBringsNoRealTitanWhenTheCutsceneTitanDiedFirst) {
   b.advance(2);
   EXPECT_THAT(ops(b), LacksLine(spawn("spawnRanger3", 3)));
 
+  // A cutscene group of several titans brings the real one once.
+  sim::Battle many("campaign_ranger_1_1", withScout());
+  toBattle(many);
+  many.enter("introcamtrigger", many.attackers().front());
+  many.advance(11);
+  EXPECT_EQ(countOf(ops(many), spawn("spawnRanger3", 3)), 8);  // one request per cutscene titan
+  EXPECT_EQ(many.units("spawnRanger3").size(), 8u);
+
   sim::Battle idle("campaign_ranger_1_1", withScout());
   toBattle(idle);
   idle.advance(120);
