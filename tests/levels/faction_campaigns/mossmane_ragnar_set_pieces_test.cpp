@@ -18,17 +18,10 @@ using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
 using campaign_test::at;
 using campaign_test::timedOps;
+using testing::countStarting;
+using testing::line;
 
 const std::string kStone = "ElderStone_EnergyPropStones";
-
-long countOf(const Lines& lines, const std::string& prefix) {
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.starts_with(prefix); });
-}
-
-std::string guard(const std::string& key) {
-  return "ShowDialog(\"talkingheads/full/guard\", \"" + key + "\")";
-}
 
 sim::GroupDecl group(std::string name, int side, int units, std::string area = "") {
   return {.name = std::move(name),
@@ -57,7 +50,7 @@ const PreviewCase kPreviews[] = {
       "IntroCamFrameUnit(unit#1)", "AddAssassinationTarget(unit#1)"},
      {"Titan@18", "Leader1@9", "start@9"}},
     {"campaign_mossmane_1_10",
-     {guard("TXT_CAMP_MOSS_1_10_INTRO"), "SetWinnable(false)", "AddTargetCircle(\"capturezone_1\")",
+     {line("TXT_CAMP_MOSS_1_10_INTRO"), "SetWinnable(false)", "AddTargetCircle(\"capturezone_1\")",
       spawn("start", 9), spawn("start1", 9), spawn("start2", 9), spawn("start3", -1), spawn("titan", 14)},
      {"start@9", "start1@9", "start2@9", "start3@-1", "titan@14"}},
     {"campaign_ragnar_10",
@@ -150,7 +143,7 @@ TEST(MossmaneSetPieces, ChapterOneSixHandsSideThreeToThePlayerAtEveryEntryUntilA
                                                "SwitchSide(unit#" + std::to_string(late.hostId()) + ", 0)"}));
   b.host().SwitchSide(late, 3);
   b.enter("switchsides", late);
-  EXPECT_EQ(countOf(ops(b, m), respawn("spawn4", 8)), 1);
+  EXPECT_EQ(countStarting(ops(b, m), respawn("spawn4", 8)), 1);
   m = b.mark();
   killDefenders(b, 3);
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"SetWinnable(true)", respawn("spawn4", 8)}));
@@ -201,8 +194,8 @@ TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSke
     EXPECT_THAT(calls, ContainsInOrder(Lines{spawn("mossmane", -1), "ClearTargetCircles()",
                                              "AddTargetCircleWithArrow(\"circle2\")"}))
         << trapFirst;
-    EXPECT_EQ(countOf(calls, "PlayVFX(\"PA_SpawnReinforcement\", \"spawnfx\")"), 1) << trapFirst;
-    EXPECT_EQ(countOf(calls, "SpawnUnitsInternal(\"titan1\""), 1) << trapFirst;
+    EXPECT_EQ(countStarting(calls, "PlayVFX(\"PA_SpawnReinforcement\", \"spawnfx\")"), 1) << trapFirst;
+    EXPECT_EQ(countStarting(calls, "SpawnUnitsInternal(\"titan1\""), 1) << trapFirst;
     EXPECT_THAT(calls, ContainsInOrder(Lines{spawn("titan1", 14), "SetWinnable(true)"})) << trapFirst;
     m = b.mark();
     b.advance(15);
@@ -249,7 +242,7 @@ class MossmaneFinale : public ::testing::Test {
     b.advance(15);
   }
   int capturesOf(const std::string& key, std::size_t m) {
-    return static_cast<int>(countOf(ops(b, m), guard(key)));
+    return static_cast<int>(countStarting(ops(b, m), line(key)));
   }
   sim::Battle b;
 };
@@ -263,7 +256,7 @@ TEST_F(MossmaneFinale, OneAttackerTakesAZoneFiveSecondsAfterItsEntry) {
   EXPECT_EQ(capturesOf("TXT_CAMP_MOSS_1_10_CAPTURE1", m), 0);
   b.advance(0.2);
   EXPECT_THAT(timedOps(b, m), ContainsInOrder(Lines{at(t + 5, "PlayVFX(\"" + kStone + "\", \"fx_1\")"),
-                                                    at(t + 5, guard("TXT_CAMP_MOSS_1_10_CAPTURE1")),
+                                                    at(t + 5, line("TXT_CAMP_MOSS_1_10_CAPTURE1")),
                                                     at(t + 5, "ClearTargetCircles()")}));
   b.advance(5);
   EXPECT_THAT(timedOps(b, m), ContainsInOrder(Lines{at(t + 10, "HideDialog()"),
@@ -308,7 +301,7 @@ TEST_F(MossmaneFinale, EveryEntryIntoTimerAArmsTheZoneAgainWithAPollPerAttackerI
   b.advance(16.9);
   EXPECT_EQ(capturesOf("TXT_CAMP_MOSS_1_10_CAPTURE1", m), 0);
   b.advance(0.2);
-  EXPECT_THAT(timedOps(b, m), ContainsInOrder(Lines{at(t + 18, guard("TXT_CAMP_MOSS_1_10_CAPTURE1"))}));
+  EXPECT_THAT(timedOps(b, m), ContainsInOrder(Lines{at(t + 18, line("TXT_CAMP_MOSS_1_10_CAPTURE1"))}));
 }
 
 TEST_F(MossmaneFinale, ZoneTwoFirstThenZoneOneMakesTheBattleWinnableAndEndsTheStorm) {
@@ -319,17 +312,17 @@ TEST_F(MossmaneFinale, ZoneTwoFirstThenZoneOneMakesTheBattleWinnableAndEndsTheSt
   b.enter("capturezone_2", army[0]);
   b.advance(5.05);
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"PlayVFX(\"" + kStone + "\", \"fx_4\")",
-                                               guard("TXT_CAMP_MOSS_1_10_CAPTURE2"), "ClearTargetCircles()",
+                                               line("TXT_CAMP_MOSS_1_10_CAPTURE2"), "ClearTargetCircles()",
                                                "EnableAiSpells()"}));
   EXPECT_THAT(ops(b, m), LacksLine("SetWinnable(true)"));
   armZone1();
   b.enter("capturezone_1", army[1]);
   b.advance(5.05);
-  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{guard("TXT_CAMP_MOSS_1_10_CAPTURE1"), "SetWinnable(true)"}));
+  EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{line("TXT_CAMP_MOSS_1_10_CAPTURE1"), "SetWinnable(true)"}));
   b.advance(6);  // the storm's next run finds both zones taken
   m = b.mark();
   b.advance(30);
-  EXPECT_EQ(countOf(ops(b, m), "CastSpell("), 0);
+  EXPECT_EQ(countStarting(ops(b, m), "CastSpell("), 0);
   EXPECT_FALSE(b.defenders().empty());  // "start" and "start1" still stand guard
   EXPECT_FALSE(b.outcome().has_value());
   while (!b.defenders().empty()) b.kill(b.defenders().front());
@@ -441,16 +434,16 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
     toFight(b);
     std::size_t m = b.mark();
     b.kill(b.attackers().front());  // four left: nothing
-    EXPECT_EQ(countOf(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
+    EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
     b.kill(b.units("start").front());
-    EXPECT_EQ(countOf(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
+    EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
     b.host().SpawnUnitsInternal("start1", true, 12, -1, true);  // five again
     for (int k = 0; k < 3; ++k) b.kill(b.units("start1").front());
     b.kill(b.attackers().front());
     Lines calls = ops(b, m);
-    right += countOf(calls, spawn("ragnar_reinforcement_r", -1));
-    left += countOf(calls, spawn("ragnar_reinforcement_l", -1));
-    EXPECT_EQ(countOf(calls, "SpawnUnitsInternal(\"ragnar_reinforcement"), 1) << seed;
+    right += countStarting(calls, spawn("ragnar_reinforcement_r", -1));
+    left += countStarting(calls, spawn("ragnar_reinforcement_l", -1));
+    EXPECT_EQ(countStarting(calls, "SpawnUnitsInternal(\"ragnar_reinforcement"), 1) << seed;
   }
   EXPECT_GT(right, 0);
   EXPECT_GT(left, 0);
@@ -626,7 +619,7 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
   EXPECT_EQ(peasants, 1);  // not found by the pattern "ally": stays harmless on side 2
   EXPECT_TRUE(rebels[1].attacker());
   EXPECT_TRUE(rebels[2].attacker());
-  EXPECT_EQ(countOf(ops(b, m), "EnableAttackDamage("), 4);
+  EXPECT_EQ(countStarting(ops(b, m), "EnableAttackDamage("), 4);
 }
 
 // ---- campaign_ragnar_2_10 ----
@@ -680,7 +673,8 @@ TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy)
   const double t = b.now();
   b.kill(boss);  // before its escort: the first stage is cleared
   b.advance(2);
-  EXPECT_EQ(countOf(ops(b, m), "SpawnUnitsInternal(\"unitSpawn_1"), 4);  // the escort comes all the same
+  EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"unitSpawn_1"),
+            4);  // the escort comes all the same
   std::size_t pending = b.state().library().pendingTimers();
   while (!b.defenders().empty()) b.kill(b.defenders().front());  // in stage 2 now: a Win due 4 s later
   const double cleared = b.now();
@@ -696,7 +690,7 @@ TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy)
   Lines calls = timedOps(b, m);
   EXPECT_THAT(
       calls, ContainsInOrder(Lines{at(t + 4.5, "HideDeadUnit(unit#" + std::to_string(boss.hostId()) + ")")}));
-  EXPECT_EQ(countOf(ops(b, m), "SpawnUnitsInternal(\"unitSpawn_2"), 0);
+  EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"unitSpawn_2"), 0);
 }
 
 // The second boss comes at `Army`, right after the third stone of the second stage.
@@ -711,8 +705,8 @@ TEST(RagnarSetPieces, ChapterTwoTenBringsTheSecondBossAtTheArmysLevel) {
   Lines calls = ops(b, m);
   EXPECT_THAT(calls, ContainsInOrder(Lines{"PlayVFX(\"PA_SpawnReinforcement\", \"Spawn_Effect_Boss\")",
                                            respawn("unitSpawn_Boss", 14)}));
-  EXPECT_EQ(countOf(calls, "SpawnUnitsInternal(\"unitSpawn_2"), 4);
-  EXPECT_EQ(countOf(calls, "PlayVFX(\"" + kStone + "\", \"Portal_Stone_"), 3);
+  EXPECT_EQ(countStarting(calls, "SpawnUnitsInternal(\"unitSpawn_2"), 4);
+  EXPECT_EQ(countStarting(calls, "PlayVFX(\"" + kStone + "\", \"Portal_Stone_"), 3);
 }
 
 // ---- campaign_ragnar_2_5_alt ----
@@ -729,7 +723,8 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltSendsTheChargeWhereTheFirstSkeletonsComeA
     b.cameraFinished("BATTLE_START");
     b.advance(13);
     Lines calls = ops(b, m);
-    const bool right = countOf(calls, "GiveNamedUnitMoveOrder(\"[START]_RightRagnar\", \"RightCharge_") == 1;
+    const bool right =
+        countStarting(calls, "GiveNamedUnitMoveOrder(\"[START]_RightRagnar\", \"RightCharge_") == 1;
     const std::string first = right ? "R" : "L", second = right ? "L" : "R";
     Lines firstSpawns, secondSpawns;
     for (const std::string& l : calls) {
@@ -754,8 +749,8 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltBringsTheLeftSkeletonsAgainWheneverNoneIs
     while (!b.defenders().empty()) b.kill(b.defenders().front());
     b.advance(3);
     Lines calls = ops(b, m);
-    EXPECT_EQ(countOf(calls, "SpawnUnitsInternal(\"unitSpawn_skeletonL"), 3) << round;
-    EXPECT_EQ(countOf(calls, "SpawnUnitsInternal(\"unitSpawn_skeletonR"), 0) << round;
+    EXPECT_EQ(countStarting(calls, "SpawnUnitsInternal(\"unitSpawn_skeletonL"), 3) << round;
+    EXPECT_EQ(countStarting(calls, "SpawnUnitsInternal(\"unitSpawn_skeletonR"), 0) << round;
   }
   EXPECT_FALSE(b.outcome().has_value());
 }

@@ -18,18 +18,13 @@ using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
 using campaign_test::at;
 using campaign_test::timedOps;
+using testing::countStarting;
 
 const std::string kGlow = "Elderstone_EnergyPropStones";
 
-std::string glowAt(const std::string& locator) { return "PlayVFX(\"" + kGlow + "\", \"" + locator + "\")"; }
+std::string glowAt(const std::string& locator) { return testing::vfx(kGlow, locator); }
 std::string fireball(const std::string& locator) {
-  return "CastSpell(\"Fireball\", 5, \"" + locator + "\", 0)";
-}
-
-// The lines that hold `call` (timed lines included).
-long countOf(const Lines& lines, const std::string& call) {
-  return std::count_if(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(call) != l.npos; });
+  return testing::call("CastSpell", "\"Fireball\", 5, " + testing::q(locator) + ", 0");
 }
 
 // Options with a scout of the player's placed by the map, so areas can be entered during deploy, and a
@@ -327,8 +322,8 @@ TEST(RangerChapterOne, OneStagesTheCutsceneAndSwapsTheTitans) {
           at(t + 6.1, "GetUnits(\"titan1\", \"*\", 0)"),
           at(t + 9, "GiveNamedUnitMoveOrder(\"titan\", \"spawnFX6\")"), at(t + 9.5, "ReturnCamera()"),
           at(t + 10.5, spawn("spawnRanger3", 3)), at(t + 12, "HideDialog()")}));
-  EXPECT_EQ(countOf(calls, "KillUnit("), 3);  // the squad's two, then the cutscene titan
-  EXPECT_EQ(countOf(calls, "HideDeadUnit("), 1);
+  EXPECT_EQ(countStarting(ops(b, m), "KillUnit("), 3);  // the squad's two, then the cutscene titan
+  EXPECT_EQ(countStarting(ops(b, m), "HideDeadUnit("), 1);
   for (UnitHandle u : b.units("titan1")) EXPECT_FALSE(u.alive());
 }
 
@@ -369,7 +364,7 @@ TEST(RangerChapterOne, OneBringsNoRealTitanWhenTheCutsceneTitanDiedFirst) {
   toBattle(many);
   many.enter("introcamtrigger", many.attackers().front());
   many.advance(11);
-  EXPECT_EQ(countOf(ops(many), spawn("spawnRanger3", 3)), 8);  // one request per cutscene titan
+  EXPECT_EQ(countStarting(ops(many), spawn("spawnRanger3", 3)), 8);  // one request per cutscene titan
   EXPECT_EQ(many.units("spawnRanger3").size(), 8u);
 
   sim::Battle idle("campaign_ranger_1_1", withScout());
@@ -438,7 +433,7 @@ TEST(RangerChapterOne, FourBringsItsSkeletonsAtFightAndGroupsAtTheEighthAndNinth
   m = b.mark();
   killDefenders(b, 1);
   b.advance(5);
-  EXPECT_EQ(countOf(ops(b, m), "SpawnUnitsInternal"), 0);
+  EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal"), 0);
 }
 
 // An attacker standing in "spawn1" when it is armed at Fight sets it off at once.
@@ -498,8 +493,8 @@ TEST_P(RangerCorridors, TheFirstCorridorEnteredBringsItsGroupsAndShutsTheOthers)
                                     at(t + 1, spawn("mossmane", 8)), at(t + 3, warning("spawnFX1")),
                                     at(t + 4, spawn("ragnarcenter", 9))}));
   EXPECT_THAT(calls, ContainsInOrder(Lines{at(t + c.cameraFor, "ReturnCamera()")}));
-  EXPECT_EQ(countOf(calls, "SpawnUnitsInternal"), 4);
-  EXPECT_EQ(countOf(calls, "FrameCamera"), 1);
+  EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal"), 4);
+  EXPECT_EQ(countStarting(ops(b, m), "FrameCamera"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranger, RangerCorridors,
@@ -526,7 +521,7 @@ TEST(RangerChapterTwo, TwoIsNotWonBeforeItsFirstArrivalAndItsPairBringsOneGroupO
   b.advance(1.1);
   const Lines calls = ops(b, m);
   EXPECT_THAT(calls, ContainsInOrder(Lines{warning("spawnFX6"), spawn("spawn6", 9)}));
-  EXPECT_EQ(countOf(calls, warning("spawnFX6")), 1);
+  EXPECT_EQ(countStarting(calls, warning("spawnFX6")), 1);
 }
 
 // The curtain falls from deploy, lightning every second and fireballs every one to three seconds at
@@ -561,7 +556,7 @@ TEST(RangerChapterTwo, ThreeCurtainFallsFromDeployUntilTheThirteenthKill) {
   killDefenders(b, 13);
   std::size_t m = b.mark();
   b.advance(10);
-  EXPECT_EQ(countOf(ops(b, m), "CastSpell("), 0);
+  EXPECT_EQ(countStarting(ops(b, m), "CastSpell("), 0);
 }
 
 TEST(RangerChapterTwo, ThreeReleasesItsChainByKillsWithTheSecondHalfAtTheHostsLevel) {
@@ -597,7 +592,7 @@ TEST(RangerChapterTwo, ThreeSendsItsTitanHomeAtEveryStraying) {
   ASSERT_TRUE(b.fight());
   b.advance(1.05);
   const std::string home = "GiveNamedUnitMoveOrder(\"titan\", \"titanHome\")";
-  EXPECT_EQ(countOf(ops(b, m), home), 1);
+  EXPECT_EQ(countStarting(ops(b, m), home), 1);
   m = b.mark();
   UnitHandle titan = b.units("titan").front();
   b.enter("titanReturnBackup", titan);
@@ -606,7 +601,7 @@ TEST(RangerChapterTwo, ThreeSendsItsTitanHomeAtEveryStraying) {
   b.enter("titanReturn", titan);
   b.enter("titanReturn", b.attackers().front());
   b.advance(1.05);
-  EXPECT_EQ(countOf(ops(b, m), home), 2);
+  EXPECT_EQ(countStarting(ops(b, m), home), 2);
 }
 
 TEST(RangerChapterTwo, FourBringsItsSkeletonsWithTheEntryAndTheOthersBehindWarnings) {
@@ -695,7 +690,7 @@ TEST(RangerChapterThree, ThreeBringsEachPairsEnemiesOnce) {
                                     at(t + 1, warning("portalleft2FX")), at(t + 2, spawn("mossmane1", 19)),
                                     at(t + 2, spawn("left", 21)), at(t + 2, spawn("portalright", 21)),
                                     at(t + 2, spawn("portalleft", 21))}));
-  EXPECT_EQ(countOf(calls, warning("left1FX")), 1);
+  EXPECT_EQ(testing::count(ops(b, m), warning("left1FX")), 1);
   EXPECT_THAT(calls, LacksLine(at(t + 1, warning("portalright1FX"))));
 }
 
