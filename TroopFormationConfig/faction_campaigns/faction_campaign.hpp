@@ -229,14 +229,15 @@ struct FactionCampaignLevel {
   std::vector<CampaignThreshold> thresholds{};
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
-  std::vector<CampaignGroupDeath> groupDeaths{};  // tested after `destroyed` rises, before the thresholds
-  bool hostRule = false;                          // victory never suspended
-  bool winnableBeforeTroops = false;              // onDeployStart suspends victory before spawning
-  bool trapsLast = false;                         // deploy traps registered after the deploy steps
-  bool trapsFirst = false;                        // deploy traps registered before the starting groups
-  int timeout = 0;                                // the battle clock from Fight, seconds; 0: none
-  bool loseAtTimeout = false;                     // the level's own defeat when the clock runs out
-  std::vector<double> waveMarkers{};              // a WAVES bar; none when empty
+  // Deaths of every side's units first; the defenders' ones after `destroyed` rises, before thresholds.
+  std::vector<CampaignGroupDeath> groupDeaths{};
+  bool hostRule = false;                    // victory never suspended
+  bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
+  bool trapsLast = false;                   // deploy traps registered after the deploy steps
+  bool trapsFirst = false;                  // deploy traps registered before the starting groups
+  int timeout = 0;                          // the battle clock from Fight, seconds; 0: none
+  bool loseAtTimeout = false;               // the level's own defeat when the clock runs out
+  std::vector<double> waveMarkers{};        // a WAVES bar; none when empty
   bool barAtDeploy = false;                 // the bar set up after the starting groups instead of at Fight
   bool barFilled = true;                    // the bar's fill set to 0 once it is set up
   std::vector<CampaignStep> deployStart{};  // run at the end of onDeployStart
