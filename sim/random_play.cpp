@@ -160,7 +160,7 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
       const LevelSurvey::Group& g = *rng.pick(groups);
       if (!placed.insert(g.name).second) continue;
       out += "group " + word(g.name) + " side " + std::to_string(std::clamp(g.side, 0, 3)) + " units " +
-             word(g.type) + "x" + std::to_string(g.count) + " in " + word(rng.pick(areas)) + "\n";
+             word(g.type + "x" + std::to_string(g.count)) + " in " + word(rng.pick(areas)) + "\n";
     }
   }
 
@@ -173,10 +173,10 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
       case 2:
         return "all side:" + std::to_string(rng.below(4));
       case 3:
-        if (!groups.empty()) return "group:" + word(rng.pick(groups)->name);
+        if (!groups.empty()) return word("group:" + rng.pick(groups)->name);
         return "side:1";
       case 4:
-        if (!groups.empty()) return "all group:" + word(rng.pick(groups)->name);
+        if (!groups.empty()) return "all " + word("group:" + rng.pick(groups)->name);
         return "all side:1";
       default:
         return std::to_string(1 + rng.below(3)) + " type:*";

@@ -7,6 +7,7 @@
 #include "sim/battle.hpp"
 #include "sim/scenario.hpp"
 #include "tests/sim/example_level.hpp"
+#include "tests/sim/hook_level.hpp"
 
 using namespace bs;
 using namespace bs::sim;
@@ -43,6 +44,23 @@ TEST(RandomPlay, ASeedAlwaysMakesTheSameValidScenario) {
   }
   EXPECT_TRUE(onTop && instead) << "half the seeds play on top of automatic play, half instead";
   EXPECT_TRUE(placedInArea);
+}
+
+// Names with blanks, quotes and backslashes are written so the scenario reads them back whole.
+TEST(RandomPlay, NamesWithBlanksAndQuotesStayWhole) {
+  const LevelFactory odd = bs::testing::HookLevel::Script{}
+                               .on("onDeployStart",
+                                   [](bs::testing::HookLevel& l) {
+                                     l.SpawnUnits("wave \"one\" here", 1);
+                                     l.SetTriggerCallbacks("trap # \\ x", l.fn("sprung", [] {}), nullptr);
+                                   })
+                               .factory();
+  const LevelSurvey s = survey(odd);
+  EXPECT_THAT(s.areas, Contains("trap # \\ x"));
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const std::string text = randomScenario(s, seed);
+    EXPECT_NO_THROW(parseScenario(text, "random.scn")) << text;
+  }
 }
 
 // The random runs step the clock a second at a time; a replay of their scenario runs straight through.
