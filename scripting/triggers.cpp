@@ -1,5 +1,7 @@
 // Trigger bookkeeping: which units are inside each area, and the level's enter and leave callbacks.
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
@@ -21,13 +23,37 @@ TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
 void Library::logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit) {
   using namespace std::string_view_literals;
   unit.require("id");
+  const std::string_view id = host_.GetUnitId(unit);  // valid until the next operation: copied at once
+  constexpr std::string_view by = " by "sv, side = " side:"sv;
+  const std::size_t head = what.size() + trigger.size() + by.size() + id.size() + side.size();
+  // Every crossing logs a line: it is measured and copied in one pass on the stack, not appended
+  // part by part (each append stores the size and a terminator again).
+  char buf[256];
+  if (head + 16 > sizeof buf) [[unlikely]] {
+    std::string& out = line();
+    out += what;
+    out += trigger;
+    out += by;
+    out += id;
+    out += side;
+    appendNumber(out, unit.side());
+    writeLine();
+    return;
+  }
+  char* p = buf;
+  for (std::string_view part : {what, trigger, by, id, side}) {
+    std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  }
+  const int s = unit.side();
+  if (s >= 0 && s < 10) {
+    *p++ = static_cast<char>('0' + s);
+    host_.ScriptPrint(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+    return;
+  }
   std::string& out = line();
-  out += what;
-  out += trigger;
-  out += " by "sv;
-  out += host_.GetUnitId(unit);  // valid until the next operation: appended at once
-  out += " side:"sv;
-  appendNumber(out, unit.side());
+  out.assign(buf, p);
+  appendNumber(out, s);
   writeLine();
 }
 
