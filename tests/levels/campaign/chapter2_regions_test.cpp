@@ -248,9 +248,18 @@ TEST_P(RegionBattles, DeployTimelineUnlocksFightThenTheBattleRuns) {
   }
 }
 
-TEST_P(RegionBattles, TheLevelsOwnClockLosesWhenItRunsOut) {
+// The regions whose level keeps a clock of its own (elsewhere the clock's outcome is the host's).
+std::vector<RegionCase> withOwnClock() {
+  std::vector<RegionCase> out;
+  for (const RegionCase& c : kRegions)
+    if (c.losesAt) out.push_back(c);
+  return out;
+}
+
+class RegionClock : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(RegionClock, TheLevelsOwnClockLosesWhenItRunsOut) {
   const RegionCase& c = GetParam();
-  if (!c.losesAt) GTEST_SKIP() << "the clock's outcome is the host's";
   sim::Battle b(c.level);
   b.deploy();
   b.runUntil(c.deployEnd);
@@ -264,6 +273,8 @@ TEST_P(RegionBattles, TheLevelsOwnClockLosesWhenItRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter2, RegionBattles, ::testing::ValuesIn(kRegions),
+                         [](const auto& info) { return std::string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Chapter2, RegionClock, ::testing::ValuesIn(withOwnClock()),
                          [](const auto& info) { return std::string(info.param.level); });
 
 TEST(Campaign2a_1a, IntroFromTheCameraSkeletonsComeAgainAtEveryDeathAndTheTitanWins) {

@@ -5,6 +5,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::single_player {
 namespace {
@@ -53,7 +54,8 @@ TEST_P(HoldTheCentreTable, TheWavesFollowTheCastleLevel) {
 }
 INSTANTIATE_TEST_SUITE_P(Castle, HoldTheCentreTable,
                          ::testing::Values(LevelRow{1, 1}, LevelRow{3, 1}, LevelRow{4, 2}, LevelRow{12, 10},
-                                           LevelRow{13, 11}, LevelRow{25, 23}));
+                                           LevelRow{13, 11}, LevelRow{25, 23}),
+                         [](const auto& info) { return "Castle" + std::to_string(info.param.castle); });
 
 TEST(SP_21, KillsReleaseTheWavesOnceAndTheSixthMakesTheBattleWinnable) {
   sim::Battle b("SP_21", centreMap(13));

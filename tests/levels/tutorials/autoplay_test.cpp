@@ -9,6 +9,7 @@
 
 #include "sim/battle.hpp"
 #include "tests/levels/tutorials/tutorial_maps.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::tutorials {
 namespace {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoRow{"FTUE_Concept_1", prototypeMap, false, Kind::Victory, "rule"},
                       AutoRow{"FTUE_Concept_1", madeUpMap},
                       AutoRow{"FTUE_Concept_2", prototypeMap, false, Kind::Victory, "rule"},
-                      AutoRow{"FTUE_Concept_2", madeUpMap, false, Kind::Victory, "rule"}));
+                      AutoRow{"FTUE_Concept_2", madeUpMap, false, Kind::Victory, "rule"}),
+                         ByPrintedRow());
 
 }  // namespace
 }  // namespace bs::testing::tutorials

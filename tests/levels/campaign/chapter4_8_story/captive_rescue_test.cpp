@@ -4,6 +4,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::story {
 namespace {
@@ -217,7 +218,8 @@ TEST_P(Campaign4c_4Watch, ThresholdsMissedDuringTheWatchNeverCome) {
 
 INSTANTIATE_TEST_SUITE_P(SharedCounter, Campaign4c_4Watch,
                          ::testing::Values(WatchKills{0, true, true}, WatchKills{3, true, true},
-                                           WatchKills{4, false, true}, WatchKills{9, false, false}));
+                                           WatchKills{4, false, true}, WatchKills{9, false, false}),
+                         [](const auto& info) { return "Kills" + std::to_string(info.param.before) + "BeforeTheWatch"; });
 
 }  // namespace
 }  // namespace bs::testing::story

@@ -5,6 +5,7 @@
 
 #include "sim/trace.hpp"
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::story {
 namespace {
@@ -227,7 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{
             7, 0.5, {"SetWinnable(true)", respawn("start", 5), respawn("wave1", 5), respawn("wave2", 5)}},
         RaceCase{
-            7, 1.5, {"SetWinnable(true)", respawn("start", 5), respawn("wave1", 5), respawn("wave2", 5)}}));
+            7, 1.5, {"SetWinnable(true)", respawn("start", 5), respawn("wave1", 5), respawn("wave2", 5)}}),
+                         [](const auto& info) {
+                           return testName("Count" + std::to_string(info.param.count) + "_NextKillAfter" +
+                                           secondsText(info.param.nextKillAfter));
+                         });
 
 // ---- campaign4d_3 and campaign4d_6 -----------------------------------------------------------------
 
@@ -330,6 +335,11 @@ TEST_P(Campaign4f_1Routes, EachRouteCountsItsOwnKillsToVictory) {
   EXPECT_EQ(b.outcome()->reason, "Win");
 }
 
+std::string routeName(const ::testing::TestParamInfo<RouteCase>& info) {
+  const char* const names[] = {"Direct", "LeftSide", "Bypass"};
+  return names[static_cast<int>(info.param.route)];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routes, Campaign4f_1Routes,
     ::testing::Values(
@@ -339,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {line("TXT_CAMPAIGN_4F_3_5"), kAwake, fill("0.2"),
                    "GiveNamedUnitMoveOrder(\"leftb\", \"chargeb\")",
                    "GiveNamedUnitMoveOrder(\"leftf\", \"chargef\")", line("TXT_CAMPAIGN_4F_3_6"), fill("0.5"),
-                   fill("0.7"), fill("1"), "Win()"}}));
+                   fill("0.7"), fill("1"), "Win()"}}),
+                         routeName);
 
 TEST(Campaign4f_1, IntroLinesAtTheTopLeftAndTheAwakeningsGroups) {
   sim::Battle b("campaign4f_1", onMap({group("leftb", 6), group("leftf", 6)}));
@@ -430,7 +441,10 @@ TEST_P(Campaign59Levels, UnitLevelsFollowTheCastleLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Chain, Campaign59Levels,
                          ::testing::Values(std::pair{1.0, 1.0}, std::pair{3.0, 1.0}, std::pair{4.0, 2.0},
-                                           std::pair{12.0, 10.0}));
+                                           std::pair{12.0, 10.0}),
+                         [](const auto& info) {
+                           return testName("Castle" + num(info.param.first) + "_Army" + num(info.param.second));
+                         });
 
 TEST(Campaign59, BlockersReturnWhileTheirArchersLiveAndTheHeroWins) {
   sim::Battle b("campaign59", heroMap());

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::story {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"campaign8c_6", {"start 20", "start1 20", "startTitan 30"}},
         PreviewCase{"campaign8d_2", {"wave1 20", "wave2 20", "wave3 20"}},
         PreviewCase{"campaign8d_5", {"lightwizard 19", "firewizard 19", "Leader 30", "start 19"}},
-        PreviewCase{"campaign8d_6", {"Leader 30", "titangroup 20", "start 20"}}));
+        PreviewCase{"campaign8d_6", {"Leader 30", "titangroup 20", "start 20"}}),
+                         ByLevel());
 
 // ---- random spell rains -------------------------------------------------------------------------------
 
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, StorySpellRain,
                          ::testing::Values(RainCase{"campaign51", "Fireball", 5, "strikes", 7, 3, 8},
                                            RainCase{"campaign8d_5", "Lightning", 5, "strikes", 3, 1, 4},
                                            RainCase{"campaign8d_5", "Lightning", 5, "ice", 3, 1, 4},
-                                           RainCase{"campaign8d_6", "Fireball", 3, "strikes", 6, 3, 2}));
+                                           RainCase{"campaign8d_6", "Fireball", 3, "strikes", 6, 3, 2}),
+                         ByPrintedRow());
 
 // ---- automatic play -------------------------------------------------------------------------------------
 
@@ -166,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         AutoCase{"campaign8d_2", {group("Enemy[START]", 3)}, kWin}, AutoCase{"campaign8d_5", {}, kRule},
         AutoCase{"campaign8d_6", {}, kRule},
         // Too few enemies for the thresholds: the battle stalls, as on a map smaller than the level's counts.
-        AutoCase{"campaign8b_4", {group("Enemy", 3)}, ""}));
+        AutoCase{"campaign8b_4", {group("Enemy", 3)}, ""}),
+                         [](const auto& info) {
+                           return testName(info.param.level + (info.param.outcome.empty() ? "_Undecided" : ""));
+                         });
 
 }  // namespace
 }  // namespace bs::testing::story
