@@ -10,14 +10,11 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> tutorialLevels();
-// The story campaign, by chapters.
-std::vector<LevelEntry> campaignChapter2And3Levels();
-std::vector<LevelEntry> campaignChapter4To8TemplateLevels();
-std::vector<LevelEntry> campaignChapter4To8StoryLevels();
-std::vector<LevelEntry> campaignChapter4To8TrapFillerLevels();
-std::vector<LevelEntry> campaignChapter4To8AssassinationLevels();
+// The story campaign, one table per chapter folder.
+std::vector<LevelEntry> campaignChapter2Levels();
+std::vector<LevelEntry> campaignChapter3Levels();
+std::vector<LevelEntry> campaignChapter4To8Levels();
 std::vector<LevelEntry> campaignChapter9To11Levels();
-std::vector<LevelEntry> campaignChapter9To11LaterLevels();
 std::vector<LevelEntry> adventureLevels();
 std::vector<LevelEntry> epicRaidLevels();
 std::vector<LevelEntry> raidBossLevels();

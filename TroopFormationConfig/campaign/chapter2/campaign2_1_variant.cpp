@@ -2,7 +2,7 @@
 // SecureTheCityNew lines (select a unit, give it an order, and only then does Fight unlock), and the
 // battle that follows is kill-gated: a line at the second enemy death, a group at the third, and the
 // level's own victory at the fourth. No clock, no loss count.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 

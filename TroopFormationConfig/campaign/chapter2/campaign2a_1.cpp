@@ -1,6 +1,6 @@
 // Region 2a's plain kill-count battle: two groups from the start, a third five seconds into the
 // battle, victory at the eighth enemy death under a 240-second clock.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

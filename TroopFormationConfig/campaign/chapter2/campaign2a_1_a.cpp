@@ -1,7 +1,7 @@
 // A titan battle filed beside region 2a's first level, its lines literal English text: a fireball
 // pick-up answers the enemy titan, skeleton groups come again at every death of their forerunners, and
 // the titan's death wins at once.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

@@ -1,8 +1,8 @@
 // Region 2a's portal run: a view of the portal and of the enemy, freeze pick-ups, and the area "end",
 // armed from the deploy phase, which wins when the player's unit reaches it and loses when an enemy's
 // does; a 330-second clock loses too.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

@@ -1,8 +1,8 @@
 // Region 2b's compass-point waves: two skeleton groups are shown arriving in the deploy phase, then
 // three timed waves arrive behind warnings at the compass points; the tenth enemy death wins and a
 // 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

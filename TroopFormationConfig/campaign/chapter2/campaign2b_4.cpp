@@ -1,7 +1,7 @@
 // Region 2b's rear trigger: the enemy casts no spell until the player's troops reach its rear area,
 // which also sends three of its groups to their rear positions; the fourth enemy death restores the
 // host's victory rule. A 240-second clock is shown; its outcome is the host's.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

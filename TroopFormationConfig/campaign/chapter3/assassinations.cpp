@@ -1,8 +1,8 @@
 // Chapter 3's assassinations on the assassination template. Each battle's own intro and first steps
 // are a small subclass; its tuned version is another row of the same class.
 #include "TroopFormationConfig/campaign/assassination.hpp"
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

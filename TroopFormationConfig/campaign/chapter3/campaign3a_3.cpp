@@ -1,6 +1,6 @@
 // Chapter 3 filler with two warned traps, "left" and "right", and two groups that come after the
 // first death in each starting group; the warning plays at every such death, the group comes once.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

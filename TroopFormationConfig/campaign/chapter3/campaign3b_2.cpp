@@ -1,8 +1,8 @@
 // The escort hold of chapter 3: an enemy column is held for five seconds and then marches on the
 // goal; it loses the battle if it gets there first. The player reaching the goal first, or killing two
 // of the column, makes the battle winnable.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

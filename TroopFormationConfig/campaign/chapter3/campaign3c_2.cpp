@@ -1,6 +1,6 @@
 // Chapter 3 filler with one warned trap, "spawn", that brings two groups a second after the warning.
 // The preview shows "start" at the level table's 2 while the battle spawns it at 1.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

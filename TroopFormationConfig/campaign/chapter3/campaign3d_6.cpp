@@ -1,7 +1,7 @@
 // Region 3d's run: an allied volley, one wave, and victory three seconds after the ninth kill, with
 // the HUD locked again for those seconds.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

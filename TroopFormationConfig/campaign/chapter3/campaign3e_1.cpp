@@ -1,6 +1,6 @@
 // Chapter 3 filler won by its own call at the fifth enemy death; the first death brings one group.
 // "start" fights at the load level 3 because the level table runs after it has spawned.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

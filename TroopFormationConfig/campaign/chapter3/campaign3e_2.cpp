@@ -1,6 +1,6 @@
 // Chapter 3 filler whose second and fourth enemy deaths each bring one group, two seconds after the
 // warning. The host's own rules end the battle.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {

@@ -1,8 +1,8 @@
 // Region 3e's gates: allied volleys blast the gates open at kill counts, a portal wave waits behind
 // each gate area, and after the eleventh kill a last stand in a marked circle makes the battle
 // winnable five seconds after the player's first unit reaches it.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

@@ -1,7 +1,7 @@
 // Region 3e's last run: timed waves and a titan, then the "win" area opens at the twelfth kill, all
 // within a three-minute clock that loses the battle when it runs out.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

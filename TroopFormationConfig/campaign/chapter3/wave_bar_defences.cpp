@@ -2,8 +2,8 @@
 // thresholds with allied volleys, every kill moving a "WAVES" bar by the level's own table, and the
 // host's victory restored a few seconds after the closing line. The shape is one class; each
 // defence's waves are its own.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {

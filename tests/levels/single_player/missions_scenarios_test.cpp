@@ -7,21 +7,21 @@
 #include <map>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
 using testing::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
+using one_off::group;
+using one_off::killN;
+using one_off::killOne;
 using testing::line;
-using story::onMap;
-using story::ops;
+using one_off::onMap;
+using one_off::ops;
 using testing::respawn;
 using testing::spawn;
-using story::timedOps;
+using one_off::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
