@@ -48,6 +48,14 @@ void setHud(Level& l, const Buttons& buttons, bool on) {
   for (Hud h : buttons) setHud(l, {h}, on);
 }
 
+// The patrol step: an area answers the first attacker that walks in, once. True when `unit` is an
+// attacker, and the area's trigger is then off; the level goes on with what the area brings.
+inline bool firstAttackerIn(Level& l, std::string_view area, const UnitHandle& unit) {
+  if (!unit.attacker()) return false;
+  l.DisableTrigger(area);
+  return true;
+}
+
 // The arrival warning: the reinforcement effect at each locator now, the group `delay` seconds later.
 inline void reinforce(Level& l, std::initializer_list<std::string_view> locators, std::string_view group,
                       const Value& unitLevel, double delay = 1) {

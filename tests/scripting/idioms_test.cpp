@@ -39,6 +39,44 @@ TEST(Idioms, MakeTheCallsALevelWouldWriteOut) {
                                  }));
 }
 
+// An area that brings an ambush for the first attacker that walks in.
+class PatrolStepLevel final : public Level {
+ public:
+  PatrolStepLevel() {
+    define("onDeployStart", &PatrolStepLevel::onDeployStart);
+    define("onLevelStart", &PatrolStepLevel::onLevelStart);
+    define("gate_onTriggerEnter", &PatrolStepLevel::gate_onTriggerEnter);
+  }
+  void onDeployStart() { SpawnUnits("Guards", 1); }
+  void onLevelStart() { SetTriggerCallbacks("gate", &PatrolStepLevel::gate_onTriggerEnter, nil); }
+  void gate_onTriggerEnter(UnitHandle unit) {
+    if (!idioms::firstAttackerIn(*this, "gate", unit)) return;
+    SpawnUnits("ambush", 3);
+  }
+};
+
+// The area's trigger goes off at the first attacker, so a second one brings nothing.
+TEST(Idioms, PatrolStepAnswersTheFirstAttackerOnly) {
+  sim::Battle b([] { return std::make_unique<PatrolStepLevel>(); });
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  const auto spawnsAfter = [&b](std::size_t mark) {
+    Lines out;
+    for (const std::string& call : b.trace().calls(mark))
+      if (call.starts_with("SpawnUnitsInternal")) out.push_back(call);
+    return out;
+  };
+  std::size_t mark = b.mark();
+  b.enter("gate", b.defenders().front());
+  EXPECT_TRUE(spawnsAfter(mark).empty());
+  mark = b.mark();
+  b.enter("gate", b.attackers().front());
+  EXPECT_EQ(spawnsAfter(mark), Lines{R"(SpawnUnitsInternal("ambush", false, 3, 0, true) -> 3)"});
+  mark = b.mark();
+  b.enter("gate", b.attackers().back());
+  EXPECT_TRUE(spawnsAfter(mark).empty());
+}
+
 TEST(Idioms, UsualLevelTable) {
   for (auto [rank, level] : std::vector<std::pair<double, double>>{{1, 1}, {3, 1}, {4, 2}, {10, 8}})
     EXPECT_EQ(idioms::usualLevel(rank), level) << rank;

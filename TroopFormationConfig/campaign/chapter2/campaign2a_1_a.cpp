@@ -3,6 +3,7 @@
 // the titan's death wins at once.
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {
@@ -69,8 +70,7 @@ class Campaign2a_1a final : public Level {
     campaign::setHud(*this, kLock, true);
   }
   void ActiveSpell_Titan_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("ActiveSpell_Titan");
+    if (!idioms::firstAttackerIn(*this, "ActiveSpell_Titan", unit)) return;
     EnableAiSpells();
   }
   // Every death in a forerunner group brings its follower group once more, whatever its side.

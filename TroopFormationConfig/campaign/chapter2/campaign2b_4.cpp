@@ -3,6 +3,7 @@
 // host's victory rule. A 240-second clock is shown; its outcome is the host's.
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {
@@ -37,8 +38,7 @@ class Campaign2b_4 final : public Level {
     DisableAiSpells();
   }
   void rearTrigger_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("rearTrigger");
+    if (!idioms::firstAttackerIn(*this, "rearTrigger", unit)) return;
     EnableAiSpells();
     GiveNamedUnitMoveOrder("militiaTop", "militiaTop_rear");
     GiveNamedUnitMoveOrder("pikeTop", "pikeTop_rear");

@@ -3,6 +3,7 @@
 // of the column, makes the battle winnable.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::chapter2_3 {
 namespace {
@@ -58,14 +59,12 @@ class Campaign3b_2 final : public Level {
     }
   }
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     SpawnUnits("spawn1", Army1);
     say(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH");
   }
   void trigger2_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger2");
+    if (!idioms::firstAttackerIn(*this, "trigger2", unit)) return;
     SpawnUnits("spawn2", Army2);
     say(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH2");
   }

@@ -2,6 +2,7 @@
 // trap. Victory 2 s after the first player unit reaches the goal; killing every enemy does not win.
 #include "TroopFormationConfig/campaign/chapter4_8/framed_intro.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -48,8 +49,7 @@ class Campaign4a_2 final : public ch48::FramedIntroLevel {
 
   // The flank's trap: the flank closes in on the place the player passed.
   void trigger2_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger2");
+    if (!idioms::firstAttackerIn(*this, "trigger2", unit)) return;
     for (UnitHandle u : GetUnits("flank", "*", 1)) GiveUnitMoveOrder(u, "trigger2");
   }
 

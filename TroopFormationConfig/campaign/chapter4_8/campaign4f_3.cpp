@@ -3,9 +3,10 @@
 // the intro framing has run, a trap sends the guards to defend, and the third archer's death wins.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/spell_rain.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/spell_rain.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 namespace {
@@ -75,8 +76,7 @@ class Campaign4f_3 final : public AssassinationTemplate {
   }
 
   void enter_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("enter");
+    if (!idioms::firstAttackerIn(*this, "enter", unit)) return;
     GiveNamedUnitMoveOrder("left", "defendl");
     GiveNamedUnitMoveOrder("skeletonright", "defendr");
   }

@@ -1,6 +1,7 @@
 // campaign51: fireballs rain on the whole field from the start of the deploy phase and hurt both
 // armies; one trap brings the main force and a titan; the battle is lost 360 s after it starts.
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -52,8 +53,7 @@ class Campaign51 final : public OneOffBattle {
   void stopfx() { StopVFX("ElderStone_EnergyProp"); }
 
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     SpawnUnits("spawn2", Army);
     SpawnUnits("spawn1", Army1);
     SpawnUnits("titan", Titan);

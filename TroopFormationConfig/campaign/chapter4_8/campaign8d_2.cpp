@@ -2,6 +2,7 @@
 // the first player unit reaches the last waypoint, whatever enemies remain. The auto orders button
 // stays off for the battle.
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -44,8 +45,7 @@ class Campaign8d_2 final : public OneOffBattle {
   void onLevelStart() { SetWinnable(false); }
 
   void onTriggerEnter_Start_Zone(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("start_zone");
+    if (!idioms::firstAttackerIn(*this, "start_zone", unit)) return;
     AddTimer(1, &Campaign8d_2::SpawnWaveOne);
   }
 
@@ -56,20 +56,17 @@ class Campaign8d_2 final : public OneOffBattle {
   }
 
   void onTriggerEnter_Waypoint1A(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("waypoint_1a");
+    if (!idioms::firstAttackerIn(*this, "waypoint_1a", unit)) return;
     AddTimer(5, SpawnUnits, "wave2", Army);
   }
 
   void onTriggerEnter_Waypoint1B(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("waypoint_1b");
+    if (!idioms::firstAttackerIn(*this, "waypoint_1b", unit)) return;
     AddTimer(1, SpawnUnits, "wave3", Army);
   }
 
   void onTriggerEnter_Waypoint1C(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("waypoint_1c");
+    if (!idioms::firstAttackerIn(*this, "waypoint_1c", unit)) return;
     ClearTargetCircles();
     AddTimer(3, &Campaign8d_2::finish);
   }

@@ -2,6 +2,7 @@
 // "trigger1"; he then marches to "titandie" with an ambush behind him, his passage through "trigger2"
 // brings two more groups, and at "titandie" he dies a second after an effect marks the spot.
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 
@@ -50,8 +51,7 @@ class Campaign10b_5 final : public Level {
   }
 
   void trigger1_onTriggerLeave(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     GiveNamedUnitMoveOrder("Leader", "titandie");
     AddTimer(2.5, &Campaign10b_5::backambush);
   }

@@ -2,6 +2,7 @@
 // marches on "finish"; whichever side reaches it first decides the battle, and two of its units
 // killed also make it winnable. Two ambush areas on the way spawn a group each.
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 
@@ -60,14 +61,12 @@ class Campaign11_1 final : public Level {
   }
 
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     SpawnUnits("spawn1", Army1);
     ShowDialog(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH");
   }
   void trigger2_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger2");
+    if (!idioms::firstAttackerIn(*this, "trigger2", unit)) return;
     SpawnUnits("spawn2", Army2);
     ShowDialog(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH2");
   }

@@ -2,6 +2,7 @@
 // effect until a player unit reaches "trigger1", which hands the captives to the player and turns the
 // captors into the enemy. Losing any captive, or 180 s of battle, loses the battle.
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 
@@ -82,8 +83,7 @@ class Campaign11_4 final : public Level {
   }
 
   void wave1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("wave1");
+    if (!idioms::firstAttackerIn(*this, "wave1", unit)) return;
     campaign::warn(*this, {"fx2", "fx3", "fx4", "fx5", "fx6"});
     AddTimer(1, &Campaign11_4::wave1_spawn);
     AddTimer(25, &Campaign11_4::wave2_spawn);

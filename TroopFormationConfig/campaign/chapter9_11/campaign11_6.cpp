@@ -2,6 +2,7 @@
 // "trigger1"; then six groups march to their positions and hold there, six deaths release everything,
 // and the ninth brings a last force with a titan, after which reaching "escape" wins.
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 
@@ -74,8 +75,7 @@ class Campaign11_6 final : public Level {
   void holdposition() { guard("*", true); }
 
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     moveunits();
     SpawnUnits("ambush", Army);
   }
