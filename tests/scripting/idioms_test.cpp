@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/battle.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs {
@@ -75,6 +76,46 @@ TEST(Idioms, PatrolStepAnswersTheFirstAttackerOnly) {
   mark = b.mark();
   b.enter("gate", b.attackers().back());
   EXPECT_TRUE(spawnsAfter(mark).empty());
+}
+
+// Three links: a warning at "vfxK", one second later group "gK", the next warning two seconds after.
+class ChainLevel final : public Level {
+ public:
+  ChainLevel()
+      : chain_(
+            *this, 3, [](std::size_t k) { return "warn" + std::to_string(k + 1); },
+            [](std::size_t k) { return "arrive" + std::to_string(k + 1); },
+            [this](std::size_t k) {
+              PlayVFX("PA_SpawnReinforcement", "vfx" + std::to_string(k + 1));
+              chain_.arriveAfter(k, 1);
+            },
+            [this](std::size_t k) {
+              SpawnUnits("g" + std::to_string(k + 1), 2);
+              chain_.nextAfter(k, 2);
+            },
+            [this](std::string_view name, const Function& step) { define(name, step); }) {
+    define("onDeployStart", &ChainLevel::onDeployStart);
+  }
+  void onDeployStart() { AddTimer(10, chain_.warning(0)); }
+
+ private:
+  idioms::SpawnChain chain_;
+};
+
+TEST(Idioms, SpawnChainWarnsThenBringsEachLinkAndStopsAfterTheLast) {
+  sim::Battle b([] { return std::make_unique<ChainLevel>(); });
+  b.deploy();
+  b.runUntil(60);
+  Lines steps;
+  for (const std::string& l : testing::timedLines(b.trace()))
+    if (l.find("PlayVFX") != std::string::npos || l.find("SpawnUnitsInternal") != std::string::npos)
+      steps.push_back(l.substr(0, l.find(" -> ")));
+  EXPECT_EQ(steps, (Lines{R"(10.000 PlayVFX("PA_SpawnReinforcement", "vfx1"))",
+                          R"(11.000 SpawnUnitsInternal("g1", false, 2, 0, true))",
+                          R"(13.000 PlayVFX("PA_SpawnReinforcement", "vfx2"))",
+                          R"(14.000 SpawnUnitsInternal("g2", false, 2, 0, true))",
+                          R"(16.000 PlayVFX("PA_SpawnReinforcement", "vfx3"))",
+                          R"(17.000 SpawnUnitsInternal("g3", false, 2, 0, true))"}));
 }
 
 TEST(Idioms, UsualLevelTable) {
