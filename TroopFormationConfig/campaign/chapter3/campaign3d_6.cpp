@@ -24,9 +24,7 @@ class Campaign3d_6 final : public Level {
  private:
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void onDeployStart() {
-    SpawnUnits("Enemy", Army);
-    SetWinnable(false);
-    createStartingTroops(false);
+    campaign::enemyOpening(*this, Army, &Campaign3d_6::createStartingTroops);
     AddTimer(4.5, &Campaign3d_6::story);
     campaign::setHud(*this, kHud, false);
   }

@@ -37,10 +37,7 @@ class Campaign3e_4 final : public Level {
     QueueVFX("ElderStone_EnergyPropStones");
   }
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &Campaign3e_4::story);
-    campaign::setHud(*this, kHud, false);
+    campaign::heldBackOpening(*this, &Campaign3e_4::createStartingTroops, &Campaign3e_4::story, kHud);
   }
   void createStartingTroops(bool forPlinthInspector) {
     SpawnUnits("start", Army2);

@@ -35,10 +35,7 @@ class WaveBarDefence : public Level {
 
  protected:
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &WaveBarDefence::story);
-    campaign::setHud(*this, kHud, false);
+    campaign::heldBackOpening(*this, &WaveBarDefence::createStartingTroops, &WaveBarDefence::story, kHud);
   }
   virtual void createStartingTroops(bool) = 0;
   void story() {

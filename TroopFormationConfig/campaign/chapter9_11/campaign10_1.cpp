@@ -29,10 +29,8 @@ class Campaign10_1 final : public Level {
   }
 
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &Campaign10_1::story);
-    campaign::setHud(*this, kFourSwitches, false);
+    campaign::heldBackOpening(*this, &Campaign10_1::createStartingTroops, &Campaign10_1::story,
+                              kFourSwitches);
     PlayVFX(kGlow, "glow");
     // The ally is meant to arrive harmless and allied; the group only spawns 6.2 s later, so this
     // finds no unit and changes nothing.

@@ -19,10 +19,8 @@ class Campaign10_2 final : public Level {
 
  private:
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &Campaign10_2::story);
-    campaign::setHud(*this, kFourSwitches, false);
+    campaign::heldBackOpening(*this, &Campaign10_2::createStartingTroops, &Campaign10_2::story,
+                              kFourSwitches);
   }
 
   void createStartingTroops(bool forPlinthInspector) {

@@ -34,10 +34,8 @@ class Campaign10c_6 final : public Level {
   }
 
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &Campaign10c_6::story);
-    campaign::setHud(*this, kFourSwitches, false);
+    campaign::heldBackOpening(*this, &Campaign10c_6::createStartingTroops, &Campaign10c_6::story,
+                              kFourSwitches);
   }
 
   void createStartingTroops(bool forPlinthInspector) {

@@ -64,10 +64,8 @@ class VolleyWaveBattle final : public Level {
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
 
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &VolleyWaveBattle::story);
-    campaign::setHud(*this, kFourSwitches, false);
+    campaign::heldBackOpening(*this, &VolleyWaveBattle::createStartingTroops, &VolleyWaveBattle::story,
+                              kFourSwitches);
   }
 
   void createStartingTroops(bool forPlinthInspector) {
