@@ -2,6 +2,8 @@
 // game's registry. Registration is explicit: a level is in the game because a table lists it.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -25,6 +27,14 @@ std::vector<LevelEntry> skirmishLevels();
 std::vector<LevelEntry> plinthPvpLevels();
 std::vector<LevelEntry> singlePlayerLevels();
 std::vector<LevelEntry> prototypeLevels();
+
+// The entries of `tables`, table after table, in their order.
+inline std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEntry> (*)()> tables) {
+  std::vector<LevelEntry> all;
+  for (auto table : tables)
+    for (LevelEntry& e : table()) all.push_back(std::move(e));
+  return all;
+}
 
 // One registration: the level name, its kind, and the level made by `make`.
 template <class L, class... A>

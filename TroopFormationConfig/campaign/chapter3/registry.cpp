@@ -4,17 +4,12 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> campaignChapter3Levels() {
-  std::vector<LevelEntry> all;
-  for (auto table :
-       {chapter2_3::assassinationLevels, chapter2_3::campaign3a_3Levels, chapter2_3::campaign3b_2Levels,
-        chapter2_3::campaign3c_2Levels, chapter2_3::campaign3d_6Levels, chapter2_3::campaign3e_1Levels,
-        chapter2_3::campaign3e_2Levels, chapter2_3::campaign3e_4Levels, chapter2_3::campaign3e_5Levels,
-        chapter2_3::campaign3e_6Levels, chapter2_3::lossZoneDefenceLevels, chapter2_3::trapFillerLevels,
-        chapter2_3::waveBarDefenceLevels}) {
-    auto part = table();
-    all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-  }
-  return all;
+  return joined(
+      {chapter2_3::assassinationLevels, chapter2_3::campaign3a_3Levels, chapter2_3::campaign3b_2Levels,
+       chapter2_3::campaign3c_2Levels, chapter2_3::campaign3d_6Levels, chapter2_3::campaign3e_1Levels,
+       chapter2_3::campaign3e_2Levels, chapter2_3::campaign3e_4Levels, chapter2_3::campaign3e_5Levels,
+       chapter2_3::campaign3e_6Levels, chapter2_3::lossZoneDefenceLevels, chapter2_3::trapFillerLevels,
+       chapter2_3::waveBarDefenceLevels});
 }
 
 }  // namespace bs::levels

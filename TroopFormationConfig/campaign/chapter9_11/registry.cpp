@@ -12,9 +12,7 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> campaignChapter9To11Levels() {
-  std::vector<LevelEntry> out;
-  for (auto table : {ch911::killCountWinLevels, ch911::killCountWaveLevels})
-    for (LevelEntry& e : table()) out.push_back(std::move(e));
+  std::vector<LevelEntry> out = joined({ch911::killCountWinLevels, ch911::killCountWaveLevels});
   const std::pair<const char*, std::unique_ptr<Level> (*)()> oneOffs[] = {
       {"campaign9a_2", ch911::makeCampaign9a_2},   {"campaign9d_2", ch911::makeCampaign9d_2},
       {"campaign10_4", ch911::makeCampaign10_4},   {"campaign10b_1", ch911::makeCampaign10b_1},
