@@ -6,7 +6,7 @@
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -94,4 +94,4 @@ LevelEntry campaign2_1_variantLevel() {
   return level<Campaign2_1_variant>("campaign2_1_variant", "campaign");
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

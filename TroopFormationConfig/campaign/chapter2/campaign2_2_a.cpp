@@ -4,7 +4,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::kKobar;
@@ -92,4 +92,4 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
 
 std::vector<LevelEntry> campaign2_2_aLevels() { return {level<Campaign2_2a>("campaign2_2_a", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 class Campaign2a_1 final : public Level {
@@ -39,4 +39,4 @@ class Campaign2a_1 final : public Level {
 
 std::vector<LevelEntry> campaign2a_1Levels() { return {level<Campaign2a_1>("campaign2a_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -5,7 +5,7 @@
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -96,4 +96,4 @@ std::vector<LevelEntry> campaign2a_1_aLevels() {
   return {level<Campaign2a_1a>("campaign2a_1_a", "campaign")};
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

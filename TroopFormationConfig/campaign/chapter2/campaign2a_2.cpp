@@ -4,7 +4,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -93,4 +93,4 @@ class Campaign2a_2 final : public Level {
 
 std::vector<LevelEntry> campaign2a_2Levels() { return {level<Campaign2a_2>("campaign2a_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

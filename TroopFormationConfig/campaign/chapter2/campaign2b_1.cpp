@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -66,4 +66,4 @@ class Campaign2b_1 final : public Level {
 
 std::vector<LevelEntry> campaign2b_1Levels() { return {level<Campaign2b_1>("campaign2b_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -50,4 +50,4 @@ class Campaign2b_2 final : public Level {
 
 std::vector<LevelEntry> campaign2b_2Levels() { return {level<Campaign2b_2>("campaign2b_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -4,7 +4,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -125,4 +125,4 @@ class Campaign2b_3 final : public Level {
 
 std::vector<LevelEntry> campaign2b_3Levels() { return {level<Campaign2b_3>("campaign2b_3", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -5,7 +5,7 @@
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -57,4 +57,4 @@ class Campaign2b_4 final : public Level {
 
 std::vector<LevelEntry> campaign2b_4Levels() { return {level<Campaign2b_4>("campaign2b_4", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

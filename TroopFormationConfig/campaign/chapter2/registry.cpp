@@ -4,12 +4,11 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> campaignChapter2Levels() {
-  return joined(
-      {chapter2_3::campaign2_1Levels, chapter2_3::campaign2_2Levels, chapter2_3::campaign2_2_aLevels,
-       chapter2_3::campaign2_3Levels, chapter2_3::campaign2a_1Levels, chapter2_3::campaign2a_1_aLevels,
-       chapter2_3::campaign2a_2Levels, chapter2_3::campaign2a_3Levels, chapter2_3::campaign2a_4Levels,
-       chapter2_3::campaign2b_1Levels, chapter2_3::campaign2b_2Levels, chapter2_3::campaign2b_3Levels,
-       chapter2_3::campaign2b_4Levels});
+  return joined({ch2::campaign2_1Levels, ch2::campaign2_2Levels, ch2::campaign2_2_aLevels,
+                 ch2::campaign2_3Levels, ch2::campaign2a_1Levels, ch2::campaign2a_1_aLevels,
+                 ch2::campaign2a_2Levels, ch2::campaign2a_3Levels, ch2::campaign2a_4Levels,
+                 ch2::campaign2b_1Levels, ch2::campaign2b_2Levels, ch2::campaign2b_3Levels,
+                 ch2::campaign2b_4Levels});
 }
 
 }  // namespace bs::levels

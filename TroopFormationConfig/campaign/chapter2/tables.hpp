@@ -6,7 +6,7 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 
 std::vector<LevelEntry> campaign2_1Levels();
 // The lesson form of the first chapter 2 battle, listed by campaign2_1Levels.
@@ -24,4 +24,4 @@ std::vector<LevelEntry> campaign2b_2Levels();
 std::vector<LevelEntry> campaign2b_3Levels();
 std::vector<LevelEntry> campaign2b_4Levels();
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -5,7 +5,7 @@
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::AssassinationRow;
@@ -287,4 +287,4 @@ std::vector<LevelEntry> assassinationLevels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3a_3 final : public Level {
@@ -68,4 +68,4 @@ class Campaign3a_3 final : public Level {
 
 std::vector<LevelEntry> campaign3a_3Levels() { return {level<Campaign3a_3>("campaign3a_3", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

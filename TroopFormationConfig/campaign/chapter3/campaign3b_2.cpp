@@ -5,7 +5,7 @@
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::kGuard;
@@ -100,4 +100,4 @@ class Campaign3b_2 final : public Level {
 
 std::vector<LevelEntry> campaign3b_2Levels() { return {level<Campaign3b_2>("campaign3b_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -71,4 +71,4 @@ class Campaign3d_6 final : public Level {
 
 std::vector<LevelEntry> campaign3d_6Levels() { return {level<Campaign3d_6>("campaign3d_6", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3e_1 final : public Level {
@@ -46,4 +46,4 @@ class Campaign3e_1 final : public Level {
 
 std::vector<LevelEntry> campaign3e_1Levels() { return {level<Campaign3e_1>("campaign3e_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -4,7 +4,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -145,4 +145,4 @@ class Campaign3e_4 final : public Level {
 
 std::vector<LevelEntry> campaign3e_4Levels() { return {level<Campaign3e_4>("campaign3e_4", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

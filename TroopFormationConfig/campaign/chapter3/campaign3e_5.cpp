@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -91,4 +91,4 @@ class Campaign3e_5 final : public Level {
 
 std::vector<LevelEntry> campaign3e_5Levels() { return {level<Campaign3e_5>("campaign3e_5", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -109,4 +109,4 @@ class Campaign3e_6 final : public Level {
 
 std::vector<LevelEntry> campaign3e_6Levels() { return {level<Campaign3e_6>("campaign3e_6", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -6,7 +6,7 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 
 std::vector<LevelEntry> assassinationLevels();
 std::vector<LevelEntry> campaign3a_3Levels();
@@ -22,4 +22,4 @@ std::vector<LevelEntry> lossZoneDefenceLevels();
 std::vector<LevelEntry> trapFillerLevels();
 std::vector<LevelEntry> waveBarDefenceLevels();
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

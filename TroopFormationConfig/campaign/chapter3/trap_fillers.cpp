@@ -3,7 +3,7 @@
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/trap_filler.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 
 using campaign::Tier;
 using campaign::TrapFiller;
@@ -58,4 +58,4 @@ std::vector<LevelEntry> trapFillerLevels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -5,7 +5,7 @@
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::alliedVolley;
@@ -247,4 +247,4 @@ std::vector<LevelEntry> waveBarDefenceLevels() {
   return {level<Campaign3d_2>("campaign3d_2", "campaign"), level<Campaign3d_4>("campaign3d_4", "campaign")};
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3
