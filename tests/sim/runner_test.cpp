@@ -8,8 +8,8 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/level.hpp"
 #include "tests/sim/example_level.hpp"
-#include "tests/support/trace_matchers.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
 using bs::testing::ContainsInOrder;
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{{"check", "ExampleOutpost", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
         ExitRow{{"check", "ExampleOutpost"}, 0, ""}, ExitRow{{"check", "Runaway"}, 1, ""},
         ExitRow{{"check", "Crashing", "ExampleOutpost"}, 1, ""}),
-                         exitRowName);
+    exitRowName);
 
 TEST(Runner, HelpExitsCleanly) {
   const Result r = runner({"--help"});

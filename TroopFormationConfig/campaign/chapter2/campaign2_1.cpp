@@ -2,8 +2,8 @@
 // enemy death, a closing framing and line come at a later count, and the battle becomes winnable
 // after the last. Its versions differ only in the rows below; the lesson form, campaign2_1_variant,
 // stands on the order lesson instead and has a file of its own.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // Chapter 2's stand-ground lesson: the player's titan is parked as an idle ally, a guide arrow points
 // at the Stand guard button, and every stand-ground order sends the enemy waves charging. Warning
 // lines come as defenders cross three areas in turn; three own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // The stand-ground battle of chapter 2 with the titan playing and no lesson: the first wave charges as
 // the battle starts; the second wave's groups charge at the first and second enemy deaths, first held
 // without awareness if a player unit has entered "standground". Four own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // Chapter 2's held-front battle: the front row stands without awareness until a timer wakes it. In the
 // first version a back row arrives at the third enemy death and the parked titan is handed back to the
 // player a second later; in the `_a` version the titan plays from the start and the third death closes.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // Region 2a's portal run: a view of the portal and of the enemy, freeze pick-ups, and the area "end",
 // armed from the deploy phase, which wins when the player's unit reaches it and loses when an enemy's
 // does; a 330-second clock loses too.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

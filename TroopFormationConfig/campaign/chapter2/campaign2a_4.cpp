@@ -1,8 +1,8 @@
 // Region 2a's titan reveal: the enemy titan is shown, then its troops appear group by group behind
 // reinforcement warnings, and eight fireball pick-ups answer them; the eleventh enemy death wins and
 // a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

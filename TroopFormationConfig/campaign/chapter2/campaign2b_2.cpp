@@ -1,7 +1,7 @@
 // Region 2b's double-tap lesson: one corner line and the HUD free from the start; the fourth enemy
 // death wins and a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

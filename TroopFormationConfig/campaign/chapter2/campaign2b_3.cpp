@@ -1,8 +1,8 @@
 // Region 2b's compass-point waves: two skeleton groups are shown arriving in the deploy phase, then
 // three timed waves arrive behind warnings at the compass points; the tenth enemy death wins and a
 // 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // The trap fillers of chapters 4 and 6: rows of the trap-filler template. None of them places the
 // panning camera, and within a level every group spawns at the one unit level of the row; a level
 // without elder stones queues nothing.
-#include "TroopFormationConfig/campaign/trap_filler.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
+#include "TroopFormationConfig/campaign/trap_filler.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
-#include "tests/support/trace_matchers.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::raid_boss {
 namespace {

@@ -12,18 +12,18 @@
 namespace bs::testing::single_player {
 namespace {
 
-using testing::attacker;
 using one_off::group;
 using one_off::killN;
 using one_off::killOne;
-using testing::line;
 using one_off::onMap;
 using one_off::ops;
-using testing::respawn;
-using testing::spawn;
 using one_off::timedOps;
+using testing::attacker;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing::line;
+using testing::respawn;
+using testing::spawn;
 using S = std::vector<std::string>;
 
 std::string dismiss(const std::string& key) {
@@ -540,7 +540,8 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   int casts = 0;
   for (const sim::TraceEntry& e : b.trace().entries()) {
     if (e.kind != sim::TraceEntry::Kind::Call || e.text.rfind("CastSpell(", 0) != 0) continue;
-    const std::string head = "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
+    const std::string head =
+        "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
     ASSERT_EQ(e.text.rfind(head, 0), 0u) << e.text;
     const int n = std::stoi(e.text.substr(head.size()));
     EXPECT_GE(n, 1);

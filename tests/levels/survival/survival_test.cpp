@@ -6,8 +6,8 @@
 #include <set>
 
 #include "tests/levels/survival/survival_support.hpp"
-#include "tests/support/trace_matchers.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::survival {
 namespace {

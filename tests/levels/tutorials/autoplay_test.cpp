@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoRow{"FTUE_Concept_1", madeUpMap},
                       AutoRow{"FTUE_Concept_2", prototypeMap, false, Kind::Victory, "rule"},
                       AutoRow{"FTUE_Concept_2", madeUpMap, false, Kind::Victory, "rule"}),
-                         ByPrintedRow());
+    ByPrintedRow());
 
 }  // namespace
 }  // namespace bs::testing::tutorials

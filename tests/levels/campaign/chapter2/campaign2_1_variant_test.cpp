@@ -7,9 +7,9 @@
 namespace bs {
 namespace {
 
-using campaign_test::Lines;
 using campaign_test::actions;
 using campaign_test::group;
+using campaign_test::Lines;
 using campaign_test::ref;
 using campaign_test::timesOf;
 

@@ -219,7 +219,9 @@ TEST_P(Campaign4c_4Watch, ThresholdsMissedDuringTheWatchNeverCome) {
 INSTANTIATE_TEST_SUITE_P(SharedCounter, Campaign4c_4Watch,
                          ::testing::Values(WatchKills{0, true, true}, WatchKills{3, true, true},
                                            WatchKills{4, false, true}, WatchKills{9, false, false}),
-                         [](const auto& info) { return "Kills" + std::to_string(info.param.before) + "BeforeTheWatch"; });
+                         [](const auto& info) {
+                           return "Kills" + std::to_string(info.param.before) + "BeforeTheWatch";
+                         });
 
 }  // namespace
 }  // namespace bs::testing::one_off

@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
             7, 0.5, {"SetWinnable(true)", respawn("start", 5), respawn("wave1", 5), respawn("wave2", 5)}},
         RaceCase{
             7, 1.5, {"SetWinnable(true)", respawn("start", 5), respawn("wave1", 5), respawn("wave2", 5)}}),
-                         [](const auto& info) {
-                           return testName("Count" + std::to_string(info.param.count) + "_NextKillAfter" +
-                                           secondsText(info.param.nextKillAfter));
-                         });
+    [](const auto& info) {
+      return testName("Count" + std::to_string(info.param.count) + "_NextKillAfter" +
+                      secondsText(info.param.nextKillAfter));
+    });
 
 // ---- campaign4d_3 and campaign4d_6 -----------------------------------------------------------------
 
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "GiveNamedUnitMoveOrder(\"leftb\", \"chargeb\")",
                    "GiveNamedUnitMoveOrder(\"leftf\", \"chargef\")", line("TXT_CAMPAIGN_4F_3_6"), fill("0.5"),
                    fill("0.7"), fill("1"), "Win()"}}),
-                         routeName);
+    routeName);
 
 TEST(Campaign4f_1, IntroLinesAtTheTopLeftAndTheAwakeningsGroups) {
   sim::Battle b("campaign4f_1", onMap({group("leftb", 6), group("leftf", 6)}));
@@ -443,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(Chain, Campaign59Levels,
                          ::testing::Values(std::pair{1.0, 1.0}, std::pair{3.0, 1.0}, std::pair{4.0, 2.0},
                                            std::pair{12.0, 10.0}),
                          [](const auto& info) {
-                           return testName("Castle" + num(info.param.first) + "_Army" + num(info.param.second));
+                           return testName("Castle" + num(info.param.first) + "_Army" +
+                                           num(info.param.second));
                          });
 
 TEST(Campaign59, BlockersReturnWhileTheirArchersLiveAndTheHeroWins) {

@@ -12,9 +12,9 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
-using campaign_test::Lines;
 using campaign_test::actions;
 using campaign_test::group;
+using campaign_test::Lines;
 using campaign_test::timesOf;
 using campaign_test::with;
 

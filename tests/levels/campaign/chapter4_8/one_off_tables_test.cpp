@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"campaign8d_2", {"wave1 20", "wave2 20", "wave3 20"}},
         PreviewCase{"campaign8d_5", {"lightwizard 19", "firewizard 19", "Leader 30", "start 19"}},
         PreviewCase{"campaign8d_6", {"Leader 30", "titangroup 20", "start 20"}}),
-                         ByLevel());
+    ByLevel());
 
 // ---- random spell rains -------------------------------------------------------------------------------
 
@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
         AutoCase{"campaign8d_6", {}, kRule},
         // Too few enemies for the thresholds: the battle stalls, as on a map smaller than the level's counts.
         AutoCase{"campaign8b_4", {group("Enemy", 3)}, ""}),
-                         [](const auto& info) {
-                           return testName(info.param.level + (info.param.outcome.empty() ? "_Undecided" : ""));
-                         });
+    [](const auto& info) {
+      return testName(info.param.level + (info.param.outcome.empty() ? "_Undecided" : ""));
+    });
 
 }  // namespace
 }  // namespace bs::testing::one_off

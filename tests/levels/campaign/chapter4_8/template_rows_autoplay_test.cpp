@@ -79,9 +79,10 @@ TEST_P(Chapter4To8TemplateRowsAutoPlay, PlaysToItsEndWithoutScriptErrors) {
   (void)sim::preview(c.level, {});  // the preview call itself must not fail
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Chapter4To8TemplateRowsAutoPlay, ::testing::ValuesIn(kCases), [](const auto& info) {
-  return std::string(info.param.level) + (info.param.restarted ? "_restarted" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Levels, Chapter4To8TemplateRowsAutoPlay, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           return std::string(info.param.level) + (info.param.restarted ? "_restarted" : "");
+                         });
 
 TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterExactlyTheirLevels) {
   const auto assassinations = [] {
@@ -102,9 +103,8 @@ TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterEx
       (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
                              "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
                              "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));
-  EXPECT_EQ(names(assassinations()),
-            (std::set<std::string>{"campaign8c_4", "campaign6g_6", "campaign7b_6", "campaign8a_2",
-                                   "campaign8b_3", "campaign4f_3"}));
+  EXPECT_EQ(names(assassinations()), (std::set<std::string>{"campaign8c_4", "campaign6g_6", "campaign7b_6",
+                                                            "campaign8a_2", "campaign8b_3", "campaign4f_3"}));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 namespace bs {
 namespace {
 
-using campaign_test::Lines;
 using campaign_test::actions;
 using campaign_test::group;
+using campaign_test::Lines;
 
 struct Trap {
   const char* area;
