@@ -10,6 +10,7 @@
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs {
 namespace {
@@ -67,15 +68,7 @@ TEST_P(Chapter4To8TemplateRowsAutoPlay, PlaysToItsEndWithoutScriptErrors) {
   sim::Battle b(c.level, o);
   b.deploy();
   b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  if (c.outcome) {
-    ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
-    EXPECT_EQ(b.outcome()->kind, *c.outcome);
-    EXPECT_EQ(b.outcome()->reason, c.reason);
-  } else {
-    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
-  }
+  testing::expectAutoPlayEnd(b, c.outcome, c.reason);
   (void)sim::preview(c.level, {});  // the preview call itself must not fail
 }
 

@@ -12,6 +12,7 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/campaign/chapter9_11/own_map_levels.hpp"
 #include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -121,15 +122,7 @@ TEST_P(Chapter9To11OneOffAutoPlay, PlaysToItsEndWithoutScriptErrorsOrRunaway) {
   sim::Battle b(c.level, o);
   b.deploy();
   b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  if (c.outcome) {
-    ASSERT_TRUE(b.outcome().has_value());
-    EXPECT_EQ(b.outcome()->kind, *c.outcome);
-    EXPECT_EQ(b.outcome()->reason, c.reason);
-  } else {
-    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
-  }
+  expectAutoPlayEnd(b, c.outcome, c.reason);
 }
 
 TEST(Chapter9To11Table, TheAutoPlayTableCoversEveryLevel) {
