@@ -1,6 +1,7 @@
-// campaign4f_3: an archer group to kill under a random lightning storm. The later assassination form
-// without its clock and suspended victory: the archers are marked by type, the HUD stays locked until
-// the intro framing has run, a trap sends the guards to defend, and the third archer's death wins.
+// campaign4f_3: an archer group to kill under a random lightning storm. The assassination template's
+// clock form, but with neither the clock nor the suspended victory: the archers are marked by type, the
+// HUD stays locked until the intro framing has run, a trap sends the guards to defend, and the third
+// archer's death wins.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/spell_rain.hpp"
@@ -31,7 +32,7 @@ AssassinationRow archerRow() {
       .startingTroops = {{"CampArcher", Tier::Army2}, {"skeletonright", Tier::Army1}, {"left", Tier::Army1}},
       // Asked again without a level: nothing more comes.
       .flagged = {{"CampArcher", Tier::None}, {"skeletonright", Tier::None}, {"left", Tier::None}},
-      .laterForm = true,
+      .clockForm = true,
       .hostVictory = true,
       .lock = buttons,
       .unlock = buttons,

@@ -1,4 +1,4 @@
-// The chapter 6-8 assassinations: the later form of the assassination template, with the target found
+// The chapter 6-8 assassinations: the clock form of the assassination template, with the target found
 // by its unit type, a talking head or two, and a kill counter that sends the leader from point to
 // point, holds him there and brings further groups. A member is a row of what it says and what each
 // count does.
@@ -44,11 +44,11 @@ struct LeaderAssassinationRow {
   std::vector<KillStep> kills = {};
 };
 
-AssassinationRow laterForm(AssassinationRow base, bool countsKills) {
+AssassinationRow fleeingLeaderForm(AssassinationRow base, bool countsKills) {
   if (!base.targetGroup) base.targetGroup = "Leader";
   if (!base.deployQuery.spawnPattern) base.deployQuery = {"*", "Leader"};
   if (!base.startQuery.spawnPattern) base.startQuery = {"*", "Leader*"};
-  base.laterForm = true;
+  base.clockForm = true;
   base.standstillRepeats = false;
   base.countsKills = countsKills;
   return base;
@@ -57,7 +57,7 @@ AssassinationRow laterForm(AssassinationRow base, bool countsKills) {
 class LeaderAssassination final : public AssassinationTemplate {
  public:
   explicit LeaderAssassination(LeaderAssassinationRow row)
-      : AssassinationTemplate(laterForm(row.base, !row.kills.empty())), leader_(std::move(row)) {}
+      : AssassinationTemplate(fleeingLeaderForm(row.base, !row.kills.empty())), leader_(std::move(row)) {}
 
  private:
   void deployFirst() override {
