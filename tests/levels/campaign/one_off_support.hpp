@@ -1,6 +1,6 @@
-// What the chapter 4-8 story level tests have of their own: maps made of declared groups, how long their
-// intros keep the HUD, the calls their trace leaves out, the three buttons the levels lock together, and
-// kills within a group.
+// What the tests of the hand-scripted one-off battles (campaign chapters 4-8 and 9-11, single player) have
+// of their own: maps made of declared groups, how long their intros keep the HUD, the calls their trace
+// leaves out, the three buttons the levels lock together, and kills within a group.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// Chapter 4's story levels and the two chapter-5 strays, each driven along its road on the simulated
-// host: deploy, intro, Fight, areas, kills and the clock, with the host operations checked in order.
+// Chapter 4's hand-scripted one-off battles and the two chapter-5 strays, each driven along its road on
+// the simulated host: deploy, intro, Fight, areas, kills and the clock, with the host operations checked
+// in order.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

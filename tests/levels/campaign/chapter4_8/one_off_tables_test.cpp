@@ -1,5 +1,5 @@
-// Tables over every chapter 4-8 story level built here: the plinth inspector's preview, the random
-// spell rains, and each battle played to its end under automatic play.
+// Tables over the hand-scripted one-off battles of chapters 4 to 8: the plinth inspector's preview, the
+// random spell rains, and each battle played to its end under automatic play.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
