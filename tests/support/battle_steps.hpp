@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ inline UnitHandle firstOf(const sim::Battle& b, const std::string& group) {
 inline UnitHandle attacker(const sim::Battle& b) {
   auto units = b.attackers();
   return units.empty() ? UnitHandle() : units.front();
+}
+
+// The run under automatic play, as played: no script error and no stop by the runaway guard; then the
+// outcome `kind` with `reason`, or (no kind) the end of the run without an outcome.
+inline void expectAutoPlayEnd(const sim::Battle& b, std::optional<sim::Outcome::Kind> kind,
+                              const std::string& reason) {
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_FALSE(b.runawayStopped());
+  if (kind) {
+    ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
+    EXPECT_EQ(b.outcome()->kind, *kind);
+    EXPECT_EQ(b.outcome()->reason, reason);
+  } else {
+    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
+  }
 }
 
 }  // namespace bs::testing

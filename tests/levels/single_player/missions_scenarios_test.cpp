@@ -7,23 +7,23 @@
 #include <map>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
+using one_off::group;
+using one_off::killN;
+using one_off::killOne;
+using one_off::onMap;
+using one_off::ops;
+using one_off::timedOps;
 using testing::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
-using testing::line;
-using story::onMap;
-using story::ops;
-using testing::respawn;
-using testing::spawn;
-using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing::line;
+using testing::respawn;
+using testing::spawn;
 using S = std::vector<std::string>;
 
 std::string dismiss(const std::string& key) {
@@ -540,7 +540,8 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   int casts = 0;
   for (const sim::TraceEntry& e : b.trace().entries()) {
     if (e.kind != sim::TraceEntry::Kind::Call || e.text.rfind("CastSpell(", 0) != 0) continue;
-    const std::string head = "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
+    const std::string head =
+        "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
     ASSERT_EQ(e.text.rfind(head, 0), 0u) << e.text;
     const int n = std::stoi(e.text.substr(head.size()));
     EXPECT_GE(n, 1);
