@@ -312,6 +312,7 @@ TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
   b.enter("failtrigger", b.units("spawn1").front());
   b.enter("failtrigger", b.units("spawn1").back());
   EXPECT_EQ(only(b, mark, {"ShowDialog"}).size(), 1u);
+  EXPECT_FALSE(b.outcome().has_value());  // the defeat waits for the line to close
   b.advance(30);  // the lines before it close first
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
