@@ -8,6 +8,7 @@
 //   type is the group name; a name holding "Titan" (letter case counts) becomes one titan. A pattern
 //   holding `*` matches only groups already known (declared or made up) and makes none up.
 // - Spawn level -1 and 0 are recorded as given; a group's size does not depend on its level.
+// - A group brought on by a respawn counts as spawned: a later SpawnUnits request for it spawns nothing.
 // - The map places its [START]/[start] groups before QueueAssets; their units stand in their areas
 //   from the start, and, being placed rather than spawned by the scripts, report no area entry.
 // - GetUnits: an empty group pattern means every group, and the unit-type pattern also matches the
@@ -49,6 +50,15 @@
 // - An area whose walk-in falls due before Fight is walked into 10 s after Fight; an area whose
 //   callbacks were removed meanwhile is not walked into. A move order to a known area brings the
 //   unit in 10 s later unless a later order replaced it; orders to locators move nobody.
+// Corners that only the example and test levels reach
+// - ShowDialog takes any text as its portrait (a plain word included) and shows the line as usual.
+// - ForceSelectAlly selects the unit without raising onUnitSelected; an open message box does not
+//   keep the player from pressing Fight.
+// - GiveUnitAttackOrder(unit, target) orders the first unit to attack the second; like CastSpellOnUnit
+//   with a locator and CastSpell with any fourth number, it is recorded and moves or harms nobody.
+// - A battle clock of 0 seconds (SetBattleTimeoutTime(0, 0)) runs out at once.
+// - onKeyDown, onHealthChanged, onEngaged and onBattleDropCollected come only from a scenario (or a
+//   test's own call), never from automatic play.
 // Runaway guard
 // - A Tul_Timer call counts its timer callbacks by the clock reads of AddTimer; more than 100000 stop
 //   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.
@@ -220,11 +230,11 @@ class SimHost final : public RecordingHost {
   UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
   UnitList act_GetUnitsWithSpawnId(Text spawnId) override;
   UnitList act_GetUnitsInTrigger(Text trigger, Any side) override;
-  std::string act_GetUnitId(Unit unit) override;
+  Text act_GetUnitId(Unit unit) override;
   Num act_GetUnitSide(Unit unit) override;
   Num act_GetUnitHealth(Unit unit) override;
   bool act_GetUnitHidden(Unit unit) override;
-  std::string act_GetUnitSpawnId(Unit unit) override;
+  Text act_GetUnitSpawnId(Unit unit) override;
   bool act_GetUnitIsTitan(Unit unit) override;
 
   void act_GiveNamedUnitMoveOrder(Text spawnId, Text target) override;

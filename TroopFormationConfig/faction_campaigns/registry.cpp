@@ -1,7 +1,9 @@
 // The faction campaigns: every template mission of every faction's table, under its level name.
 #include <functional>
 
+#include "TroopFormationConfig/faction_campaigns/ranger_campaign.hpp"
 #include "TroopFormationConfig/faction_campaigns/rows.hpp"
+#include "TroopFormationConfig/faction_campaigns/set_pieces.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
@@ -20,6 +22,8 @@ std::vector<LevelEntry> factionCampaignLevels() {
   addRows(out, elithenCampaignRows());
   addRows(out, mossmaneCampaignRows());
   addRows(out, ragnarCampaignRows());
+  for (LevelEntry& e : mossmaneRagnarSetPieces()) out.push_back(std::move(e));
+  for (LevelEntry& e : rangerCampaignLevels()) out.push_back(std::move(e));
   return out;
 }
 
