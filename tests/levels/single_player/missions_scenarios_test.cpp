@@ -312,6 +312,7 @@ TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
   b.enter("failtrigger", b.units("spawn1").front());
   b.enter("failtrigger", b.units("spawn1").back());
   EXPECT_EQ(only(b, mark, {"ShowDialog"}).size(), 1u);
+  EXPECT_FALSE(b.outcome().has_value());  // the defeat waits for the line to close
   b.advance(30);  // the lines before it close first
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
@@ -693,6 +694,7 @@ TEST(sp_16, FourSkeletonGroupsThreeSecondsApartFromEight) {
   EXPECT_EQ(only(b, 0, {"PlayVFX"}).size(), 11u);
 }
 
+// The loop is never cancelled: it goes on every 8 s after its sixth step, bringing nothing.
 TEST(sp_18, SixStepsOfReinforcementsAndNothingAfterFifty) {
   sim::BattleOptions o = onMap();
   o.host.castleLevel = 3;
@@ -707,6 +709,9 @@ TEST(sp_18, SixStepsOfReinforcementsAndNothingAfterFifty) {
                   S{"10 " + r("reinforcement4"), "10 " + r("reinforcement2"), "18 " + r("reinforcement1"),
                     "26 " + r("reinforcement3"), "26 " + r("reinforcement1"), "34 " + r("reinforcement3"),
                     "42 " + r("reinforcement2"), "42 " + r("reinforcement3"), "50 " + r("reinforcement4")}));
+  int runs = 0;
+  for (const std::string& l : b.trace().lines(mark)) runs += l.find("> Tul_Timer(") != std::string::npos;
+  EXPECT_EQ(runs, 12) << "10, 18, ... 98 s after Fight";
 }
 
 // ---- the mission chain -----------------------------------------------------------------------------
