@@ -59,4 +59,18 @@ inline void expectAutoPlayEnd(const sim::Battle& b, std::optional<sim::Outcome::
   }
 }
 
+// Plays `level` under automatic play to `o.end`, then asks for its plinth preview: neither raises a
+// script error, and the runaway guard never stops the run.
+inline void expectPlaysCleanly(const std::string& level, sim::BattleOptions o) {
+  o.autoPlay = true;
+  sim::Battle b(level, o);
+  b.deploy();
+  b.run();
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_FALSE(b.runawayStopped());
+  sim::Trace preview;
+  sim::preview(level, o.host, &preview);
+  for (const sim::TraceEntry& e : preview.entries()) EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
+}
+
 }  // namespace bs::testing
