@@ -250,11 +250,19 @@ std::optional<std::uint64_t> parseWhole(std::string_view word) {
   return v;
 }
 
-std::string notATime(std::string_view word) {
-  return "'" + std::string(word) + "' is not a time (seconds, 0 to " + numberText(BattleOptions::kMaxEnd) + ")";
+// Built by appending: GCC 12 at -O3 sees a false overlap in `"'" + std::string(word)`.
+static std::string quotedWord(std::string_view word) {
+  std::string out = "'";
+  out.append(word);
+  out += '\'';
+  return out;
 }
 
-std::string notAWholeNumber(std::string_view word) { return "'" + std::string(word) + "' is not a whole number"; }
+std::string notATime(std::string_view word) {
+  return quotedWord(word) + " is not a time (seconds, 0 to " + numberText(BattleOptions::kMaxEnd) + ")";
+}
+
+std::string notAWholeNumber(std::string_view word) { return quotedWord(word) + " is not a whole number"; }
 
 ScenarioError::ScenarioError(std::string file, int line, const std::string& message)
     : std::runtime_error(errorText(file, line, message)),
