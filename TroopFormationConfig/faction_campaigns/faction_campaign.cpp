@@ -22,8 +22,8 @@ bool uses(const FactionCampaignLevel& row, StepKind kind) {
     if (anyStep(t.steps, kind)) return true;
   for (const CampaignTrap& t : row.traps)
     if (anyStep(t.steps, kind)) return true;
-  return anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.afterTraps, kind) ||
-         anyStep(row.intro, kind);
+  return anyStep(row.beforeTroops, kind) || anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) ||
+         anyStep(row.afterTraps, kind) || anyStep(row.intro, kind);
 }
 }  // namespace
 
@@ -64,6 +64,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
   for (const CampaignThreshold& t : row_.attackerThresholds) defineLaterFunctions(t.steps);
   for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
+  defineLaterFunctions(row_.beforeTroops);
   defineLaterFunctions(row_.deployStart);
   defineLaterFunctions(row_.levelStart);
   defineLaterFunctions(row_.afterTraps);
@@ -237,6 +238,12 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
       case StepKind::Order:
         GiveNamedUnitMoveOrder(s.spawn.group, s.text);
         break;
+      case StepKind::Circle:
+        AddTargetCircle(s.text);
+        break;
+      case StepKind::SpawnLater:
+        AddTimer(s.value, SpawnUnits, s.spawn.group, level(s.spawn.level));
+        break;
     }
   }
 }
@@ -247,11 +254,13 @@ void FactionCampaign::QueueAssets() {
 }
 
 void FactionCampaign::onDeployStart() {
+  if (row_.trapsFirst) registerDeployTraps();
   if (row_.winnableBeforeTroops) SetWinnable(false);
+  run(row_.beforeTroops);
   createStartingTroops(false);
   if (!row_.hostRule && !row_.winnableBeforeTroops) SetWinnable(false);
   if (row_.barAtDeploy) setupVictoryBar();
-  if (!row_.trapsLast) registerDeployTraps();
+  if (!row_.trapsLast && !row_.trapsFirst) registerDeployTraps();
   run(row_.deployStart);
   if (row_.trapsLast) registerDeployTraps();
 }

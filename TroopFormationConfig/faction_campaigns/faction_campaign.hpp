@@ -52,7 +52,9 @@ enum class StepKind {
   EachUnit,
   Frame,
   ReturnCameraAfter,
-  HideDialog
+  HideDialog,
+  Circle,
+  SpawnLater
 };
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
@@ -103,6 +105,13 @@ inline CampaignStep eachUnit(std::string group, std::string type, int side, std:
           .acts = std::move(acts)};
 }
 inline CampaignStep hideDialog() { return {.kind = StepKind::HideDialog}; }
+// A target circle at the place.
+inline CampaignStep circle(std::string at) { return {.kind = StepKind::Circle, .text = std::move(at)}; }
+// The library's own spawn as the timer callback, `delay` seconds on, with the group and the level
+// that the named global holds now.
+inline CampaignStep spawnLater(double delay, std::string group, Lv level = Lv::Army) {
+  return {.kind = StepKind::SpawnLater, .spawn = {std::move(group), level, false}, .value = delay};
+}
 inline CampaignStep frame(std::string at) { return {.kind = StepKind::Frame, .text = std::move(at)}; }
 inline CampaignStep returnCameraAfter(double s) { return {.kind = StepKind::ReturnCameraAfter, .value = s}; }
 // The level function `function`, called at once, which runs `then`.
@@ -191,12 +200,15 @@ struct CampaignTrap {
 struct FactionCampaignLevel {
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
   std::vector<CampaignSpawn> starting{};
+  // Run in onDeployStart before the starting groups.
+  std::vector<CampaignStep> beforeTroops{};
   std::vector<CampaignThreshold> thresholds{};
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
   bool hostRule = false;                    // victory never suspended
   bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
   bool trapsLast = false;                   // deploy traps registered after the deploy steps
+  bool trapsFirst = false;                  // deploy traps registered before anything else
   int timeout = 0;                          // the battle clock from Fight, seconds; 0: none
   bool loseAtTimeout = false;               // the level's own defeat when the clock runs out
   std::vector<double> waveMarkers{};        // a WAVES bar; none when empty
@@ -226,7 +238,7 @@ class FactionCampaign : public Level {
   void onCameraAnimationFinish(std::string cameraName);
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
-  void createStartingTroops(Value forPlinthInspector);
+  virtual void createStartingTroops(Value forPlinthInspector);
   void onTalkingHeadFinish(std::string text);
 
   void endgame();

@@ -1,6 +1,7 @@
 // The faction campaigns: every template mission of every faction's table, under its level name.
 #include <functional>
 
+#include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
 #include "TroopFormationConfig/faction_campaigns/rows.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
@@ -20,6 +21,7 @@ std::vector<LevelEntry> factionCampaignLevels() {
   addRows(out, elithenCampaignRows());
   addRows(out, mossmaneCampaignRows());
   addRows(out, ragnarCampaignRows());
+  for (LevelEntry& e : ragnarUnakCampaignLevels()) out.push_back(std::move(e));
   return out;
 }
 
