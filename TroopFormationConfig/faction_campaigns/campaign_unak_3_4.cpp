@@ -64,7 +64,7 @@ class CampaignUnak3_4 final : public Level {
     SetWinnable(true);
   }
 
-  // The last argument is passed as the map's data has it, where other levels pass a casting side.
+  // The last argument is a fraction here, where other levels pass the casting side; the host reads it.
   void fireball1() {
     CastSpell("Fireball", 1, "fb1_1", 0.1);
     CastSpell("Fireball", 1, "fb1_2", 0.25);
