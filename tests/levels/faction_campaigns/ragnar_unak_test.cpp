@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakRows, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.level); });
 
 // The inspector asks for the starting groups again; a group already standing adds nothing.
-TEST(RagnarUnakRows, RagnarSixPreviewAsksForItsStartingGroupsAgain) {
+TEST(RagnarUnakMissions, RagnarSixPreviewAsksForItsStartingGroupsAgain) {
   sim::Trace trace;
   (void)sim::preview("campaign_ragnar_6", {}, &trace);
   Lines spawns;
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakTraps, ::testing::ValuesIn(kTraps), [](
   return std::string(info.param.level) + "_" + info.param.area;
 });
 
-TEST(RagnarUnakRows, SpringingOneTrapOfUnakTwoNineLeavesTheOtherArmed) {
+TEST(RagnarUnakMissions, SpringingOneTrapOfUnakTwoNineLeavesTheOtherArmed) {
   sim::Battle b("campaign_unak_2_9", bigGroups());
   toFight(b);
   b.enter("triggerB", b.attackers().front());
@@ -227,7 +227,7 @@ TEST_P(RagnarUnakFight, SetsUpTheBattleAtFight) {
 INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakFight, ::testing::ValuesIn(kFights),
                          [](const auto& info) { return std::string(info.param.level); });
 
-TEST(RagnarUnakRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
+TEST(RagnarUnakMissions, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
   for (const char* level :
        {"campaign_unak_1", "campaign_unak_2", "campaign_unak_3", "campaign_unak_4", "campaign_unak_6",
         "campaign_unak_7", "campaign_unak_8", "campaign_unak_9", "campaign_unak_10", "campaign_unak_2_1",
@@ -243,7 +243,7 @@ TEST(RagnarUnakRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
   }
 }
 
-TEST(RagnarUnakRows, UnakThreeIsWonWithoutItsTrapGroupWhenTheDefendersFallFirst) {
+TEST(RagnarUnakMissions, UnakThreeIsWonWithoutItsTrapGroupWhenTheDefendersFallFirst) {
   sim::Battle b("campaign_unak_3");
   toFight(b);
   while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
@@ -253,7 +253,7 @@ TEST(RagnarUnakRows, UnakThreeIsWonWithoutItsTrapGroupWhenTheDefendersFallFirst)
 }
 
 // Six defenders and one more group at the fourth death: nine kills, the fifth making it winnable.
-TEST(RagnarUnakRows, RagnarSixTrapSprungAfterTheFifthKillStillHasToBeBeaten) {
+TEST(RagnarUnakMissions, RagnarSixTrapSprungAfterTheFifthKillStillHasToBeBeaten) {
   sim::Battle b("campaign_ragnar_6");
   toFight(b);
   killDefenders(b, 5);
@@ -276,7 +276,7 @@ TEST(RagnarUnakRows, RagnarSixTrapSprungAfterTheFifthKillStillHasToBeBeaten) {
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
 }
 
-TEST(RagnarUnakRows, RagnarNineHidesTheIntroLineFiveSecondsAfterTheCamera) {
+TEST(RagnarUnakMissions, RagnarNineHidesTheIntroLineFiveSecondsAfterTheCamera) {
   sim::Battle b("campaign_ragnar_9");
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -288,7 +288,7 @@ TEST(RagnarUnakRows, RagnarNineHidesTheIntroLineFiveSecondsAfterTheCamera) {
 }
 
 // The eighth kill is the last defender: the battle waits for endgame, 6 s later.
-TEST(RagnarUnakRows, RagnarNineIsWonWhenEndgameRunsAfterTheLastDefenderFell) {
+TEST(RagnarUnakMissions, RagnarNineIsWonWhenEndgameRunsAfterTheLastDefenderFell) {
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 4;
   sim::Battle b("campaign_ragnar_9", o);
@@ -304,7 +304,7 @@ TEST(RagnarUnakRows, RagnarNineIsWonWhenEndgameRunsAfterTheLastDefenderFell) {
 
 // finalbattle and finalspawn restore victory and place their groups in one call; the host judges its
 // rule after the call, so the last groups must be beaten even when no defender was left before.
-TEST(RagnarUnakRows, TheLastGroupsStandWhenVictoryIsRestored) {
+TEST(RagnarUnakMissions, TheLastGroupsStandWhenVictoryIsRestored) {
   struct Case {
     const char* level;
     int kills;
@@ -334,7 +334,7 @@ TEST(RagnarUnakRows, TheLastGroupsStandWhenVictoryIsRestored) {
 }
 
 // The circle points at the zone still to visit; a defender counts as a visitor.
-TEST(RagnarUnakRows, RagnarFiveIsWinnableWithinASecondOfTheSecondZone) {
+TEST(RagnarUnakMissions, RagnarFiveIsWinnableWithinASecondOfTheSecondZone) {
   sim::Battle b("campaign_ragnar_5", bigGroups());
   toFight(b);
   std::size_t m = b.mark();
@@ -356,7 +356,7 @@ TEST(RagnarUnakRows, RagnarFiveIsWinnableWithinASecondOfTheSecondZone) {
   EXPECT_THAT(ops(b, m), LacksLine(spawn("skel1", 12)));
 }
 
-TEST(RagnarUnakRows, RagnarFiveZoneTwoFirstPointsLeft) {
+TEST(RagnarUnakMissions, RagnarFiveZoneTwoFirstPointsLeft) {
   sim::Battle b("campaign_ragnar_5", bigGroups());
   toFight(b);
   std::size_t m = b.mark();
@@ -367,7 +367,7 @@ TEST(RagnarUnakRows, RagnarFiveZoneTwoFirstPointsLeft) {
   EXPECT_THAT(ops(b, m), LacksLine("AddTargetCircle(\"circleright\")"));
 }
 
-TEST(RagnarUnakRows, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMore) {
+TEST(RagnarUnakMissions, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMore) {
   sim::Battle b("campaign_unak_6", bigGroups());
   toFight(b);
   std::size_t m = b.mark();
@@ -378,7 +378,7 @@ TEST(RagnarUnakRows, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMore) {
   EXPECT_EQ(campaign_test::opsStarting(b, "SpawnUnitsInternal(\"spawn1\"", m), Lines{spawn("spawn1", 6)});
 }
 
-TEST(RagnarUnakRows, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
+TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
   sim::Battle b("campaign_unak_5", bigGroups());
   toFight(b);
   std::size_t m = b.mark();
