@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/sim/hook_level.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
-using bs::testing::ContainsInOrder;
-using bs::testing::HookLevel;
-using bs::testing::LacksLine;
-using bs::testing::makeBattle;
-using bs::testing::timedLines;
-using Lines = std::vector<std::string>;
+using namespace bs::testing;
 
 namespace {
 

@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/sim/hook_level.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
-using bs::testing::ContainsInOrder;
-using bs::testing::HookLevel;
-using bs::testing::LacksLine;
-using bs::testing::makeBattle;
-using bs::testing::timedLines;
-using Lines = std::vector<std::string>;
+using namespace bs::testing;
 
 namespace {
-
-int count(const Lines& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 // ---- outcome ------------------------------------------------------------------------------------------
 

@@ -60,12 +60,4 @@ inline sim::Battle makeBattle(const HookLevel::Script& script, sim::BattleOption
   return sim::Battle(script.factory(), std::move(options));
 }
 
-// Every trace line with its time, "12.000 SetWinnable(false)", from `from` on.
-inline std::vector<std::string> timedLines(const sim::Trace& trace, std::size_t from = 0) {
-  std::vector<std::string> out;
-  for (std::size_t i = from; i < trace.entries().size(); ++i)
-    out.push_back(sim::Trace::line(trace.entries()[i]));
-  return out;
-}
-
 }  // namespace bs::testing

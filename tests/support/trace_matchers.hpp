@@ -27,4 +27,15 @@ MATCHER_P(LacksLine, line, "has no line " + ::testing::PrintToString(line)) {
   return true;
 }
 
+// The lines start with these, in order (a prefix stands for a drawn group or a call's remaining arguments).
+inline ::testing::AssertionResult startsInOrder(const std::vector<std::string>& lines,
+                                                const std::vector<std::string>& prefixes) {
+  std::size_t next = 0;
+  for (const std::string& l : lines)
+    if (next < prefixes.size() && l.starts_with(prefixes[next])) ++next;
+  if (next == prefixes.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "first missing: " << prefixes[next] << "\n"
+                                       << ::testing::PrintToString(lines);
+}
+
 }  // namespace bs::testing

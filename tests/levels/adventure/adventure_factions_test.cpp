@@ -186,7 +186,7 @@ TEST_P(AdventureSpoils, LevelStartGivesTheListInOrderAndNothingElseGivesSpoils) 
   std::size_t i = 0;
   while (i < entries.size() && entries[i].text != "> onLevelStart()") ++i;
   for (++i; i < entries.size() && entries[i].kind != sim::TraceEntry::Kind::Event; ++i)
-    if (entries[i].kind == sim::TraceEntry::Kind::Call && !isBookkeeping(entries[i].text))
+    if (entries[i].kind == sim::TraceEntry::Kind::Call && !startsWithAny(entries[i].text, kSkipped))
       got.push_back(entries[i].text);
   EXPECT_THAT(got, ElementsAreArray(levelStart));
 

@@ -1,15 +1,15 @@
-// Shared pieces of the adventure level tests: the battle map they play on, the way to Fight, and the
-// trace read as the level's own host operations (queries, clock requests and the library's log left out).
+// What the adventure level tests have of their own: the seven factions, the battle map they play on, how
+// long their intros keep the HUD, the calls their trace leaves out and the way the guard speaks.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
+#include "tests/support/trace_lines.hpp"
 
 namespace bs::testing::adventure {
 
@@ -37,73 +37,21 @@ inline std::vector<sim::GroupDecl> adventureMap(int perGroup) {
   return groups;
 }
 
-inline sim::BattleOptions onMap(int perGroup) {
-  sim::BattleOptions o;
-  o.host.groups = adventureMap(perGroup);
-  return o;
+inline sim::BattleOptions onMap(int perGroup) { return bs::testing::onMap(adventureMap(perGroup)); }
+
+// Fight once every intro form has unlocked the HUD.
+inline void toFight(sim::Battle& b) { bs::testing::toFight(b, 14); }
+
+inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit",
+                                  "GetPlayerCastleLevel("};
+
+inline Lines ops(const sim::Battle& b, std::size_t mark) { return levelOps(b, mark, kSkipped); }
+inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero,
+                      const std::vector<std::string>& only = {}) {
+  return timedLevelOps(b, mark, zero, kSkipped, only);
 }
 
-// Deploy, the intro camera's end, and Fight once every intro form has unlocked the HUD.
-inline void toFight(sim::Battle& b) {
-  b.deploy();
-  b.cameraFinished("CAMERA_INTRO*");
-  b.advance(14);
-  ASSERT_TRUE(b.fight()) << b.trace().text();
-}
-
-inline bool isBookkeeping(const std::string& text) {
-  for (const char* p :
-       {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "GetPlayerCastleLevel("})
-    if (text.rfind(p, 0) == 0) return true;
-  return false;
-}
-
-inline std::string withoutResult(const std::string& text) {
-  const std::size_t arrow = text.find(") -> ");
-  return arrow == std::string::npos ? text : text.substr(0, arrow + 1);
-}
-
-inline std::string secondsText(double t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", std::round(t * 1000) / 1000);
-  return buf;
-}
-
-// The level's host operations from `mark` on, results left out.
-inline std::vector<std::string> ops(const sim::Battle& b, std::size_t mark) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].kind == sim::TraceEntry::Kind::Call && !isBookkeeping(entries[i].text))
-      out.push_back(withoutResult(entries[i].text));
-  return out;
-}
-
-// As ops, each prefixed by its time in seconds after `zero`: "1.5 FrameCamera(\"camera\")". With
-// `only`, just the operations whose names it lists.
-inline std::vector<std::string> timedOps(const sim::Battle& b, std::size_t mark, double zero,
-                                         const std::vector<std::string>& only = {}) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i) {
-    const sim::TraceEntry& e = entries[i];
-    if (e.kind != sim::TraceEntry::Kind::Call || isBookkeeping(e.text)) continue;
-    if (!only.empty()) {
-      bool wanted = false;
-      for (const std::string& name : only) wanted = wanted || e.text.rfind(name + "(", 0) == 0;
-      if (!wanted) continue;
-    }
-    out.push_back(secondsText(e.time - zero) + " " + withoutResult(e.text));
-  }
-  return out;
-}
-
-inline std::string spawn(const std::string& group, int level) {
-  return "SpawnUnitsInternal(\"" + group + "\", false, " + std::to_string(level) + ", 0, true)";
-}
-inline std::string warning(const std::string& at) {
-  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
-}
+// The guard speaks from the corner and stays until dismissed.
 inline std::string line(const std::string& key) {
   return "ShowDialogEternalInPosition(\"talkingheads/full/guard\", \"" + key + "\", \"BOTTOM_LEFT\")";
 }

@@ -33,7 +33,7 @@ std::unique_ptr<sim::Battle> kingFought(sim::BattleOptions o = kingMap()) {
   auto battle = std::make_unique<sim::Battle>("blackking_campaign3_7", std::move(o));
   sim::Battle& b = *battle;
   b.deploy();
-  EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("army", "13"), spawn("fallenking0", "10"),
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("army", 13), spawn("fallenking0", 10),
                                             "DisableNecromancer()", "SetFightButtonEnabled(false)",
                                             "SetStandGuardButtonEnabled(false)", "SetWinnable(false)"}));
   b.cameraFinished("CAMERA_INTRO*");
@@ -68,11 +68,11 @@ TEST(FallenKing, TheFiveMovementsFromTheFirstScenesToTheVictory) {
           at(t6, R"(PlayVFX("SpawnRage", "bottomright"))"), at(t6, "SetVictoryBarFill(0.2)"),
           at(t6 + 7, "HideDialog()"), at(t6 + 7, guardLine("TXT_CAMPAIGN_BLACKKING3_7_GASWARNING")),
           at(t6 + 14, kingLine("TXT_CAMPAIGN_BLACKKING3_7_BKINSULT")),
-          at(t6 + 20.5, respawn("rightmilitia", "13")), at(t6 + 21, "ReturnCamera()"),
+          at(t6 + 20.5, respawn("rightmilitia", 13)), at(t6 + 21, "ReturnCamera()"),
           at(t6 + 22, guardLine("TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS1")),
-          at(t6 + 22, R"(FrameCamera("camera2"))"), at(t6 + 24.5, respawn("rightmilitia", "13")),
-          at(t6 + 28.5, respawn("rightmilitia", "13"))}));
-  EXPECT_EQ(opsStarting(b, respawn("rightmilitia", "13"), mark).size(), 3u);
+          at(t6 + 22, R"(FrameCamera("camera2"))"), at(t6 + 24.5, respawn("rightmilitia", 13)),
+          at(t6 + 28.5, respawn("rightmilitia", 13))}));
+  EXPECT_EQ(opsStarting(b, respawn("rightmilitia", 13), mark).size(), 3u);
 
   // The second scene: the first form is removed (a death that counts) and the second comes.
   const std::size_t second = b.mark();
@@ -82,10 +82,10 @@ TEST(FallenKing, TheFiveMovementsFromTheFirstScenesToTheVictory) {
   EXPECT_THAT(
       timedActs(b, second),
       ContainsInOrder(Lines{at(t9, R"(PlayVFX("PA_SpawnReinforcement", "titan"))"),
-                            at(t9, "SetVictoryBarFill(0.4)"), at(t9 + 1, spawn("fallenking", "15"))}));
+                            at(t9, "SetVictoryBarFill(0.4)"), at(t9 + 1, spawn("fallenking", 15))}));
   EXPECT_TRUE(b.units("fallenking0").empty());
   b.advance(40);
-  EXPECT_EQ(opsStarting(b, respawn("leftmilitia", "13"), second).size(), 3u);
+  EXPECT_EQ(opsStarting(b, respawn("leftmilitia", 13), second).size(), 3u);
 
   // The third scene: two kills more reach the 13th death with the first form's removal.
   const std::size_t third = b.mark();
@@ -110,7 +110,7 @@ TEST(FallenKing, TheFiveMovementsFromTheFirstScenesToTheVictory) {
       ContainsInOrder(Lines{
           "ClearTargetCircles()", kingLine("TXT_CAMPAIGN_BLACKKING3_7_BKCOMPLETE"), "SetVictoryBarFill(0.8)",
           guardLine("TXT_CAMPAIGN_BLACKKING3_7_SURRENDER"), R"(SetCanGrowAwareness("fallenking", true))",
-          kingLine("TXT_CAMPAIGN_BLACKKING3_7_BKTHREAT"), respawn("skeleton", "13"), "EnableAiSpells()"}));
+          kingLine("TXT_CAMPAIGN_BLACKKING3_7_BKTHREAT"), respawn("skeleton", 13), "EnableAiSpells()"}));
   EXPECT_EQ(opsStarting(b, "DisableInvincibility", fourth).size(), 1u);
   (void)tc;
 
@@ -129,7 +129,7 @@ TEST(FallenKing, TheFiveMovementsFromTheFirstScenesToTheVictory) {
                                     at(tk + 12.5, R"(PlayVFX("PA_SpawnReinforcement", "titan"))"),
                                     at(tk + 13.5, guardLine("TXT_CAMPAIGN_BLACKKING3_7_BKAWAKEN")),
                                     at(tk + 24.5, R"(PlayVFX("PA_SpawnReinforcement", "titan"))"),
-                                    at(tk + 25.5, spawn("FriendlyTitan", "-1")),
+                                    at(tk + 25.5, spawn("FriendlyTitan", -1)),
                                     at(tk + 25.5, kingLine("TXT_CAMPAIGN_BLACKKING3_7_BKRETURN"))}));
   b.advance(0.2);
   ASSERT_TRUE(b.outcome());
@@ -194,14 +194,14 @@ TEST(Boss1, DeployMarksTheBossLightsTheStonesAndUnlocksAtTwelveAndAHalf) {
   b.deploy();
   EXPECT_THAT(ops(b),
               ContainsInOrder(Lines{"SetAutoOrdersButtonEnabled(false)", "SetFightButtonEnabled(false)",
-                                    "SetMultipleUnitSelectionButtonEnabled(false)", spawn("start", "7"),
-                                    spawn("Leader", "14"), R"(PlayVFX("ElderStone_EnergyProp", "stone"))",
+                                    "SetMultipleUnitSelectionButtonEnabled(false)", spawn("start", 7),
+                                    spawn("Leader", 14), R"(PlayVFX("ElderStone_EnergyProp", "stone"))",
                                     R"(PlayVFX("ElderStone_EnergyPropStones", "stone1"))",
                                     R"(PlayVFX("ElderStone_EnergyPropStones", "stone10"))"}));
   EXPECT_EQ(opsStarting(b, "IntroCamFrameUnit").size(), 3u);
   EXPECT_EQ(opsStarting(b, "EnableInvincibility").size(), 3u);
   b.cameraFinished("CAMERA_INTRO*");
-  EXPECT_THAT(ops(b), ContainsInOrder(Lines{R"(FrameCamera("camRediruzu"))", guard("TXT_BOSS1_1"),
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{R"(FrameCamera("camRediruzu"))", line("TXT_BOSS1_1"),
                                             R"(ShowDialog("talkingheads/full/rediruzu", "TXT_BOSS1_2"))",
                                             "EnableCameraControl(false)"}));
   b.advance(12.4);
@@ -222,18 +222,18 @@ TEST(Boss1, SkeletonsRiseInTurnUntilSeventyFourSecondsAndTheRetreatWins) {
   b.leave("retreat", b.attackers().front());
   b.advance(53.9);
   EXPECT_FALSE(b.outcome());
-  const Lines expected = {respawn("skeleton1", "7"), spawn("start2", "7"),      respawn("skeleton2", "7"),
-                          respawn("skeleton3", "7"), respawn("skeleton4", "7"), respawn("skeleton1", "7"),
-                          respawn("skeleton2", "7")};
+  const Lines expected = {respawn("skeleton1", 7), spawn("start2", 7),      respawn("skeleton2", 7),
+                          respawn("skeleton3", 7), respawn("skeleton4", 7), respawn("skeleton1", 7),
+                          respawn("skeleton2", 7)};
   EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark), expected);
   b.advance(40);
   EXPECT_THAT(
       timedActs(b, mark),
       ContainsInOrder(Lines{at(t0 + 8, R"(PlayVFX("PA_SpawnReinforcement", "impact2"))"),
-                            at(t0 + 10, respawn("skeleton1", "7")), at(t0 + 54, guard("TXT_BOSS1_3")),
+                            at(t0 + 10, respawn("skeleton1", 7)), at(t0 + 54, line("TXT_BOSS1_3")),
                             at(t0 + 54, R"(AddTargetCircle("retreatcircle"))"),
                             at(t0 + 54, R"(FrameCamera("cam_retreat"))"), at(t0 + 57, "ReturnCamera()"),
-                            at(t0 + 74, respawn("skeleton1", "7")), at(t0 + 86, guard("TXT_BOSS1_3"))}));
+                            at(t0 + 74, respawn("skeleton1", 7)), at(t0 + 86, line("TXT_BOSS1_3"))}));
   EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark).size(), 10u);  // nine skeleton groups and "start2"
   EXPECT_FALSE(b.outcome());
   b.enter("retreat", b.defenders().front());  // any side wins it

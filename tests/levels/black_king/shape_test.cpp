@@ -22,63 +22,63 @@ struct DeployCase {
 const DeployCase kDeploys[] = {
     {"BlackKing_Grind1_Example",
      10,
-     {spawn("start", "10"), spawn("start1", "9"), spawn("start2", "8"), spawn("titan", "8")}},
+     {spawn("start", 10), spawn("start1", 9), spawn("start2", 8), spawn("titan", 8)}},
     {"BlackKing_Grind1_Example",
      25,
-     {spawn("start", "25"), spawn("start1", "24"), spawn("start2", "23"), spawn("titan", "23")}},
+     {spawn("start", 25), spawn("start1", 24), spawn("start2", 23), spawn("titan", 23)}},
     {"blackking_campaign1_2",
      1,
-     {spawn("start", "8"), spawn("start1", "8"), spawn("start2", "7"), spawn("titan", "7")}},
+     {spawn("start", 8), spawn("start1", 8), spawn("start2", 7), spawn("titan", 7)}},
     {"blackking_campaign1_2",
      10,
-     {spawn("start", "8"), spawn("start1", "8"), spawn("start2", "7"), spawn("titan", "7")}},
+     {spawn("start", 8), spawn("start1", 8), spawn("start2", 7), spawn("titan", 7)}},
     {"blackking_campaign1_2",
      11,
-     {spawn("start", "9"), spawn("start1", "9"), spawn("start2", "8"), spawn("titan", "8")}},
+     {spawn("start", 9), spawn("start1", 9), spawn("start2", 8), spawn("titan", 8)}},
     {"blackking_campaign1_2",
      19,
-     {spawn("start", "17"), spawn("start1", "17"), spawn("start2", "16"), spawn("titan", "16")}},
+     {spawn("start", 17), spawn("start1", 17), spawn("start2", 16), spawn("titan", 16)}},
     {"blackking_campaign1_2",
      25,
-     {spawn("start", "23"), spawn("start1", "23"), spawn("start2", "22"), spawn("titan", "22")}},
-    {"blackking_campaign1_1", 10, {spawn("start", "7"), spawn("start1", "7")}},
+     {spawn("start", 23), spawn("start1", 23), spawn("start2", 22), spawn("titan", 22)}},
+    {"blackking_campaign1_1", 10, {spawn("start", 7), spawn("start1", 7)}},
     {"blackking_campaign1_5",
      10,
-     {spawn("start1", "7"), spawn("start3", "8"), spawn("start2", "7"), spawn("titan", "7")}},
+     {spawn("start1", 7), spawn("start3", 8), spawn("start2", 7), spawn("titan", 7)}},
     // blackking_campaign1_6 and blackking_campaign2_6 ask for their start groups a second time.
     {"blackking_campaign1_6",
      10,
-     {spawn("start", "8"), spawn("start1", "7"), spawn("titan", "7"), spawn("titan", "7"),
-      spawn("start", "8"), spawn("start1", "7")}},
-    {"blackking_campaign1_7", 10, {spawn("start", "8"), spawn("titan", "7")}},
-    {"blackking_campaign2_1", 12, {spawn("start", "10"), spawn("start1", "11"), spawn("titan", "10")}},
+     {spawn("start", 8), spawn("start1", 7), spawn("titan", 7), spawn("titan", 7),
+      spawn("start", 8), spawn("start1", 7)}},
+    {"blackking_campaign1_7", 10, {spawn("start", 8), spawn("titan", 7)}},
+    {"blackking_campaign2_1", 12, {spawn("start", 10), spawn("start1", 11), spawn("titan", 10)}},
     {"blackking_campaign2_8",
      1,
-     {spawn("start", "11"), spawn("start1", "11"), spawn("start2", "10"), spawn("titan", "10")}},
+     {spawn("start", 11), spawn("start1", 11), spawn("start2", 10), spawn("titan", 10)}},
     {"blackking_campaign2_8",
      13,
-     {spawn("start", "12"), spawn("start1", "12"), spawn("start2", "11"), spawn("titan", "11")}},
+     {spawn("start", 12), spawn("start1", 12), spawn("start2", 11), spawn("titan", 11)}},
     {"blackking_campaign2_8",
      25,
-     {spawn("start", "24"), spawn("start1", "24"), spawn("start2", "23"), spawn("titan", "23")}},
-    {"blackking_campaign2_3", 20, {spawn("start", "19")}},
-    {"blackking_campaign2_5", 12, {spawn("attacker", "10"), spawn("defender", "10"), spawn("start", "10")}},
+     {spawn("start", 24), spawn("start1", 24), spawn("start2", 23), spawn("titan", 23)}},
+    {"blackking_campaign2_3", 20, {spawn("start", 19)}},
+    {"blackking_campaign2_5", 12, {spawn("attacker", 10), spawn("defender", 10), spawn("start", 10)}},
     {"blackking_campaign2_6",
      12,
-     {spawn("start", "10"), spawn("start1", "10"), spawn("titan", "10"), spawn("titan", "10"),
-      spawn("start", "10"), spawn("start1", "10")}},
-    {"blackking_campaign3_1", 12, {spawn("start", "11"), spawn("start1", "11"), spawn("titan", "10")}},
-    {"blackking_campaign3_1", 13, {spawn("start", "12"), spawn("start1", "12"), spawn("titan", "11")}},
-    {"blackking_campaign3_2", 5, {spawn("start", "11"), spawn("titan", "10")}},
-    {"blackking_campaign3_3", 13, {spawn("start", "12"), spawn("start1", "12")}},
-    {"blackking_campaign3_3", 20, {spawn("start", "19"), spawn("start1", "19")}},
-    {"blackking_campaign3_4", 12, {spawn("start1", "11"), spawn("start2", "11"), spawn("start", "11")}},
-    {"blackking_campaign3_5", 14, {respawn("start", "13"), spawn("start", "13")}},
-    {"blackking_campaign3_6", 10, {spawn("start", "12")}},
-    {"blackking_campaign3_6", 18, {spawn("start", "16")}},
-    {"blackking_campaign3_7", 15, {spawn("army", "13"), spawn("fallenking0", "10")}},
-    {"blackking_campaign3_7", 22, {spawn("army", "20"), spawn("fallenking0", "10")}},
-    {"boss_1", 25, {spawn("start", "7"), spawn("Leader", "14")}},
+     {spawn("start", 10), spawn("start1", 10), spawn("titan", 10), spawn("titan", 10),
+      spawn("start", 10), spawn("start1", 10)}},
+    {"blackking_campaign3_1", 12, {spawn("start", 11), spawn("start1", 11), spawn("titan", 10)}},
+    {"blackking_campaign3_1", 13, {spawn("start", 12), spawn("start1", 12), spawn("titan", 11)}},
+    {"blackking_campaign3_2", 5, {spawn("start", 11), spawn("titan", 10)}},
+    {"blackking_campaign3_3", 13, {spawn("start", 12), spawn("start1", 12)}},
+    {"blackking_campaign3_3", 20, {spawn("start", 19), spawn("start1", 19)}},
+    {"blackking_campaign3_4", 12, {spawn("start1", 11), spawn("start2", 11), spawn("start", 11)}},
+    {"blackking_campaign3_5", 14, {respawn("start", 13), spawn("start", 13)}},
+    {"blackking_campaign3_6", 10, {spawn("start", 12)}},
+    {"blackking_campaign3_6", 18, {spawn("start", 16)}},
+    {"blackking_campaign3_7", 15, {spawn("army", 13), spawn("fallenking0", 10)}},
+    {"blackking_campaign3_7", 22, {spawn("army", 20), spawn("fallenking0", 10)}},
+    {"boss_1", 25, {spawn("start", 7), spawn("Leader", 14)}},
 };
 
 TEST(BlackKingTables, TheDeployPhaseSpawnsTheStartGroupsAtTheTiersOfTheCastleLevel) {
@@ -195,8 +195,8 @@ TEST(BlackKing1_1, TheThirdDeathBringsTheSecondHostAndOneLine) {
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   killDefenders(b, 3);
-  EXPECT_EQ(acts(b, mark), (Lines{spawn("spawn", "10"), spawn("spawn1", "9"), spawn("titan", "9"),
-                                  guard("TXT_BLACKKING_CAMPAIGN1_1_1")}));
+  EXPECT_EQ(acts(b, mark), (Lines{spawn("spawn", 10), spawn("spawn1", 9), spawn("titan", 9),
+                                  line("TXT_BLACKKING_CAMPAIGN1_1_1")}));
   const std::size_t later = b.mark();
   killDefenders(b, 4);
   EXPECT_TRUE(acts(b, later).empty());
@@ -215,9 +215,9 @@ TEST(BlackKing1_4, TheAreaReleasesThreeArrivalsOnceTheTitanLastAndWarned) {
   b.advance(30);
   EXPECT_EQ(
       timedActs(b, mark),
-      (Lines{at(t0, guard("TXT_CAMPAIGN_BLACKKING_WEST")), at(t0, spawn("spawn1", "7")),
-             at(t0 + 12.5, spawn("spawn2", "7")), at(t0 + 25, R"(PlayVFX("PA_SpawnReinforcement", "fx1"))"),
-             at(t0 + 26, guard("TXT_CAMPAIGN_BLACKKING_SOUTH")), at(t0 + 26, spawn("titan", "7"))}));
+      (Lines{at(t0, line("TXT_CAMPAIGN_BLACKKING_WEST")), at(t0, spawn("spawn1", 7)),
+             at(t0 + 12.5, spawn("spawn2", 7)), at(t0 + 25, R"(PlayVFX("PA_SpawnReinforcement", "fx1"))"),
+             at(t0 + 26, line("TXT_CAMPAIGN_BLACKKING_SOUTH")), at(t0 + 26, spawn("titan", 7))}));
 }
 
 TEST(BlackKing1_4, ClearingTheFieldWinsEvenWithAnArrivalPending) {
@@ -235,7 +235,7 @@ TEST(BlackKing1_6, TheCampStandsStillUntilAnApproachIsReached) {
     sim::Battle b("blackking_campaign1_6", castle(10, 1));
     b.deploy();
     b.cameraFinished("CAMERA_INTRO*");
-    EXPECT_THAT(ops(b), ContainsInOrder(Lines{guard("TXT_EVENT_BLACKKING1_6_1")}));
+    EXPECT_THAT(ops(b), ContainsInOrder(Lines{line("TXT_EVENT_BLACKKING1_6_1")}));
     ASSERT_TRUE(b.fight());
     b.advance(1);
     EXPECT_THAT(ops(b), ContainsInOrder(Lines{"DisableAiSpells()", R"(SetCanGrowAwareness("titan", false))",
@@ -247,13 +247,13 @@ TEST(BlackKing1_6, TheCampStandsStillUntilAnApproachIsReached) {
     b.enter(area, b.attackers().front());
     b.advance(8);
     Lines expected;
-    if (std::string(area) == "flank") expected.push_back(guard("TXT_EVENT_BLACKKING1_6_2"));
+    if (std::string(area) == "flank") expected.push_back(line("TXT_EVENT_BLACKKING1_6_2"));
     for (const char* l : {"EnableAiSpells()", R"(SetCanGrowAwareness("start", true))",
                           R"(SetCanGrowAwareness("start1", true))", R"(SetCanGrowAwareness("titan", true))"})
       expected.push_back(l);
     EXPECT_THAT(ops(b, entry), ContainsInOrder(expected)) << area;
     if (std::string(area) == "front") {
-      EXPECT_THAT(ops(b, entry), LacksLine(guard("TXT_EVENT_BLACKKING1_6_2")));
+      EXPECT_THAT(ops(b, entry), LacksLine(line("TXT_EVENT_BLACKKING1_6_2")));
     }
     const std::size_t after = b.mark();
     b.enter(std::string(area) == "front" ? "flank" : "front", b.attackers().back());
@@ -272,7 +272,7 @@ TEST(BlackKing1_7, EachTrapSpawnsItsGroupOnceInAnyOrderAlsoAfterTheGate) {
   killDefenders(b, 9);
   b.enter("trap1", b.attackers().front());
   EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark),
-            (Lines{spawn("spawn2", "8"), spawn("spawn", "8"), spawn("spawn1", "8")}));
+            (Lines{spawn("spawn2", 8), spawn("spawn", 8), spawn("spawn1", 8)}));
 }
 
 TEST(WarnedTitanAmbush, TheGroupComesAtOnceAndTheTitanOneSecondAfterItsWarning) {
@@ -290,9 +290,9 @@ TEST(WarnedTitanAmbush, TheGroupComesAtOnceAndTheTitanOneSecondAfterItsWarning) 
     b.advance(2);
     b.enter("trigger1", b.attackers().back());
     Lines expected;
-    if (c.westLine) expected.push_back(at(t0, guard("TXT_CAMPAIGN_BLACKKING_WEST")));
+    if (c.westLine) expected.push_back(at(t0, line("TXT_CAMPAIGN_BLACKKING_WEST")));
     for (const std::string& l : {at(t0, R"(PlayVFX("PA_SpawnReinforcement", "fx1"))"),
-                                 at(t0, spawn("spawn", "7")), at(t0 + 1, spawn("titan", "7"))})
+                                 at(t0, spawn("spawn", 7)), at(t0 + 1, spawn("titan", 7))})
       expected.push_back(l);
     EXPECT_EQ(timedActs(b, mark), expected) << c.level;
   }
@@ -305,11 +305,11 @@ TEST(BlackKingAreas, AnAttackerAlreadyInsideSetsTheAreaOffAtFight) {
   b.deploy();
   b.enter("trigger1", b.units("start1").front());  // in the deploy phase: no callback yet
   const std::size_t mark = b.mark();
-  EXPECT_THAT(acts(b, mark), LacksLine(spawn("spawn", "7")));
+  EXPECT_THAT(acts(b, mark), LacksLine(spawn("spawn", 7)));
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(ops(b, mark),
               ContainsInOrder(Lines{"SetWinnable(true)", R"(PlayVFX("PA_SpawnReinforcement", "fx1"))",
-                                    spawn("spawn", "7")}));
+                                    spawn("spawn", 7)}));
 }
 
 // ---------------------------------------------------------------- chapter 2
@@ -325,8 +325,8 @@ TEST(BlackKing2_3, WavesFollowTheKillCountThroughThePortal) {
   killDefenders(b, 1);
   b.advance(1);
   EXPECT_EQ(acts(b, mark), (Lines{R"(PlayVFX("PA_SpawnReinforcement", "portal"))",
-                                  R"(PlayVFX("ElderStone_EnergyPropStones", "glow"))", respawn("spawn", "10"),
-                                  "SetVictoryBarFill(0.1)", spawn("spawn4", "10"),
+                                  R"(PlayVFX("ElderStone_EnergyPropStones", "glow"))", respawn("spawn", 10),
+                                  "SetVictoryBarFill(0.1)", spawn("spawn4", 10),
                                   R"(StopVFX("ElderStone_EnergyPropStones", "glow"))"}));
   for (int i = 0; i < 11; ++i) {
     killDefenders(b, 1);
@@ -337,8 +337,8 @@ TEST(BlackKing2_3, WavesFollowTheKillCountThroughThePortal) {
                    "SetVictoryBarFill(0.7)", "SetVictoryBarFill(0.9)"}));
   EXPECT_EQ(
       opsStarting(b, "SpawnUnitsInternal", mark),
-      (Lines{respawn("spawn", "10"), spawn("spawn4", "10"), respawn("spawn1", "10"), spawn("spawn5", "10"),
-             respawn("spawn2", "10"), respawn("spawn3", "10"), spawn("titan", "10")}));
+      (Lines{respawn("spawn", 10), spawn("spawn4", 10), respawn("spawn1", 10), spawn("spawn5", 10),
+             respawn("spawn2", 10), respawn("spawn3", 10), spawn("titan", 10)}));
   EXPECT_THAT(ops(b, mark), LacksLine("SetWinnable(true)"));
   killDefenders(b, 2);
   EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{"SetWinnable(true)", "SetVictoryBarFill(1)"}));
@@ -356,13 +356,13 @@ TEST(BlackKing2_4, TheTitanComesBetweenTwoGlowsAndTheGroupTwoSecondsLater) {
   EXPECT_EQ(timedActs(b, mark), (Lines{at(t0, R"(PlayVFX("ElderStone_EnergyPropStones", "glowleft"))"),
                                        at(t0, R"(PlayVFX("ElderStone_EnergyPropStones", "glowright"))"),
                                        at(t0, R"(PlayVFX("PA_SpawnReinforcement", "titanspawn"))"),
-                                       at(t0 + 1, spawn("titan", "10")),
+                                       at(t0 + 1, spawn("titan", 10)),
                                        at(t0 + 1, R"(StopVFX("ElderStone_EnergyPropStones", "glowleft"))"),
                                        at(t0 + 1, R"(StopVFX("ElderStone_EnergyPropStones", "glowright"))"),
-                                       at(t0 + 3, respawn("spawn", "10"))}));
+                                       at(t0 + 3, respawn("spawn", 10))}));
   const std::size_t later = b.mark();
   killDefenders(b, 3);
-  EXPECT_EQ(acts(b, later), (Lines{respawn("spawn1", "10")}));
+  EXPECT_EQ(acts(b, later), (Lines{respawn("spawn1", 10)}));
 }
 
 sim::BattleOptions rescueMap() {
@@ -378,7 +378,7 @@ TEST(BlackKing2_5, AGuardsDeathBringsTheCounterAttackAndTheVictory) {
   b.deploy();
   b.advance(2);
   EXPECT_THAT(ops(b),
-              ContainsInOrder(Lines{guard("TXT_BLACKKING_CAMPAIGN2_5_INTRO"), R"(FrameCamera("trigger1"))"}));
+              ContainsInOrder(Lines{line("TXT_BLACKKING_CAMPAIGN2_5_INTRO"), R"(FrameCamera("trigger1"))"}));
   ASSERT_TRUE(b.fight());
   EXPECT_EQ(b.units("defender").front().side(), 2);
   EXPECT_EQ(b.units("attacker").front().side(), 3);
@@ -399,19 +399,19 @@ TEST(BlackKing2_5, AGuardsDeathBringsTheCounterAttackAndTheVictory) {
   const Lines got = timedActs(b, mark);
   EXPECT_THAT(
       got, ContainsInOrder(Lines{
-               at(t0, guard("TXT_BLACKKING_CAMPAIGN2_5_PREP")),
+               at(t0, line("TXT_BLACKKING_CAMPAIGN2_5_PREP")),
                at(t0, R"(PlayVFX("ElderStone_EnergyPropStones", "elder1"))"),
-               at(t0 + 5, guard("TXT_BLACKKING_CAMPAIGN2_5_PREP")),
+               at(t0 + 5, line("TXT_BLACKKING_CAMPAIGN2_5_PREP")),
                at(t0 + 10, R"(PlayVFX("PA_SpawnReinforcement", "fx6"))"),
                at(t0 + 11,
                   R"(ShowDialogEternal("talkingheads/full/rediruzu", "TXT_BLACKKING_CAMPAIGN2_5_ATTACK"))"),
-               at(t0 + 11, spawn("titan", "10")), at(t0 + 11, spawn("spawn", "12")),
-               at(t0 + 11, spawn("spawn1", "11")), at(t0 + 11, spawn("spawn2", "10")),
+               at(t0 + 11, spawn("titan", 10)), at(t0 + 11, spawn("spawn", 12)),
+               at(t0 + 11, spawn("spawn1", 11)), at(t0 + 11, spawn("spawn2", 10)),
                at(t0 + 11, R"(StopVFX("ElderStone_EnergyPropStones", "elder4"))"),
                at(t0 + 13, "SetVictoryBarEnabled(true)"), at(t0 + 13, "SetWinnable(true)"),
                at(t0 + 15, R"(PlayVFX("PA_SpawnReinforcement", "fx1"))")}));
   b.advance(60);  // past the check at 60 s: no defeat once a guard has died
-  EXPECT_THAT(ops(b, mark), LacksLine(guard("TXT_BLACKKING_CAMPAIGN2_5_LOSE")));
+  EXPECT_THAT(ops(b, mark), LacksLine(line("TXT_BLACKKING_CAMPAIGN2_5_LOSE")));
 }
 
 TEST(BlackKing2_5, NoGuardDeadBySixtySecondsLoses) {
@@ -422,7 +422,7 @@ TEST(BlackKing2_5, NoGuardDeadBySixtySecondsLoses) {
     const std::size_t mark = b.mark();
     if (reached) b.enter("trigger1", b.attackers().front());
     b.advance(60);
-    EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{guard("TXT_BLACKKING_CAMPAIGN2_5_LOSE")}));
+    EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{line("TXT_BLACKKING_CAMPAIGN2_5_LOSE")}));
     // Captives still parked on side 3 are killed; freed ones are the player's and live on.
     EXPECT_EQ(opsStarting(b, "KillUnit", mark).size(), reached ? 0u : 2u);
     EXPECT_FALSE(b.outcome());
@@ -440,8 +440,8 @@ TEST(BlackKing2_5, AGuardKilledWhileStillParkedCountsToo) {
   b.kill(b.units("defender").front());
   b.advance(61);
   EXPECT_THAT(ops(b, mark),
-              ContainsInOrder(Lines{guard("TXT_BLACKKING_CAMPAIGN2_5_PREP"), "SetWinnable(true)"}));
-  EXPECT_THAT(ops(b, mark), LacksLine(guard("TXT_BLACKKING_CAMPAIGN2_5_LOSE")));
+              ContainsInOrder(Lines{line("TXT_BLACKKING_CAMPAIGN2_5_PREP"), "SetWinnable(true)"}));
+  EXPECT_THAT(ops(b, mark), LacksLine(line("TXT_BLACKKING_CAMPAIGN2_5_LOSE")));
   EXPECT_EQ(b.units("attacker").front().side(), 3);
 }
 
@@ -449,7 +449,7 @@ TEST(BlackKing2_7, TwoWarnedWavesAndTheVictoryWithTheSecond) {
   sim::Battle b("blackking_campaign2_7", castle(12, 10));
   b.deploy();
   EXPECT_THAT(ops(b),
-              ContainsInOrder(Lines{spawn("start1", "10"), guard("TXT_BLACKKING_CAMPAIGN2_7_INTRO")}));
+              ContainsInOrder(Lines{spawn("start1", 10), line("TXT_BLACKKING_CAMPAIGN2_7_INTRO")}));
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.advance(3);
@@ -459,14 +459,14 @@ TEST(BlackKing2_7, TwoWarnedWavesAndTheVictoryWithTheSecond) {
   b.advance(2);
   EXPECT_THAT(ops(b, mark),
               ContainsInOrder(Lines{R"(PlayVFX("PA_SpawnReinforcement", "fx5"))",
-                                    guard("TXT_BLACKKING_CAMPAIGN2_7_WAVE1"), "SetVictoryBarFill(0.33)",
-                                    spawn("spawn1", "10"), spawn("spawn1a", "10")}));
+                                    line("TXT_BLACKKING_CAMPAIGN2_7_WAVE1"), "SetVictoryBarFill(0.33)",
+                                    spawn("spawn1", 10), spawn("spawn1a", 10)}));
   killDefenders(b, 4);
   EXPECT_THAT(ops(b, mark), LacksLine("SetWinnable(true)"));
   b.advance(1);
   EXPECT_THAT(ops(b, mark),
-              ContainsInOrder(Lines{guard("TXT_BLACKKING_CAMPAIGN2_7_WAVE2"), "SetVictoryBarFill(0.66)",
-                                    spawn("titan", "10"), spawn("spawn2", "10"), spawn("spawn2a", "10"),
+              ContainsInOrder(Lines{line("TXT_BLACKKING_CAMPAIGN2_7_WAVE2"), "SetVictoryBarFill(0.66)",
+                                    spawn("titan", 10), spawn("spawn2", 10), spawn("spawn2a", 10),
                                     "SetWinnable(true)"}));
   const std::size_t later = b.mark();
   killDefenders(b, 4);

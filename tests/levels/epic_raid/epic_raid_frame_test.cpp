@@ -29,7 +29,7 @@ std::vector<std::string> drops(std::vector<std::string> head, int first = 1, int
 }
 std::vector<std::string> spawnAllOnce(int level, std::initializer_list<const char*> ids) {
   std::vector<std::string> out;
-  for (const char* id : ids) out.push_back(spawnOnce(id, level));
+  for (const char* id : ids) out.push_back(spawn(id, level));
   return out;
 }
 
@@ -69,11 +69,11 @@ const FrameCase kFrames[] = {
     {"EpicRaidEvent_LVL3a", 3, 3, kSpoils3, kStart3},
     {"EpicRaidEvent_LVL3b", 3, 3, kSpoils3, kStart3},
     {"EpicRaidEvent_LVL3c", 3, 3, kSpoils3, kStart3},
-    {"EpicRaidEvent_LVL4a", 4, 4, kSpoils4, {spawnOnce("start", 20)}},
-    {"EpicRaidEvent_LVL4b", 4, 4, kSpoils4, {spawnOnce("start", 20)}},
-    {"EpicRaidEvent_LVL4c", 4, 4, kSpoils4, {spawnOnce("start", 20)}},
-    {"EpicRaidEvent_LVL5a", 5, 4, kSpoils5, {spawnOnce("start", 21)}, Clock::LevelStart},
-    {"EpicRaidEvent_LVL5b", 5, 4, kSpoils5, {spawnOnce("start", 21)}, Clock::None, 360},
+    {"EpicRaidEvent_LVL4a", 4, 4, kSpoils4, {spawn("start", 20)}},
+    {"EpicRaidEvent_LVL4b", 4, 4, kSpoils4, {spawn("start", 20)}},
+    {"EpicRaidEvent_LVL4c", 4, 4, kSpoils4, {spawn("start", 20)}},
+    {"EpicRaidEvent_LVL5a", 5, 4, kSpoils5, {spawn("start", 21)}, Clock::LevelStart},
+    {"EpicRaidEvent_LVL5b", 5, 4, kSpoils5, {spawn("start", 21)}, Clock::None, 360},
     {"EpicRaidEvent_LVL6aV2", 6, 4, kSpoils6,
      respawnAll(22, {"RagnarRaidBottomMiddle1", "Ragnar3", "Ragnar4", "Ragnar7", "Ragnar8", "Ragnar11",
                      "Skeleton1"})},
@@ -102,13 +102,8 @@ const FrameCase kFrames[] = {
 };
 
 // The host operations the level called from `mark` on, without the clock traffic and unit reads.
-std::vector<std::string> levelCalls(const sim::Battle& b, std::size_t mark) {
-  std::vector<std::string> out;
-  for (const std::string& c : b.trace().calls(mark)) {
-    if (c.rfind("Script", 0) == 0 || c.rfind("GetPlayerCastleLevel", 0) == 0) continue;
-    out.push_back(c.substr(0, c.find(" -> ")));
-  }
-  return out;
+Lines levelCalls(const sim::Battle& b, std::size_t mark) {
+  return levelOps(b, mark, {"Script", "GetPlayerCastleLevel"});
 }
 
 std::vector<std::string> hud(bool on) {
@@ -133,7 +128,7 @@ TEST_P(EpicRaidFrame, DeployLocksTheHudSpawnsTheFirstWaveAndShowsOneIntroLine) {
   b.deploy();
   std::vector<std::string> deploy = {"QueueVFX(\"PA_SpawnReinforcement\")"};
   if (c.clock == Clock::Deploy) deploy.push_back("SetBattleTimeoutTime(300, 0)");
-  deploy = concat({deploy, c.wave1, hud(false)});
+  deploy = cat({deploy, c.wave1, hud(false)});
   EXPECT_EQ(levelCalls(b, 0), deploy);
 
   // Fight stays locked until the HUD timer; the line comes at 1 s, the HUD at 3 s.
@@ -159,7 +154,7 @@ TEST_P(EpicRaidFrame, BattleStartGivesSpoilsReportsTheContestStepAndWinsWhenTime
   std::vector<std::string> start;
   if (c.clock == Clock::LevelStart) start.push_back("SetBattleTimeoutTime(300, 0)");
   for (const std::string& s : c.spoils) start.push_back(spoil(s));
-  start = concat(
+  start = cat(
       {start, {"FadeDeadUnits()", "SetWinnable(false)", "SetVictoryBarEnabled(false)", "WinIfLose(true)"}});
   EXPECT_EQ(levelCalls(b, mark), start);
   // The host hears of the earliest timer at every AddTimer: the contest step's timer comes before the
@@ -227,7 +222,7 @@ std::vector<std::string> numbered(const std::string& prefix, int first, int last
   return out;
 }
 std::vector<std::string> warned(int first, int last) {
-  return concat({numbered("vfxWave", first, last), numbered("spawnWave", first, last)});
+  return cat({numbered("vfxWave", first, last), numbered("spawnWave", first, last)});
 }
 std::vector<std::string> prefixed(const std::string& prefix, std::initializer_list<const char*> ends) {
   std::vector<std::string> out;
@@ -240,30 +235,30 @@ const std::vector<std::string> kUnwarnedAbsent = {"vfxWave1", "vfxWave2", "vfxWa
 const NamesCase kNames[] = {
     {"EpicRaidEvent_LVL1a", warned(2, 5), {"vfxWave6", "spawnWave6", "vfxWave1", "spawn1"}},
     {"EpicRaidEvent_LVL1b",
-     concat({numbered("vfx", 1, 7), numbered("spawn", 1, 7)}),
+     cat({numbered("vfx", 1, 7), numbered("spawn", 1, 7)}),
      {"vfx8", "spawn8", "vfxWave2", "spawnWave2"}},
     {"EpicRaidEvent_LVL2a", warned(2, 5), {"vfxWave6", "spawnWave6"}},
-    {"EpicRaidEvent_LVL2b", numbered("spawnWave", 2, 5), concat({kUnwarnedAbsent, {"spawnWave6"}})},
+    {"EpicRaidEvent_LVL2b", numbered("spawnWave", 2, 5), cat({kUnwarnedAbsent, {"spawnWave6"}})},
     {"EpicRaidEvent_LVL3a", warned(2, 6), {"vfxWave7", "spawnWave7"}},
-    {"EpicRaidEvent_LVL3c", numbered("spawnWave", 2, 6), concat({kUnwarnedAbsent, {"spawnWave7"}})},
+    {"EpicRaidEvent_LVL3c", numbered("spawnWave", 2, 6), cat({kUnwarnedAbsent, {"spawnWave7"}})},
     {"EpicRaidEvent_LVL4a", warned(2, 6), {"vfxWave7", "spawnWave7"}},
     {"EpicRaidEvent_LVL5b", warned(2, 7), {"vfxWave8", "spawnWave8"}},
     {"EpicRaidEvent_LVL6aV2",
-     concat({numbered("spawnWave", 2, 7), prefixed("spawngroup", {"2a", "2d", "3c", "3e", "4b", "4e", "5a",
+     cat({numbered("spawnWave", 2, 7), prefixed("spawngroup", {"2a", "2d", "3c", "3e", "4b", "4e", "5a",
                                                                   "5d", "6Titan", "7Titan", "7b", "7d"})}),
-     concat({kUnwarnedAbsent, {"spawngroup2b", "spawngroup7a"}})},
+     cat({kUnwarnedAbsent, {"spawngroup2b", "spawngroup7a"}})},
     {"EpicRaidEvent_LVL6c", warned(2, 7), {"vfxWave8", "spawnWave8"}},
     {"EpicRaidEvent_LVL7aV3",
-     concat({numbered("spawnWave", 2, 7),
+     cat({numbered("spawnWave", 2, 7),
              prefixed("spawngroup", {"2a", "2d", "3b", "3d", "4a", "4d", "4f", "5c", "5d", "5f", "6a", "6e",
                                      "6f", "6Titan", "7Group"})}),
-     concat({kUnwarnedAbsent, {"spawngroup7Titan"}})},
-    {"EpicRaidEvent_LVL7b", concat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
-    {"EpicRaidEvent_LVL7c", concat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
+     cat({kUnwarnedAbsent, {"spawngroup7Titan"}})},
+    {"EpicRaidEvent_LVL7b", cat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
+    {"EpicRaidEvent_LVL7c", cat({{"vfxWave"}, numbered("spawnWave", 2, 7)}), {"vfxWave2", "vfxWave7"}},
     {"EpicRaidEvent_LVL8a", warned(1, 6), {"vfxWave7", "spawnWave7"}},
     {"EpicRaidEvent_LVL9b", warned(2, 8), {"vfxWave9", "spawnWave9", "vfxWave1"}},
-    {"EpicRaidEvent_LVL10b", numbered("spawnWave", 2, 7), concat({kUnwarnedAbsent, {"spawnWave8"}})},
-    {"EpicRaidEvent_LVL11a", numbered("spawnWave", 2, 7), concat({kUnwarnedAbsent, {"spawnWave8"}})},
+    {"EpicRaidEvent_LVL10b", numbered("spawnWave", 2, 7), cat({kUnwarnedAbsent, {"spawnWave8"}})},
+    {"EpicRaidEvent_LVL11a", numbered("spawnWave", 2, 7), cat({kUnwarnedAbsent, {"spawnWave8"}})},
 };
 
 class EpicRaidNames : public ::testing::TestWithParam<NamesCase> {};
@@ -273,8 +268,8 @@ TEST_P(EpicRaidNames, TheLevelDefinesItsFunctionsUnderTheirNames) {
   sim::Battle b(c.level);
   const std::vector<std::string> frame = {"QueueAssets", "onDeployStart", "onLevelStart",  "onUnitDestroyed",
                                           "introText",   "turnOnHUD",     "waveMultiplier"};
-  for (const std::string& name : concat({frame, c.defined})) EXPECT_TRUE(b.state().defines(name)) << name;
-  for (const std::string& name : concat({c.absent, {"createStartingTroops", "onCameraAnimationFinish"}}))
+  for (const std::string& name : cat({frame, c.defined})) EXPECT_TRUE(b.state().defines(name)) << name;
+  for (const std::string& name : cat({c.absent, {"createStartingTroops", "onCameraAnimationFinish"}}))
     EXPECT_FALSE(b.state().defines(name)) << name;
 }
 

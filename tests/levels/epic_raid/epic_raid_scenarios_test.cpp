@@ -37,10 +37,10 @@ TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
   b.advance(2.5);
   // Wave 3's warning comes before wave 2's groups.
   EXPECT_EQ(waveLines(b, mark, t0),
-            concat({after(0.5, {vfx("vfxTop1"), vfx("vfxTop2"), vfx("vfxBottomLeft1"), vfx("vfxBottomLeft2"),
-                                vfx("vfxBottomRight1"), vfx("vfxBottomRight2")}),
-                    after(1.0, {vfx("vfxTop1"), vfx("vfxTop2"), vfx("vfxTopLeft1"), vfx("vfxTopLeft2"),
-                                vfx("vfxTopRight1"), vfx("vfxTopRight2")}),
+            cat({after(0.5, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"), warning("vfxBottomLeft2"),
+                                warning("vfxBottomRight1"), warning("vfxBottomRight2")}),
+                    after(1.0, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxTopLeft1"), warning("vfxTopLeft2"),
+                                warning("vfxTopRight1"), warning("vfxTopRight2")}),
                     after(1.5, respawnAll(18, {"ArcherTop1", "ArcherTop2", "ArcherTop3", "MilitiaRight1",
                                                "MilitiaRight2", "MilitiaLeft1", "MilitiaLeft2"})),
                     after(2.0, respawnAll(18, {"MilitiaRaidTop", "Group1", "SkeletonTopLeft1",
@@ -77,7 +77,7 @@ TEST(EpicRaidBattle, DefenderDeathsDuringDeployCountAndTheirWaveArrivesBeforeFig
   b.runUntil(2.5);
   const auto lines = waveLines(b, mark, 0.5);
   ASSERT_EQ(lines.size(), 13u);
-  EXPECT_EQ(lines.front(), "+0.5 " + vfx("vfxTop1"));
+  EXPECT_EQ(lines.front(), "+0.5 " + warning("vfxTop1"));
   EXPECT_EQ(lines.back(), "+1.5 " + respawn("MilitiaLeft2", 18));
   EXPECT_EQ(b.host().phase(), sim::Phase::Deploy);
 }
@@ -120,11 +120,11 @@ TEST(EpicRaidBattle, AWaveDueWithTheWinTimerComesAfterTheVictory) {
       {"EpicRaidEvent_LVL1a",
        4,
        1.5,
-       {vfx("vfxTop1"), vfx("vfxTop2"), vfx("vfxBottomLeft1"), vfx("vfxBottomLeft2"), vfx("vfxBottomRight1"),
-        vfx("vfxBottomRight2")},
+       {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"), warning("vfxBottomLeft2"), warning("vfxBottomRight1"),
+        warning("vfxBottomRight2")},
        respawn("ArcherTop1", 18)},
       {"EpicRaidEvent_LVL10b", 10, 0.5, {}, respawn("SkeletonRaid2", 25)},
-      {"EpicRaidEvent_LVL7aV3", 9, 1.0, {}, vfx("1")},  // its wave function warns, then draws
+      {"EpicRaidEvent_LVL7aV3", 9, 1.0, {}, warning("1")},  // its wave function warns, then draws
   };
   for (const Row& r : rows) {
     sim::Battle b(r.level, crowded());
@@ -142,8 +142,8 @@ TEST(EpicRaidBattle, AWaveDueWithTheWinTimerComesAfterTheVictory) {
     for (const std::string& l : b.trace().lines(mark))
       if (l.rfind("PlayVFX(", 0) == 0 || l.rfind("SpawnUnitsInternal(", 0) == 0 || l == "Win()" ||
           l.rfind("= ", 0) == 0)
-        seen.push_back(l.substr(0, l.find(" -> ")));
-    const std::vector<std::string> expected = concat({r.before, {"Win()", "= victory (Win)", r.firstAfter}});
+        seen.push_back(withoutResult(l));
+    const std::vector<std::string> expected = cat({r.before, {"Win()", "= victory (Win)", r.firstAfter}});
     ASSERT_GE(seen.size(), expected.size()) << r.level;
     EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + expected.size()), expected) << r.level;
   }

@@ -1,5 +1,5 @@
-// Helpers for the epic raid tests: the host calls of a stretch of battle as "+delay call" lines, and
-// the expected forms of those calls.
+// What the epic raid tests have of their own: the wave calls of a stretch of battle as "+delay call"
+// lines, runs of warnings, their battle maps and the way they start.
 #pragma once
 
 #include <cstdio>
@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::epic_raid {
 
 inline bool waveCall(const std::string& text) {
-  for (const char* op : {"PlayVFX(", "SpawnUnitsInternal(", "GiveDefenderSpoil(", "SetWinnable("})
-    if (text.rfind(op, 0) == 0) return true;
-  return false;
+  return startsWithAny(text, {"PlayVFX(", "SpawnUnitsInternal(", "GiveDefenderSpoil(", "SetWinnable("});
 }
 
 // The wave-related calls from `mark` on, each as "+<seconds after t0> <call>" without its answer.
@@ -24,7 +25,7 @@ inline std::vector<std::string> waveLines(const sim::Battle& b, std::size_t mark
   for (std::size_t i = mark; i < entries.size(); ++i) {
     const sim::TraceEntry& e = entries[i];
     if (e.kind != sim::TraceEntry::Kind::Call || !waveCall(e.text)) continue;
-    std::string text = e.text.substr(0, e.text.find(" -> "));
+    const std::string text = withoutResult(e.text);
     char when[32];
     std::snprintf(when, sizeof when, "+%.1f ", e.time - t0);
     out.push_back(when + text);
@@ -32,15 +33,6 @@ inline std::vector<std::string> waveLines(const sim::Battle& b, std::size_t mark
   return out;
 }
 
-inline std::string respawn(const std::string& id, int level) {
-  return "SpawnUnitsInternal(\"" + id + "\", true, " + std::to_string(level) + ", -1, true)";
-}
-inline std::string spawnOnce(const std::string& id, int level) {
-  return "SpawnUnitsInternal(\"" + id + "\", false, " + std::to_string(level) + ", 0, true)";
-}
-inline std::string vfx(const std::string& locator) {
-  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + locator + "\")";
-}
 inline std::string spoil(const std::string& id) { return "GiveDefenderSpoil(\"" + id + "\")"; }
 
 // "+<delay> " before each line.
@@ -51,19 +43,9 @@ inline std::vector<std::string> after(double delay, const std::vector<std::strin
   for (const std::string& l : lines) out.push_back(when + l);
   return out;
 }
-inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-inline std::vector<std::string> respawnAll(int level, std::initializer_list<const char*> ids) {
-  std::vector<std::string> out;
-  for (const char* id : ids) out.push_back(respawn(id, level));
-  return out;
-}
 inline std::vector<std::string> vfxRange(const std::string& prefix, int first, int last) {
   std::vector<std::string> out;
-  for (int i = first; i <= last; ++i) out.push_back(vfx(prefix + std::to_string(i)));
+  for (int i = first; i <= last; ++i) out.push_back(warning(prefix + std::to_string(i)));
   return out;
 }
 
@@ -75,14 +57,6 @@ inline sim::GroupDecl mapGroup(const std::string& name, int units, int side = 1,
   g.side = side;
   g.units = {{type, units}};
   return g;
-}
-
-// Kills one living defender (none: nothing).
-inline bool killOne(sim::Battle& b) {
-  auto d = b.defenders();
-  if (d.empty()) return false;
-  b.kill(d.front());
-  return true;
 }
 
 // Options for a battle whose map groups are large enough that the field never runs dry.

@@ -150,7 +150,7 @@ TEST_P(EpicRaidWaves, EachThresholdDeathReleasesItsWaveOnceAndTheWinnableCountRe
     std::vector<std::string> expected;
     if (wave < c.thresholds.size() && death == c.thresholds[wave]) {
       const int spoils = c.spoils.empty() ? 0 : c.spoils[wave];
-      expected = concat({repeat(c.effects[wave], at(c.warnDelay, "PlayVFX")),
+      expected = cat({repeat(c.effects[wave], at(c.warnDelay, "PlayVFX")),
                          repeat(spoils, at(c.spawnDelay, "GiveDefenderSpoil")),
                          repeat(c.spawns[wave], at(c.spawnDelay, "SpawnUnitsInternal"))});
       ++wave;
@@ -188,7 +188,7 @@ TEST_P(EpicRaidClockSteps, StepsArriveOnTheClockAndOnlyTheWinnableCountCounts) {
   std::vector<std::string> expected;
   for (int step = 0; step < 7; ++step) {
     if (warnAt[step] == 32) expected.push_back("+31.5 SetWinnable");  // the 32nd death, just before step 5
-    expected = concat({expected, repeat(c.effects[step], at(warnAt[step], "PlayVFX")),
+    expected = cat({expected, repeat(c.effects[step], at(warnAt[step], "PlayVFX")),
                        repeat(spawns[step], at(warnAt[step] + 1, "SpawnUnitsInternal"))});
   }
   EXPECT_EQ(shapes(waveLines(b, mark, t0)), expected);

@@ -1,5 +1,5 @@
-// Shared pieces of the faction-campaign tests: a map whose groups hold enough defenders for every
-// threshold, the way to Fight, and defender kills one at a time.
+// What the faction-campaign tests have of their own: how long their intros keep the HUD, and tables of
+// deploys, previews and kill thresholds played row by row.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,9 @@
 
 #include "sim/battle.hpp"
 #include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/battle_steps.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::faction_test {
@@ -16,38 +19,16 @@ namespace bs::faction_test {
 using campaign_test::Lines;
 using campaign_test::ops;
 
-// Made-up groups of eight defenders: the starting groups alone outlast the early thresholds.
-inline sim::BattleOptions bigGroups() {
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = 8;
-  return o;
-}
+using testing::bigGroups;
+using testing::respawn;
+using testing::spawn;
+using testing::warning;
 
-inline void toFight(sim::Battle& b) {
-  b.deploy();
-  b.cameraFinished("CAMERA_INTRO*");
-  b.advance(10);  // past every intro's HUD lock
-  ASSERT_TRUE(b.fight()) << b.trace().text();
-}
+inline void toFight(sim::Battle& b) { testing::toFight(b, 10); }  // past every intro's HUD lock
 
 // Kills living defenders one after the other until `count` of them have died.
 inline void killDefenders(sim::Battle& b, int count) {
-  for (int k = 0; k < count; ++k) {
-    std::vector<UnitHandle> d = b.defenders();
-    ASSERT_FALSE(d.empty()) << "no defender left for kill " << k + 1;
-    b.kill(d.front());
-  }
-}
-
-inline std::string spawn(const std::string& group, double level, bool respawn = false) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "SpawnUnitsInternal(\"%s\", %s, %g, %d, true)", group.c_str(),
-                respawn ? "true" : "false", level, respawn ? -1 : 0);
-  return buf;
-}
-inline std::string respawn(const std::string& group, double level) { return spawn(group, level, true); }
-inline std::string warning(const std::string& at) {
-  return "PlayVFX(\"PA_SpawnReinforcement\", \"" + at + "\")";
+  ASSERT_EQ(testing::killDefenders(b, count), count) << "too few defenders for " << count << " kills";
 }
 
 // A row's deploy: the host calls of onDeployStart in order, and the inspector's spawn requests as

@@ -9,7 +9,7 @@
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
 #include "tests/support/trace_matchers.hpp"
 
-namespace bs::raid_boss_test {
+namespace bs::testing::raid_boss {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -250,4 +250,4 @@ TEST_P(RaidBossAutoPlay, EndsAsAVictoryByWinAtOneHundredAndEightySeconds) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, RaidBossAutoPlay, ::testing::ValuesIn(kMembers), memberName);
 
 }  // namespace
-}  // namespace bs::raid_boss_test
+}  // namespace bs::testing::raid_boss

@@ -9,7 +9,7 @@
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
 #include "tests/support/trace_matchers.hpp"
 
-namespace bs::raid_boss_test {
+namespace bs::testing::raid_boss {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -399,4 +399,4 @@ TEST(RaidBossStreams, TimersDueTogetherRunInTheOrderTheyWereScheduled) {
 }
 
 }  // namespace
-}  // namespace bs::raid_boss_test
+}  // namespace bs::testing::raid_boss

@@ -8,7 +8,7 @@
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
 #include "tests/support/trace_matchers.hpp"
 
-namespace bs::raid_boss_test {
+namespace bs::testing::raid_boss {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -216,4 +216,4 @@ TEST(RaidBossBattle, KillingEveryEnemyNeitherEndsTheBattleNorStopsTheStreams) {
 }
 
 }  // namespace
-}  // namespace bs::raid_boss_test
+}  // namespace bs::testing::raid_boss

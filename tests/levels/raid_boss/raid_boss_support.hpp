@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/trace_lines.hpp"
 
-namespace bs::raid_boss_test {
+namespace bs::testing::raid_boss {
 
 inline constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 inline bool bookkeeping(const std::string& call) {
-  for (const char* prefix : {"ScriptGetTime(", "ScriptSetNextTimer(", "GetUnitId(", "GetUnitSide(",
-                             "GetUnitSpawnId(", "GetPlayerCastleLevel("})
-    if (call.starts_with(prefix)) return true;
-  return false;
-}
-
-// A call without its traced result.
-inline std::string op(const std::string& line) {
-  const auto p = line.find(" -> ");
-  return p == std::string::npos ? line : line.substr(0, p);
+  return startsWithAny(call, {"ScriptGetTime(", "ScriptSetNextTimer(", "GetUnitId(", "GetUnitSide(",
+                              "GetUnitSpawnId(", "GetPlayerCastleLevel("});
 }
 
 inline std::string at(double t, const std::string& text) {
@@ -97,7 +90,7 @@ struct Raid {
       if (e.kind == sim::TraceEntry::Kind::Outcome || e.kind == sim::TraceEntry::Kind::Error) {
         out.push_back(at(e.time - origin, e.text));
       } else if (e.kind == sim::TraceEntry::Kind::Call && !bookkeeping(e.text)) {
-        out.push_back(at(e.time - origin, results ? e.text : op(e.text)));
+        out.push_back(at(e.time - origin, results ? e.text : withoutResult(e.text)));
       }
     }
     return out;
@@ -111,4 +104,4 @@ struct Raid {
   std::size_t fightMark = 0;
 };
 
-}  // namespace bs::raid_boss_test
+}  // namespace bs::testing::raid_boss

@@ -16,8 +16,8 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
 
-std::string again(const std::string& g, double lvl) { return story::respawn(g, lvl); }
-std::string once(const std::string& g, double lvl) { return story::spawn(g, lvl); }
+std::string again(const std::string& g, double lvl) { return testing::respawn(g, lvl); }
+std::string once(const std::string& g, double lvl) { return testing::spawn(g, lvl); }
 // The groups the plinth inspector is shown, each with its level.
 S previewed(const char* level, const sim::BattleOptions& o) {
   S out;

@@ -12,15 +12,15 @@
 namespace bs::testing::single_player {
 namespace {
 
-using story::attacker;
+using testing::attacker;
 using story::group;
 using story::killN;
 using story::killOne;
-using story::line;
+using testing::line;
 using story::onMap;
 using story::ops;
-using story::respawn;
-using story::spawn;
+using testing::respawn;
+using testing::spawn;
 using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -540,7 +540,7 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   int casts = 0;
   for (const sim::TraceEntry& e : b.trace().entries()) {
     if (e.kind != sim::TraceEntry::Kind::Call || e.text.rfind("CastSpell(", 0) != 0) continue;
-    const std::string head = "CastSpell(\"" + r.spell + "\", " + story::num(r.spellLevel) + ", \"" + r.prefix;
+    const std::string head = "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
     ASSERT_EQ(e.text.rfind(head, 0), 0u) << e.text;
     const int n = std::stoi(e.text.substr(head.size()));
     EXPECT_GE(n, 1);

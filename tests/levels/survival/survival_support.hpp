@@ -1,15 +1,16 @@
-// Shared pieces of the survival tests: the maps they play on, killing the enemy one unit at a time,
-// and the trace read as the level's own host operations, timed from a moment.
+// What the survival tests have of their own: the maps they play on, killing the enemy one unit at a time
+// across waves, and the trace's host operations timed from a moment as "+2.5 call".
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/trace_lines.hpp"
+#include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::survival {
 
@@ -74,55 +75,16 @@ inline int killDefenders(sim::Battle& b, int kills, int done = 0) {
   return done;
 }
 
-inline bool isBookkeeping(const std::string& text) {
-  for (const char* p : {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit"})
-    if (text.rfind(p, 0) == 0) return true;
-  return false;
-}
-
-inline std::string withoutResult(const std::string& text) {
-  const std::size_t arrow = text.find(") -> ");
-  return arrow == std::string::npos ? text : text.substr(0, arrow + 1);
-}
-
 // The level's host operations from `mark` on, results left out.
-inline std::vector<std::string> ops(const sim::Battle& b, std::size_t mark = 0) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].kind == sim::TraceEntry::Kind::Call && !isBookkeeping(entries[i].text))
-      out.push_back(withoutResult(entries[i].text));
-  return out;
+inline Lines ops(const sim::Battle& b, std::size_t mark = 0) {
+  return levelOps(b, mark, kClockLogAndUnitReads);
 }
 
 // The same, each line led by its time after `from`: "+2.5 SpawnUnitsInternal(...)".
-inline std::vector<std::string> timedOps(const sim::Battle& b, std::size_t mark, double from) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].kind == sim::TraceEntry::Kind::Call && !isBookkeeping(entries[i].text)) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "+%g ", std::round((entries[i].time - from) * 1000) / 1000);
-      out.push_back(buf + withoutResult(entries[i].text));
-    }
+inline Lines timedOps(const sim::Battle& b, std::size_t mark, double from) {
+  Lines out = timedLevelOps(b, mark, from, kClockLogAndUnitReads);
+  for (std::string& l : out) l.insert(0, "+");
   return out;
-}
-
-// The lines start with these, in order (a prefix stands for a drawn group or a call's remaining arguments).
-inline ::testing::AssertionResult startsInOrder(const std::vector<std::string>& lines,
-                                                const std::vector<std::string>& prefixes) {
-  std::size_t next = 0;
-  for (const std::string& l : lines)
-    if (next < prefixes.size() && l.rfind(prefixes[next], 0) == 0) ++next;
-  if (next == prefixes.size()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "first missing: " << prefixes[next] << "\n"
-                                       << ::testing::PrintToString(lines);
-}
-
-inline int countStarting(const std::vector<std::string>& lines, const std::string& prefix) {
-  int n = 0;
-  for (const std::string& l : lines) n += l.rfind(prefix, 0) == 0 ? 1 : 0;
-  return n;
 }
 
 }  // namespace bs::testing::survival

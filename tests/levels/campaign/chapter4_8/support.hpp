@@ -1,86 +1,35 @@
-// Shared pieces of the chapter 4 to 8 template level tests: the trace read as the level's own host
-// operations, the spellings of the calls they check, and the way to Fight.
+// What the chapter 4 to 8 template level tests have of their own: the calls their trace leaves out, their
+// map groups, the preview as short texts, how long their intros keep the HUD, and a short notation of
+// expected calls for tables over many members.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::ch48 {
 
 using ::testing::ElementsAreArray;
-using Calls = std::vector<std::string>;
-
-inline bool isBookkeeping(const std::string& text) {
-  for (const char* p :
-       {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "CountSpawnUnits("})
-    if (text.rfind(p, 0) == 0) return true;
-  return false;
-}
-
-inline std::string withoutResult(const std::string& text) {
-  const std::size_t arrow = text.find(") -> ");
-  return arrow == std::string::npos ? text : text.substr(0, arrow + 1);
-}
+using Calls = Lines;
 
 // The level's host operations from `mark` on, results left out.
-inline std::vector<std::string> ops(const sim::Battle& b, std::size_t mark) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].kind == sim::TraceEntry::Kind::Call && !isBookkeeping(entries[i].text))
-      out.push_back(withoutResult(entries[i].text));
-  return out;
-}
-
-inline std::string secondsText(double t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", std::round(t * 1000) / 1000);
-  return buf;
-}
+inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit",
+                                  "CountSpawnUnits("};
+inline Lines ops(const sim::Battle& b, std::size_t mark) { return levelOps(b, mark, kSkipped); }
 
 // As ops, each prefixed by its time after `zero`: "1.5 FrameCamera(\"camera\")".
-inline std::vector<std::string> timedOps(const sim::Battle& b, std::size_t mark, double zero) {
-  std::vector<std::string> out;
-  const auto& entries = b.trace().entries();
-  for (std::size_t i = mark; i < entries.size(); ++i) {
-    const sim::TraceEntry& e = entries[i];
-    if (e.kind == sim::TraceEntry::Kind::Call && !isBookkeeping(e.text))
-      out.push_back(secondsText(e.time - zero) + " " + withoutResult(e.text));
-  }
-  return out;
+inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero) {
+  return timedLevelOps(b, mark, zero, kSkipped);
 }
-
-inline std::string num(double n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14g", n);
-  return buf;
-}
-inline std::string q(const std::string& s) { return "\"" + s + "\""; }
-
-inline std::string spawn(const std::string& group, double level) {
-  return "SpawnUnitsInternal(" + q(group) + ", false, " + num(level) + ", 0, true)";
-}
-inline std::string respawn(const std::string& group, double level) {
-  return "SpawnUnitsInternal(" + q(group) + ", true, " + num(level) + ", -1, true)";
-}
-inline std::string warning(const std::string& at) {
-  return "PlayVFX(\"PA_SpawnReinforcement\", " + q(at) + ")";
-}
-inline std::string vfx(const std::string& effect, const std::string& at) {
-  return "PlayVFX(" + q(effect) + ", " + q(at) + ")";
-}
-inline std::string line(const std::string& key) {
-  return "ShowDialog(\"talkingheads/full/guard\", " + q(key) + ")";
-}
-inline std::string winnable(bool on) { return std::string("SetWinnable(") + (on ? "true" : "false") + ")"; }
 
 // A map group of `count` units of one type.
 inline sim::GroupDecl group(const std::string& name, int side, int count, const std::string& area = "") {
@@ -92,12 +41,6 @@ inline sim::GroupDecl group(const std::string& name, int side, int count, const 
   return g;
 }
 
-inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups) {
-  sim::BattleOptions o;
-  o.host.groups = std::move(groups);
-  return o;
-}
-
 // The preview's spawn requests as "group@level" (a respawn marked "again").
 inline std::vector<std::string> previewOf(const std::string& level) {
   std::vector<std::string> out;
@@ -107,16 +50,8 @@ inline std::vector<std::string> previewOf(const std::string& level) {
 }
 
 inline void toFight(sim::Battle& b) {
-  b.deploy();
-  b.cameraFinished("CAMERA_INTRO*");
-  b.advance(25);  // every intro of these levels has unlocked the HUD by now
-  ASSERT_TRUE(b.fight()) << b.trace().text();
-}
-
-inline UnitHandle firstOf(const sim::Battle& b, const std::string& group) {
-  std::vector<UnitHandle> us = b.units(group);
-  return us.empty() ? UnitHandle() : us.front();
-}
+  bs::testing::toFight(b, 25);
+}  // every intro has unlocked the HUD by now
 
 }  // namespace bs::testing::ch48
 
