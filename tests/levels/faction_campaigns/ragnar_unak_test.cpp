@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/levels/faction_campaigns/faction_campaign_support.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs {
@@ -12,19 +13,16 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
+using campaign_test::opsStarting;
 
 const std::string kGlow = "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger";
 
-// Everything a level asks of the host while it is loaded and deployed, in order, leaving out the
-// clock and the log.
+// Everything a level asks of the host while it is deployed, in order, leaving out the clock and the log.
 Lines deployCalls(const char* level, sim::BattleOptions o = {}) {
   sim::Battle b(level, std::move(o));
   const std::size_t m = b.mark();
   b.deploy();
-  Lines out;
-  for (std::string& l : ops(b, m))
-    if (!l.starts_with("Script")) out.push_back(std::move(l));
-  return out;
+  return testing::levelOps(b, m, testing::kClockAndLog);
 }
 
 struct RowCase {
@@ -106,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakRows, ::testing::ValuesIn(kRows),
 TEST(RagnarUnakMissions, RagnarSixPreviewAsksForItsStartingGroupsAgain) {
   sim::Trace trace;
   (void)sim::preview("campaign_ragnar_6", {}, &trace);
-  Lines spawns;
-  for (std::string l : trace.calls())
-    if (l.starts_with("SpawnUnitsInternal")) spawns.push_back(l.substr(0, l.find(" -> ")));
-  EXPECT_EQ(spawns, (Lines{spawn("start", 13), spawn("skeleton", 13), spawn("start", 13), spawn("start1", 13),
-                           spawn("skeleton", 13), spawn("start2", 13)}));
+  Lines calls;
+  for (const std::string& l : trace.calls()) calls.push_back(testing::withoutResult(l));
+  EXPECT_EQ(testing::startingWith(calls, "SpawnUnitsInternal"),
+            (Lines{spawn("start", 13), spawn("skeleton", 13), spawn("start", 13), spawn("start1", 13),
+                   spawn("skeleton", 13), spawn("start2", 13)}));
 }
 
 const ThresholdCase kThresholds[] = {
@@ -219,10 +217,7 @@ TEST_P(RagnarUnakFight, SetsUpTheBattleAtFight) {
   b.cameraFinished("CAMERA_INTRO*");
   std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
-  Lines calls;
-  for (std::string& l : ops(b, m))
-    if (!l.starts_with("Script") && !l.starts_with("GetUnit")) calls.push_back(std::move(l));
-  EXPECT_EQ(calls, GetParam().atFight);
+  EXPECT_EQ(testing::levelOps(b, m, testing::kClockLogAndUnitReads), GetParam().atFight);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakFight, ::testing::ValuesIn(kFights),
                          [](const auto& info) { return std::string(info.param.level); });
@@ -289,9 +284,7 @@ TEST(RagnarUnakMissions, RagnarNineHidesTheIntroLineFiveSecondsAfterTheCamera) {
 
 // The eighth kill is the last defender: the battle waits for endgame, 6 s later.
 TEST(RagnarUnakMissions, RagnarNineIsWonWhenEndgameRunsAfterTheLastDefenderFell) {
-  sim::BattleOptions o;
-  o.host.madeUpGroupUnits = 4;
-  sim::Battle b("campaign_ragnar_9", o);
+  sim::Battle b("campaign_ragnar_9", testing::groupsOf(4));
   toFight(b);
   killDefenders(b, 8);
   ASSERT_TRUE(b.defenders().empty());
@@ -375,7 +368,7 @@ TEST(RagnarUnakMissions, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMor
   b.advance(1);
   b.enter("trigger1", b.attackers().back());
   b.advance(5);
-  EXPECT_EQ(campaign_test::opsStarting(b, "SpawnUnitsInternal(\"spawn1\"", m), Lines{spawn("spawn1", 6)});
+  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal(\"spawn1\"", m), Lines{spawn("spawn1", 6)});
 }
 
 TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
@@ -383,9 +376,9 @@ TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
   toFight(b);
   std::size_t m = b.mark();
   killDefenders(b, 4);
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SetVictoryBarFill", m).empty());
+  EXPECT_TRUE(opsStarting(b, "SetVictoryBarFill", m).empty());
   killDefenders(b, 1);
-  EXPECT_EQ(campaign_test::opsStarting(b, "SetVictoryBarFill", m), Lines{"SetVictoryBarFill(0.5)"});
+  EXPECT_EQ(opsStarting(b, "SetVictoryBarFill", m), Lines{"SetVictoryBarFill(0.5)"});
 }
 
 struct CastleCase {
