@@ -13,7 +13,6 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::opsStarting;
 
 const std::string kGlow = "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger";
 
@@ -368,7 +367,7 @@ TEST(RagnarUnakMissions, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMor
   b.advance(1);
   b.enter("trigger1", b.attackers().back());
   b.advance(5);
-  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal(\"spawn1\"", m), Lines{spawn("spawn1", 6)});
+  EXPECT_EQ(testing::startingWith(ops(b, m), "SpawnUnitsInternal(\"spawn1\""), Lines{spawn("spawn1", 6)});
 }
 
 TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
@@ -376,9 +375,9 @@ TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
   toFight(b);
   std::size_t m = b.mark();
   killDefenders(b, 4);
-  EXPECT_TRUE(opsStarting(b, "SetVictoryBarFill", m).empty());
+  EXPECT_TRUE(testing::startingWith(ops(b, m), "SetVictoryBarFill").empty());
   killDefenders(b, 1);
-  EXPECT_EQ(opsStarting(b, "SetVictoryBarFill", m), Lines{"SetVictoryBarFill(0.5)"});
+  EXPECT_EQ(testing::startingWith(ops(b, m), "SetVictoryBarFill"), Lines{"SetVictoryBarFill(0.5)"});
 }
 
 struct CastleCase {

@@ -7,6 +7,7 @@
 
 #include "tests/levels/faction_campaigns/faction_campaign_support.hpp"
 #include "tests/support/test_maps.hpp"
+#include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs {
@@ -15,7 +16,6 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::opsStarting;
 
 sim::GroupDecl group(const char* name, int side, int units) {
   return {.name = name, .side = side, .units = {{name, units}}, .titan = false, .area = ""};
@@ -128,7 +128,7 @@ TEST(UnakThreeTwo, StagesAHarmlessFightUntilFlipThenRescuesTheAllies) {
   EXPECT_THAT(ops(b, m), LacksLine(spawn("finalspawn", 7)));
   b.advance(0.2);
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{spawn("finalspawn", 7), "SetWinnable(true)"}));
-  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal(\"allyspawn\"", m).size(), 1u);
+  EXPECT_EQ(testing::startingWith(ops(b, m), "SpawnUnitsInternal(\"allyspawn\"").size(), 1u);
 
   // The last group stands when victory returns: the battle goes on until it is beaten too.
   ASSERT_FALSE(b.units("finalspawn").empty());
@@ -173,7 +173,7 @@ TEST(UnakThreeTwo, ARescueAfterTheTenthDeathTakesTheFillBackToHalf) {
   killDefenders(b, 10);
   std::size_t m = b.mark();
   b.enter("allyspawn", b.attackers().front());
-  EXPECT_EQ(opsStarting(b, "SetVictoryBarFill", m), Lines{"SetVictoryBarFill(0.5)"});
+  EXPECT_EQ(testing::startingWith(ops(b, m), "SetVictoryBarFill"), Lines{"SetVictoryBarFill(0.5)"});
   EXPECT_EQ(previewOf("campaign_unak_3_2"), (Lines{"start@7", "ragnarpal@7", "finalspawn@7"}));
 }
 
@@ -222,7 +222,7 @@ TEST(UnakThreeFour, FreesBothCaptiveGroupsInTurnAndIsThenWinnable) {
   EXPECT_THAT(ops(b, m),
               ContainsInOrder(Lines{kFireball2[0], kFireball2[1], "GetUnits(\"ragnarslave2\", \"*\", 2)",
                                     "ClearTargetCircles()", "SetWinnable(true)"}));
-  EXPECT_TRUE(opsStarting(b, "ShowDialog", m).empty());
+  EXPECT_TRUE(testing::startingWith(ops(b, m), "ShowDialog").empty());
   EXPECT_TRUE(allOnSide(b.units("ragnarslave2"), 0));
   m = b.mark();
   b.enter("freeslaves1", b.attackers().back());
@@ -257,7 +257,7 @@ TEST(UnakThreeFour, TheAmbushComesOnceAtTheHostsLevel) {
   EXPECT_GT(ambush, 0u);
   b.enter("ambushspawn", b.attackers().back());
   EXPECT_EQ(b.units("ambush1").size(), ambush);
-  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal(\"ambush1\"", m),
+  EXPECT_EQ(testing::startingWith(ops(b, m), "SpawnUnitsInternal(\"ambush1\""),
             (Lines{spawn("ambush1", -1), spawn("ambush1", -1)}));
 }
 
