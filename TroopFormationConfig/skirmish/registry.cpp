@@ -1,6 +1,7 @@
-// The repeatable skirmishes: grind levels, the daily battle order the titan arena trials and the compact
-// titan shard trials.
+// The repeatable skirmishes: grind levels, the daily battle order, the titan arena trials, the compact
+// titan shard trials and the titan ladder.
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/skirmish/titan_ladder.hpp"
 
 namespace bs::levels {
 
@@ -16,6 +17,8 @@ std::vector<LevelEntry> skirmishLevels() {
                      skirmish::titanShard5bLevel})
     out.push_back(arena());
   for (LevelEntry& e : skirmish::shardVariantLevels()) out.push_back(std::move(e));
+  for (LevelEntry& e : skirmish::titanLadderLevels()) out.push_back(std::move(e));
+  for (LevelEntry& e : skirmish::titanLadderSetPieceLevels()) out.push_back(std::move(e));
   return out;
 }
 

@@ -34,9 +34,10 @@ INSTANTIATE_TEST_SUITE_P(All, SkirmishAutoPlay, ::testing::ValuesIn(skirmishName
                          [](const auto& info) { return info.param; });
 
 TEST(SkirmishRegistry, HoldsItsLevels) {
-  EXPECT_EQ(skirmishNames().size(), 43u + 4u + 7u + 8u + 5u + 1u);
+  EXPECT_EQ(skirmishNames().size(), 43u + 4u + 7u + 8u + 5u + 1u + 27u);
   for (const char* name : {"grind1", "grind35", "grind37", "grind34A", "dailygrind_1", "dailygrind_4",
-                           "TitanArena1_Dorr", "TitanArena7_Dorr"})
+                           "TitanArena1_Dorr", "TitanArena7_Dorr", "titangrind_1", "titangrind_1a",
+                           "titangrind_4c", "titangrind_5a", "titangrind_7c"})
     EXPECT_NE(gameLevels().find(name), nullptr) << name;
   EXPECT_EQ(gameLevels().find("grind36"), nullptr);
 }
