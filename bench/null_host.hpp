@@ -31,10 +31,10 @@ class NullHost final : public NoOpHost {
   void ScriptSetNextTimer(Num t) override { request = t; }
   void ScriptPrint(Text line) override { logBytes += line.size(); }
   Num GetPlayerCastleLevel() override { return 10; }
-  std::string GetUnitId(Unit) override { return "Militia"; }
+  Text GetUnitId(Unit) override { return "Militia"; }
   Num GetUnitSide(Unit u) override { return u.hostId() % 2; }
   Num GetUnitHealth(Unit) override { return 1; }
-  std::string GetUnitSpawnId(Unit) override { return "wave1"; }
+  Text GetUnitSpawnId(Unit) override { return "wave1"; }
   void ReportScriptError(std::string_view, std::string_view) override {}
 };
 

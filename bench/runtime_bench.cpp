@@ -7,18 +7,21 @@
 namespace bs::bench {
 namespace {
 
-// Thirty timers pending; each step runs the due one, which re-arms itself with a new delay.
+// `pending` timers; each step runs the due one, which re-arms itself with a new delay.
 class TimerLevel final : public Level {
  public:
-  TimerLevel() {
-    for (int i = 0; i < 30; ++i) AddTimer(random() * 10, &TimerLevel::tick, i);
+  explicit TimerLevel(int pending) {
+    for (int i = 0; i < pending; ++i) AddTimer(random() * 10, &TimerLevel::tick, i);
   }
   void tick(double n) { AddTimer(random() * 10, &TimerLevel::tick, n); }
 };
 
+// Thirty pending is a busy battle; thousands is a spell-defence battle's pile of respawns and polls.
+// The step must not grow with the queue by more than its logarithm.
 void BM_TimerStep(benchmark::State& st) {
   NullHost host;
-  ScriptState state(host, [] { return std::make_unique<TimerLevel>(); });
+  const int pending = static_cast<int>(st.range(0));
+  ScriptState state(host, [pending] { return std::make_unique<TimerLevel>(pending); });
   for (auto _ : st) {
     host.now = *host.request;
     const Value t[] = {Value(host.now)};
@@ -26,7 +29,63 @@ void BM_TimerStep(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations());
 }
-BENCHMARK(BM_TimerStep);
+BENCHMARK(BM_TimerStep)->Arg(30)->Arg(5000);
+
+// Cancelling one record by its handle among thousands, and adding it back so the queue keeps its size.
+class CancelLevel final : public Level {
+ public:
+  explicit CancelLevel(int pending) {
+    for (int i = 0; i < pending; ++i) records.push_back(AddTimer(1 + random() * 100, &CancelLevel::tick));
+  }
+  void tick() {}
+  void rearm(std::size_t i) {
+    CancelTimer(records[i]);
+    records[i] = AddTimer(1 + random() * 100, &CancelLevel::tick);
+  }
+  std::size_t size() const { return records.size(); }
+
+ private:
+  std::vector<TimerRecord> records;
+};
+
+void BM_CancelTimerByHandle(benchmark::State& st) {
+  NullHost host;
+  const int pending = static_cast<int>(st.range(0));
+  ScriptState state(host, [pending] { return std::make_unique<CancelLevel>(pending); });
+  auto& level = static_cast<CancelLevel&>(state.level());
+  std::size_t next = 0;
+  for (auto _ : st) {
+    level.rearm(next);
+    next = (next + 1) % level.size();
+  }
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_CancelTimerByHandle)->Arg(5000);
+
+// Cancelling by function is a scan of the queue by its contract: one function's single record among
+// thousands of another's.
+class CancelByFunctionLevel final : public Level {
+ public:
+  explicit CancelByFunctionLevel(int pending) {
+    for (int i = 0; i < pending; ++i) AddTimer(1 + random() * 100, &CancelByFunctionLevel::poll);
+  }
+  void poll() {}
+  void once() {}
+  void addAndCancelOnce() {
+    AddTimer(50, &CancelByFunctionLevel::once);
+    CancelTimer(&CancelByFunctionLevel::once);
+  }
+};
+
+void BM_CancelTimerByFunction(benchmark::State& st) {
+  NullHost host;
+  const int pending = static_cast<int>(st.range(0));
+  ScriptState state(host, [pending] { return std::make_unique<CancelByFunctionLevel>(pending); });
+  auto& level = static_cast<CancelByFunctionLevel&>(state.level());
+  for (auto _ : st) level.addAndCancelOnce();
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_CancelTimerByFunction)->Arg(5000);
 
 class TriggerLevel final : public Level {
  public:

@@ -1,6 +1,9 @@
 // The battle host's operations as the scripts call them: one pure virtual method per operation, made
 // from the list in host_ops.def. An engine embeds the library by implementing this class; the
 // simulated host in sim/ is the implementation used here.
+//
+// A text the host answers (a unit's id or spawn id) is read at once: it need stay valid only until the
+// next operation, so a host can hand out its own strings without copying them.
 #pragma once
 
 #include <array>

@@ -55,7 +55,7 @@ class Library {
   void CancelTimer(TimerRecord record);
   void CancelAllTimers();
   void Tul_Timer(double t);
-  std::size_t pendingTimers() const { return queue_.size(); }
+  std::size_t pendingTimers() const { return heap_.size() - (runningAtRoot_ ? 1 : 0); }
 
   // ---- log ----
   void print(Args args);
@@ -143,23 +143,40 @@ class Library {
   double OppositionSizeControl_levelOfUnits = 0;
 
  private:
+  static constexpr std::uint32_t kNotQueued = UINT32_MAX;
   struct TimerSlot {
     std::uint64_t serial = 0;  // 0 when free
     double time = 0;
     Function fn;
     std::vector<Value> params;  // capacity kept across reuse, so re-arming does not allocate
   };
+  // One queued record: its due time and serial are copied here so that ordering the heap reads only
+  // the heap. Equal due times run in order of insertion.
   struct QueueEntry {
     double time;
     std::uint64_t serial;
     std::uint32_t slot;
+    // Without branches: the heap's comparisons follow random due times, which a branch predictor
+    // cannot learn.
+    bool before(const QueueEntry& o) const {
+      return (time < o.time) | ((time == o.time) & (serial < o.serial));
+    }
   };
   void announceFront();
   std::uint32_t newTimer(const Value& delay, Function fn);  // checks, then a record not yet queued
   TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
+  // The queue is a min-heap over (due time, serial); each slot knows its place in it, so a
+  // record is cancelled by its handle in O(log n) without a scan.
+  void heapPlace(std::size_t pos, const QueueEntry& e);
+  std::size_t earliestChild(std::size_t pos) const;
+  void siftUp(std::size_t pos, QueueEntry e);
+  void siftDown(std::size_t pos, QueueEntry e);
+  void heapRemove(std::size_t pos);
+  void heapPopFront();
+  void settle();
   int countEnemies();
-  void logCrossing(const char* what, std::string_view trigger, UnitHandle unit);
+  void logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 
@@ -167,9 +184,13 @@ class Library {
   RandomSource& random_;
   std::string line_;
 
-  // Queue kept back to front: the earliest record is the last entry, so running it is a pop.
-  std::vector<QueueEntry> queue_;
+  std::vector<QueueEntry> heap_;
   std::deque<TimerSlot> slots_;
+  std::vector<std::uint32_t> heapPos_;  // per slot: its place in heap_, kNotQueued when not queued
+  // While a callback runs, its own entry may still stand at the root, already out of the queue: the
+  // first record the callback adds takes its place with one sift down (a re-arming timer is the
+  // commonest step of all), and anything else that reads the heap first takes it out (settle()).
+  bool runningAtRoot_ = false;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
 

@@ -21,13 +21,10 @@ std::int64_t RandomSource::integer(std::int64_t lo, std::int64_t hi) {
   return lo + static_cast<std::int64_t>(r % span);
 }
 
-double RandomSource::fraction() {
-  if (!scripted_.empty()) {
-    double v = scripted_.front();
-    scripted_.pop_front();
-    return v;
-  }
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+double RandomSource::nextScripted() {
+  const double v = scripted_.front();
+  scripted_.pop_front();
+  return v;
 }
 
 }  // namespace bs

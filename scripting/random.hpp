@@ -17,7 +17,11 @@ class RandomSource {
   // A uniform whole number in [lo, hi] (hi below lo gives lo).
   std::int64_t integer(std::int64_t lo, std::int64_t hi);
   // A uniform fraction in [0, 1).
-  double fraction();
+  double fraction() {
+    if (!scripted_.empty()) [[unlikely]]
+      return nextScripted();
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  }
 
   // Scripted draws come first, in order: an integer draw takes the next value clamped to its range, a
   // fraction draw takes it as it stands.
@@ -25,6 +29,7 @@ class RandomSource {
   void script(double value) { scripted_.push_back(value); }
 
  private:
+  double nextScripted();
   std::mt19937_64 engine_;
   std::deque<double> scripted_;
 };

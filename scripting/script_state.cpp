@@ -6,6 +6,7 @@
 #include "scripting/host.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
+#include "scripting/text.hpp"
 
 namespace bs {
 
@@ -50,11 +51,11 @@ void ScriptState::defineLibraryDefaults() {
 
 Function* ScriptState::NameTable::find(std::string_view name) {
   const std::uint64_t h = hash(name);
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = mask_;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Entry& e = slots_[i];
     if (e.hash == 0) return nullptr;
-    if (e.hash == h && e.name == name) return &e.fn;
+    if (e.hash == h && sameText(e.name, name)) return &e.fn;
   }
 }
 
@@ -66,6 +67,7 @@ void ScriptState::NameTable::set(std::string_view name, Function fn) {
   if ((used_ + 1) * 2 > slots_.size()) {
     std::vector<Entry> old = std::move(slots_);
     slots_ = std::vector<Entry>(old.size() * 2);
+    mask_ = slots_.size() - 1;
     used_ = 0;
     for (Entry& e : old)
       if (e.hash) set(e.name, std::move(e.fn));

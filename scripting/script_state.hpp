@@ -109,6 +109,7 @@ class ScriptState {
       return h | 1;  // never 0, which marks a free slot
     }
     std::vector<Entry> slots_ = std::vector<Entry>(64);
+    std::size_t mask_ = 63;  // slots_.size() - 1, kept so a lookup does not divide by the entry size
     std::size_t used_ = 0;
   };
   void defineLibraryDefaults();

@@ -3,13 +3,14 @@
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
+#include "scripting/text.hpp"
 
 namespace bs {
 
 TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
   // A battle map has at most 32 areas: a linear search beats hashing the name.
   for (TriggerTable* t : triggerIndex_)
-    if (t->name == trigger) return *t;
+    if (sameText(t->name, trigger)) return *t;
   TriggerTable& t = triggers_.emplace_back();
   t.name = std::string(trigger);
   triggerIndex_.push_back(&t);
@@ -17,19 +18,21 @@ TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
 }
 
 // "trigger enter:<trigger> by <id> side:<side>", and its leave twin.
-void Library::logCrossing(const char* what, std::string_view trigger, UnitHandle unit) {
+void Library::logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit) {
+  using namespace std::string_view_literals;
+  unit.require("id");
   std::string& out = line();
   out += what;
   out += trigger;
-  out += " by ";
-  out += unit.id();
-  out += " side:";
+  out += " by "sv;
+  out += host_.GetUnitId(unit);  // valid until the next operation: appended at once
+  out += " side:"sv;
   appendNumber(out, unit.side());
   writeLine();
 }
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
-  logCrossing("trigger enter:", trigger, unit);
+  logCrossing(std::string_view("trigger enter:"), trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
@@ -38,7 +41,7 @@ void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
 }
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  logCrossing("trigger leave:", trigger, unit);
+  logCrossing(std::string_view("trigger leave:"), trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);

@@ -9,13 +9,13 @@ namespace bs {
 
 // ---- units ------------------------------------------------------------------------------------------
 
-void UnitHandle::require(std::string_view key) const {
-  if (!valid()) throw ScriptError("attempt to read '" + std::string(key) + "' of no unit");
+void UnitHandle::noUnit(std::string_view key) {
+  throw ScriptError("attempt to read '" + std::string(key) + "' of no unit");
 }
 
 std::string UnitHandle::id() const {
   require("id");
-  return host_->GetUnitId(*this);
+  return std::string(host_->GetUnitId(*this));
 }
 int UnitHandle::side() const {
   require("side");
@@ -31,7 +31,7 @@ bool UnitHandle::hidden() const {
 }
 std::string UnitHandle::spawnId() const {
   require("spawnId");
-  return host_->GetUnitSpawnId(*this);
+  return std::string(host_->GetUnitSpawnId(*this));
 }
 bool UnitHandle::isTitan() const {
   require("isTitan");
@@ -58,13 +58,16 @@ void UnitHandle::appendTo(std::string& out) const {
     out += "nil";
     return;
   }
-  out += "[Unit '";
-  out += id();
-  out += "' side:";
-  appendNumber(out, side());
-  out += " spawnId:'";
-  out += spawnId();
-  out += "']";
+  // The host's texts go straight into the line, read one at a time (each is valid until the next
+  // operation).
+  using namespace std::string_view_literals;
+  out += "[Unit '"sv;
+  out += host_->GetUnitId(*this);
+  out += "' side:"sv;
+  appendNumber(out, static_cast<int>(host_->GetUnitSide(*this)));
+  out += " spawnId:'"sv;
+  out += host_->GetUnitSpawnId(*this);
+  out += "']"sv;
 }
 
 std::string UnitHandle::str() const {

@@ -56,6 +56,13 @@ class UnitHandle {
   Value get(std::string_view key) const;
   [[noreturn]] void set(std::string_view key, const Value& value) const;
 
+  // Reading `key` of "no unit" is a script error.
+  void require(std::string_view key) const {
+    if (!valid()) [[unlikely]]
+      noUnit(key);
+  }
+  [[noreturn]] static void noUnit(std::string_view key);
+
   // "[Unit '<id>' side:<side> spawnId:'<spawnId>']"
   std::string str() const;
   void appendTo(std::string& out) const;
@@ -65,7 +72,6 @@ class UnitHandle {
   }
 
  private:
-  void require(std::string_view key) const;
   Host* host_ = nullptr;
   std::uint32_t id_ = 0;
 };
@@ -214,6 +220,14 @@ class Value {
 // Appends a number as the log writes it: whole numbers without a decimal point, others in the shortest
 // form of at most 14 significant digits.
 void appendNumber(std::string& out, double n);
+// Sides, counts and levels: one digit, the commonest case of all, written without a call.
+inline void appendNumber(std::string& out, int n) {
+  if (n >= 0 && n < 10) {
+    out += static_cast<char>('0' + n);
+    return;
+  }
+  appendNumber(out, static_cast<double>(n));
+}
 std::string numberString(double n);
 
 // ---- conversions between Values and the typed parameters of callbacks -------------------------------

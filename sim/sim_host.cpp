@@ -241,11 +241,11 @@ UnitList SimHost::act_GetUnitsInTrigger(Text trigger, Any side) {
   return out;
 }
 
-std::string SimHost::act_GetUnitId(Unit u) { return unit(u) ? unit(u)->type : std::string(); }
+SimHost::Text SimHost::act_GetUnitId(Unit u) { return unit(u) ? Text(unit(u)->type) : Text(); }
 SimHost::Num SimHost::act_GetUnitSide(Unit u) { return unit(u) ? unit(u)->side : 0; }
 SimHost::Num SimHost::act_GetUnitHealth(Unit u) { return unit(u) ? unit(u)->health : 0; }
 bool SimHost::act_GetUnitHidden(Unit u) { return unit(u) && unit(u)->hidden; }
-std::string SimHost::act_GetUnitSpawnId(Unit u) { return unit(u) ? unit(u)->spawnId : std::string(); }
+SimHost::Text SimHost::act_GetUnitSpawnId(Unit u) { return unit(u) ? Text(unit(u)->spawnId) : Text(); }
 bool SimHost::act_GetUnitIsTitan(Unit u) { return unit(u) && unit(u)->titan; }
 
 void SimHost::giveMoveOrder(UnitRec& r, std::string_view target) {

@@ -8,6 +8,7 @@
 //   type is the group name; a name holding "Titan" (letter case counts) becomes one titan. A pattern
 //   holding `*` matches only groups already known (declared or made up) and makes none up.
 // - Spawn level -1 and 0 are recorded as given; a group's size does not depend on its level.
+// - A group brought on by a respawn counts as spawned: a later SpawnUnits request for it spawns nothing.
 // - The map places its [START]/[start] groups before QueueAssets; their units stand in their areas
 //   from the start, and, being placed rather than spawned by the scripts, report no area entry.
 // - GetUnits: an empty group pattern means every group, and the unit-type pattern also matches the
@@ -220,11 +221,11 @@ class SimHost final : public RecordingHost {
   UnitList act_GetUnits(Text spawnIdPattern, OptText unitTypePattern, OptNum side) override;
   UnitList act_GetUnitsWithSpawnId(Text spawnId) override;
   UnitList act_GetUnitsInTrigger(Text trigger, Any side) override;
-  std::string act_GetUnitId(Unit unit) override;
+  Text act_GetUnitId(Unit unit) override;
   Num act_GetUnitSide(Unit unit) override;
   Num act_GetUnitHealth(Unit unit) override;
   bool act_GetUnitHidden(Unit unit) override;
-  std::string act_GetUnitSpawnId(Unit unit) override;
+  Text act_GetUnitSpawnId(Unit unit) override;
   bool act_GetUnitIsTitan(Unit unit) override;
 
   void act_GiveNamedUnitMoveOrder(Text spawnId, Text target) override;

@@ -1,9 +1,11 @@
 // The plinth and PvP battle maps: the world-map site maps as rows of the site template, and the maps
 // with battles of their own.
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/plinth_pvp/B_GrindS_Champion.hpp"
 #include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
 #include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
 #include "TroopFormationConfig/plinth_pvp/ambush_med.hpp"
+#include "TroopFormationConfig/plinth_pvp/fort_waves.hpp"
 #include "TroopFormationConfig/plinth_pvp/king_of_the_hill.hpp"
 #include "TroopFormationConfig/plinth_pvp/marsh_lg.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
@@ -288,6 +290,8 @@ std::vector<LevelEntry> plinthPvpLevels() {
                    .castCaption = true,
                    .winAt = 16}));
   for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, kKind, map));
+  for (LevelEntry& e : fortWaveSiteLevels()) out.push_back(std::move(e));
+  out.push_back(level<B_GrindS_Champion>("B_GrindS_Champion", kKind));
   return out;
 }
 

@@ -1,5 +1,7 @@
 // The timer queue as the host drives it: AddTimer requests, Tul_Timer calls at the requested times,
 // and the level's callbacks in queue order.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -356,4 +358,68 @@ TEST(TimerQueue, TimersAddedDuringDeployRunInTheBattle) {
   ASSERT_TRUE(t.battle.fight());
   t.battle.advance(10);
   EXPECT_THAT(t.log(), ElementsAre("level start", "tick in battle"));
+}
+
+// A battle's worth of records with many equal due times, thinned by cancellation by record and by
+// function: what is left runs in due-time order and, among equal times, in order of insertion.
+TEST(TimerQueue, ManyRecordsThinnedByCancellationRunInDueTimeThenInsertionOrder) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  struct Expected {
+    double due;
+    int order;
+    std::string line;
+  };
+  std::vector<Expected> expected;
+  p.on("onDeployStart", [&] {
+    std::vector<TimerRecord> records;
+    for (int i = 0; i < 600; ++i) {
+      const double due = 1 + (i * 37 % 50) * 0.5;  // 50 distinct times, twelve records each
+      const std::string n = std::to_string(i);
+      if (i % 5 == 4) {
+        p.AddTimer(due, &Probe::tock, n);  // all of these go by function below
+        continue;
+      }
+      records.push_back(p.AddTimer(due, &Probe::tick, n));
+      if (i % 3 != 0) expected.push_back({due, i, "tick " + n});
+    }
+    // Records of i % 3 == 0 (among the ticks) are cancelled by their handles, in a scattered order.
+    std::vector<TimerRecord> doomed;
+    int tickIndex = 0;
+    for (int i = 0; i < 600; ++i) {
+      if (i % 5 == 4) continue;
+      if (i % 3 == 0) doomed.push_back(records[static_cast<std::size_t>(tickIndex)]);
+      ++tickIndex;
+    }
+    for (std::size_t k = 0; k < doomed.size(); k += 2) p.CancelTimer(doomed[k]);
+    for (std::size_t k = 1; k < doomed.size(); k += 2) p.CancelTimer(doomed[k]);
+    p.CancelTimer(&Probe::tock);
+    // Cancelling a record twice, or one already gone, changes nothing.
+    p.CancelTimer(doomed.front());
+  });
+  t.battle.deploy();
+  EXPECT_EQ(t.battle.state().library().pendingTimers(), expected.size());
+  t.battle.advance(30);
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const Expected& a, const Expected& b) { return a.due < b.due; });
+  std::vector<std::string> want;
+  for (const Expected& e : expected) want.push_back(e.line);
+  EXPECT_EQ(t.log(), want);
+  EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
+}
+
+// A record whose delay is not a number that compares (NaN) never comes due, and the records behind
+// it still run.
+TEST(TimerQueue, ANaNDelayNeverRunsAndHoldsNothingUp) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("onDeployStart", [&p] {
+    p.AddTimer(std::nan(""), &Probe::tack, "never");
+    p.AddTimer(2, &Probe::tick, "two");
+    p.AddTimer(1, &Probe::tock, "one");
+  });
+  t.battle.deploy();
+  t.battle.advance(10);
+  EXPECT_THAT(t.log(), ElementsAre("tock one", "tick two"));
+  EXPECT_EQ(t.battle.state().library().pendingTimers(), 1u);
 }

@@ -9,7 +9,7 @@ namespace bs::levels::ch48 {
 WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {
   if (!row_.armyInCreate) Army = Value(row_.army);
   define("onDeployStart", &WavesBar::onDeployStart);
-  define("createStartingTroops", &WavesBar::createStartingTroops);
+  if (row_.preview) define("createStartingTroops", &WavesBar::createStartingTroops);
   define("onLevelStart", &WavesBar::onLevelStart);
   define("onUnitDestroyed", &WavesBar::onUnitDestroyed);
   if (!row_.introLine.empty()) define("onCameraAnimationFinish", &WavesBar::onCameraAnimationFinish);

@@ -36,6 +36,7 @@ struct WavesBarLevel {
   bool protectArea = false;  // "protect" registered at Fight under a callback name never written
   std::string introLine{};   // a line when the intro camera ends
   std::vector<GroupSpawn> previewLater{};  // requested under the preview flag
+  bool preview = true;  // false: no createStartingTroops for the host, so the inspector shows nothing
 };
 
 class WavesBar final : public Level {

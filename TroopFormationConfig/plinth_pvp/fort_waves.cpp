@@ -1,0 +1,212 @@
+#include "TroopFormationConfig/plinth_pvp/fort_waves.hpp"
+
+#include <cmath>
+
+#include "TroopFormationConfig/kinds.hpp"
+
+namespace bs::levels {
+
+using namespace fort;
+
+FortWaveLevel::FortWaveLevel(const FortWaves& row) : row_(row) {
+  if (row_.levels == FortLevels::Fixed) setLevels();
+  if (!row_.queued.empty()) define("QueueAssets", &FortWaveLevel::QueueAssets);
+  define("onDeployStart", &FortWaveLevel::onDeployStart);
+  if (row_.levels != FortLevels::Castle) define("createStartingTroops", &FortWaveLevel::createStartingTroops);
+  define("onCameraAnimationFinish", &FortWaveLevel::onCameraAnimationFinish);
+  define("onLevelStart", &FortWaveLevel::onLevelStart);
+  define("onUnitDestroyed", &FortWaveLevel::onUnitDestroyed);
+  define("FireText", &FortWaveLevel::FireText);
+  if (!row_.markers.empty()) define("SetupVictoryBar", &FortWaveLevel::SetupVictoryBar);
+  if (row_.protectRule) {
+    define("protect_onTriggerEnter", &FortWaveLevel::protect_onTriggerEnter);
+    define("gameover", &FortWaveLevel::gameover);
+  }
+  for (const FortThreshold& t : row_.thresholds)
+    for (const FortStep& s : t.steps)
+      if (s.kind == FortStep::TitanLater) define("SpawnTitan", &FortWaveLevel::SpawnTitan);
+}
+
+void FortWaveLevel::QueueAssets() {
+  for (const std::string& fx : row_.queued) QueueVFX(fx);
+}
+
+void FortWaveLevel::setLevels() {
+  Army = row_.army;
+  Army1 = row_.army1;
+  Army2 = row_.army2;
+  Titan = row_.titan;
+}
+
+double FortWaveLevel::global(FortLevel at) const {
+  switch (at) {
+    case FortLevel::Army1:
+      return Army1;
+    case FortLevel::Army2:
+      return Army2;
+    case FortLevel::Titan:
+      return Titan;
+    case FortLevel::Army:
+      break;
+  }
+  return Army;
+}
+
+void FortWaveLevel::request(const FortRequest& r) {
+  if (r.again)
+    RespawnUnits(r.group, global(r.at));
+  else
+    SpawnUnits(r.group, global(r.at));
+}
+
+void FortWaveLevel::onDeployStart() {
+  SetWinnable(false);
+  if (row_.circle) AddTargetCircle("protect");
+  if (row_.levels == FortLevels::Castle) {
+    Rank = GetPlayerCastleLevel();
+    Army = Rank <= 3 ? 1 : Rank - 3;
+    return;
+  }
+  createStartingTroops(false);
+}
+
+void FortWaveLevel::createStartingTroops(Value forPlinthInspector) {
+  if (row_.levels == FortLevels::Site) {
+    // Whole site levels: 1 to 3 give 1, 4 and above two below the site; below 1 leaves Army as it was.
+    Rank = GetPlinthLevel();
+    if (Rank >= 1 && Rank <= 3 && Rank == std::floor(Rank))
+      Army = 1;
+    else if (Rank >= 20 || (Rank >= 4 && Rank == std::floor(Rank)))
+      Army = Rank - 2;
+  } else if (row_.levels == FortLevels::FixedInCreate) {
+    setLevels();
+  }
+  for (const FortRequest& r : row_.starting) request(r);
+  if (!forPlinthInspector.truthy()) return;
+  for (const FortRequest& r : row_.preview) request(r);
+}
+
+void FortWaveLevel::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "CAMERA_INTRO*" && row_.introLine)
+    ShowDialog(row_.introLine->portrait, row_.introLine->key);
+}
+
+void FortWaveLevel::onLevelStart() {
+  if (!row_.markers.empty()) SetupVictoryBar();
+  if (row_.protectRule) SetTriggerCallbacks("protect", &FortWaveLevel::protect_onTriggerEnter);
+  if (row_.firstWave) RespawnUnits("rand1", global(*row_.firstWave));
+  AddTimer(1, &FortWaveLevel::FireText);
+  if (row_.clock) SetBattleTimeoutTime(*row_.clock);
+  if (row_.glows) {
+    PlayVFX("ElderStone_EnergyProp", "shape1");
+    for (const char* at : {"shape2", "shape3", "shape4", "shape5", "shape6"})
+      PlayVFX("ElderStone_EnergyPropStones", at);
+  }
+}
+
+void FortWaveLevel::FireText() {
+  if (row_.firstLine) ShowDialog(row_.firstLine->portrait, row_.firstLine->key);
+}
+
+void FortWaveLevel::SetupVictoryBar() {
+  SetVictoryBarType("WAVES");
+  for (double m : row_.markers) AddVictoryBarMarker(m);
+}
+
+void FortWaveLevel::onUnitDestroyed(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ++destroyed;
+  for (const FortThreshold& t : row_.thresholds) {
+    if (t.deaths != destroyed) continue;
+    for (const FortStep& s : t.steps) {
+      switch (s.kind) {
+        case FortStep::Wave:
+          request(s.request);
+          break;
+        case FortStep::Line:
+          ShowDialog(s.line.portrait, s.line.key);
+          break;
+        case FortStep::Winnable:
+          SetWinnable(true);
+          break;
+        case FortStep::Titan:
+          SpawnUnits("titan", Titan);
+          break;
+        case FortStep::TitanLater:
+          AddTimer(1, &FortWaveLevel::SpawnTitan);
+          break;
+        case FortStep::Warning:
+          PlayVFX("PA_SpawnReinforcement", s.locator);
+          break;
+      }
+    }
+  }
+}
+
+// The area stays armed: every defender that reaches it shows the line and schedules a defeat; the
+// first defeat ends the battle.
+void FortWaveLevel::protect_onTriggerEnter(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ShowDialog(kGuard, "TXT_FORTWAVES1_FAIL");
+  AddTimer(3, &FortWaveLevel::gameover);
+}
+
+void FortWaveLevel::gameover() { Lose(); }
+
+void FortWaveLevel::SpawnTitan() { SpawnUnits("titan", Titan); }
+
+namespace {
+
+const std::vector<FortRequest> kSitePreview = {{"rand2"}, {"rand3"}, {"rand4"}, {"rand1"}};
+
+const std::vector<std::pair<std::string, FortWaves>>& siteMembers() {
+  static const std::vector<std::pair<std::string, FortWaves>> table = {
+      {"B_GrindS_Berserker_med",
+       {.circle = true,
+        .introLine = FortLine{kGuard, "TXT_FORTWAVES1_INTRO"},
+        .firstLine = FortLine{kKobar, "TXT_FORTWAVES1_WAVE1"},
+        .thresholds = {{3, {wave("rand2"), line(kKobar, "TXT_FORTWAVES1_WAVE2")}},
+                       {5, {wave("rand3"), line(kKobar, "TXT_FORTWAVES1_WAVE3")}},
+                       {11, {wave("rand4"), line(kKobar, "TXT_FORTWAVES1_WAVE4"), kWinnable}}},
+        .preview = kSitePreview}},
+      {"B_GrindS_Guardian_wide",
+       {.firstLine = FortLine{kGuard, "TXT_FORTWAVES1_WAVE1"},
+        .thresholds = {{3, {wave("rand2"), line(kGuard, "TXT_FORTWAVES1_WAVE2"), kWinnable}},
+                       {5, {wave("rand3"), line(kGuard, "TXT_FORTWAVES1_WAVE3")}},
+                       {7, {wave("rand4"), line(kRediruzu, "TXT_FORTWAVES1_WAVE4")}}},
+        .preview = kSitePreview}},
+      {"hordes",
+       {.levels = FortLevels::Fixed,
+        .army = 18,
+        .army1 = 18,
+        .army2 = 18,
+        .titan = 25,
+        .queued = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"},
+        .protectRule = true,
+        .markers = {4.0 / 14, 6.0 / 14, 11.0 / 14, 1.0},
+        .firstWave = FortLevel::Army1,
+        .glows = true,
+        .thresholds = {{4, {wave("rand2", FortLevel::Army1), kWinnable}},
+                       {6, {wave("rand3")}},
+                       {11, {wave("rand4"), kTitan}}},
+        .starting = {{"start", FortLevel::Army2, true}},
+        .preview = {{"start", FortLevel::Army2},
+                    {"rand2"},
+                    {"rand3"},
+                    {"rand4"},
+                    {"titan", FortLevel::Titan},
+                    {"rand1", FortLevel::Army1, true}}}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> fortWaveSiteLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, row] : siteMembers())
+    out.push_back(level<FortWaveLevel>(name, "plinth_pvp", std::cref(row)));
+  return out;
+}
+
+}  // namespace bs::levels

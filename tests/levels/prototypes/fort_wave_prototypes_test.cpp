@@ -1,0 +1,45 @@
+// The castle-scaled fort-wave prototypes: every wave three levels below the castle, level 1 at the
+// bottom, and no preview. (Their waves, lines and rules are tested with the other members of the
+// fort-wave defence.)
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/plinth_pvp/plinth_support.hpp"
+
+namespace bs::testing::prototypes {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using S = std::vector<std::string>;
+
+struct CastleLevel {
+  double castle;
+  double army;
+};
+void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " << c.castle; }
+class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
+
+TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {
+  sim::BattleOptions o = story::onMap({story::group("[START]fort", 20)});
+  o.host.castleLevel = GetParam().castle;
+  sim::Battle b("FortWaves3", o);
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  story::killN(b, "[START]fort", 4);
+  const double lvl = GetParam().army;
+  EXPECT_THAT(plinth::spawnsOf(b, 0),
+              ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
+  for (const char* level :
+       {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
+    EXPECT_THAT(plinth::previewOf(level, o.host), IsEmpty()) << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,
+                         ::testing::Values(CastleLevel{1, 1}, CastleLevel{3, 1}, CastleLevel{4, 1},
+                                           CastleLevel{5, 2}, CastleLevel{12, 9}, CastleLevel{25, 22}),
+                         [](const auto& info) { return "Castle" + std::to_string(int(info.param.castle)); });
+
+}  // namespace
+}  // namespace bs::testing::prototypes
