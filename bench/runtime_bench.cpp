@@ -87,6 +87,30 @@ void BM_CancelTimerByFunction(benchmark::State& st) {
 }
 BENCHMARK(BM_CancelTimerByFunction)->Arg(5000);
 
+// Polls that pile up: as many records as the argument, each re-arming itself a second later (a zone
+// polled once per entry), beside one record due much later. Each step runs one poll.
+class PollLevel final : public Level {
+ public:
+  explicit PollLevel(int polls) {
+    AddTimer(1e6, &PollLevel::poll);
+    for (int i = 0; i < polls; ++i) AddTimer(1, &PollLevel::poll);
+  }
+  void poll() { AddTimer(1, &PollLevel::poll); }
+};
+
+void BM_PilingPolls(benchmark::State& st) {
+  NullHost host;
+  const int polls = static_cast<int>(st.range(0));
+  ScriptState state(host, [polls] { return std::make_unique<PollLevel>(polls); });
+  for (auto _ : st) {
+    host.now = *host.request;
+    const Value t[] = {Value(host.now)};
+    state.call("Tul_Timer", Args(t));
+  }
+  st.SetItemsProcessed(st.iterations() * polls);
+}
+BENCHMARK(BM_PilingPolls)->Arg(10)->Arg(1000)->Arg(10000);
+
 class TriggerLevel final : public Level {
  public:
   TriggerLevel() { SetTriggerCallbacks("zone", &TriggerLevel::enter, &TriggerLevel::leave); }

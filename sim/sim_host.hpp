@@ -50,6 +50,15 @@
 // - An area whose walk-in falls due before Fight is walked into 10 s after Fight; an area whose
 //   callbacks were removed meanwhile is not walked into. A move order to a known area brings the
 //   unit in 10 s later unless a later order replaced it; orders to locators move nobody.
+// Corners that only the example and test levels reach
+// - ShowDialog takes any text as its portrait (a plain word included) and shows the line as usual.
+// - ForceSelectAlly selects the unit without raising onUnitSelected; an open message box does not
+//   keep the player from pressing Fight.
+// - GiveUnitAttackOrder(unit, target) orders the first unit to attack the second; like CastSpellOnUnit
+//   with a locator and CastSpell with any fourth number, it is recorded and moves or harms nobody.
+// - A battle clock of 0 seconds (SetBattleTimeoutTime(0, 0)) runs out at once.
+// - onKeyDown, onHealthChanged, onEngaged and onBattleDropCollected come only from a scenario (or a
+//   test's own call), never from automatic play.
 // Runaway guard
 // - A Tul_Timer call counts its timer callbacks by the clock reads of AddTimer; more than 100000 stop
 //   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.

@@ -21,9 +21,12 @@ bool uses(const FactionCampaignLevel& row, StepKind kind) {
   for (const CampaignThreshold& t : row.attackerThresholds)
     if (anyStep(t.steps, kind)) return true;
   for (const CampaignTrap& t : row.traps)
-    if (anyStep(t.steps, kind)) return true;
-  return anyStep(row.beforeTroops, kind) || anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) ||
-         anyStep(row.afterTraps, kind) || anyStep(row.intro, kind);
+    if (anyStep(t.steps, kind) || anyStep(t.everyEntry, kind)) return true;
+  for (const CampaignGroupDeath& g : row.groupDeaths)
+    if (anyStep(g.steps, kind)) return true;
+  return anyStep(row.beforeTroops, kind) || anyStep(row.battleStart, kind) ||
+         anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.afterTraps, kind) ||
+         anyStep(row.intro, kind);
 }
 }  // namespace
 
@@ -46,7 +49,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   if (uses(row_, StepKind::Effect) || !row_.closeFx.empty() || !row_.effects.empty())
     define("QueueAssets", &FactionCampaign::QueueAssets);
   define("onDeployStart", &FactionCampaign::onDeployStart);
-  if (row_.introStep > 0 || !row_.intro.empty())
+  if (row_.introStep > 0 || !row_.intro.empty() || !row_.battleStart.empty())
     define("onCameraAnimationFinish", &FactionCampaign::onCameraAnimationFinish);
   if (row_.introStep > 0) define("startgame", &FactionCampaign::startgame);
   bool levelStartTrap = false;
@@ -54,7 +57,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !row_.barAtDeploy) || !row_.levelStart.empty() ||
       !row_.afterTraps.empty() || levelStartTrap)
     define("onLevelStart", &FactionCampaign::onLevelStart);
-  if (!row_.thresholds.empty() || !row_.attackerThresholds.empty())
+  if (!row_.thresholds.empty() || !row_.attackerThresholds.empty() || !row_.groupDeaths.empty())
     define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
   define("createStartingTroops", &FactionCampaign::createStartingTroops);
   if (uses(row_, StepKind::Endgame)) define("endgame", &FactionCampaign::endgame);
@@ -63,8 +66,14 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
 
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
   for (const CampaignThreshold& t : row_.attackerThresholds) defineLaterFunctions(t.steps);
-  for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
+  for (const CampaignTrap& t : row_.traps) {
+    defineLaterFunctions(t.steps);
+    defineLaterFunctions(t.everyEntry);
+  }
+  for (const CampaignGroupDeath& g : row_.groupDeaths) defineLaterFunctions(g.steps);
+  groupDeaths_.assign(row_.groupDeaths.size(), 0);
   defineLaterFunctions(row_.beforeTroops);
+  defineLaterFunctions(row_.battleStart);
   defineLaterFunctions(row_.deployStart);
   defineLaterFunctions(row_.levelStart);
   defineLaterFunctions(row_.afterTraps);
@@ -82,6 +91,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
 
 void FactionCampaign::defineLaterFunctions(const std::vector<CampaignStep>& steps) {
   for (const CampaignStep& s : steps) {
+    if (s.kind == StepKind::Once) defineLaterFunctions(s.then);
     if (s.kind != StepKind::Later) continue;
     const CampaignStep* step = &s;
     laterFunctions_.emplace_back(step, levelFunction(s.function, [this, step] { run(step->then); }));
@@ -203,6 +213,12 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
               case UnitAct::AllySide2WithPlayer:
                 SetAlliedPlayers(2, 0);
                 break;
+              case UnitAct::FrameIntro:
+                IntroCamFrameUnit(u);
+                break;
+              case UnitAct::AssassinationTarget:
+                AddAssassinationTarget(u);
+                break;
             }
           }
         }
@@ -238,8 +254,26 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
       case StepKind::Order:
         GiveNamedUnitMoveOrder(s.spawn.group, s.text);
         break;
+      case StepKind::BarType:
+        SetVictoryBarType(s.text);
+        break;
       case StepKind::Circle:
-        AddTargetCircle(s.text);
+        if (s.flag)
+          AddTargetCircleWithArrow(s.text);
+        else
+          AddTargetCircle(s.text);
+        break;
+      case StepKind::ClearCircles:
+        ClearTargetCircles();
+        break;
+      case StepKind::DialogEternal:
+        ShowDialogEternal(kPortrait, s.text);
+        break;
+      case StepKind::Timeout:
+        SetBattleTimeoutTime(s.value, 0);
+        break;
+      case StepKind::Once:
+        if (flags_.insert(s.text).second) run(s.then);
         break;
       case StepKind::SpawnLater:
         AddTimer(s.value, SpawnUnits, s.spawn.group, level(s.spawn.level));
@@ -271,6 +305,7 @@ void FactionCampaign::registerDeployTraps() {
 }
 
 void FactionCampaign::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "BATTLE_START") run(row_.battleStart);
   if (cameraName != "CAMERA_INTRO*") return;
   run(row_.intro);
   if (row_.introStep > 0) AddTimer(row_.introStep, &FactionCampaign::startgame);
@@ -305,19 +340,33 @@ void FactionCampaign::registerTrap(std::size_t k) { SetTriggerCallbacks(row_.tra
 
 void FactionCampaign::trapEnter(std::size_t k, UnitHandle unit) {
   const CampaignTrap& t = row_.traps[k];
-  if (!unit.attacker() && !(t.anySide && unit.defender())) return;
-  auto disarm = [&] {
-    if (t.disarms.empty()) DisableTrigger(t.area);
-    for (const std::string& area : t.disarms) DisableTrigger(area);
-  };
-  if (t.disarmFirst) disarm();
-  run(t.steps);
-  if (!t.disarmFirst) disarm();
+  const bool releases = t.side ? unit.side() == *t.side : unit.attacker() || (t.anySide && unit.defender());
+  if (releases) {
+    auto disarm = [&] {
+      if (t.disarms.empty()) DisableTrigger(t.area);
+      for (const std::string& area : t.disarms) DisableTrigger(area);
+    };
+    if (t.disarmFirst) disarm();
+    run(t.steps);
+    if (!t.disarmFirst) disarm();
+  }
+  run(t.everyEntry);
 }
 
 void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
+  for (std::size_t g = 0; g < row_.groupDeaths.size(); ++g) {
+    const CampaignGroupDeath& rule = row_.groupDeaths[g];
+    if (rule.anySide && unit.spawnId() == rule.group && (rule.count == 0 || ++groupDeaths_[g] == rule.count))
+      run(rule.steps);
+  }
   if (unit.defender()) {
     ++destroyed;
+    for (std::size_t g = 0; g < row_.groupDeaths.size(); ++g) {
+      const CampaignGroupDeath& rule = row_.groupDeaths[g];
+      if (!rule.anySide && unit.spawnId() == rule.group &&
+          (rule.count == 0 || ++groupDeaths_[g] == rule.count))
+        run(rule.steps);
+    }
     for (const CampaignThreshold& t : row_.thresholds)
       if (destroyed == t.kills) run(t.steps);
   } else if (unit.attacker() && !row_.attackerThresholds.empty()) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,12 @@ enum class StepKind {
   Frame,
   ReturnCameraAfter,
   HideDialog,
+  BarType,
   Circle,
+  ClearCircles,
+  DialogEternal,
+  Timeout,
+  Once,
   SpawnLater
 };
 
@@ -66,7 +72,9 @@ enum class UnitAct {
   Vulnerable,
   ToPlayer,
   ToEnemy,
-  AllySide2WithPlayer
+  AllySide2WithPlayer,
+  FrameIntro,  // the intro camera frames it
+  AssassinationTarget
 };
 
 struct CampaignStep {
@@ -105,8 +113,22 @@ inline CampaignStep eachUnit(std::string group, std::string type, int side, std:
           .acts = std::move(acts)};
 }
 inline CampaignStep hideDialog() { return {.kind = StepKind::HideDialog}; }
-// A target circle at the place.
-inline CampaignStep circle(std::string at) { return {.kind = StepKind::Circle, .text = std::move(at)}; }
+inline CampaignStep barType(std::string type) { return {.kind = StepKind::BarType, .text = std::move(type)}; }
+// A target circle on the place, with an arrow pointing at it or without.
+inline CampaignStep circle(std::string at, bool arrow = false) {
+  return {.kind = StepKind::Circle, .text = std::move(at), .flag = arrow};
+}
+inline CampaignStep clearCircles() { return {.kind = StepKind::ClearCircles}; }
+// A talking head with the guard's portrait that stays until it is hidden.
+inline CampaignStep dialogEternal(std::string key) {
+  return {.kind = StepKind::DialogEternal, .text = std::move(key)};
+}
+// The battle clock alone: what happens when it runs out is the host's.
+inline CampaignStep timeout(double seconds) { return {.kind = StepKind::Timeout, .value = seconds}; }
+// The steps, the first time only: `flag` names the level's switch that records it.
+inline CampaignStep once(std::string flag, std::vector<CampaignStep> then) {
+  return {.kind = StepKind::Once, .then = std::move(then), .text = std::move(flag)};
+}
 // The library's own spawn as the timer callback, `delay` seconds on, with the group and the level
 // that the named global holds now.
 inline CampaignStep spawnLater(double delay, std::string group, Lv level = Lv::Army) {
@@ -190,11 +212,21 @@ struct CampaignThreshold {
 struct CampaignTrap {
   std::string area;
   std::vector<CampaignStep> steps{};
-  std::string callback{};              // the enter callback's name when it is not "<area>_onTriggerEnter"
-  bool anySide = false;                // defenders release it too
-  bool atLevelStart = false;           // registered at Fight instead of during deploy
-  bool disarmFirst = false;            // DisableTrigger before the action instead of after
-  std::vector<std::string> disarms{};  // the areas the first entry disarms; none named: its own
+  std::string callback{};                  // the enter callback's name when it is not "<area>_onTriggerEnter"
+  bool anySide = false;                    // defenders release it too
+  bool atLevelStart = false;               // registered at Fight instead of during deploy
+  bool disarmFirst = false;                // DisableTrigger before the action instead of after
+  std::vector<std::string> disarms{};      // the areas the first entry disarms; none named: its own
+  std::optional<int> side{};               // the side whose units release it, when not the player's
+  std::vector<CampaignStep> everyEntry{};  // for every unit that enters, after the release if any
+};
+
+// Deaths of one spawn group's units: `steps` at each such death, or when their count reaches `count`.
+struct CampaignGroupDeath {
+  std::string group;
+  std::vector<CampaignStep> steps{};
+  int count = 0;         // 0: every death of the group
+  bool anySide = false;  // counts the group's units on every side, not its defenders alone
 };
 
 struct FactionCampaignLevel {
@@ -205,10 +237,12 @@ struct FactionCampaignLevel {
   std::vector<CampaignThreshold> thresholds{};
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
+  // Deaths of every side's units first; the defenders' ones after `destroyed` rises, before thresholds.
+  std::vector<CampaignGroupDeath> groupDeaths{};
   bool hostRule = false;                    // victory never suspended
   bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
   bool trapsLast = false;                   // deploy traps registered after the deploy steps
-  bool trapsFirst = false;                  // deploy traps registered before anything else
+  bool trapsFirst = false;                  // deploy traps registered before the starting groups
   int timeout = 0;                          // the battle clock from Fight, seconds; 0: none
   bool loseAtTimeout = false;               // the level's own defeat when the clock runs out
   std::vector<double> waveMarkers{};        // a WAVES bar; none when empty
@@ -218,6 +252,7 @@ struct FactionCampaignLevel {
   std::vector<CampaignStep> levelStart{};   // run at Fight after the clock and the bar
   std::vector<CampaignStep> afterTraps{};   // run at Fight after its traps are registered
   std::vector<CampaignStep> intro{};        // run when the intro camera ends
+  std::vector<CampaignStep> battleStart{};  // run when the battle's opening camera ends
   double introStep = 0;                     // startgame this long after the intro camera; 0: none
   std::vector<idioms::Hud> hudLock{};       // the buttons that hud() steps switch; startgame unlocks them
   std::vector<CampaignSpawn> preview{};     // listed after the starting groups for the inspector
@@ -262,6 +297,8 @@ class FactionCampaign : public Level {
   std::vector<Function> trapEnter_;
   std::vector<std::pair<const CampaignStep*, Function>> laterFunctions_;  // one per delayed step
   Function closeSpawnFn_;
+  std::vector<int> groupDeaths_;  // per group-death rule, the deaths counted so far
+  std::set<std::string> flags_;   // the once() switches already thrown
 
   int destroyed = 0;
   int death = 0;

@@ -9,6 +9,13 @@ using idioms::Hud;
 
 // The four buttons that chapter 3's intros lock, in the order they switch them.
 const std::vector<Hud> kChapter3Lock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
+
+// campaign_mossmane_1_9's titan, called by the fourth skeleton death or by the trap, whichever comes
+// first; `titanAlive` keeps it to one.
+const std::vector<CampaignStep> kAskHim = {call(
+    "askHim", {once("titanAlive",
+                    {call("titanarrival", {effect({"spawnfx"}),
+                                           later(1.0, "spawntitan", {S("titan1", Titan), winnable()})})})})};
 }  // namespace
 
 const std::vector<FactionCampaignRow>& mossmaneCampaignRows() {
@@ -71,6 +78,26 @@ const std::vector<FactionCampaignRow>& mossmaneCampaignRows() {
         .levelStart = {allies(0, 2), enemies(1, 3), suspend(), clockWithDefeat(300)}}},
       {"campaign_mossmane_1_5",
        {.army = 8, .spellLevel = 7, .starting = {{"start", Army}}, .hostRule = true}},
+      // Side 3 fights beside the player from the second kill; every unit that walks into
+      // "switchsides" hands the living side-3 units to the player, and the first side-3 unit there
+      // also brings "spawn4" and disarms the area.
+      {"campaign_mossmane_1_6",
+       {.army = 8,
+        .spellLevel = 7,
+        .starting = {{"start", Army}},
+        .thresholds = {{2,
+                        {S("mossmane", None), allies(0, 3), later(4.0, "SpawnOneEnemyUnit", {S("spawn2")}),
+                         later(5.5, "SpawnOneEnemyUnit2", {S("spawn3")})}},
+                       {5, {winnable(), R("spawn4")}}},
+        .traps = {{.area = "switchsides",
+                   .steps = {R("spawn4")},
+                   .callback = "onTriggerEnter_trigger_switchsides",
+                   .disarmFirst = true,
+                   .side = 3,
+                   .everyEntry = {eachUnit("*", "*", 3, {UnitAct::ToPlayer})}}},
+        .hostRule = true,  // suspended at Fight, not in deploy
+        .levelStart = {suspend()},
+        .preview = {{"spawn2", Army}, {"spawn3", Army}, {"spawn4", Army, true}, {"spawn4", Army, true}}}},
       {"campaign_mossmane_1_7",
        {.army = 7,
         .spellLevel = 7,
@@ -88,6 +115,32 @@ const std::vector<FactionCampaignRow>& mossmaneCampaignRows() {
                     {"spawn2", Army, true}}}},
       {"campaign_mossmane_1_8",
        {.army = 7, .spellLevel = 7, .starting = {{"start", Army}}, .hostRule = true}},
+      // A framed line points at the circle; `SkeletonsDead` counts the deaths of "spawn1" on every
+      // side, and the fourth moves the circle and calls the titan, as the trap does.
+      {"campaign_mossmane_1_9",
+       {.army = 8,
+        .titan = 14,
+        .spellLevel = 7,
+        .starting = {{"start", Army1}, {"spawn1", Army}},
+        .traps = {{.area = "titanspawn", .steps = kAskHim, .disarmFirst = true}},
+        .groupDeaths = {{.group = "spawn1",
+                         .steps = steps({{S("mossmane", Army1), clearCircles(),
+                                          call("newcircle", {circle("circle2", true),
+                                                             later(15, "arrowcirclegone",
+                                                                   {clearCircles(), circle("circle2")})})},
+                                         kAskHim}),
+                         .count = 4,
+                         .anySide = true}},
+        .hostRule = true,  // suspended at the end of deploy, after the HUD lock
+        .deployStart = {hud(false), suspend()},
+        .intro = {later(
+            0.1, "framecamera",
+            {frame("circle"), dialogEternal("TXT_CAMPAIGN_MOSSMANE_1_9_1"), circle("circle", true),
+             cameraControl(false), returnCameraAfter(7),
+             later(8, "buttonunlock", {hideDialog(), hud(true), clearCircles(), circle("circle")})})},
+        .hudLock = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection},
+        .preview = {{"titan1", Titan}},
+        .effects = {"ElderStone_EnergyPropStones"}}},
 
       // Chapter 2.
       {"campaign_mossmane_2_1",
@@ -117,6 +170,29 @@ const std::vector<FactionCampaignRow>& mossmaneCampaignRows() {
         .starting = {{"start", Army}},
         .thresholds = {{4, {S("start1")}}, {8, {winnable()}}},
         .preview = {{"start1", Army}}}},
+      // The enemy titan is framed and marked; the first player unit in either area sends it and its
+      // leader off, and its death wins half a second later.
+      {"campaign_mossmane_2_6",
+       {.army = 9,
+        .titan = 18,
+        .spellLevel = 9,
+        .starting = {{"Titan", Titan}, {"Leader1", Army}, {"start", Army}},
+        .traps = {{.area = "rivertrigger",
+                   .steps = {order("Titan", "rivermove"), order("Leader1", "rivermove")},
+                   .callback = "onTriggerEnter_trigger_rivertrigger",
+                   .disarmFirst = true,
+                   .disarms = {"rivertrigger", "camptrigger"}},
+                  {.area = "camptrigger",
+                   .steps = {order("Titan", "campmove"), order("Leader1", "campmove")},
+                   .callback = "onTriggerEnter_trigger_camptrigger",
+                   .disarmFirst = true,
+                   .disarms = {"rivertrigger", "camptrigger"}}},
+        .groupDeaths = {{.group = "Titan", .steps = {later(0.5, "YouWin", {win()})}}},
+        .hostRule = true,
+        .trapsFirst = true,
+        .deployStart = {eachUnit("*", "Titan", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget})},
+        .levelStart = {barType("ASSASSINATION"), noAiSpells(),
+                       eachUnit("*", "Titan", 1, {UnitAct::AssassinationTarget})}}},
       {"campaign_mossmane_2_7",
        {.army = 8,
         .spellLevel = 9,

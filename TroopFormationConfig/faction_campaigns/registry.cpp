@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
+#include "TroopFormationConfig/faction_campaigns/ranger_campaign.hpp"
 #include "TroopFormationConfig/faction_campaigns/rows.hpp"
+#include "TroopFormationConfig/faction_campaigns/set_pieces.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
@@ -21,6 +23,8 @@ std::vector<LevelEntry> factionCampaignLevels() {
   addRows(out, elithenCampaignRows());
   addRows(out, mossmaneCampaignRows());
   addRows(out, ragnarCampaignRows());
+  for (LevelEntry& e : mossmaneRagnarSetPieces()) out.push_back(std::move(e));
+  for (LevelEntry& e : rangerCampaignLevels()) out.push_back(std::move(e));
   for (LevelEntry& e : ragnarUnakCampaignLevels()) out.push_back(std::move(e));
   return out;
 }

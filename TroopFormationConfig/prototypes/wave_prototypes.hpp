@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/prototypes/prototypes.hpp"
 
 namespace bs::levels::prototypes {
-
-inline constexpr const char* kKind = "prototypes";
 
 std::vector<LevelEntry> fortWavePrototypeLevels();
 // The defence waves, the staged arrival of NewWaves and the hold-the-centre map Grindable1.

@@ -16,6 +16,11 @@ std::vector<std::string> registeredNames() {
   return out;
 }
 
+// Levels with no end of their own: only the host's rules, which automatic play never meets, end them.
+const std::set<std::string> kNoEndOfTheirOwn = {
+    "campaign_ragnar_2_5_alt",
+};
+
 class FactionCampaignAutoPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FactionCampaignAutoPlay, PlaysToItsEndWithoutScriptErrors) {
@@ -28,7 +33,9 @@ TEST_P(FactionCampaignAutoPlay, PlaysToItsEndWithoutScriptErrors) {
   b.run();
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
   EXPECT_FALSE(b.runawayStopped());
-  EXPECT_TRUE(b.outcome().has_value()) << b.trace().text();
+  if (!kNoEndOfTheirOwn.contains(GetParam())) {
+    EXPECT_TRUE(b.outcome().has_value()) << b.trace().text();
+  }
   (void)sim::preview(GetParam(), {});
 }
 

@@ -1,0 +1,116 @@
+// The ranger missions' shared moves: the warned arrival, the portal glow, the kill counter and its
+// total, the preview; and the campaign's registrations.
+#include "TroopFormationConfig/faction_campaigns/ranger_campaign.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "TroopFormationConfig/faction_campaigns/ranger_missions.hpp"
+
+namespace bs::levels {
+
+namespace {
+constexpr const char* kWarning = "PA_SpawnReinforcement";
+constexpr const char* kGlow = "Elderstone_EnergyPropStones";
+}  // namespace
+
+RangerMission::RangerMission(std::string_view name)
+    : params_(rangerMission(name)),
+      Army(params_.army),
+      Army1(params_.army1),
+      Army2(params_.army2),
+      Army3(params_.army3),
+      Titan(params_.titan) {
+  define("QueueAssets", &RangerMission::QueueAssets);
+  define("onUnitDestroyed", &RangerMission::onUnitDestroyed);
+  define("createStartingTroops", &RangerMission::createStartingTroops);
+  define(params_.finalCallback, &RangerMission::winnableAgain);
+}
+
+void RangerMission::QueueAssets() {
+  QueueVFX(kWarning);
+  if (params_.queuesGlow) QueueVFX(kGlow);
+}
+
+void RangerMission::warn(const std::vector<std::string>& at) {
+  for (const std::string& l : at) PlayVFX(kWarning, l);
+}
+
+void RangerMission::glow(const std::vector<std::string>& at) {
+  for (const std::string& l : at) PlayVFX(kGlow, l);
+}
+
+Value RangerMission::level(Lv which) const {
+  switch (which) {
+    case Lv::Army:
+      return Army;
+    case Lv::Army1:
+      return Army1;
+    case Lv::Army2:
+      return Army2;
+    case Lv::Army3:
+      return Army3;
+    case Lv::Titan:
+      return Titan;
+    case Lv::None:
+      break;
+  }
+  return Value();
+}
+
+void RangerMission::spawn(const CampaignSpawn& s) { SpawnUnits(s.group, level(s.level)); }
+
+Function RangerMission::spawnStep(std::string_view name, const std::vector<CampaignSpawn>& groups,
+                                  const std::vector<std::string>& glowAfter) {
+  return step(name, [this, groups, glowAfter] {
+    for (const CampaignSpawn& g : groups) spawn(g);
+    glow(glowAfter);
+  });
+}
+
+void RangerMission::warnThen(const std::vector<std::string>& at, const Function& then) {
+  warn(at);
+  AddTimer(1, then);
+}
+
+Function RangerMission::arrival(const RangerArrival& a) {
+  Function spawn = spawnStep(a.spawnStep, a.groups, a.glowAtSpawn);
+  return step(a.warning, [this, at = a.at, glowAt = a.glowAtWarning, spawn] {
+    warn(at);
+    glow(glowAt);
+    AddTimer(1, spawn);
+  });
+}
+
+void RangerMission::onUnitDestroyed(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ++destroyed;
+  onKill();
+  if (destroyed == params_.killTotal) AddTimer(params_.finalDelay, &RangerMission::winnableAgain);
+}
+
+void RangerMission::winnableAgain() {
+  SetWinnable(true);
+  onWinnableAgain();
+}
+
+void RangerMission::createStartingTroops(Value forPlinthInspector) {
+  if (!forPlinthInspector.truthy()) return;
+  for (const CampaignSpawn& s : params_.preview) spawn(s);
+}
+
+std::vector<LevelEntry> rangerCampaignLevels() {
+  const std::pair<const char*, std::unique_ptr<Level> (*)()> entries[] = {
+      {"campaign_ranger_1_1", makeCampaignRanger1_1}, {"campaign_ranger_1_2", makeCampaignRanger1_2},
+      {"campaign_ranger_1_3", makeCampaignRanger1_3}, {"campaign_ranger_1_4", makeCampaignRanger1_4},
+      {"campaign_ranger_2_1", makeCampaignRanger2_1}, {"campaign_ranger_2_2", makeCampaignRanger2_2},
+      {"campaign_ranger_2_3", makeCampaignRanger2_3}, {"campaign_ranger_2_4", makeCampaignRanger2_4},
+      {"campaign_ranger_3_1", makeCampaignRanger3_1}, {"campaign_ranger_3_2", makeCampaignRanger3_2},
+      {"campaign_ranger_3_3", makeCampaignRanger3_3}, {"campaign_ranger_3_4", makeCampaignRanger3_4},
+  };
+  std::vector<LevelEntry> out;
+  for (const auto& [name, make] : entries) out.push_back({name, "faction_campaigns", make});
+  return out;
+}
+
+}  // namespace bs::levels

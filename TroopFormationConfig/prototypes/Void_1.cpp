@@ -1,0 +1,73 @@
+// A portal defence: every 7 s the listed enemy groups are sent towards "target"; an enemy unit that
+// reaches "lose" loses the battle, the twentieth enemy death wins it, and 300 s lose it. The battle's
+// start also schedules a second wave whose routine the level never wrote: the runtime refuses it with
+// its fixed error, which ends that handler after everything else in it has run.
+#include <algorithm>
+#include <string>
+
+#include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+
+namespace bs::levels::prototypes {
+namespace {
+
+constexpr const char* kMarching[] = {
+    "Militia1", "Militia2", "Militia3", "Militia4",  "Militia5",  "Archer1",   "Archer2", "Archer3",
+    "Pikemen1", "Pikemen2", "Pikemen3", "Mossmane1", "Mossmane2", "Mossmane3", "Unak1",   "Unak2",
+    "Elithen1", "Elithen2", "Ragnar1",  "Ragnar2",   "Ragnar3",   "RockMaw1"};
+
+class Void_1 final : public Level {
+ public:
+  Void_1() {
+    define("QueueAssets", &Void_1::QueueAssets);
+    define("onDeployStart", &Void_1::onDeployStart);
+    define("onLevelStart", &Void_1::onLevelStart);
+    define("onUnitDestroyed", &Void_1::onUnitDestroyed);
+    define("lose_onTriggerEnterWave1", &Void_1::lose_onTriggerEnterWave1);
+    define("moveUnits", &Void_1::moveUnits);
+    define("spawnFinalWave", &Void_1::spawnFinalWave);
+  }
+
+ private:
+  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void onDeployStart() {
+    for (const char* g : {"Militia1", "Militia4", "Militia5"}) SpawnUnits(g, Army);
+  }
+  void onLevelStart() {
+    SetTriggerCallbacks("lose", &Void_1::lose_onTriggerEnterWave1);
+    campaign::losingClock(*this, 300);
+    AddTimer(1, &Void_1::moveUnits);
+    AddTimer(7, state().lookup("spawnSecondWave"));
+  }
+
+  // A group with several living units is ordered once for each of them.
+  void moveUnits() {
+    AddTimer(7, &Void_1::moveUnits);
+    for (UnitHandle u : GetUnits("*", "*", 1)) {
+      const std::string group = u.spawnId();
+      if (std::find(std::begin(kMarching), std::end(kMarching), group) != std::end(kMarching))
+        GiveNamedUnitMoveOrder(group, "target");
+    }
+  }
+  void lose_onTriggerEnterWave1(UnitHandle unit) {
+    if (!unit.defender()) return;
+    Lose();
+    ShowDialogInPosition(kGuard, "The enemy has reached the portal! All is lost!", "BOTTOM_LEFT");
+  }
+  void onUnitDestroyed(UnitHandle unit) {
+    if (!unit.defender()) return;
+    ++destroyed;
+    if (destroyed == 20) Win();
+  }
+  // Written, but nothing calls it.
+  void spawnFinalWave() { SpawnUnits("FinalWave", Army); }
+
+  double Army = 0;
+  int destroyed = 0;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> Void_1Levels() { return {level<Void_1>("Void_1", kKind)}; }
+
+}  // namespace bs::levels::prototypes

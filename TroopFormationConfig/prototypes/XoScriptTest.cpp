@@ -1,0 +1,31 @@
+// A test bed: an area that answers any unit with a roar; the first entry brings a hydra.
+#include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+
+namespace bs::levels::prototypes {
+namespace {
+
+class XoScriptTest final : public Level {
+ public:
+  XoScriptTest() {
+    define("onDeployStart", &XoScriptTest::onDeployStart);
+    define("onLevelStart", &XoScriptTest::onLevelStart);
+    define("onHydraTrigger", &XoScriptTest::onHydraTrigger);
+    define("actualHydraSpawn", &XoScriptTest::actualHydraSpawn);
+  }
+
+ private:
+  void onDeployStart() { ShowDialog("Portraits/Hero", "Here be monsters...... and bugs."); }
+  void onLevelStart() { SetTriggerCallbacks("HydraTrigger", &XoScriptTest::onHydraTrigger); }
+  // Never disabled: every entry, of any side, roars again; the group spawns only once.
+  void onHydraTrigger(UnitHandle) {
+    ShowDialog("Portraits/Hydra", "Rawr!");
+    actualHydraSpawn();
+  }
+  void actualHydraSpawn() { SpawnUnits("HydraSpawn"); }
+};
+
+}  // namespace
+
+std::vector<LevelEntry> XoScriptTestLevels() { return {level<XoScriptTest>("XoScriptTest", kKind)}; }
+
+}  // namespace bs::levels::prototypes

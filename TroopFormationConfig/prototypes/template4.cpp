@@ -1,0 +1,25 @@
+// The first form of the trap-filler template: no starting groups, no effects, a one-shot "trap"
+// armed from the start of the deploy phase, and its group named where a level built on it puts its own.
+#include "TroopFormationConfig/campaign/trap_filler.hpp"
+#include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+
+namespace bs::levels::prototypes {
+
+namespace {
+using campaign::Tier;
+
+campaign::TrapFillerRow template4Row() {
+  return {.queued = {},
+          .effects = {},
+          .starting = {},
+          .flagged = {{"unitIDgoes here", Tier::Army}},
+          .traps = {{.spawn = {"unitIDgoes here", Tier::Army}}},
+          .panningCamera = std::nullopt};
+}
+}  // namespace
+
+std::vector<LevelEntry> template4Levels() {
+  return {level<campaign::TrapFiller>("template4", kKind, template4Row())};
+}
+
+}  // namespace bs::levels::prototypes

@@ -1,0 +1,53 @@
+// Picking out parts of a battle's record: the calls of chosen host operations (results left out), the
+// scripts' log lines, the script errors, and what the plinth inspector's preview shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scripting/value.hpp"
+#include "sim/battle.hpp"
+#include "sim/trace.hpp"
+#include "tests/support/trace_lines.hpp"
+
+namespace bs::testing {
+
+// The calls of the operations named in `names`, from `mark` on, in order: `SetWinnable(false)`.
+inline Lines callsOf(const sim::Battle& b, std::size_t mark, const std::vector<std::string>& names) {
+  Lines out;
+  const auto& entries = b.trace().entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const sim::TraceEntry& e = entries[i];
+    if (e.kind != sim::TraceEntry::Kind::Call) continue;
+    for (const std::string& n : names)
+      if (e.text.starts_with(n + "(")) out.push_back(withoutResult(e.text));
+  }
+  return out;
+}
+
+// The lines the scripts logged, from the `from`-th on.
+inline Lines logSince(sim::Battle& b, std::size_t from = 0) {
+  const auto& log = b.host().log();
+  return Lines(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+}
+
+// Every script error of the battle, as the trace shows it: "! error in HANDLER: MESSAGE".
+inline Lines scriptErrorLines(const sim::Battle& b) {
+  Lines out;
+  for (const sim::TraceEntry& e : b.trace().entries())
+    if (e.kind == sim::TraceEntry::Kind::Error) out.push_back(e.text);
+  return out;
+}
+
+// The groups the preview brings, each as "group level".
+inline Lines previewShows(const char* level, const sim::SimSettings& settings = {}) {
+  Lines out;
+  for (const sim::SpawnRequest& r : sim::preview(level, settings)) {
+    std::string shown = r.spawnId + " ";
+    appendNumber(shown, r.level);
+    out.push_back(shown);
+  }
+  return out;
+}
+
+}  // namespace bs::testing
