@@ -2,6 +2,8 @@
 // game's registry. Registration is explicit: a level is in the game because a table lists it.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -10,14 +12,11 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> tutorialLevels();
-// The story campaign, by chapters.
-std::vector<LevelEntry> campaignChapter2And3Levels();
-std::vector<LevelEntry> campaignChapter4To8TemplateLevels();
-std::vector<LevelEntry> campaignChapter4To8StoryLevels();
-std::vector<LevelEntry> campaignChapter4To8TrapFillerLevels();
-std::vector<LevelEntry> campaignChapter4To8AssassinationLevels();
+// The story campaign, one table per chapter folder.
+std::vector<LevelEntry> campaignChapter2Levels();
+std::vector<LevelEntry> campaignChapter3Levels();
+std::vector<LevelEntry> campaignChapter4To8Levels();
 std::vector<LevelEntry> campaignChapter9To11Levels();
-std::vector<LevelEntry> campaignChapter9To11LaterLevels();
 std::vector<LevelEntry> adventureLevels();
 std::vector<LevelEntry> epicRaidLevels();
 std::vector<LevelEntry> raidBossLevels();
@@ -28,6 +27,14 @@ std::vector<LevelEntry> skirmishLevels();
 std::vector<LevelEntry> plinthPvpLevels();
 std::vector<LevelEntry> singlePlayerLevels();
 std::vector<LevelEntry> prototypeLevels();
+
+// The entries of `tables`, table after table, in their order.
+inline std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEntry> (*)()> tables) {
+  std::vector<LevelEntry> all;
+  for (auto table : tables)
+    for (LevelEntry& e : table()) all.push_back(std::move(e));
+  return all;
+}
 
 // One registration: the level name, its kind, and the level made by `make`.
 template <class L, class... A>

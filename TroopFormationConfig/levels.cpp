@@ -5,13 +5,12 @@ namespace bs {
 const LevelRegistry& gameLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
-    for (auto table : {levels::tutorialLevels, levels::campaignChapter2And3Levels,
-                       levels::campaignChapter4To8TemplateLevels, levels::campaignChapter4To8StoryLevels,
-                       levels::campaignChapter4To8TrapFillerLevels, levels::campaignChapter4To8AssassinationLevels,
-                       levels::campaignChapter9To11Levels, levels::campaignChapter9To11LaterLevels, levels::adventureLevels, levels::epicRaidLevels,
-                       levels::raidBossLevels, levels::survivalLevels, levels::factionCampaignLevels,
-                       levels::blackKingLevels, levels::skirmishLevels, levels::plinthPvpLevels,
-                       levels::singlePlayerLevels, levels::prototypeLevels})
+    for (auto table :
+         {levels::tutorialLevels, levels::campaignChapter2Levels, levels::campaignChapter3Levels,
+          levels::campaignChapter4To8Levels, levels::campaignChapter9To11Levels, levels::adventureLevels,
+          levels::epicRaidLevels, levels::raidBossLevels, levels::survivalLevels,
+          levels::factionCampaignLevels, levels::blackKingLevels, levels::skirmishLevels,
+          levels::plinthPvpLevels, levels::singlePlayerLevels, levels::prototypeLevels})
       r.add(table());
     return r;
   }();

@@ -4,9 +4,13 @@
 // way writes the move itself.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scripting/level.hpp"
 
@@ -48,6 +52,14 @@ void setHud(Level& l, const Buttons& buttons, bool on) {
   for (Hud h : buttons) setHud(l, {h}, on);
 }
 
+// The patrol step: an area answers the first attacker that walks in, once. True when `unit` is an
+// attacker, and the area's trigger is then off; the level goes on with what the area brings.
+inline bool firstAttackerIn(Level& l, std::string_view area, const UnitHandle& unit) {
+  if (!unit.attacker()) return false;
+  l.DisableTrigger(area);
+  return true;
+}
+
 // The arrival warning: the reinforcement effect at each locator now, the group `delay` seconds later.
 inline void reinforce(Level& l, std::initializer_list<std::string_view> locators, std::string_view group,
                       const Value& unitLevel, double delay = 1) {
@@ -61,5 +73,47 @@ inline void standstill(Level& l, std::string_view group, std::string_view unitPa
   for (UnitHandle u : l.GetUnits(group, unitPattern, side)) l.SetUnitStandGuard(u, true);
   l.SetCanGrowAwareness(group, false);
 }
+
+// The timed spawn chain: each link has a warning step and an arrival step, each a level function under a
+// name of its own; the warning queues its link's arrival, the arrival queues the next link's warning.
+// The level writes what each step does (which effects, which groups); the chain keeps the steps' names
+// and functions and queues them. `define` is the level's own, so the steps stand in its namespace.
+class SpawnChain {
+ public:
+  using Step = std::function<void(std::size_t link)>;
+  using Namer = std::function<std::string(std::size_t link)>;
+  using Definer = std::function<void(std::string_view name, const Function& step)>;
+
+  SpawnChain(Level& level, std::size_t links, const Namer& warnName, const Namer& arriveName, Step warn,
+             Step arrive, const Definer& define)
+      : level_(level), warnStep_(std::move(warn)), arriveStep_(std::move(arrive)) {
+    for (std::size_t k = 0; k < links; ++k) {
+      const char* w = names_.emplace_back(warnName(k)).c_str();
+      const char* a = names_.emplace_back(arriveName(k)).c_str();
+      warn_.emplace_back([this, k] { warnStep_(k); }, w);
+      arrive_.emplace_back([this, k] { arriveStep_(k); }, a);
+      define(w, warn_.back());
+      define(a, arrive_.back());
+    }
+  }
+  SpawnChain(const SpawnChain&) = delete;
+  SpawnChain& operator=(const SpawnChain&) = delete;
+
+  std::size_t size() const { return warn_.size(); }
+  // Link k's warning, as a function a level may queue itself.
+  const Function& warning(std::size_t k) const { return warn_[k]; }
+  // Link k's arrival `delay` seconds from now.
+  void arriveAfter(std::size_t k, double delay) { level_.AddTimer(delay, arrive_[k]); }
+  // Link k+1's warning `delay` seconds from now; after the last link, nothing.
+  void nextAfter(std::size_t k, double delay) {
+    if (k + 1 < warn_.size()) level_.AddTimer(delay, warn_[k + 1]);
+  }
+
+ private:
+  Level& level_;
+  Step warnStep_, arriveStep_;
+  std::deque<std::string> names_;  // stable: the functions keep pointers to their names
+  std::vector<Function> warn_, arrive_;
+};
 
 }  // namespace bs::idioms

@@ -25,6 +25,15 @@ inline bool sameText(std::string_view a, std::string_view b) {
     std::memcpy(&y, q + n - 8, 8);
     return x == y;
   }
+  if (n >= 4) {
+    // Four to seven bytes: the first four and the last four, overlapping.
+    std::uint32_t x, y, u, v;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, q, 4);
+    std::memcpy(&u, p + n - 4, 4);
+    std::memcpy(&v, q + n - 4, 4);
+    return ((x ^ y) | (u ^ v)) == 0;
+  }
   for (std::size_t i = 0; i < n; ++i)
     if (p[i] != q[i]) return false;
   return true;

@@ -1,5 +1,7 @@
 // Trigger bookkeeping: which units are inside each area, and the level's enter and leave callbacks.
 #include <algorithm>
+#include <cstring>
+#include <cstdint>
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
@@ -17,27 +19,91 @@ TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
   return t;
 }
 
+namespace {
+// Copies a short text into a line being built: up to sixteen bytes with two overlapping moves, without
+// a call into the C library (a crossing line is a handful of short parts).
+char* put(char* p, std::string_view s) {
+  const std::size_t n = s.size();
+  const char* d = s.data();
+  if (n > 16) {
+    std::memcpy(p, d, n);
+  } else if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, d, 8);
+    std::memcpy(&b, d + n - 8, 8);
+    std::memcpy(p, &a, 8);
+    std::memcpy(p + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, d, 4);
+    std::memcpy(&b, d + n - 4, 4);
+    std::memcpy(p, &a, 4);
+    std::memcpy(p + n - 4, &b, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) p[i] = d[i];
+  }
+  return p + n;
+}
+}  // namespace
+
 // "trigger enter:<trigger> by <id> side:<side>", and its leave twin.
 void Library::logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit) {
   using namespace std::string_view_literals;
   unit.require("id");
+  const std::string_view id = host_.GetUnitId(unit);  // valid until the next operation: copied at once
+  // Every crossing logs a line: it is measured and copied in one pass on the stack, not appended
+  // part by part (each append stores the size and a terminator again).
+  char buf[256];
+  if (what.size() + trigger.size() + id.size() + 32 > sizeof buf) [[unlikely]] {
+    std::string& out = line();
+    out += what;
+    out += trigger;
+    out += " by "sv;
+    out += id;
+    out += " side:"sv;
+    appendNumber(out, unit.side());
+    writeLine();
+    return;
+  }
+  char* p = put(buf, what);
+  p = put(p, trigger);
+  std::memcpy(p, " by ", 4);
+  p = put(p + 4, id);
+  std::memcpy(p, " side:", 6);
+  p += 6;
+  const int s = unit.side();
+  if (s >= 0 && s < 10) {
+    *p++ = static_cast<char>('0' + s);
+    host_.ScriptPrint(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+    return;
+  }
   std::string& out = line();
-  out += what;
-  out += trigger;
-  out += " by "sv;
-  out += host_.GetUnitId(unit);  // valid until the next operation: appended at once
-  out += " side:"sv;
-  appendNumber(out, unit.side());
+  out.assign(buf, p);
+  appendNumber(out, s);
   writeLine();
 }
+
+namespace {
+// The callback may replace the area's callbacks while it runs. A function written in place owns its
+// body, so it is called through a copy that keeps the body alive; every other kind has read what it
+// needs of itself before its body runs, and is called in place.
+void callCrossing(const Function& fn, UnitHandle unit) {
+  if (!fn) return;
+  if (fn.held()) {
+    const Function keep = fn;
+    keep.call(unit);
+    return;
+  }
+  fn.call(unit);
+}
+}  // namespace
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
   logCrossing(std::string_view("trigger enter:"), trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
-  // A copy: the callback may replace the area's callbacks while it runs.
-  if (Function cb = t.callback) cb.call(unit);
+  callCrossing(t.callback, unit);
 }
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
@@ -46,7 +112,7 @@ void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);
   --t.count;
-  if (Function cb = t.callbackLeave) cb.call(unit);
+  callCrossing(t.callbackLeave, unit);
 }
 
 void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {

@@ -345,12 +345,15 @@ class Campaign2_5 final : public BlackKingBattle {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(false);
+    // Park the captives and guards before "trigger1" is armed: a unit already standing inside is
+    // replayed at registration, and a rescue run before the parking would free nobody, disable the
+    // area and leave the captives parked until the 60 s check kills them.
+    SetAI();
     SetTriggerCallbacks("trigger1", &Campaign2_5::trigger1_onTriggerEnter, nil);
     // The effect locators are registered with callbacks the level never defines: nothing is stored.
     for (const char* area :
          {"fx1", "fx2", "fx3", "fx4", "fx5", "fx6", "elder1", "elder2", "elder3", "elder4"})
       SetTriggerCallbacks(area, nil, nil);
-    SetAI();
     AddTimer(60.0, &Campaign2_5::RescueCheck);
   }
   void SetAI() {

@@ -165,8 +165,11 @@ class Campaign3_7 final : public Level {
     DisableTrigger("retreat");
     titanfeeding += 1;
     AddTimer(0.1, &Campaign3_7::cloudwallcheck);
-    SetTriggerCallbacks("death", &Campaign3_7::death_onTriggerEnter, nil);
+    // Once both circles are taken the kill area is off for good: a defender reaching "retreat" only
+    // then must not arm it again for the rest of the battle.
+    if (!circlesTaken()) SetTriggerCallbacks("death", &Campaign3_7::death_onTriggerEnter, nil);
   }
+  bool circlesTaken() const { return leftcircle == 2 && rightcircle == 2; }
   void cloudwallcheck() {
     if (titanfeeding == 1) cloudwall();
   }

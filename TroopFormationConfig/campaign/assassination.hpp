@@ -2,7 +2,7 @@
 // the whole army. The target is marked at deploy (with the intro camera) and again at level start,
 // the host's default victory is suspended, guards walk waypoints or patrol between areas, and a death
 // in the target's group wins half a second later. Chapter 3 hides the victory bar and locks the HUD
-// for a timed intro; the later form (`laterForm`) suspends victory at level start under a 240-second
+// for a timed intro; the clock form (`clockForm`) suspends victory at level start under a 240-second
 // clock (or, with `hostVictory`, leaves both to the host) and an "ASSASSINATION" bar. A member is a
 // row; one with its own intro or steps derives and fills the hooks.
 #pragma once
@@ -45,8 +45,8 @@ struct AssassinationRow {
   std::vector<Spawn> startingTroops = {};  // by createStartingTroops before its flag test
   std::vector<Spawn> afterStarting = {};   // by onDeployStart after createStartingTroops
   std::vector<Spawn> flagged = {};         // by createStartingTroops under its flag
-  bool laterForm = false;
-  bool hostVictory = false;    // later form: no clock, and the host's default victory stays in force
+  bool clockForm = false;
+  bool hostVictory = false;    // clock form: no clock, and the host's default victory stays in force
   std::vector<Hud> lock = {};  // at deploy, after the starting groups
   std::vector<Hud> unlock = {};
   std::vector<WaypointWalk> walks = {};
@@ -83,11 +83,11 @@ class AssassinationTemplate : public Level {
   void onDeployStart() {
     deployFirst();
     spawnAll(*this, row_.levels, row_.deploySpawns);
-    if (!row_.laterForm) SetWinnable(false);
+    if (!row_.clockForm) SetWinnable(false);
     createStartingTroops(false);
     spawnAll(*this, row_.levels, row_.afterStarting);
     setHud(*this, row_.lock, false);
-    if (!row_.laterForm) deployIntro();
+    if (!row_.clockForm) deployIntro();
     mark(row_.deployQuery, true);
     afterDeployMarking();
   }
@@ -99,7 +99,7 @@ class AssassinationTemplate : public Level {
   }
 
   void onLevelStart() {
-    if (row_.laterForm) {
+    if (row_.clockForm) {
       if (!row_.hostVictory) {
         SetBattleTimeoutTime(240, 0);
         SetWinnable(false);

@@ -64,6 +64,25 @@ inline void losingClock(Level& l, double seconds) {
   l.AddTimer(seconds, l.Lose);
 }
 
+// The held-back deploy opening: no victory yet, the battle's starting troops (not the preview's), the
+// level's `story` 0.2 s into deploy, and the HUD switches `hud` off until the story hands them back.
+template <class L, class C1, class T, class C2, class Buttons>
+void heldBackOpening(L& l, void (C1::*createStartingTroops)(T), void (C2::*story)(), const Buttons& hud) {
+  l.SetWinnable(false);
+  (l.*createStartingTroops)(false);
+  l.AddTimer(0.2, story);
+  setHud(l, hud, false);
+}
+
+// The deploy opening against the "Enemy" group: the group at `army`, no victory yet, and the battle's
+// starting troops (not the preview's).
+template <class L, class A, class C, class T>
+void enemyOpening(L& l, const A& army, void (C::*createStartingTroops)(T)) {
+  l.SpawnUnits("Enemy", army);
+  l.SetWinnable(false);
+  (l.*createStartingTroops)(false);
+}
+
 // An allied volley: Fireball at spell level 1 for the player's side at each locator, at one moment.
 inline void alliedVolley(Level& l, std::initializer_list<const char*> locators) {
   for (const char* at : locators) l.CastSpell("Fireball", 1, at, 0);

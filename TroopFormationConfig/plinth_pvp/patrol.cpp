@@ -1,5 +1,7 @@
 #include "TroopFormationConfig/plinth_pvp/patrol.hpp"
 
+#include "scripting/idioms.hpp"
+
 namespace bs::levels {
 
 namespace {
@@ -49,29 +51,25 @@ void patrol::onLevelStart() {
 }
 
 void patrol::patrol2_onTriggerEnter(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("patrol2");
+  if (!idioms::firstAttackerIn(*this, "patrol2", unit)) return;
   ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_3");
 }
 
 void patrol::patrol3_onTriggerEnter(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("patrol3");
+  if (!idioms::firstAttackerIn(*this, "patrol3", unit)) return;
   ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_2");
   SpawnUnits("spawn1", Army);
 }
 
 void patrol::patrol4_onTriggerEnter(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("patrol4");
+  if (!idioms::firstAttackerIn(*this, "patrol4", unit)) return;
   ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_4");
   SpawnUnits("spawn2", Army);
   RespawnUnits("spawn4", Army, nil);
 }
 
 void patrol::exit_onTriggerEnter(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("exit");
+  if (!idioms::firstAttackerIn(*this, "exit", unit)) return;
   SpawnUnits("spawn3", Army);
   RespawnUnits("spawn4", Army, nil);
   for (const char* at : {"impact1", "impact2", "impact3"}) PlayVFX(kWarning, at);

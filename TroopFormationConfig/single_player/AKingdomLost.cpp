@@ -3,6 +3,7 @@
 // enemies appear and victory becomes possible, all within 360 s.
 #include "TroopFormationConfig/single_player/kingdom_road.hpp"
 #include "TroopFormationConfig/single_player/single_player.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::single_player {
 namespace {
@@ -76,8 +77,7 @@ class AKingdomLost final : public Level {
     ShowDialog(kGuard, "TXT_AKL_1");
   }
   void Area9_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("Area9");
+    if (!idioms::firstAttackerIn(*this, "Area9", unit)) return;
     SpawnUnits("skeletonend");
     SpawnUnits("ragnarend");
     ClearTargetCircles();

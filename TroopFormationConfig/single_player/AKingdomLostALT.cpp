@@ -75,8 +75,7 @@ class AKingdomLostALT final : public Level {
   // A trap: disabled at the first attacker, its warnings 1 s later, its group 2 s later.
   void trap(UnitHandle unit, const char* area, std::initializer_list<const char*> warnings, const char* group,
             double unitLevel) {
-    if (!unit.attacker()) return;
-    DisableTrigger(area);
+    if (!idioms::firstAttackerIn(*this, area, unit)) return;
     for (const char* at : warnings) AddTimer(1, PlayVFX, "PA_SpawnReinforcement", at);
     AddTimer(2, SpawnUnits, group, unitLevel);
   }
@@ -102,8 +101,7 @@ class AKingdomLostALT final : public Level {
       SetTriggerCallbacks("waypoint_1d", &AKingdomLostALT::onTriggerEnter_Waypoint1D);
   }
   void onTriggerEnter_Waypoint1D(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("waypoint_1d");
+    if (!idioms::firstAttackerIn(*this, "waypoint_1d", unit)) return;
     AddTimer(3, &AKingdomLostALT::finish);
   }
   void finish() {

@@ -2,6 +2,7 @@
 // death in the garrison "spawn3" releases whatever is still held back, and the eighth enemy death gives
 // the host back its rule that a field without enemies is a victory.
 #include "TroopFormationConfig/single_player/single_player.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::single_player {
 namespace {
@@ -49,8 +50,7 @@ class SP_13 final : public Level {
     panCamera();
   }
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     SpawnUnits("spawn1", Army);
     spawnedone = 1;
   }

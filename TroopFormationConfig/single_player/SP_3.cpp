@@ -83,8 +83,7 @@ class SP_3 final : public Level {
     AddTimer(330, Lose);
   }
   void trap(UnitHandle unit, const char* area, void (SP_3::*wave)()) {
-    if (!unit.attacker()) return;
-    DisableTrigger(area);
+    if (!idioms::firstAttackerIn(*this, area, unit)) return;
     AddTimer(0.2, wave);
   }
   void onTriggerEnter_Skeleton1(UnitHandle unit) { trap(unit, "spawn_wave1", &SP_3::SpawnWaveOne); }

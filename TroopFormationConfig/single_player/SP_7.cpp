@@ -60,9 +60,11 @@ class SP_7 final : public Level {
     once = 1;
     ShowDialog(kGuard, kThroughTheGap);
   }
-  // The defeat follows the failure line's close. A host that reports that close as a message box
-  // finishing calls this; one that reports it only as a talking head ending reaches the same defeat
-  // through onTalkingHeadFinish. Either way the battle is lost once.
+  // The defeat follows the failure line's close. The line is a talking head, and the host does not
+  // call Tul_MessageBoxFinished when a talking head closes (only a message box's close does), so the
+  // defeat comes from the level's own handler for the line's end, onTalkingHeadFinish. This
+  // Tul_MessageBoxFinished is kept for a host that reports that close as a box finishing; `lost`
+  // makes sure the battle is lost once either way.
   void Tul_MessageBoxFinished() {
     if (phase == 1) failmission();
   }

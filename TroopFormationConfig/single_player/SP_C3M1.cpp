@@ -76,8 +76,7 @@ class SP_C3M1 final : public Level {
     AddTimer(330, Lose);
   }
   void onTriggerEnter_Start_Zone(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("start_zone");
+    if (!idioms::firstAttackerIn(*this, "start_zone", unit)) return;
     AddTimer(4, &SP_C3M1::SpawnWaveOne);
   }
   void onTriggerEnter_Waypoint1B(UnitHandle unit) {
@@ -91,8 +90,7 @@ class SP_C3M1 final : public Level {
     DisableTrigger("spawn_lastwave");
   }
   void onTriggerEnter_Waypoint1a(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("waypoint_1a");
+    if (!idioms::firstAttackerIn(*this, "waypoint_1a", unit)) return;
     AddTimer(3, &SP_C3M1::finish);
   }
   void SpawnWaveOne() {

@@ -22,15 +22,16 @@ class sp_18 final : public Level {
     SpawnUnits("start", Army);
   }
   void onLevelStart() { AddTimer(10, &sp_18::SpawnLoop); }
-  // After the sixth step there is nothing left to bring, so the loop ends there.
+  // The loop goes on every 8 s for the whole battle; after the sixth step its runs bring nothing.
   void SpawnLoop() {
     static const std::vector<std::vector<const char*>> kSteps = {
         {"reinforcement4", "reinforcement2"}, {"reinforcement1"},
         {"reinforcement3", "reinforcement1"}, {"reinforcement3"},
         {"reinforcement2", "reinforcement3"}, {"reinforcement4"}};
-    if (spawnCounter >= static_cast<int>(kSteps.size())) return;
-    for (const char* g : kSteps[spawnCounter++]) RespawnUnit(g, Army);
-    if (spawnCounter < static_cast<int>(kSteps.size())) AddTimer(8, &sp_18::SpawnLoop);
+    ++spawnCounter;
+    if (spawnCounter <= static_cast<int>(kSteps.size()))
+      for (const char* g : kSteps[spawnCounter - 1]) RespawnUnit(g, Army);
+    AddTimer(8, &sp_18::SpawnLoop);
   }
 
   double Army = 0, Rank = 0;

@@ -1,10 +1,10 @@
 // TitanShard5_b: one group at deploy; from 12 s an accelerating chain of warned arrivals brings
 // fourteen groups, the titan with the last four; the 24th kill wins, the host's victory never returns.
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::skirmish {
 namespace {
@@ -20,20 +20,17 @@ class TitanShard5b final : public Level {
   };
 
  public:
-  TitanShard5b() {
+  TitanShard5b()
+      : chain_(
+            *this, chain().size(), [](std::size_t k) { return "vfx" + std::to_string(k + 1); },
+            [](std::size_t k) { return "spawn" + std::to_string(k + 1); }, [this](std::size_t k) { warn(k); },
+            [this](std::size_t k) { arrive(k); },
+            [this](std::string_view name, const Function& step) { define(name, step); }) {
     define("QueueAssets", &TitanShard5b::QueueAssets);
     define("onDeployStart", &TitanShard5b::onDeployStart);
     define("createStartingTroops", &TitanShard5b::createStartingTroops);
     define("onLevelStart", &TitanShard5b::onLevelStart);
     define("onUnitDestroyed", &TitanShard5b::onUnitDestroyed);
-    for (std::size_t k = 0; k < chain().size(); ++k) {
-      const char* v = names_.emplace_back("vfx" + std::to_string(k + 1)).c_str();
-      const char* s = names_.emplace_back("spawn" + std::to_string(k + 1)).c_str();
-      vfx_.emplace_back([this, k] { warn(k); }, v);
-      spawn_.emplace_back([this, k] { arrive(k); }, s);
-      define(v, vfx_.back());
-      define(s, spawn_.back());
-    }
   }
 
  private:
@@ -81,7 +78,7 @@ class TitanShard5b final : public Level {
   void onLevelStart() {
     SetBattleTimeoutTime(300, 0);
     AddTimer(300, Lose);
-    AddTimer(12, vfx_.front());
+    AddTimer(12, chain_.warning(0));
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;
@@ -91,15 +88,14 @@ class TitanShard5b final : public Level {
   }
   void warn(std::size_t k) {
     for (const std::string& at : chain()[k].warnAt) PlayVFX("PA_SpawnReinforcement", at);
-    AddTimer(chain()[k].spawnDelay, spawn_[k]);
+    chain_.arriveAfter(k, chain()[k].spawnDelay);
   }
   void arrive(std::size_t k) {
     for (const auto& [group, level] : chain()[k].groups) SpawnUnits(group, this->*level);
-    if (k + 1 < chain().size()) AddTimer(chain()[k].nextDelay, vfx_[k + 1]);
+    chain_.nextAfter(k, chain()[k].nextDelay);
   }
 
-  std::deque<std::string> names_;  // stable: the functions keep pointers to their names
-  std::vector<Function> vfx_, spawn_;
+  idioms::SpawnChain chain_;
   int destroyed = 0;
   int Army = 14;
   int Army1 = 13;

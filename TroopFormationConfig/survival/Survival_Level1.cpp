@@ -7,6 +7,7 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
@@ -64,7 +65,12 @@ const std::array<LateWave, 9> kLateWaves = {{
 
 class Survival_Level1 final : public Level {
  public:
-  Survival_Level1() {
+  Survival_Level1()
+      : late_(
+            *this, kLateWaves.size(), [](std::size_t k) { return std::string(kLateWaves[k].caption); },
+            [](std::size_t k) { return "spawnWave" + std::to_string(k + 8) + "Units"; },
+            [this](std::size_t k) { lateCaption(k); }, [this](std::size_t k) { lateSpawn(k); },
+            [this](std::string_view name, const Function& step) { define(name, step); }) {
     for (int n = 1; n <= 15; ++n) {
       const std::string k = std::to_string(n);
       CreateRandomisedListOfThings("List_Units" + k, "list" + k + "a", "list" + k + "b");
@@ -100,14 +106,6 @@ class Survival_Level1 final : public Level {
     define("spawnWave7", &Survival_Level1::spawnWave7);
     define("vfxWave5", &Survival_Level1::vfxWave5);
     define("spawnWave7Units", &Survival_Level1::spawnWave7Units);
-    for (std::size_t k = 0; k < kLateWaves.size(); ++k) {
-      const int wave = static_cast<int>(k) + 8;
-      captions_[k] = Function([this, k] { lateCaption(k); }, kLateWaves[k].caption);
-      define(kLateWaves[k].caption, captions_[k]);
-      spawnNames_[k] = "spawnWave" + std::to_string(wave) + "Units";
-      spawns_[k] = Function([this, k] { lateSpawn(k); }, spawnNames_[k].c_str());
-      define(spawnNames_[k].c_str(), spawns_[k]);
-    }
   }
 
   void QueueAssets() { QueueVFX(kWarning); }
@@ -232,7 +230,7 @@ class Survival_Level1 final : public Level {
   void spawnWave7Units() {
     SpawnUnits(pick("List_Titan"), Titan);
     SpawnUnits("enemy3", Army);
-    AddTimer(35, captions_[0]);
+    AddTimer(35, late_.warning(0));
   }
 
  private:
@@ -263,7 +261,7 @@ class Survival_Level1 final : public Level {
   void lateCaption(std::size_t k) {
     caption(("Wave " + std::to_string(k + 8)).c_str());
     warn({"vfx11"});
-    AddTimer(1, spawns_[k]);
+    late_.arriveAfter(k, 1);
   }
   // Waves 8 and 9 bring groups new to the battle; from wave 10 on the groups come again.
   void lateSpawn(std::size_t k) {
@@ -275,7 +273,7 @@ class Survival_Level1 final : public Level {
       RespawnUnits(troops(w.troops), Army);
       RespawnUnits(pick("List_Titan"), Titan);
     }
-    if (w.nextAfter > 0) AddTimer(w.nextAfter, captions_[k + 1]);
+    if (w.nextAfter > 0) late_.nextAfter(k, w.nextAfter);
   }
 
   int Army = 20;
@@ -287,9 +285,7 @@ class Survival_Level1 final : public Level {
   int Titan3 = 30;
   int destroyed = 0;
   std::array<int, 3> drawn_{};
-  std::array<Function, 9> captions_;
-  std::array<Function, 9> spawns_;
-  std::array<std::string, 9> spawnNames_;
+  idioms::SpawnChain late_;  // waves 8 to 16
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/scripting/probe_level.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace bs;
 using namespace bs::testing;
@@ -37,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberForm{3.14159265358979, "3.1415926535898"}, NumberForm{123456.789, "123456.789"},
                       NumberForm{99999999999999, "99999999999999"}, NumberForm{100000000000000, "1e+14"},
                       NumberForm{1e15, "1e+15"}, NumberForm{123456789012345678.0, "1.2345678901235e+17"},
-                      NumberForm{2.5e-7, "2.5e-07"}, NumberForm{1e-5, "1e-05"},
-                      NumberForm{0.0001, "0.0001"}));
+                      NumberForm{2.5e-7, "2.5e-07"}, NumberForm{1e-5, "1e-05"}, NumberForm{0.0001, "0.0001"}),
+    [](const auto& info) { return bs::testing::testName(info.param.text); });
 
 TEST(Print, JoinsTheStringFormsWithSingleBlanksAndNothingElse) {
   ProbeBattle t(mapOf({group("g1", 1, "Militia")}));

@@ -226,3 +226,24 @@ TEST(Triggers, CountsAndListsComeFromTheHostsLiveState) {
           "GetUnitsInTrigger(\"keep\", 1) -> [unit#4]", "GetUnitsInTrigger(\"keep\", 1) -> [unit#4]"}));
   EXPECT_EQ(record(t, "keep").count, 3);
 }
+
+// The entry callback ends its own area's callbacks while it runs: a function written in place must
+// keep its body (here its captured text) alive until it returns.
+TEST(Triggers, ACallbackWrittenInPlaceMayDisableItsOwnAreaWhileItRuns) {
+  ProbeBattle t(field());
+  Probe& p = t.probe;
+  p.on("onDeployStart", [&p] {
+    const std::string said(40, 'x');  // longer than any inline string: it lives in the body's own storage
+    p.SetTriggerCallbacks("trap", Function([&p, said](UnitHandle u) {
+                            p.DisableTrigger("trap");
+                            p.print(said, u.id());
+                          }),
+                          Function());
+  });
+  t.battle.deploy();
+  const std::size_t mark = t.logMark();
+  t.battle.enter("trap", t.battle.attackers().front());
+  t.battle.enter("trap", t.battle.defenders().front());
+  EXPECT_THAT(t.log(mark), ElementsAre("trigger enter:trap by Soldier side:0", std::string(40, 'x') + " Soldier",
+                                       "trigger enter:trap by Militia side:1"));
+}

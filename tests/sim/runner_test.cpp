@@ -8,6 +8,7 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/level.hpp"
 #include "tests/sim/example_level.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
@@ -175,6 +176,13 @@ TEST_P(RunnerExit, CodeAndMessage) {
   }
 }
 
+// The command line as a name, each path by its last part: "run_ExampleOutpost_until_30".
+std::string exitRowName(const ::testing::TestParamInfo<ExitRow>& info) {
+  std::string words;
+  for (const std::string& a : info.param.args) words += " " + a.substr(a.find_last_of('/') + 1);
+  return info.param.args.empty() ? std::string("NoCommand") : bs::testing::testName(words);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, RunnerExit,
     ::testing::Values(
@@ -200,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "battlescript: no level of kind 'nope'; the kinds are: example test\n"},
         ExitRow{{"check", "ExampleOutpost", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
         ExitRow{{"check", "ExampleOutpost"}, 0, ""}, ExitRow{{"check", "Runaway"}, 1, ""},
-        ExitRow{{"check", "Crashing", "ExampleOutpost"}, 1, ""}));
+        ExitRow{{"check", "Crashing", "ExampleOutpost"}, 1, ""}),
+    exitRowName);
 
 TEST(Runner, HelpExitsCleanly) {
   const Result r = runner({"--help"});

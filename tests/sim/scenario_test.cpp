@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/sim/example_level.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"at 5 key", "bad.scn:3: key: missing key"},
         ErrorRow{"at 5 health side:1", "bad.scn:3: health: missing percent"},
         ErrorRow{"at 5 health side:1 150", "bad.scn:3: health: '150' is not a percent (0 to 100)"},
-        ErrorRow{"at 5 engaged", "bad.scn:3: engaged: missing selector"}));
+        ErrorRow{"at 5 engaged", "bad.scn:3: engaged: missing selector"}),
+    [](const auto& info) { return bs::testing::testName(info.param.text); });
 
 TEST(ScenarioErrors, ActionsWithoutArgumentsTakeNone) {
   for (const char* action :

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,35 @@ inline UnitHandle firstOf(const sim::Battle& b, const std::string& group) {
 inline UnitHandle attacker(const sim::Battle& b) {
   auto units = b.attackers();
   return units.empty() ? UnitHandle() : units.front();
+}
+
+// The run under automatic play, as played: no script error and no stop by the runaway guard; then the
+// outcome `kind` with `reason`, or (no kind) the end of the run without an outcome.
+inline void expectAutoPlayEnd(const sim::Battle& b, std::optional<sim::Outcome::Kind> kind,
+                              const std::string& reason) {
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_FALSE(b.runawayStopped());
+  if (kind) {
+    ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
+    EXPECT_EQ(b.outcome()->kind, *kind);
+    EXPECT_EQ(b.outcome()->reason, reason);
+  } else {
+    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
+  }
+}
+
+// Plays `level` under automatic play to `o.end`, then asks for its plinth preview: neither raises a
+// script error, and the runaway guard never stops the run.
+inline void expectPlaysCleanly(const std::string& level, sim::BattleOptions o) {
+  o.autoPlay = true;
+  sim::Battle b(level, o);
+  b.deploy();
+  b.run();
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_FALSE(b.runawayStopped());
+  sim::Trace preview;
+  sim::preview(level, o.host, &preview);
+  for (const sim::TraceEntry& e : preview.entries()) EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
 }
 
 }  // namespace bs::testing

@@ -2,10 +2,10 @@
 // enemy death, a closing framing and line come at a later count, and the battle becomes winnable
 // after the last. Its versions differ only in the rows below; the lesson form, campaign2_1_variant,
 // stands on the order lesson instead and has a file of its own.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -121,4 +121,4 @@ std::vector<LevelEntry> campaign2_1Levels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

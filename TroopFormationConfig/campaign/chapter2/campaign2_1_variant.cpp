@@ -2,11 +2,11 @@
 // SecureTheCityNew lines (select a unit, give it an order, and only then does Fight unlock), and the
 // battle that follows is kill-gated: a line at the second enemy death, a group at the third, and the
 // level's own victory at the fourth. No clock, no loss count.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -94,4 +94,4 @@ LevelEntry campaign2_1_variantLevel() {
   return level<Campaign2_1_variant>("campaign2_1_variant", "campaign");
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

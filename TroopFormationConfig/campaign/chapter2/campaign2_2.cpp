@@ -1,10 +1,10 @@
 // Chapter 2's stand-ground lesson: the player's titan is parked as an idle ally, a guide arrow points
 // at the Stand guard button, and every stand-ground order sends the enemy waves charging. Warning
 // lines come as defenders cross three areas in turn; three own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::kKobar;
@@ -152,4 +152,4 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
 
 std::vector<LevelEntry> campaign2_2Levels() { return {level<Campaign2_2>("campaign2_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

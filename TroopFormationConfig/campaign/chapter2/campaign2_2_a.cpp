@@ -1,10 +1,10 @@
 // The stand-ground battle of chapter 2 with the titan playing and no lesson: the first wave charges as
 // the battle starts; the second wave's groups charge at the first and second enemy deaths, first held
 // without awareness if a player unit has entered "standground". Four own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::kKobar;
@@ -92,4 +92,4 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
 
 std::vector<LevelEntry> campaign2_2_aLevels() { return {level<Campaign2_2a>("campaign2_2_a", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

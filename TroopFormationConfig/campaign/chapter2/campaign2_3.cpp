@@ -1,10 +1,10 @@
 // Chapter 2's held-front battle: the front row stands without awareness until a timer wakes it. In the
 // first version a back row arrives at the third enemy death and the parked titan is handed back to the
 // player a second later; in the `_a` version the titan plays from the start and the third death closes.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::kKobar;
@@ -118,4 +118,4 @@ std::vector<LevelEntry> campaign2_3Levels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,9 +1,9 @@
 // Region 2a's plain kill-count battle: two groups from the start, a third five seconds into the
 // battle, victory at the eighth enemy death under a 240-second clock.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 class Campaign2a_1 final : public Level {
@@ -39,4 +39,4 @@ class Campaign2a_1 final : public Level {
 
 std::vector<LevelEntry> campaign2a_1Levels() { return {level<Campaign2a_1>("campaign2a_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

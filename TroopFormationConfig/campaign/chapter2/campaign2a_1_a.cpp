@@ -1,10 +1,11 @@
 // A titan battle filed beside region 2a's first level, its lines literal English text: a fireball
 // pick-up answers the enemy titan, skeleton groups come again at every death of their forerunners, and
 // the titan's death wins at once.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -69,8 +70,7 @@ class Campaign2a_1a final : public Level {
     campaign::setHud(*this, kLock, true);
   }
   void ActiveSpell_Titan_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("ActiveSpell_Titan");
+    if (!idioms::firstAttackerIn(*this, "ActiveSpell_Titan", unit)) return;
     EnableAiSpells();
   }
   // Every death in a forerunner group brings its follower group once more, whatever its side.
@@ -96,4 +96,4 @@ std::vector<LevelEntry> campaign2a_1_aLevels() {
   return {level<Campaign2a_1a>("campaign2a_1_a", "campaign")};
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

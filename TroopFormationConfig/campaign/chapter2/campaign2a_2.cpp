@@ -1,10 +1,10 @@
 // Region 2a's spell lesson: fireball pick-ups lie on the field, the casting movie plays for pick-ups
 // collected in the first five seconds after the first one in battle, and the fourth enemy death
 // brings more pick-ups and a second group; the eighth wins.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -93,4 +93,4 @@ class Campaign2a_2 final : public Level {
 
 std::vector<LevelEntry> campaign2a_2Levels() { return {level<Campaign2a_2>("campaign2a_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

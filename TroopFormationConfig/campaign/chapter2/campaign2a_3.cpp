@@ -1,10 +1,10 @@
 // Region 2a's portal run: a view of the portal and of the enemy, freeze pick-ups, and the area "end",
 // armed from the deploy phase, which wins when the player's unit reaches it and loses when an enemy's
 // does; a 330-second clock loses too.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -101,4 +101,4 @@ class Campaign2a_3 final : public Level {
 
 std::vector<LevelEntry> campaign2a_3Levels() { return {level<Campaign2a_3>("campaign2a_3", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,10 +1,10 @@
 // Region 2a's titan reveal: the enemy titan is shown, then its troops appear group by group behind
 // reinforcement warnings, and eight fireball pick-ups answer them; the eleventh enemy death wins and
 // a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -96,4 +96,4 @@ class Campaign2a_4 final : public Level {
 
 std::vector<LevelEntry> campaign2a_4Levels() { return {level<Campaign2a_4>("campaign2a_4", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,9 +1,9 @@
 // Region 2b's position lesson: the player is shown a marked position; any unit that enters it clears
 // the mark. The fourth enemy death wins and a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -66,4 +66,4 @@ class Campaign2b_1 final : public Level {
 
 std::vector<LevelEntry> campaign2b_1Levels() { return {level<Campaign2b_1>("campaign2b_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,9 +1,9 @@
 // Region 2b's double-tap lesson: one corner line and the HUD free from the start; the fourth enemy
 // death wins and a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -50,4 +50,4 @@ class Campaign2b_2 final : public Level {
 
 std::vector<LevelEntry> campaign2b_2Levels() { return {level<Campaign2b_2>("campaign2b_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,10 +1,10 @@
 // Region 2b's compass-point waves: two skeleton groups are shown arriving in the deploy phase, then
 // three timed waves arrive behind warnings at the compass points; the tenth enemy death wins and a
 // 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -125,4 +125,4 @@ class Campaign2b_3 final : public Level {
 
 std::vector<LevelEntry> campaign2b_3Levels() { return {level<Campaign2b_3>("campaign2b_3", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

@@ -1,10 +1,11 @@
 // Region 2b's rear trigger: the enemy casts no spell until the player's troops reach its rear area,
 // which also sends three of its groups to their rear positions; the fourth enemy death restores the
 // host's victory rule. A 240-second clock is shown; its outcome is the host's.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
@@ -37,8 +38,7 @@ class Campaign2b_4 final : public Level {
     DisableAiSpells();
   }
   void rearTrigger_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("rearTrigger");
+    if (!idioms::firstAttackerIn(*this, "rearTrigger", unit)) return;
     EnableAiSpells();
     GiveNamedUnitMoveOrder("militiaTop", "militiaTop_rear");
     GiveNamedUnitMoveOrder("pikeTop", "pikeTop_rear");
@@ -57,4 +57,4 @@ class Campaign2b_4 final : public Level {
 
 std::vector<LevelEntry> campaign2b_4Levels() { return {level<Campaign2b_4>("campaign2b_4", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch2

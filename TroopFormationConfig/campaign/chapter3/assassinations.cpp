@@ -1,10 +1,11 @@
 // Chapter 3's assassinations on the assassination template. Each battle's own intro and first steps
 // are a small subclass; its tuned version is another row of the same class.
 #include "TroopFormationConfig/campaign/assassination.hpp"
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::AssassinationRow;
@@ -54,8 +55,7 @@ class Campaign3c_1 final : public AssassinationTemplate {
     Standstill();
   }
   void onTriggerEnter_fireballTrigger(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("fireballTrigger");
+    if (!idioms::firstAttackerIn(*this, "fireballTrigger", unit)) return;
     AddTimer(1.0, &Campaign3c_1::fireball, "fireball1");
     AddTimer(1.75, &Campaign3c_1::fireball, "fireball2");
     AddTimer(3.5, &Campaign3c_1::moveSpearmen);
@@ -287,4 +287,4 @@ std::vector<LevelEntry> assassinationLevels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

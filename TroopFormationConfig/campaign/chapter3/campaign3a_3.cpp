@@ -1,9 +1,9 @@
 // Chapter 3 filler with two warned traps, "left" and "right", and two groups that come after the
 // first death in each starting group; the warning plays at every such death, the group comes once.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3a_3 final : public Level {
@@ -68,4 +68,4 @@ class Campaign3a_3 final : public Level {
 
 std::vector<LevelEntry> campaign3a_3Levels() { return {level<Campaign3a_3>("campaign3a_3", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -1,10 +1,11 @@
 // The escort hold of chapter 3: an enemy column is held for five seconds and then marches on the
 // goal; it loses the battle if it gets there first. The player reaching the goal first, or killing two
 // of the column, makes the battle winnable.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "scripting/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::kGuard;
@@ -58,14 +59,12 @@ class Campaign3b_2 final : public Level {
     }
   }
   void trigger1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger1");
+    if (!idioms::firstAttackerIn(*this, "trigger1", unit)) return;
     SpawnUnits("spawn1", Army1);
     say(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH");
   }
   void trigger2_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger2");
+    if (!idioms::firstAttackerIn(*this, "trigger2", unit)) return;
     SpawnUnits("spawn2", Army2);
     say(kSoldier, "TXT_CAMPAIGN11_1_AMBUSH2");
   }
@@ -101,4 +100,4 @@ class Campaign3b_2 final : public Level {
 
 std::vector<LevelEntry> campaign3b_2Levels() { return {level<Campaign3b_2>("campaign3b_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -1,9 +1,9 @@
 // Chapter 3 filler with one warned trap, "spawn", that brings two groups a second after the warning.
 // The preview shows "start" at the level table's 2 while the battle spawns it at 1.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3c_2 final : public Level {
@@ -48,4 +48,4 @@ class Campaign3c_2 final : public Level {
 
 std::vector<LevelEntry> campaign3c_2Levels() { return {level<Campaign3c_2>("campaign3c_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

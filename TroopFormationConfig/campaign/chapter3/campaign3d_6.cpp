@@ -1,9 +1,9 @@
 // Region 3d's run: an allied volley, one wave, and victory three seconds after the ninth kill, with
 // the HUD locked again for those seconds.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -24,9 +24,7 @@ class Campaign3d_6 final : public Level {
  private:
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void onDeployStart() {
-    SpawnUnits("Enemy", Army);
-    SetWinnable(false);
-    createStartingTroops(false);
+    campaign::enemyOpening(*this, Army, &Campaign3d_6::createStartingTroops);
     AddTimer(4.5, &Campaign3d_6::story);
     campaign::setHud(*this, kHud, false);
   }
@@ -73,4 +71,4 @@ class Campaign3d_6 final : public Level {
 
 std::vector<LevelEntry> campaign3d_6Levels() { return {level<Campaign3d_6>("campaign3d_6", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

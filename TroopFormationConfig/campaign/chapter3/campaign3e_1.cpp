@@ -1,9 +1,9 @@
 // Chapter 3 filler won by its own call at the fifth enemy death; the first death brings one group.
 // "start" fights at the load level 3 because the level table runs after it has spawned.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3e_1 final : public Level {
@@ -46,4 +46,4 @@ class Campaign3e_1 final : public Level {
 
 std::vector<LevelEntry> campaign3e_1Levels() { return {level<Campaign3e_1>("campaign3e_1", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

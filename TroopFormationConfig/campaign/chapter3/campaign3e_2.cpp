@@ -1,9 +1,9 @@
 // Chapter 3 filler whose second and fourth enemy deaths each bring one group, two seconds after the
 // warning. The host's own rules end the battle.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 class Campaign3e_2 final : public Level {
@@ -47,4 +47,4 @@ class Campaign3e_2 final : public Level {
 
 std::vector<LevelEntry> campaign3e_2Levels() { return {level<Campaign3e_2>("campaign3e_2", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -1,10 +1,10 @@
 // Region 3e's gates: allied volleys blast the gates open at kill counts, a portal wave waits behind
 // each gate area, and after the eleventh kill a last stand in a marked circle makes the battle
 // winnable five seconds after the player's first unit reaches it.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -37,10 +37,7 @@ class Campaign3e_4 final : public Level {
     QueueVFX("ElderStone_EnergyPropStones");
   }
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &Campaign3e_4::story);
-    campaign::setHud(*this, kHud, false);
+    campaign::heldBackOpening(*this, &Campaign3e_4::createStartingTroops, &Campaign3e_4::story, kHud);
   }
   void createStartingTroops(bool forPlinthInspector) {
     SpawnUnits("start", Army2);
@@ -148,4 +145,4 @@ class Campaign3e_4 final : public Level {
 
 std::vector<LevelEntry> campaign3e_4Levels() { return {level<Campaign3e_4>("campaign3e_4", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

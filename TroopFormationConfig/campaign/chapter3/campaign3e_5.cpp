@@ -1,9 +1,9 @@
 // Region 3e's run to the "win" area: three volley areas on the way each bring a wave that is then sent
 // running to a set point; the first of the player's units to reach "win" wins.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -91,4 +91,4 @@ class Campaign3e_5 final : public Level {
 
 std::vector<LevelEntry> campaign3e_5Levels() { return {level<Campaign3e_5>("campaign3e_5", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -1,9 +1,9 @@
 // Region 3e's last run: timed waves and a titan, then the "win" area opens at the twelfth kill, all
 // within a three-minute clock that loses the battle when it runs out.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -109,4 +109,4 @@ class Campaign3e_6 final : public Level {
 
 std::vector<LevelEntry> campaign3e_6Levels() { return {level<Campaign3e_6>("campaign3e_6", "campaign")}; }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

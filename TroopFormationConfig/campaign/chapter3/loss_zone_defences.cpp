@@ -3,10 +3,10 @@
 // the other defences are rows of what they change.
 #include <optional>
 
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
@@ -229,4 +229,4 @@ std::vector<LevelEntry> lossZoneDefenceLevels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -1,9 +1,9 @@
 // Chapter 3's fillers on the trap-filler template: its members, and the levels that keep only its
 // elder stones or only its groups.
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/trap_filler.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 
 using campaign::Tier;
 using campaign::TrapFiller;
@@ -58,4 +58,4 @@ std::vector<LevelEntry> trapFillerLevels() {
   };
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -2,10 +2,10 @@
 // thresholds with allied volleys, every kill moving a "WAVES" bar by the level's own table, and the
 // host's victory restored a few seconds after the closing line. The shape is one class; each
 // defence's waves are its own.
-#include "TroopFormationConfig/campaign/chapter2/chapter2_skeleton.hpp"
-#include "TroopFormationConfig/campaign/chapter2_3.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 
-namespace bs::levels::chapter2_3 {
+namespace bs::levels::ch3 {
 namespace {
 
 using campaign::alliedVolley;
@@ -35,10 +35,7 @@ class WaveBarDefence : public Level {
 
  protected:
   void onDeployStart() {
-    SetWinnable(false);
-    createStartingTroops(false);
-    AddTimer(0.2, &WaveBarDefence::story);
-    campaign::setHud(*this, kHud, false);
+    campaign::heldBackOpening(*this, &WaveBarDefence::createStartingTroops, &WaveBarDefence::story, kHud);
   }
   virtual void createStartingTroops(bool) = 0;
   void story() {
@@ -250,4 +247,4 @@ std::vector<LevelEntry> waveBarDefenceLevels() {
   return {level<Campaign3d_2>("campaign3d_2", "campaign"), level<Campaign3d_4>("campaign3d_4", "campaign")};
 }
 
-}  // namespace bs::levels::chapter2_3
+}  // namespace bs::levels::ch3

@@ -3,6 +3,7 @@
 // a target circle that nothing tests.
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -21,9 +22,7 @@ class Campaign4e_5 final : public Level {
  private:
   void QueueAssets() { QueueVFX(kWarning); }
   void onDeployStart() {
-    SpawnUnits("Enemy", Army);
-    SetWinnable(false);
-    createStartingTroops(false);
+    campaign::enemyOpening(*this, Army, &Campaign4e_5::createStartingTroops);
     setIntroHud(*this, false);
   }
   void createStartingTroops(Value forPlinthInspector) {

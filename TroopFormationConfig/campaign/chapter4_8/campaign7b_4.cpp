@@ -2,6 +2,7 @@
 // end it.
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -21,8 +22,7 @@ class Campaign7b_4 final : public Level {
     SpawnUnits("Enemy", Army);
   }
   void Shape_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("Shape");
+    if (!idioms::firstAttackerIn(*this, "Shape", unit)) return;
     SpawnUnits("Spawn1", Army);
   }
   void createStartingTroops(Value forPlinthInspector) {

@@ -2,6 +2,7 @@
 
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -45,8 +46,7 @@ void PatrolRun::onLevelStart() {
 }
 
 void PatrolRun::patrol(const char* area, const PatrolArea& what, UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger(area);
+  if (!idioms::firstAttackerIn(*this, area, unit)) return;
   if (!what.line.empty()) ShowDialog(kPortrait, what.line);
   for (const GroupSpawn& s : what.groups) request(s);
 }
@@ -56,8 +56,7 @@ void PatrolRun::patrol3_onTriggerEnter(UnitHandle unit) { patrol("patrol3", row_
 void PatrolRun::patrol4_onTriggerEnter(UnitHandle unit) { patrol("patrol4", row_.patrol4, unit); }
 
 void PatrolRun::exit_onTriggerEnter(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("exit");
+  if (!idioms::firstAttackerIn(*this, "exit", unit)) return;
   for (const GroupSpawn& s : row_.exitGroups) request(s);
   if (!row_.exitWarnings.empty()) {
     for (const std::string& at : row_.exitWarnings) PlayVFX(kWarning, at);

@@ -2,6 +2,7 @@
 
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -197,8 +198,7 @@ class NewShapeStagedBattle : public StagedBattle {
     SetTriggerCallbacks("NEW_SHAPE", &NewShapeStagedBattle::onTriggerEnter_trigger_NEW_SHAPE, nil);
   }
   virtual void onTriggerEnter_trigger_NEW_SHAPE(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("NEW_SHAPE");
+    if (!idioms::firstAttackerIn(*this, "NEW_SHAPE", unit)) return;
     switchParties(parties_[0]);
   }
 };

@@ -1,5 +1,5 @@
-// The registration tables of the chapter 4 to 8 template levels, one per template (with the one-off
-// levels that stand beside it); the chapter's registry joins them.
+// The registration tables of chapters 4 to 8, one per template (with the one-off levels that stand
+// beside it) and one per file of rows of a campaign-wide template; the chapters' registry joins them.
 #pragma once
 
 #include <vector>
@@ -15,5 +15,9 @@ std::vector<LevelEntry> captureLevels();
 std::vector<LevelEntry> killCountWinLevels();
 std::vector<LevelEntry> oneOffFillerLevels();
 std::vector<LevelEntry> wavesBarLevels();
+// Rows of the campaign's trap-filler and assassination templates.
+std::vector<LevelEntry> trapFillerLevels();
+std::vector<LevelEntry> leaderAssassinationLevels();
+std::vector<LevelEntry> campaign4f_3Levels();
 
 }  // namespace bs::levels::ch48

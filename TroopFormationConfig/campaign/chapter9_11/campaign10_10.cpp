@@ -98,7 +98,7 @@ class Campaign10_10 final : public Level {
 
   int Army = 24;
   int Army2 = 24;
-  int Army1 = 24;  // read by nothing
+  [[maybe_unused]] int Army1 = 24;  // set as the level sets it; read by nothing
 };
 
 }  // namespace

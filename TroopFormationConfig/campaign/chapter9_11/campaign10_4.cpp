@@ -2,6 +2,7 @@
 // "victory_zone", which brings "spawn5" first; "ambush2" springs two groups and a line.
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -38,8 +39,7 @@ class Campaign10_4 final : public Level {
   }
 
   void victory_zone_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("victory_zone");
+    if (!idioms::firstAttackerIn(*this, "victory_zone", unit)) return;
     SpawnUnits("spawn5", Army2);
     SetWinnable(true);
   }

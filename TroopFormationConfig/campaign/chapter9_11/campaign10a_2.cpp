@@ -2,6 +2,7 @@
 // an attacker reaches "spellenable"; the leader's death, of whatever side, wins half a second later.
 #include "TroopFormationConfig/campaign/chapter9_11/leader_marking.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -58,8 +59,7 @@ class Campaign10a_2 final : public Level {
   }
 
   void spellenable_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("spellenable");
+    if (!idioms::firstAttackerIn(*this, "spellenable", unit)) return;
     EnableAiSpells();
   }
 

@@ -4,6 +4,7 @@
 #include "TroopFormationConfig/campaign/chapter9_11/frozen_camp.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/leader_marking.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -83,8 +84,7 @@ class Campaign10b_2 final : public Level {
   }
 
   void swamp_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("swamp");
+    if (!idioms::firstAttackerIn(*this, "swamp", unit)) return;
     DisableTrigger("reinforcements");
     AddTimer(0, &Campaign10b_2::awarenesscamp);
   }

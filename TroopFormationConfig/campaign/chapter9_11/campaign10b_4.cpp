@@ -2,6 +2,7 @@
 // victory rule comes back (after hiding a line the level never shows).
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -26,8 +27,7 @@ class Campaign10b_4 final : public Level {
   }
 
   void trap_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trap");
+    if (!idioms::firstAttackerIn(*this, "trap", unit)) return;
     SpawnUnits("start1", Army);
   }
 

@@ -2,6 +2,7 @@
 // 10th defender death wins 3 s later.
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -36,8 +37,7 @@ class Campaign10c_3 final : public Level {
   void onLevelStart() { SetTriggerCallbacks("trigger", &Campaign10c_3::trigger_onTriggerEnter, nil); }
 
   void trigger_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("trigger");
+    if (!idioms::firstAttackerIn(*this, "trigger", unit)) return;
     AddTimer(5.5, &Campaign10c_3::dialog);
     AddTimer(7, &Campaign10c_3::ambushFX);
     AddTimer(10.5, &Campaign10c_3::ambush2FX);

@@ -26,9 +26,7 @@ class Campaign11_2 final : public ZoneMajority {
   void QueueAssets() { QueueVFX(kWarning); }
 
   void onDeployStart() {
-    SpawnUnits("Enemy", Army);
-    SetWinnable(false);
-    createStartingTroops(false);
+    campaign::enemyOpening(*this, Army, &Campaign11_2::createStartingTroops);
     ShowDialog(kSoldier, "TXT_CAMPAIGN_11_2_INTRO");
   }
 

@@ -3,6 +3,7 @@
 // host's victory rule 1 s later.
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -41,21 +42,18 @@ class Campaign9b_1 final : public Level {
   }
 
   void ambush1_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("ambush1");
+    if (!idioms::firstAttackerIn(*this, "ambush1", unit)) return;
     SpawnUnits("spawn1", Army);
   }
 
   void ambush2_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("ambush2");
+    if (!idioms::firstAttackerIn(*this, "ambush2", unit)) return;
     SpawnUnits("spawn2", Army);
     ClearTargetCircles();
   }
 
   void objective_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("objective");
+    if (!idioms::firstAttackerIn(*this, "objective", unit)) return;
     for (const char* at : {"impact1", "impact2", "impact3"}) PlayVFX(kWarning, at);
     PlayVFX("Elderstone_EnergypropStones", "portal");
     AddTimer(1, &Campaign9b_1::spawnme);

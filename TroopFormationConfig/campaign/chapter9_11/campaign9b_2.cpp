@@ -4,6 +4,7 @@
 
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -41,20 +42,17 @@ class Campaign9b_2 final : public Level {
   }
 
   void warning_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("warning");
+    if (!idioms::firstAttackerIn(*this, "warning", unit)) return;
     ShowDialog(kPortrait, "TXT_POPDES_CAMPAIGN9B2_WARN");
   }
 
   void ragnar_spawn_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("ragnar_spawn");
+    if (!idioms::firstAttackerIn(*this, "ragnar_spawn", unit)) return;
     SpawnUnits("spawnrag", Army);
   }
 
   void exit_onTriggerEnter(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("exit");
+    if (!idioms::firstAttackerIn(*this, "exit", unit)) return;
     AddTimer(5, &Campaign9b_2::win_mission);
   }
 

@@ -3,6 +3,7 @@
 // enemy deaths, and the tenth restores the victory rule.
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -42,8 +43,7 @@ class Campaign9b_4 final : public Level {
 
   // The meeting line is requested once for every unit that joins.
   void onTriggerEnter_trigger_friend_trigger(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("friend_trigger");
+    if (!idioms::firstAttackerIn(*this, "friend_trigger", unit)) return;
     side_switch = true;
     for (UnitHandle u : GetUnits("*def_1*")) {
       SwitchSideToPlayer(u);

@@ -6,6 +6,7 @@
 
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -69,8 +70,7 @@ class Campaign9b_5 final : public Level {
   }
 
   void onTriggerEnter_trigger_break_siege(UnitHandle unit) {
-    if (!unit.attacker()) return;
-    DisableTrigger("break_siege");
+    if (!idioms::firstAttackerIn(*this, "break_siege", unit)) return;
     under_attack = false;
     CancelAllTimers();
     SetBattleTimeoutTime(360, 0);

@@ -177,7 +177,7 @@ class KillCountWaves final : public Level {
   int destroyed = 0;
 };
 
-constexpr Tier A = Tier::Army, A1 = Tier::Army1, A2 = Tier::Army2, A3 = Tier::Army3, T = Tier::Titan;
+constexpr Tier A1 = Tier::Army1, A2 = Tier::Army2, A3 = Tier::Army3, T = Tier::Titan;
 
 WaveStep warnedWave(int wave, std::vector<const char*> at) {
   return {WaveStep::WarnedWave, {""}, wave, std::move(at)};

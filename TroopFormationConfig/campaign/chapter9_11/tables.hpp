@@ -9,5 +9,6 @@ namespace bs::levels::ch911 {
 
 std::vector<LevelEntry> killCountWinLevels();
 std::vector<LevelEntry> killCountWaveLevels();
+std::vector<LevelEntry> volleyWaveLevels();
 
 }  // namespace bs::levels::ch911

@@ -95,7 +95,9 @@ TEST(BlackKing3_1, TheSecondTrapBringsOneGroupAndWakesTheHeroFiveSecondsLater) {
 
 // ---------------------------------------------------------------- 3_2
 
-TEST(BlackKing3_2, TheHoldRunsSixtySecondsThenStrikesTheGroupsDownAndWins) {
+// The hold's 60 s battle clock ends with the strike-down; the level's own Win is due 8 s later. The
+// simulated host counts a clock's end as a defeat, so there the battle is lost at 60 s.
+TEST(BlackKing3_2, TheHoldRunsSixtySecondsThenStrikesTheGroupsDownAsTheClockEnds) {
   const auto battle = fought("blackking_campaign3_2", castle(12), 7.7);
   sim::Battle& b = *battle;
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", "SetVictoryBarEnabled(false)"}));
@@ -120,6 +122,8 @@ TEST(BlackKing3_2, TheHoldRunsSixtySecondsThenStrikesTheGroupsDownAndWins) {
                   at(t0 + 40, "SetVictoryBarFill(0.6)"), at(t0 + 50, "SetVictoryBarFill(0.8)"),
                   at(t0 + 60, line("TXT_BLACKKING_CAMPAIGN3_2_5")), at(t0 + 60, "SetVictoryBarFill(0.9)")}));
   EXPECT_TRUE(b.units("spawn*").empty());
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->reason, "battle clock");
 }
 
 TEST(BlackKing3_2, TheFifthEnemyDeathShowsTheArrowedCircle) {

@@ -173,6 +173,34 @@ TEST(FallenKing, TheRetreatChainAndThePoisonWallFollowTheUnitsOfTheRightSide) {
                                                   R"(CastSpell("PoisonCloud", 5, "poison2", 1))"}));
 }
 
+// Taking both circles disables the kill area for good, whether a defender reached "retreat" before
+// that (the area was armed) or only afterwards (its callback must not arm it again).
+TEST(FallenKing, TheKillAreaStaysOffOnceBothCirclesAreTaken) {
+  for (bool retreatFirst : {true, false}) {
+    SCOPED_TRACE(retreatFirst ? "retreat before the circles" : "retreat after the circles");
+    const auto battle = kingFought();
+    sim::Battle& b = *battle;
+    if (retreatFirst) {
+      b.enter("retreat", b.units("army").front());
+      const UnitHandle early = b.attackers().front();
+      b.enter("death", early);
+      EXPECT_FALSE(early.alive());
+    }
+    killArmy(b, 9);
+    b.advance(1);  // the first form's removal is the 10th death
+    killArmy(b, 3);
+    b.enter("left", b.attackers().front());
+    b.enter("right", b.attackers().back());
+    b.advance(1);
+    ASSERT_EQ(opsStarting(b, "ClearTargetCircles()").size(), 1u);
+    if (!retreatFirst) b.enter("retreat", b.units("army").front());
+    b.advance(2);
+    const UnitHandle soldier = b.attackers().front();
+    b.enter("death", soldier);
+    EXPECT_TRUE(soldier.alive());
+  }
+}
+
 TEST(FallenKing, ClearingTheFieldDoesNotWinAndTheClockLosesAtSixMinutes) {
   const auto battle = kingFought();
   sim::Battle& b = *battle;

@@ -445,6 +445,23 @@ TEST(BlackKing2_5, AGuardKilledWhileStillParkedCountsToo) {
   EXPECT_EQ(b.units("attacker").front().side(), 3);
 }
 
+// Captives already standing in "trigger1" when the battle starts are replayed as it is armed: the
+// groups are parked first, so that replay cannot spend the rescue on units not yet parked.
+TEST(BlackKing2_5, CaptivesStandingInTheAreaFromDeployOnAreStillFreed) {
+  sim::BattleOptions o = rescueMap();
+  o.host.groups[0].area = "trigger1";
+  sim::Battle b("blackking_campaign2_5", o);
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  const std::size_t mark = b.mark();
+  b.enter("trigger1", b.units("PlayerArmy").front());
+  for (UnitHandle u : b.units("attacker")) EXPECT_EQ(u.side(), 0);
+  for (UnitHandle u : b.units("defender")) EXPECT_EQ(u.side(), 1);
+  EXPECT_EQ(opsStarting(b, R"(ShowDialogEternal("talkingheads/full/soldier")", 0).size(), 1u);
+  b.advance(61);
+  EXPECT_EQ(opsStarting(b, "KillUnit", mark).size(), 0u);
+}
+
 TEST(BlackKing2_7, TwoWarnedWavesAndTheVictoryWithTheSecond) {
   sim::Battle b("blackking_campaign2_7", castle(12, 10));
   b.deploy();

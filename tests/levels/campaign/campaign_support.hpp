@@ -1,5 +1,6 @@
 // What the campaign levels' tests read from a battle: every host operation without its result, with or
-// without the script time it was called at.
+// without the script time it was called at; the operations that act (queries, the log and the timer
+// requests left out), and expected lines written with "@" for one unit.
 #pragma once
 
 #include <cstdio>
@@ -48,6 +49,28 @@ inline Lines previewGroups(const char* level, const sim::SimSettings& settings =
   Lines out;
   for (const sim::SpawnRequest& r : sim::preview(level, settings)) out.push_back(r.spawnId);
   return out;
+}
+
+using testing::ref;
+using testing::timesOf;
+
+// The operations from `mark` on that change the battle (no Get... query, no Script... call).
+inline Lines actions(const sim::Battle& b, std::size_t mark = 0) {
+  return testing::levelOps(b, mark, {"Get", "Script"});
+}
+
+// The lines with every "@" replaced by the unit's trace form.
+inline Lines with(const Lines& lines, UnitHandle u) {
+  Lines out;
+  for (std::string l : lines) {
+    for (auto at = l.find('@'); at != std::string::npos; at = l.find('@')) l.replace(at, 1, ref(u));
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+inline sim::GroupDecl group(const char* name, int side, const char* type, int count, bool titan = false) {
+  return {.name = name, .side = side, .units = {{type, count}}, .titan = titan, .area = ""};
 }
 
 }  // namespace bs::campaign_test

@@ -36,15 +36,16 @@ TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
   for (int i = 0; i < 7; ++i) killOne(b);  // the 11th, half a second later, releases wave 3
   b.advance(2.5);
   // Wave 3's warning comes before wave 2's groups.
-  EXPECT_EQ(waveLines(b, mark, t0),
-            cat({after(0.5, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"), warning("vfxBottomLeft2"),
-                                warning("vfxBottomRight1"), warning("vfxBottomRight2")}),
-                    after(1.0, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxTopLeft1"), warning("vfxTopLeft2"),
-                                warning("vfxTopRight1"), warning("vfxTopRight2")}),
-                    after(1.5, respawnAll(18, {"ArcherTop1", "ArcherTop2", "ArcherTop3", "MilitiaRight1",
-                                               "MilitiaRight2", "MilitiaLeft1", "MilitiaLeft2"})),
-                    after(2.0, respawnAll(18, {"MilitiaRaidTop", "Group1", "SkeletonTopLeft1",
-                                               "SkeletonTopRight3"}))}));
+  EXPECT_EQ(
+      waveLines(b, mark, t0),
+      cat({after(0.5, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"),
+                       warning("vfxBottomLeft2"), warning("vfxBottomRight1"), warning("vfxBottomRight2")}),
+           after(1.0, {warning("vfxTop1"), warning("vfxTop2"), warning("vfxTopLeft1"), warning("vfxTopLeft2"),
+                       warning("vfxTopRight1"), warning("vfxTopRight2")}),
+           after(1.5, respawnAll(18, {"ArcherTop1", "ArcherTop2", "ArcherTop3", "MilitiaRight1",
+                                      "MilitiaRight2", "MilitiaLeft1", "MilitiaLeft2"})),
+           after(2.0,
+                 respawnAll(18, {"MilitiaRaidTop", "Group1", "SkeletonTopLeft1", "SkeletonTopRight3"}))}));
 }
 
 TEST(EpicRaidBattle, OnlyDefenderDeathsCount) {
@@ -120,8 +121,8 @@ TEST(EpicRaidBattle, AWaveDueWithTheWinTimerComesAfterTheVictory) {
       {"EpicRaidEvent_LVL1a",
        4,
        1.5,
-       {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"), warning("vfxBottomLeft2"), warning("vfxBottomRight1"),
-        warning("vfxBottomRight2")},
+       {warning("vfxTop1"), warning("vfxTop2"), warning("vfxBottomLeft1"), warning("vfxBottomLeft2"),
+        warning("vfxBottomRight1"), warning("vfxBottomRight2")},
        respawn("ArcherTop1", 18)},
       {"EpicRaidEvent_LVL10b", 10, 0.5, {}, respawn("SkeletonRaid2", 25)},
       {"EpicRaidEvent_LVL7aV3", 9, 1.0, {}, warning("1")},  // its wave function warns, then draws

@@ -151,8 +151,8 @@ TEST_P(EpicRaidWaves, EachThresholdDeathReleasesItsWaveOnceAndTheWinnableCountRe
     if (wave < c.thresholds.size() && death == c.thresholds[wave]) {
       const int spoils = c.spoils.empty() ? 0 : c.spoils[wave];
       expected = cat({repeat(c.effects[wave], at(c.warnDelay, "PlayVFX")),
-                         repeat(spoils, at(c.spawnDelay, "GiveDefenderSpoil")),
-                         repeat(c.spawns[wave], at(c.spawnDelay, "SpawnUnitsInternal"))});
+                      repeat(spoils, at(c.spawnDelay, "GiveDefenderSpoil")),
+                      repeat(c.spawns[wave], at(c.spawnDelay, "SpawnUnitsInternal"))});
       ++wave;
     }
     if (death == c.winnable) expected.push_back("+0.0 SetWinnable");
@@ -189,7 +189,7 @@ TEST_P(EpicRaidClockSteps, StepsArriveOnTheClockAndOnlyTheWinnableCountCounts) {
   for (int step = 0; step < 7; ++step) {
     if (warnAt[step] == 32) expected.push_back("+31.5 SetWinnable");  // the 32nd death, just before step 5
     expected = cat({expected, repeat(c.effects[step], at(warnAt[step], "PlayVFX")),
-                       repeat(spawns[step], at(warnAt[step] + 1, "SpawnUnitsInternal"))});
+                    repeat(spawns[step], at(warnAt[step] + 1, "SpawnUnitsInternal"))});
   }
   EXPECT_EQ(shapes(waveLines(b, mark, t0)), expected);
 }

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
 namespace bs::testing::fortwaves {
 namespace {
 
-using story::group;
-using story::onMap;
-using story::ops;
+using one_off::group;
+using one_off::onMap;
+using one_off::ops;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -164,7 +164,7 @@ TEST_P(FortWaveMember, BringsItsWavesAtItsCountsWithItsLinesAndPreview) {
   S got;
   for (int k = 1; k <= 17; ++k) {
     mark = b.mark();
-    story::killOne(b, "[START]fort");
+    one_off::killOne(b, "[START]fort");
     for (const std::string& op : ops(b, mark)) got.push_back(at(k, op));
   }
   EXPECT_THAT(got, ElementsAreArray(c.byDeath));
@@ -215,7 +215,7 @@ TEST_P(FortProtect, ADefenderReachingTheCentreLosesTheBattleThreeSecondsLater) {
   b.deploy();
   ASSERT_TRUE(b.fight());
   b.advance(2);                       // past the first line
-  story::killN(b, "[START]fort", 4);  // winnable by now where the member has the rule
+  one_off::killN(b, "[START]fort", 4);  // winnable by now where the member has the rule
   std::size_t mark = b.mark();
   b.enter("protect", attacker(b));
   EXPECT_THAT(ops(b, mark), IsEmpty());
@@ -233,7 +233,7 @@ TEST_P(FortProtect, ADefenderReachingTheCentreLosesTheBattleThreeSecondsLater) {
     return;
   }
   const std::string fail = line("TXT_FORTWAVES1_FAIL");
-  EXPECT_THAT(story::timedOps(b, mark, t0), ElementsAreArray(S{"0 " + fail, "1 " + fail, "3 Lose()"}));
+  EXPECT_THAT(one_off::timedOps(b, mark, t0), ElementsAreArray(S{"0 " + fail, "1 " + fail, "3 Lose()"}));
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
 }
@@ -251,7 +251,7 @@ TEST(FortWaves, TheHostsVictoryReturnsOnlyAtTheWinnableCount) {
   sim::Battle b("B_GrindS_Berserker_med", onMap({group("[START]fort", 10)}));
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "[START]fort", 10);
+  one_off::killN(b, "[START]fort", 10);
   EXPECT_FALSE(b.outcome().has_value());  // ten deaths, the waves still on the field: not yet winnable
   while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
   ASSERT_TRUE(b.outcome().has_value());
@@ -266,7 +266,7 @@ TEST(FortWaves, KillingEveryEnemyBeforeTheWinnableCountDoesNotWin) {
   sim::Battle b("FortWaves1", o);
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "[START]fort", 2);
+  one_off::killN(b, "[START]fort", 2);
   b.advance(60);
   EXPECT_TRUE(b.defenders().empty());
   EXPECT_FALSE(b.outcome().has_value());
@@ -279,12 +279,12 @@ TEST(FortWaves, TheTitanFollowsTheLastWaveOfWaves2ByASecond) {
   sim::Battle b("waves2", fort());
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "[START]fort", 6);
+  one_off::killN(b, "[START]fort", 6);
   const std::size_t mark = b.mark();
   const double t0 = b.now();
-  story::killOne(b, "[START]fort");
+  one_off::killOne(b, "[START]fort");
   b.advance(2);
-  EXPECT_THAT(story::timedOps(b, mark, t0),
+  EXPECT_THAT(one_off::timedOps(b, mark, t0),
               ElementsAreArray(S{"0 PlayVFX(\"PA_SpawnReinforcement\", \"fx1\")", "0 " + spawn("rand4", 5),
                                  "1 " + spawn("titan", 11)}));
 }
@@ -294,10 +294,10 @@ TEST(FortWaves, Hordes_BringsTheTitanOnlyWithTheLastWave) {
   b.deploy();
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
-  story::killN(b, "[START]fort", 10);
+  one_off::killN(b, "[START]fort", 10);
   EXPECT_EQ(count(ops(b, mark), spawn("titan", 25)), 0);
   mark = b.mark();
-  story::killOne(b, "[START]fort");
+  one_off::killOne(b, "[START]fort");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{spawn("rand4", 18), spawn("titan", 25)}));
 }
 
@@ -321,7 +321,7 @@ TEST(B_GrindS_Champion, OnlyPlacesTheCameraWhenTheBattleBegins) {
   EXPECT_THAT(ops(b), IsEmpty());
   const std::size_t mark = b.mark();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "[START]fort", 5);
+  one_off::killN(b, "[START]fort", 5);
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetPanningCamera(-146.1, -138.9, 58, 0.87, -0.26)"}));
   EXPECT_THAT(plinth::previewOf("B_GrindS_Champion", fort().host), IsEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs::testing::plinth {
 namespace {
@@ -18,16 +19,8 @@ class PlinthAutoPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PlinthAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
   sim::BattleOptions o;
-  o.autoPlay = true;
   o.end = 900;
-  sim::Battle b(GetParam(), o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  sim::Trace trace;
-  sim::preview(GetParam(), {}, &trace);
-  for (const sim::TraceEntry& e : trace.entries()) EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
+  expectPlaysCleanly(GetParam(), o);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlinthAutoPlay, ::testing::ValuesIn(registered()), [](const auto& info) {

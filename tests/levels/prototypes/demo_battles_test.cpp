@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::group;
-using story::onMap;
-using story::ops;
-using story::timedOps;
+using one_off::group;
+using one_off::onMap;
+using one_off::ops;
+using one_off::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -37,12 +37,12 @@ TEST(RangerE3Demo, TheFirstKillsLightTheWayAndEachAreaAnswersItsFirstAttackerOnc
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetVictoryBarEnabled(false)",
                                                "SetCanGrowAwareness(\"startMilitia\", false)"}));
   mark = b.mark();
-  story::killN(b, "startMilitia", 2);
+  one_off::killN(b, "startMilitia", 2);
   // The trap, reached before its circle shows, springs at once; its circle still comes at the third death.
   b.enter("trap", b.units("startMilitia").front());
   b.enter("trap", attacker(b));
   b.enter("trap", attacker(b));
-  story::killN(b, "startMilitia", 2);
+  one_off::killN(b, "startMilitia", 2);
   b.enter("beginCharge", attacker(b));
   b.advance(1);
   const double t0 = b.now();
@@ -71,10 +71,10 @@ TEST(RangerE3Demo, TheSecondActRemovesThePlayersUnitsAndTheSixteenthDeathWins) {
   sim::Battle b("RangerE3Demo", showMap());
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "startMilitia", 10);
+  one_off::killN(b, "startMilitia", 10);
   const std::size_t mark = b.mark();
   const double k = b.now();
-  story::killOne(b, "startMilitia");
+  one_off::killOne(b, "startMilitia");
   b.advance(5);
   EXPECT_EQ(b.attackers().size(), 3u);
   const S timeline = timedOps(b, mark, k,
@@ -96,9 +96,9 @@ TEST(RangerE3Demo, TheSecondActRemovesThePlayersUnitsAndTheSixteenthDeathWins) {
   EXPECT_EQ(killedAt22, 1);
   EXPECT_EQ(count(timeline, "ReturnCamera()"), 0);
 
-  story::killN(b, "startMilitia", 4);
+  one_off::killN(b, "startMilitia", 4);
   EXPECT_FALSE(b.outcome().has_value());
-  story::killOne(b, "startMilitia");
+  one_off::killOne(b, "startMilitia");
   b.advance(1.9);
   EXPECT_FALSE(b.outcome().has_value());
   b.advance(0.2);
@@ -151,10 +151,10 @@ TEST(brimo_demo, TheSeventhDeathBringsEightGroupsEachASecondAfterItsWarning) {
   sim::Battle b("brimo_demo", onMap({group("start", 30)}));
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "start", 6);
+  one_off::killN(b, "start", 6);
   const std::size_t mark = b.mark();
   const double t0 = b.now();
-  story::killOne(b, "start");
+  one_off::killOne(b, "start");
   b.advance(5);
   auto fx = [](const char* g) { return warning(std::string(g) + "FX"); };
   EXPECT_THAT(timedOps(b, mark, t0),
@@ -171,10 +171,10 @@ TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
   b.deploy();
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
-  story::killN(b, "start", 25);
+  one_off::killN(b, "start", 25);
   EXPECT_EQ(count(ops(b, mark), "SetWinnable(true)"), 0);
   mark = b.mark();
-  story::killOne(b, "start");
+  one_off::killOne(b, "start");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetWinnable(true)"}));
   while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
   ASSERT_TRUE(b.outcome().has_value());
@@ -204,7 +204,7 @@ TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
   b.enter("TriggerSpawns", attacker(b));
   b.enter("TriggerSpawns", attacker(b));
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SpawnUnitsInternal(\"skelspawn\", false, -1, 0, true)"}));
-  story::killN(b, "*", 13);
+  one_off::killN(b, "*", 13);
   b.advance(30);
   EXPECT_TRUE(b.defenders().empty());
   EXPECT_FALSE(b.outcome().has_value());

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
 namespace bs::testing::prototypes {
@@ -22,12 +22,12 @@ void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " <<
 class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
 
 TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {
-  sim::BattleOptions o = story::onMap({story::group("[START]fort", 20)});
+  sim::BattleOptions o = one_off::onMap({one_off::group("[START]fort", 20)});
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("FortWaves3", o);
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "[START]fort", 4);
+  one_off::killN(b, "[START]fort", 4);
   const double lvl = GetParam().army;
   EXPECT_THAT(plinth::spawnsOf(b, 0),
               ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));

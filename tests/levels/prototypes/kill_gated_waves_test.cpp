@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using story::group;
-using story::onMap;
-using story::ops;
-using story::timedOps;
+using one_off::group;
+using one_off::onMap;
+using one_off::ops;
+using one_off::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -50,7 +50,7 @@ TEST_P(DefenceWaves, BringTheirGroupsAtTheirCountsUnderTheirBar) {
   S got;
   for (int k = 1; k <= 14; ++k) {
     mark = b.mark();
-    story::killOne(b, "[START]skel");
+    one_off::killOne(b, "[START]skel");
     if (k == 2) b.kill(attacker(b));  // the player's losses count nothing
     for (const std::string& op : ops(b, mark)) got.push_back(std::to_string(k) + " " + op);
   }
@@ -76,7 +76,7 @@ TEST(DefenceWaves, OnlyTheThirdGroupGivesTheVictoryBack) {
   sim::Battle b("defense_wave_1", skeletons(2));
   b.deploy();
   ASSERT_TRUE(b.fight());
-  story::killN(b, "*", 2);
+  one_off::killN(b, "*", 2);
   b.advance(30);
   EXPECT_TRUE(b.defenders().empty());
   EXPECT_FALSE(b.outcome().has_value());
@@ -168,10 +168,10 @@ TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
   b.deploy();
   b.runUntil(14);
   ASSERT_TRUE(b.fight());
-  story::killN(b, "Enemy*", 12);
+  one_off::killN(b, "Enemy*", 12);
   EXPECT_FALSE(b.outcome().has_value());
   std::size_t mark = b.mark();
-  story::killOne(b, "Enemy*");
+  one_off::killOne(b, "Enemy*");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"Win()"}));
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -183,7 +183,7 @@ TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
   mark = lost.mark();
   ASSERT_TRUE(lost.fight());
   const double t0 = lost.now();
-  story::killN(lost, "Enemy*", 12);
+  one_off::killN(lost, "Enemy*", 12);
   lost.advance(301);
   EXPECT_THAT(timedOps(lost, mark, t0, {"SetBattleTimeoutTime", "Lose"}),
               ElementsAreArray(S{"0 SetBattleTimeoutTime(300, 0)", "300 Lose()"}));
@@ -209,7 +209,7 @@ S holdTheCentre(const char* level) {
   b.cameraFinished("CAMERA_INTRO*");
   if (!b.fight()) return {};
   for (int k = 1; k <= 7; ++k) {
-    story::killOne(b, "rand*");
+    one_off::killOne(b, "rand*");
     if (k == 4) b.kill(attacker(b));
   }
   b.enter("protect", attacker(b));

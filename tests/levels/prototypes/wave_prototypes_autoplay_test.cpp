@@ -4,6 +4,7 @@
 
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -20,16 +21,8 @@ class WavePrototypeAutoPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WavePrototypeAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
   sim::BattleOptions o;
-  o.autoPlay = true;
   o.end = 900;
-  sim::Battle b(GetParam(), o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  sim::Trace trace;
-  sim::preview(GetParam(), {}, &trace);
-  for (const sim::TraceEntry& e : trace.entries()) EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
+  expectPlaysCleanly(GetParam(), o);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WavePrototypeAutoPlay, ::testing::ValuesIn(registered()),

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tests/levels/raid_boss/raid_boss_support.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::raid_boss {
@@ -174,7 +175,8 @@ TEST_P(RaidBossStreamDraws, EachDrawPicksItsStreamsOwnGroupAndPlace) {
                   at(15, "CastSpell(\"Fireball\", 15, \"" + std::string(targets[3][v - 1]) + "\", 1)")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RaidBossStreamDraws, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Values, RaidBossStreamDraws, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Draw" + std::to_string(info.param); });
 
 std::vector<std::string> wholeBattle(std::uint64_t seed, std::int64_t wallclock) {
   sim::BattleOptions o = options();

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
-using story::group;
-using story::onMap;
-using story::ops;
+using one_off::group;
+using one_off::onMap;
+using one_off::ops;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
@@ -25,7 +26,7 @@ S previewed(const char* level, const sim::BattleOptions& o) {
     if (r.units > 0) out.push_back(r.spawnId + " " + sim::traceValue(Value(r.level)));
   return out;
 }
-using story::killOne;
+using one_off::killOne;
 
 // ---- hold the centre -------------------------------------------------------------------------------
 
@@ -53,7 +54,8 @@ TEST_P(HoldTheCentreTable, TheWavesFollowTheCastleLevel) {
 }
 INSTANTIATE_TEST_SUITE_P(Castle, HoldTheCentreTable,
                          ::testing::Values(LevelRow{1, 1}, LevelRow{3, 1}, LevelRow{4, 2}, LevelRow{12, 10},
-                                           LevelRow{13, 11}, LevelRow{25, 23}));
+                                           LevelRow{13, 11}, LevelRow{25, 23}),
+                         [](const auto& info) { return "Castle" + std::to_string(info.param.castle); });
 
 TEST(SP_21, KillsReleaseTheWavesOnceAndTheSixthMakesTheBattleWinnable) {
   sim::Battle b("SP_21", centreMap(13));
@@ -82,7 +84,7 @@ TEST(SP_21, KillsReleaseTheWavesOnceAndTheSixthMakesTheBattleWinnable) {
 
 TEST(SP_21, EveryEnemyInTheZoneShowsTheLineAndTheFirstLosesThreeSecondsLater) {
   sim::Battle b("SP_21", centreMap(5));
-  story::toFight(b, 0);
+  one_off::toFight(b, 0);
   std::size_t mark = b.mark();
   b.enter("protect", b.attackers().front());
   EXPECT_THAT(ops(b, mark), IsEmpty());

@@ -7,6 +7,7 @@
 #include "TroopFormationConfig/kinds.hpp"
 #include "sim/battle.hpp"
 #include "sim/trace.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs::testing::single_player {
 namespace {
@@ -72,18 +73,9 @@ class SinglePlayerAutoPlay : public ::testing::TestWithParam<std::tuple<std::str
 TEST_P(SinglePlayerAutoPlay, PlaysWithoutScriptErrorsOrRunaway) {
   const auto& [name, castle] = GetParam();
   sim::BattleOptions o;
-  o.autoPlay = true;
   o.end = 600;
   o.host.castleLevel = castle;
-  sim::Battle b(name, o);
-  b.deploy();
-  b.run();
-  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_FALSE(b.runawayStopped());
-  sim::Trace preview;
-  sim::preview(name, o.host, &preview);
-  for (const sim::TraceEntry& e : preview.entries())
-    EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
+  expectPlaysCleanly(name, o);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMission, SinglePlayerAutoPlay,

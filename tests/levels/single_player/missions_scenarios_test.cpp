@@ -7,23 +7,23 @@
 #include <map>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/chapter4_8_story/story_support.hpp"
+#include "tests/levels/campaign/one_off_support.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
+using one_off::group;
+using one_off::killN;
+using one_off::killOne;
+using one_off::onMap;
+using one_off::ops;
+using one_off::timedOps;
 using testing::attacker;
-using story::group;
-using story::killN;
-using story::killOne;
-using testing::line;
-using story::onMap;
-using story::ops;
-using testing::respawn;
-using testing::spawn;
-using story::timedOps;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing::line;
+using testing::respawn;
+using testing::spawn;
 using S = std::vector<std::string>;
 
 std::string dismiss(const std::string& key) {
@@ -312,6 +312,7 @@ TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
   b.enter("failtrigger", b.units("spawn1").front());
   b.enter("failtrigger", b.units("spawn1").back());
   EXPECT_EQ(only(b, mark, {"ShowDialog"}).size(), 1u);
+  EXPECT_FALSE(b.outcome().has_value());  // the defeat waits for the line to close
   b.advance(30);  // the lines before it close first
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
@@ -540,7 +541,8 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   int casts = 0;
   for (const sim::TraceEntry& e : b.trace().entries()) {
     if (e.kind != sim::TraceEntry::Kind::Call || e.text.rfind("CastSpell(", 0) != 0) continue;
-    const std::string head = "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
+    const std::string head =
+        "CastSpell(\"" + r.spell + "\", " + testing::num(r.spellLevel) + ", \"" + r.prefix;
     ASSERT_EQ(e.text.rfind(head, 0), 0u) << e.text;
     const int n = std::stoi(e.text.substr(head.size()));
     EXPECT_GE(n, 1);
@@ -692,6 +694,7 @@ TEST(sp_16, FourSkeletonGroupsThreeSecondsApartFromEight) {
   EXPECT_EQ(only(b, 0, {"PlayVFX"}).size(), 11u);
 }
 
+// The loop is never cancelled: it goes on every 8 s after its sixth step, bringing nothing.
 TEST(sp_18, SixStepsOfReinforcementsAndNothingAfterFifty) {
   sim::BattleOptions o = onMap();
   o.host.castleLevel = 3;
@@ -706,6 +709,9 @@ TEST(sp_18, SixStepsOfReinforcementsAndNothingAfterFifty) {
                   S{"10 " + r("reinforcement4"), "10 " + r("reinforcement2"), "18 " + r("reinforcement1"),
                     "26 " + r("reinforcement3"), "26 " + r("reinforcement1"), "34 " + r("reinforcement3"),
                     "42 " + r("reinforcement2"), "42 " + r("reinforcement3"), "50 " + r("reinforcement4")}));
+  int runs = 0;
+  for (const std::string& l : b.trace().lines(mark)) runs += l.find("> Tul_Timer(") != std::string::npos;
+  EXPECT_EQ(runs, 12) << "10, 18, ... 98 s after Fight";
 }
 
 // ---- the mission chain -----------------------------------------------------------------------------

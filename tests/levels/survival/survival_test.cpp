@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/levels/survival/survival_support.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::survival {
@@ -248,7 +249,10 @@ TEST_P(SurvivalThresholds, ScheduleTheirStepsFromTheDeath) {
                                   << ::testing::PrintToString(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SurvivalThresholds, ::testing::ValuesIn(thresholdCases()));
+INSTANTIATE_TEST_SUITE_P(All, SurvivalThresholds, ::testing::ValuesIn(thresholdCases()),
+                         [](const auto& info) {
+                           return info.param.level + "_Death" + std::to_string(info.param.death);
+                         });
 
 // Each spell drop draws its own triple: over many battles the first drop picks all four.
 TEST(SurvivalSpellDrops, TheFirstDropChoosesEveryTripleOverManyBattles) {

@@ -9,6 +9,8 @@
 
 #include "sim/battle.hpp"
 #include "tests/levels/tutorials/tutorial_maps.hpp"
+#include "tests/support/param_names.hpp"
+#include "tests/support/battle_steps.hpp"
 
 namespace bs::testing::tutorials {
 namespace {
@@ -42,15 +44,7 @@ TEST_P(TutorialAutoPlay, PlaysToItsEndWithoutScriptErrors) {
   b.deploy();
   b.run();
   if (std::getenv("SHOW")) std::cout << b.trace().text();
-  EXPECT_EQ(b.scriptErrors(), 0);
-  EXPECT_FALSE(b.runawayStopped());
-  if (row.outcome) {
-    ASSERT_TRUE(b.outcome().has_value());
-    EXPECT_EQ(b.outcome()->kind, *row.outcome);
-    EXPECT_EQ(b.outcome()->reason, row.reason);
-  } else {
-    EXPECT_FALSE(b.outcome().has_value()) << b.outcome()->reason;
-  }
+  expectAutoPlayEnd(b, row.outcome, row.reason);
 }
 
 // Automatic play walks a player unit into every area that has a callback, so the scripted first
@@ -81,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoRow{"FTUE_Concept_1", prototypeMap, false, Kind::Victory, "rule"},
                       AutoRow{"FTUE_Concept_1", madeUpMap},
                       AutoRow{"FTUE_Concept_2", prototypeMap, false, Kind::Victory, "rule"},
-                      AutoRow{"FTUE_Concept_2", madeUpMap, false, Kind::Victory, "rule"}));
+                      AutoRow{"FTUE_Concept_2", madeUpMap, false, Kind::Victory, "rule"}),
+    ByPrintedRow());
 
 }  // namespace
 }  // namespace bs::testing::tutorials

@@ -1,0 +1,148 @@
+// The chapter 6-8 assassinations: the clock form of the assassination template, with the target found
+// by its unit type, a talking head or two, and a kill counter that sends the leader from point to
+// point, holds him there and brings further groups. A member is a row of what it says and what each
+// count does.
+#include "TroopFormationConfig/campaign/assassination.hpp"
+#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
+
+namespace bs::levels::ch48 {
+namespace {
+
+using campaign::AssassinationRow;
+using campaign::AssassinationTemplate;
+using campaign::kGuard;
+using campaign::Spawn;
+using campaign::Tier;
+
+// How the leader is held after a move: one standstill pass, or one with his awareness back 5 s later.
+enum class Hold { None, Standstill, Standstill2 };
+
+struct LeaderMove {
+  const char* point = nullptr;  // none: he is not sent anywhere
+  Hold hold = Hold::None;
+};
+
+// What the defender death that brings the count to `at` does, in this order.
+struct KillStep {
+  int at;
+  LeaderMove move = {};
+  std::vector<Spawn> spawns = {};
+  std::vector<Spawn> respawns = {};
+  double winAfter = 0;  // YouWin this many seconds later; 0: none
+};
+
+struct LeaderAssassinationRow {
+  // The target group and its queries default to the leader: group "Leader", found as "Leader" at
+  // deploy and in the holds, as "Leader*" at level start.
+  AssassinationRow base;
+  const char* deployLine = nullptr;  // a guard line before anything else at deploy
+  double deployLineFor = 0;          // stoptalkinghead this many seconds after it
+  const char* startLine = nullptr;   // a guard line at level start, before the bar type
+  LeaderMove atStart = {};           // after the level-start marking
+  std::vector<KillStep> kills = {};
+};
+
+AssassinationRow fleeingLeaderForm(AssassinationRow base, bool countsKills) {
+  if (!base.targetGroup) base.targetGroup = "Leader";
+  if (!base.deployQuery.spawnPattern) base.deployQuery = {"*", "Leader"};
+  if (!base.startQuery.spawnPattern) base.startQuery = {"*", "Leader*"};
+  base.clockForm = true;
+  base.standstillRepeats = false;
+  base.countsKills = countsKills;
+  return base;
+}
+
+class LeaderAssassination final : public AssassinationTemplate {
+ public:
+  explicit LeaderAssassination(LeaderAssassinationRow row)
+      : AssassinationTemplate(fleeingLeaderForm(row.base, !row.kills.empty())), leader_(std::move(row)) {}
+
+ private:
+  void deployFirst() override {
+    if (!leader_.deployLine) return;
+    ShowDialog(kGuard, leader_.deployLine);
+    AddTimer(leader_.deployLineFor, &LeaderAssassination::stoptalkinghead);
+  }
+  void beforeBarType() override {
+    if (leader_.startLine) ShowDialog(kGuard, leader_.startLine);
+  }
+  void afterMarking() override { move(leader_.atStart); }
+
+  void onKill(int count) override {
+    for (const KillStep& step : leader_.kills) {
+      if (step.at != count) continue;
+      move(step.move);
+      for (const Spawn& s : step.spawns) SpawnUnits(s.group, row_.levels.of(s.tier));
+      for (const Spawn& s : step.respawns) RespawnUnits(s.group, row_.levels.of(s.tier));
+      if (step.winAfter > 0) AddTimer(step.winAfter, &LeaderAssassination::YouWin);
+    }
+  }
+
+  // A move or hold after the leader's death finds an empty group and changes nothing.
+  void move(const LeaderMove& m) {
+    if (m.point) GiveNamedUnitMoveOrder(row_.targetGroup, m.point);
+    if (m.hold == Hold::Standstill) Standstill();
+    if (m.hold == Hold::Standstill2) Standstill2();
+  }
+
+  void stoptalkinghead() { HideDialog(); }
+
+  const LeaderAssassinationRow leader_;
+};
+
+}  // namespace
+
+std::vector<LevelEntry> leaderAssassinationLevels() {
+  return {
+      level<LeaderAssassination>(
+          "campaign8c_4", "campaign",
+          LeaderAssassinationRow{
+              .base = {.levels = {.Army1 = 19, .Leader = 28},
+                       .startingTroops = {{"Leader", Tier::Leader}, {"start", Tier::Army1}},
+                       .flagged = {{"Leader", Tier::Leader}, {"start", Tier::Army1}}},
+              .kills = {{.at = 2, .move = {"point2", Hold::Standstill}},
+                        {.at = 3, .spawns = {{"start1", Tier::Army1}}},
+                        {.at = 9, .move = {"point3", Hold::Standstill2}}}}),
+      // The marked target is the hero's type; the death that wins is one in "startTitan".
+      level<LeaderAssassination>(
+          "campaign6g_6", "campaign",
+          LeaderAssassinationRow{
+              .base = {.levels = {.Army = 9, .Army1 = 9, .Titan = 19},
+                       .targetGroup = "startTitan",
+                       .deployQuery = {"*", "HeroVerE*"},
+                       .startQuery = {"*", "HeroVerE*"},
+                       .startingTroops = {{"startTitan", Tier::Titan}, {"start", Tier::Army}},
+                       .flagged = {{"start2", Tier::Army1}}},
+              .kills = {{.at = 5, .respawns = {{"start2", Tier::Army1}}}}}),
+      level<LeaderAssassination>("campaign7b_6", "campaign",
+                                 LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
+                                                                 .deploySpawns = {{"Enemy", Tier::Army}},
+                                                                 .startingTroops = {{"Leader", Tier::Leader}},
+                                                                 .flagged = {{"Enemy", Tier::Army}}}}),
+      level<LeaderAssassination>(
+          "campaign8a_2", "campaign",
+          LeaderAssassinationRow{.base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
+                                          .startingTroops = {{"Leader", Tier::Leader}},
+                                          .afterStarting = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}},
+                                          .flagged = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}}},
+                                 .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
+      // The leader flees from the start, is held standing his ground, and the ninth kill wins too.
+      level<LeaderAssassination>(
+          "campaign8b_3", "campaign",
+          LeaderAssassinationRow{.base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},
+                                          .deploySpawns = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},
+                                          .startingTroops = {{"Leader", Tier::Leader}},
+                                          .flagged = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},
+                                          .standGround = true},
+                                 .deployLine = "TXT_CAMPAIGN8B_3_1",
+                                 .deployLineFor = 7,
+                                 .atStart = {"point1", Hold::Standstill},
+                                 .kills = {{.at = 2, .move = {"point2", Hold::Standstill}},
+                                           {.at = 3, .move = {"point3", Hold::Standstill2}},
+                                           {.at = 9, .winAfter = 3}}}),
+  };
+}
+
+}  // namespace bs::levels::ch48

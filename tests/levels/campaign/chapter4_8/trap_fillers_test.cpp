@@ -1,0 +1,173 @@
+// The trap fillers of chapters 4 and 6 across their rows: everything the deploy phase does, what
+// each trap brings and for whom, and what the plinth inspector sees; and campaign4c_5, whose kill
+// counter brings a trap's group when the player has not walked into it.
+#include <gtest/gtest.h>
+
+#include "tests/levels/campaign/campaign_support.hpp"
+
+namespace bs {
+namespace {
+
+using campaign_test::actions;
+using campaign_test::group;
+using campaign_test::Lines;
+
+struct Trap {
+  const char* area;
+  std::string spawn;  // the one host call the first attacker causes
+};
+
+struct TrapFillerCase {
+  const char* level;
+  Lines deploy;  // every action of QueueAssets and onDeployStart, in order
+  std::vector<Trap> traps;
+  Lines preview;
+};
+
+std::string spawn(const char* group, int level) {
+  return "SpawnUnitsInternal(\"" + std::string(group) + "\", false, " + std::to_string(level) + ", 0, true)";
+}
+const std::string kQueueStone = R"(QueueVFX("ElderStone_EnergyProp"))";
+std::string stone(const char* at) {
+  return "PlayVFX(\"ElderStone_EnergyProp\", \"" + std::string(at) + "\")";
+}
+const std::string kStones = R"(PlayVFX("ElderStone_EnergyPropStones", "trigger1"))";
+const Lines kThree = {"start", "start1", "start2"};
+
+const TrapFillerCase kCases[] = {
+    {"campaign4a_1", {R"(QueueVFX("ElderStone_EnergyPropStones"))", kStones}, {}, {}},
+    {"campaign4a_4", {kStones}, {}, {}},
+    {"campaign4b_1",
+     {kQueueStone, spawn("start", 0), spawn("start1", 0), stone("stone"), stone("stone1"), stone("stone2"),
+      stone("stone3"), stone("stone4"), stone("stone5")},
+     {{"trap", spawn("start2", 0)}},
+     kThree},
+    {"campaign4b_4",
+     {kQueueStone, spawn("start", 0), spawn("start1", 0), stone("stone")},
+     {{"trap", spawn("start2", 0)}},
+     kThree},
+    {"campaign4b_5",
+     {kQueueStone, spawn("start", 0), spawn("start1", 0), spawn("start2", 0), stone("stone"), stone("stone1"),
+      stone("stone2")},
+     {},
+     kThree},
+    {"campaign4c_3",
+     {spawn("start", 0)},
+     {{"trap", spawn("start1", 0)}, {"trap1", spawn("start2", 0)}},
+     kThree},
+    {"campaign4c_5",
+     {kQueueStone, R"(QueueVFX("ElderStone_EnergyPropStones"))", stone("fx1"),
+      R"(PlayVFX("ElderStone_EnergyPropStones", "fx2"))", R"(PlayVFX("ElderStone_EnergyPropStones", "fx3"))",
+      spawn("start", 5)},
+     {{"trap", spawn("start1", 5)}, {"trap1", spawn("start2", 5)}},
+     kThree},
+    {"campaign6a_1", {spawn("start", 5), spawn("start1", 5), spawn("start2", 5)}, {}, kThree},
+    {"campaign6a_2", {spawn("start", 5), spawn("start1", 5)}, {{"trap", spawn("start2", 5)}}, kThree},
+    {"campaign6a_3",
+     {spawn("start", 6)},
+     {{"trap", spawn("start2", 6)}, {"trap1", spawn("start1", 6)}},
+     kThree},
+    {"campaign6a_4", {spawn("start", 6), spawn("start1", 6), spawn("start2", 6)}, {}, kThree},
+    {"campaign6a_6",
+     {spawn("start", 6)},
+     {{"trap", spawn("start1", 6)}, {"trap1", spawn("start2", 6)}},
+     kThree},
+    {"campaign6c_1", {}, {{"trigger1", spawn("spawn1", 6)}}, {"spawn1"}},
+    {"campaign6e_2", {spawn("start", 7), spawn("start1", 7)}, {{"trap", spawn("start2", 7)}}, kThree},
+};
+
+// A guard group the map places itself, so that levels without starting groups still have a defender.
+sim::BattleOptions guardedMap() {
+  sim::BattleOptions o;
+  o.host.groups = {group("[START]Guards", 1, "Skeleton", 2)};
+  return o;
+}
+
+class TrapFillerRows : public ::testing::TestWithParam<TrapFillerCase> {};
+
+TEST_P(TrapFillerRows, DeployTrapsAndPreview) {
+  const TrapFillerCase& c = GetParam();
+  sim::Battle b(c.level, guardedMap());
+  b.deploy();
+  EXPECT_EQ(actions(b), c.deploy);
+
+  ASSERT_TRUE(b.fight());
+  const UnitHandle guard = b.units("[START]Guards").front();
+  const std::vector<UnitHandle> army = b.attackers();
+  for (const Trap& t : c.traps) {
+    SCOPED_TRACE(t.area);
+    // A defender leaves the trap armed; the first attacker fires it; the next finds it disabled.
+    std::size_t mark = b.mark();
+    b.enter(t.area, guard);
+    EXPECT_TRUE(actions(b, mark).empty());
+    b.enter(t.area, army[0]);
+    EXPECT_EQ(actions(b, mark), Lines{t.spawn});
+    mark = b.mark();
+    b.enter(t.area, army[1]);
+    EXPECT_TRUE(actions(b, mark).empty());
+  }
+  if (c.traps.empty()) {
+    const std::size_t mark = b.mark();
+    b.enter("trap", army[0]);
+    EXPECT_TRUE(actions(b, mark).empty());
+  }
+  EXPECT_FALSE(b.outcome());
+
+  EXPECT_EQ(campaign_test::previewGroups(c.level), c.preview);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters4And6, TrapFillerRows, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+// ---- campaign4c_5: the kill counter stands in for unfired traps ----
+
+TEST(Campaign4c_5, TheSecondAndFifthDefenderDeathsBringTheGroupsOfUnfiredTraps) {
+  sim::Battle b("campaign4c_5");
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  b.kill(b.attackers().front());  // the player's losses are not counted
+  std::size_t mark = b.mark();
+  b.kill(b.units("start").at(0));
+  EXPECT_TRUE(actions(b, mark).empty());
+  b.kill(b.units("start").at(0));
+  EXPECT_EQ(actions(b, mark), Lines{spawn("start1", 5)});
+
+  // The trap fired afterwards asks for its group again, which brings no one, and is spent all the same.
+  mark = b.mark();
+  b.enter("trap", b.attackers().at(0));
+  b.enter("trap", b.attackers().at(1));
+  EXPECT_EQ(actions(b, mark), Lines{spawn("start1", 5)});
+  EXPECT_EQ(b.units("start1").size(), 3u);
+
+  mark = b.mark();
+  b.kill(b.units("start").at(0));
+  b.kill(b.units("start1").at(0));
+  EXPECT_TRUE(actions(b, mark).empty());
+  b.kill(b.units("start1").at(0));
+  EXPECT_EQ(actions(b, mark), Lines{spawn("start2", 5)});
+  EXPECT_FALSE(b.outcome());
+}
+
+TEST(Campaign4c_5, FiredTrapsLeaveTheKillCounterNothingToBring) {
+  sim::Battle b("campaign4c_5");
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  b.enter("trap", b.attackers().at(0));
+  b.enter("trap1", b.attackers().at(0));
+  const std::size_t mark = b.mark();
+  for (int i = 0; i < 6; ++i) b.kill(b.defenders().front());
+  EXPECT_TRUE(campaign_test::opsStarting(b, "SpawnUnitsInternal", mark).empty());
+}
+
+TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup) {
+  sim::Battle b("campaign6e_2");
+  b.deploy();
+  ASSERT_TRUE(b.fight());
+  for (UnitHandle u : b.defenders()) b.kill(u);
+  ASSERT_TRUE(b.outcome());
+  EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
+  EXPECT_TRUE(b.units("start2").empty());
+}
+
+}  // namespace
+}  // namespace bs

@@ -1,0 +1,72 @@
+// What the tests of the hand-scripted one-off battles (campaign chapters 4-8 and 9-11, single player) have
+// of their own: maps made of declared groups, how long their intros keep the HUD, the calls their trace
+// leaves out, the three buttons the levels lock together, and kills within a group.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
+#include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
+#include "tests/support/trace_lines.hpp"
+#include "tests/support/trace_matchers.hpp"
+
+namespace bs::testing::one_off {
+
+inline sim::GroupDecl group(const std::string& name, int count = 3, int side = 1,
+                            const std::string& type = "") {
+  sim::GroupDecl g;
+  g.name = name;
+  g.side = side;
+  g.units = {{type.empty() ? name : type, count}};
+  g.titan = name.find("itan") != std::string::npos;
+  return g;
+}
+
+inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
+  sim::BattleOptions o = bs::testing::onMap(std::move(groups));
+  o.end = 1200;
+  return o;
+}
+
+// Deploy, end the intro camera, wait `wait` seconds for the HUD and press Fight.
+inline void toFight(sim::Battle& b, double wait = 16) { bs::testing::toFight(b, wait); }
+
+inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(",  "ScriptPrint(",
+                                  "GetUnitId(",     "GetUnitSide(",         "GetUnitSpawnId(",
+                                  "GetUnitHealth(", "GetPlayerCastleLevel("};
+
+// The level's host operations from `mark` on, results left out.
+inline Lines ops(const sim::Battle& b, std::size_t mark = 0) { return levelOps(b, mark, kSkipped); }
+
+// As ops, each prefixed by its time after `zero`: "1.5 FrameCamera(\"camera\")". With `only`, just
+// the operations whose names it lists.
+inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero,
+                      const std::vector<std::string>& only = {}) {
+  return timedLevelOps(b, mark, zero, kSkipped, only);
+}
+
+inline Lines threeButtons(bool on) {
+  const std::string f = on ? "true" : "false";
+  return {"SetAutoOrdersButtonEnabled(" + f + ")", "SetFightButtonEnabled(" + f + ")",
+          "SetMultipleUnitSelectionButtonEnabled(" + f + ")"};
+}
+
+// Kills the first living defender of `groupPattern`.
+inline void killOne(sim::Battle& b, const std::string& groupPattern) {
+  for (UnitHandle u : b.units(groupPattern)) {
+    if (b.host().unit(u)->side != 1) continue;
+    b.kill(u);
+    return;
+  }
+  FAIL() << "no living defender of " << groupPattern;
+}
+inline void killN(sim::Battle& b, const std::string& groupPattern, int n) {
+  for (int i = 0; i < n; ++i) killOne(b, groupPattern);
+}
+
+}  // namespace bs::testing::one_off
