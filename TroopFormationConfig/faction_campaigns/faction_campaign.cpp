@@ -24,8 +24,9 @@ bool uses(const FactionCampaignLevel& row, StepKind kind) {
     if (anyStep(t.steps, kind) || anyStep(t.everyEntry, kind)) return true;
   for (const CampaignGroupDeath& g : row.groupDeaths)
     if (anyStep(g.steps, kind)) return true;
-  return anyStep(row.battleStart, kind) || anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) ||
-         anyStep(row.afterTraps, kind) || anyStep(row.intro, kind);
+  return anyStep(row.beforeTroops, kind) || anyStep(row.battleStart, kind) ||
+         anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.afterTraps, kind) ||
+         anyStep(row.intro, kind);
 }
 }  // namespace
 
@@ -71,6 +72,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   }
   for (const CampaignGroupDeath& g : row_.groupDeaths) defineLaterFunctions(g.steps);
   groupDeaths_.assign(row_.groupDeaths.size(), 0);
+  defineLaterFunctions(row_.beforeTroops);
   defineLaterFunctions(row_.battleStart);
   defineLaterFunctions(row_.deployStart);
   defineLaterFunctions(row_.levelStart);
@@ -273,6 +275,9 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
       case StepKind::Once:
         if (flags_.insert(s.text).second) run(s.then);
         break;
+      case StepKind::SpawnLater:
+        AddTimer(s.value, SpawnUnits, s.spawn.group, level(s.spawn.level));
+        break;
     }
   }
 }
@@ -285,6 +290,7 @@ void FactionCampaign::QueueAssets() {
 void FactionCampaign::onDeployStart() {
   if (row_.trapsFirst) registerDeployTraps();
   if (row_.winnableBeforeTroops) SetWinnable(false);
+  run(row_.beforeTroops);
   createStartingTroops(false);
   if (!row_.hostRule && !row_.winnableBeforeTroops) SetWinnable(false);
   if (row_.barAtDeploy) setupVictoryBar();

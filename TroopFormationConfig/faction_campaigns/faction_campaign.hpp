@@ -59,7 +59,8 @@ enum class StepKind {
   ClearCircles,
   DialogEternal,
   Timeout,
-  Once
+  Once,
+  SpawnLater
 };
 
 // One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
@@ -127,6 +128,11 @@ inline CampaignStep timeout(double seconds) { return {.kind = StepKind::Timeout,
 // The steps, the first time only: `flag` names the level's switch that records it.
 inline CampaignStep once(std::string flag, std::vector<CampaignStep> then) {
   return {.kind = StepKind::Once, .then = std::move(then), .text = std::move(flag)};
+}
+// The library's own spawn as the timer callback, `delay` seconds on, with the group and the level
+// that the named global holds now.
+inline CampaignStep spawnLater(double delay, std::string group, Lv level = Lv::Army) {
+  return {.kind = StepKind::SpawnLater, .spawn = {std::move(group), level, false}, .value = delay};
 }
 inline CampaignStep frame(std::string at) { return {.kind = StepKind::Frame, .text = std::move(at)}; }
 inline CampaignStep returnCameraAfter(double s) { return {.kind = StepKind::ReturnCameraAfter, .value = s}; }
@@ -226,6 +232,8 @@ struct CampaignGroupDeath {
 struct FactionCampaignLevel {
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
   std::vector<CampaignSpawn> starting{};
+  // Run in onDeployStart before the starting groups.
+  std::vector<CampaignStep> beforeTroops{};
   std::vector<CampaignThreshold> thresholds{};
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
@@ -265,7 +273,7 @@ class FactionCampaign : public Level {
   void onCameraAnimationFinish(std::string cameraName);
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
-  void createStartingTroops(Value forPlinthInspector);
+  virtual void createStartingTroops(Value forPlinthInspector);
   void onTalkingHeadFinish(std::string text);
 
   void endgame();

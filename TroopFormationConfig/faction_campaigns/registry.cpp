@@ -1,6 +1,7 @@
 // The faction campaigns: every template mission of every faction's table, under its level name.
 #include <functional>
 
+#include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
 #include "TroopFormationConfig/faction_campaigns/ranger_campaign.hpp"
 #include "TroopFormationConfig/faction_campaigns/rows.hpp"
 #include "TroopFormationConfig/faction_campaigns/set_pieces.hpp"
@@ -24,6 +25,7 @@ std::vector<LevelEntry> factionCampaignLevels() {
   addRows(out, ragnarCampaignRows());
   for (LevelEntry& e : mossmaneRagnarSetPieces()) out.push_back(std::move(e));
   for (LevelEntry& e : rangerCampaignLevels()) out.push_back(std::move(e));
+  for (LevelEntry& e : ragnarUnakCampaignLevels()) out.push_back(std::move(e));
   return out;
 }
 

@@ -1,0 +1,40 @@
+// campaign_unak_2_4: a fireball storm. From the deploy phase to the battle's end a Fireball falls every
+// 1 to 5 s on one of six places, cast by the side that hurts both armies; the host's own rule wins the
+// battle once no defender is left.
+#include <string>
+
+#include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
+
+namespace bs::levels {
+namespace {
+
+class CampaignUnak2_4 final : public Level {
+ public:
+  CampaignUnak2_4() {
+    define("onDeployStart", &CampaignUnak2_4::onDeployStart);
+    define("createStartingTroops", &CampaignUnak2_4::createStartingTroops);
+    define("raininghell", &CampaignUnak2_4::raininghell);
+  }
+
+ private:
+  void onDeployStart() {
+    createStartingTroops(false);
+    raininghell();
+  }
+
+  void createStartingTroops(Value) { SpawnUnits("start", Army); }
+
+  void raininghell() {
+    CastSpell("Fireball", SpellLevel, "storm" + std::to_string(random(1, 6)), 3);
+    AddTimer(random(1, 5), &CampaignUnak2_4::raininghell);
+  }
+
+  int Army = 6;
+  int SpellLevel = 9;
+};
+
+}  // namespace
+
+std::unique_ptr<Level> makeCampaignUnak2_4() { return std::make_unique<CampaignUnak2_4>(); }
+
+}  // namespace bs::levels
