@@ -106,21 +106,7 @@ Function FactionCampaign::laterFunction(const CampaignStep& step) const {
 }
 
 Value FactionCampaign::level(Lv which) const {
-  switch (which) {
-    case Lv::Army:
-      return Army;
-    case Lv::Army1:
-      return Army1;
-    case Lv::Army2:
-      return Army2;
-    case Lv::Army3:
-      return Army3;
-    case Lv::Titan:
-      return Titan;
-    case Lv::None:
-      break;
-  }
-  return Value();
+  return pickLevel(which, Army, Army1, Army2, Army3, Titan);
 }
 
 void FactionCampaign::spawn(const CampaignSpawn& s) {

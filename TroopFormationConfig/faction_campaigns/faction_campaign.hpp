@@ -19,6 +19,26 @@ namespace bs::levels {
 // Which level global a spawn passes; None passes no level at all.
 enum class Lv { Army, Army1, Army2, Army3, Titan, None };
 
+// The global `which` names among a mission's unit-level globals (None: no value).
+inline Value pickLevel(Lv which, const Value& Army, const Value& Army1, const Value& Army2,
+                       const Value& Army3, const Value& Titan) {
+  switch (which) {
+    case Lv::Army:
+      return Army;
+    case Lv::Army1:
+      return Army1;
+    case Lv::Army2:
+      return Army2;
+    case Lv::Army3:
+      return Army3;
+    case Lv::Titan:
+      return Titan;
+    case Lv::None:
+      break;
+  }
+  return Value();
+}
+
 struct CampaignSpawn {
   std::string group;
   Lv level = Lv::Army;
