@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ class Library {
   template <class... P>
   TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
     const std::uint32_t slot = newTimer(delay, std::move(fn));
-    TimerSlot& s = slots_[slot];
+    TimerSlot& s = slotAt(slot);
     (s.params.emplace_back(std::forward<P>(params)), ...);
     return enqueue(slot);
   }
@@ -55,7 +56,7 @@ class Library {
   void CancelTimer(TimerRecord record);
   void CancelAllTimers();
   void Tul_Timer(double t);
-  std::size_t pendingTimers() const { return heap_.size() - (runningAtRoot_ ? 1 : 0); }
+  std::size_t pendingTimers() const { return heapSize_ - (runningAtRoot_ ? 1 : 0); }
 
   // ---- log ----
   void print(Args args);
@@ -146,32 +147,46 @@ class Library {
   static constexpr std::uint32_t kNotQueued = UINT32_MAX;
   struct TimerSlot {
     std::uint64_t serial = 0;  // 0 when free
-    double time = 0;
+    double time = 0;           // the due time as queued (a NaN delay is kept as never due)
     Function fn;
     std::vector<Value> params;  // capacity kept across reuse, so re-arming does not allocate
   };
+  __extension__ typedef unsigned __int128 Order;
   // One queued record: its due time and serial are copied here so that ordering the heap reads only
-  // the heap. Equal due times run in order of insertion.
+  // the heap. The due time is kept as an unsigned key whose order is the numeric order, so (key,
+  // serial) compares as one 128-bit number: no branch on random due times, which a predictor cannot
+  // learn. Equal due times run in order of insertion.
   struct QueueEntry {
-    double time;
+    std::uint64_t key;
     std::uint64_t serial;
     std::uint32_t slot;
-    // Without branches: the heap's comparisons follow random due times, which a branch predictor
-    // cannot learn.
-    bool before(const QueueEntry& o) const {
-      return (time < o.time) | ((time == o.time) & (serial < o.serial));
-    }
+    Order order() const { return static_cast<Order>(key) << 64 | serial; }
   };
+  // Past the last entry the heap holds kArity - 1 entries later than any record, so every node's
+  // children are read as a full set of four.
+  static constexpr QueueEntry kPastTheEnd{UINT64_MAX, UINT64_MAX, kNotQueued};
+  static std::uint64_t orderKey(double time);
   void announceFront();
   std::uint32_t newTimer(const Value& delay, Function fn);  // checks, then a record not yet queued
   TimerRecord enqueue(std::uint32_t slot);
   void freeSlot(std::uint32_t slot);
+  // Slots never move once made (a running callback's arguments are read in place while it may add
+  // records), and are found by shifts: chunks of a power of two.
+  static constexpr std::uint32_t kSlotChunkBits = 5;
+  TimerSlot& slotAt(std::uint32_t slot) {
+    return slotChunks_[slot >> kSlotChunkBits][slot & ((1u << kSlotChunkBits) - 1)];
+  }
+  const TimerSlot& slotAt(std::uint32_t slot) const {
+    return slotChunks_[slot >> kSlotChunkBits][slot & ((1u << kSlotChunkBits) - 1)];
+  }
   // The queue is a min-heap over (due time, serial); each slot knows its place in it, so a
   // record is cancelled by its handle in O(log n) without a scan.
   void heapPlace(std::size_t pos, const QueueEntry& e);
   std::size_t earliestChild(std::size_t pos) const;
   void siftUp(std::size_t pos, QueueEntry e);
   void siftDown(std::size_t pos, QueueEntry e);
+  void heapGrow();
+  QueueEntry heapShrink();
   void heapRemove(std::size_t pos);
   void heapPopFront();
   void settle();
@@ -184,8 +199,10 @@ class Library {
   RandomSource& random_;
   std::string line_;
 
-  std::vector<QueueEntry> heap_;
-  std::deque<TimerSlot> slots_;
+  std::vector<QueueEntry> heap_;  // heapSize_ records, then the kPastTheEnd entries
+  std::size_t heapSize_ = 0;
+  std::vector<std::unique_ptr<TimerSlot[]>> slotChunks_;
+  std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> heapPos_;  // per slot: its place in heap_, kNotQueued when not queued
   // While a callback runs, its own entry may still stand at the root, already out of the queue: the
   // first record the callback adds takes its place with one sift down (a re-arming timer is the

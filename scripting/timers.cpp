@@ -1,15 +1,41 @@
 // The timer queue: any number of timers over the host's single wake-up request.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
 
 namespace bs {
 
+namespace {
+// Four children a node: half the depth of a binary heap, and the four are read side by side, so a step
+// waits on fewer loads in a row.
+constexpr std::size_t kArity = 4;
+
+// A comparison's outcome as a number the compiler must compute: left alone, it turns a pick between
+// two children back into a branch, which mispredicts on random due times half of the time.
+std::size_t asNumber(bool b) {
+  std::size_t n = b;
+  asm("" : "+r"(n));
+  return n;
+}
+}  // namespace
+
 Library::Library(Host& host, RandomSource& random) : host_(host), random_(random) {
   // The base level of the army balance is the castle level as the library loads.
   armyBalanceSystem_level = host_.GetPlayerCastleLevel();
+  heap_.assign(kArity - 1, kPastTheEnd);
+}
+
+// Negative numbers have their bits flipped and the others their sign set, so that unsigned order is
+// numeric order; -0 counts as 0. The queue keeps a NaN due time as never due before it gets here.
+std::uint64_t Library::orderKey(double time) {
+  time += 0.0;  // -0 becomes 0
+  std::uint64_t bits;
+  std::memcpy(&bits, &time, sizeof bits);
+  const std::uint64_t negative = 0 - (bits >> 63);
+  return bits ^ (negative | (std::uint64_t{1} << 63));
 }
 
 void Library::settle() {
@@ -20,11 +46,11 @@ void Library::settle() {
 
 void Library::announceFront() {
   settle();
-  if (!heap_.empty()) host_.ScriptSetNextTimer(heap_.front().time);
+  if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heap_.front().slot).time);
 }
 
 void Library::freeSlot(std::uint32_t slot) {
-  TimerSlot& s = slots_[slot];
+  TimerSlot& s = slotAt(slot);
   s.serial = 0;
   heapPos_[slot] = kNotQueued;
   s.fn = Function();
@@ -33,31 +59,28 @@ void Library::freeSlot(std::uint32_t slot) {
 }
 
 // ---- the heap ----
-// Four children a node: half the depth of a binary heap, and the four are read side by side, so a step
-// waits on fewer loads in a row.
-
-namespace {
-constexpr std::size_t kArity = 4;
-}
 
 void Library::heapPlace(std::size_t pos, const QueueEntry& e) {
   heap_[pos] = e;
   heapPos_[e.slot] = static_cast<std::uint32_t>(pos);
 }
 
-// The earliest of the children of `pos` (there is at least one).
+// The earliest of the children of `pos` (there is at least one; the end of the heap reads as later
+// than any record). A knockout of two pairs, each pick made with a mask rather than a branch.
 std::size_t Library::earliestChild(std::size_t pos) const {
   const std::size_t first = kArity * pos + 1;
-  const std::size_t end = std::min(first + kArity, heap_.size());
-  std::size_t best = first;
-  for (std::size_t c = first + 1; c < end; ++c) best = heap_[c].before(heap_[best]) ? c : best;
-  return best;
+  const QueueEntry* c = &heap_[first];
+  const std::size_t a = asNumber(c[1].order() < c[0].order());
+  const std::size_t b = 2 + asNumber(c[3].order() < c[2].order());
+  const std::size_t pickB = 0 - asNumber(c[b].order() < c[a].order());
+  return first + (a ^ ((a ^ b) & pickB));
 }
 
 void Library::siftUp(std::size_t pos, QueueEntry e) {
+  const Order o = e.order();
   while (pos > 0) {
     const std::size_t parent = (pos - 1) / kArity;
-    if (!e.before(heap_[parent])) break;
+    if (!(o < heap_[parent].order())) break;
     heapPlace(pos, heap_[parent]);
     pos = parent;
   }
@@ -65,22 +88,36 @@ void Library::siftUp(std::size_t pos, QueueEntry e) {
 }
 
 void Library::siftDown(std::size_t pos, QueueEntry e) {
-  const std::size_t n = heap_.size();
+  const Order o = e.order();
+  const std::size_t n = heapSize_;
   while (kArity * pos + 1 < n) {
     const std::size_t child = earliestChild(pos);
-    if (!heap_[child].before(e)) break;
+    if (!(heap_[child].order() < o)) break;
     heapPlace(pos, heap_[child]);
     pos = child;
   }
   heapPlace(pos, e);
 }
 
+// One more place at the end of the heap (it reads as past the end until something is put there).
+void Library::heapGrow() {
+  heap_.push_back(kPastTheEnd);
+  ++heapSize_;
+}
+
+// Takes the last entry off the heap and hands it back.
+Library::QueueEntry Library::heapShrink() {
+  const QueueEntry last = heap_[--heapSize_];
+  heap_[heapSize_] = kPastTheEnd;
+  heap_.pop_back();
+  return last;
+}
+
 // Takes the entry at `pos` out of the heap; its slot is left as it was (the caller frees it).
 void Library::heapRemove(std::size_t pos) {
-  const QueueEntry last = heap_.back();
-  heap_.pop_back();
-  if (pos == heap_.size()) return;
-  if (pos > 0 && last.before(heap_[(pos - 1) / kArity]))
+  const QueueEntry last = heapShrink();
+  if (pos == heapSize_) return;
+  if (pos > 0 && last.order() < heap_[(pos - 1) / kArity].order())
     siftUp(pos, last);
   else
     siftDown(pos, last);
@@ -89,11 +126,10 @@ void Library::heapRemove(std::size_t pos) {
 // Taking the earliest record: the hole at the root goes down to a leaf along the earliest child, then
 // the last entry rises from there, which is rarely more than a step.
 void Library::heapPopFront() {
-  const QueueEntry last = heap_.back();
-  heap_.pop_back();
-  if (heap_.empty()) return;
+  const QueueEntry last = heapShrink();
+  if (heapSize_ == 0) return;
   std::size_t pos = 0;
-  while (kArity * pos + 1 < heap_.size()) {
+  while (kArity * pos + 1 < heapSize_) {
     const std::size_t child = earliestChild(pos);
     heapPlace(pos, heap_[child]);
     pos = child;
@@ -106,7 +142,7 @@ void Library::heapPopFront() {
 TimerRecord Library::AddTimer(Args args) {
   const std::uint32_t slot =
       newTimer(args.empty() ? Value() : args[0], args.size() < 2 ? Function() : args[1].asFunction());
-  if (args.size() > 2) slots_[slot].params.assign(args.begin() + 2, args.end());
+  if (args.size() > 2) slotAt(slot).params.assign(args.begin() + 2, args.end());
   return enqueue(slot);
 }
 
@@ -120,27 +156,28 @@ std::uint32_t Library::newTimer(const Value& delay, Function fn) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    slot = slotCount_++;
+    if ((slot >> kSlotChunkBits) == slotChunks_.size())
+      slotChunks_.push_back(std::make_unique<TimerSlot[]>(std::size_t{1} << kSlotChunkBits));
     heapPos_.push_back(kNotQueued);
   }
-  TimerSlot& s = slots_[slot];
+  TimerSlot& s = slotAt(slot);
   s.serial = nextSerial_++;
-  s.time = due;
+  // A NaN due time is kept as never due: it would otherwise order nowhere and hold up the queue.
+  s.time = due != due ? HUGE_VAL : due;
   s.fn = std::move(fn);
   return slot;
 }
 
 TimerRecord Library::enqueue(std::uint32_t slot) {
-  const TimerSlot& s = slots_[slot];
-  // A NaN due time is kept as never due: it would otherwise order nowhere and hold up the queue.
-  const QueueEntry e{s.time != s.time ? HUGE_VAL : s.time, s.serial, slot};
+  const TimerSlot& s = slotAt(slot);
+  const QueueEntry e{orderKey(s.time), s.serial, slot};
   if (runningAtRoot_) {
     runningAtRoot_ = false;
     siftDown(0, e);
   } else {
-    heap_.emplace_back();
-    siftUp(heap_.size() - 1, e);
+    heapGrow();
+    siftUp(heapSize_ - 1, e);
   }
   announceFront();
   return TimerRecord{slot, e.serial};
@@ -157,10 +194,10 @@ void Library::CancelTimer(const Value& fnOrNil) {
   const Function fn = fnOrNil.asFunction();
   // By its contract a scan: every pending record of the function goes.
   std::vector<std::uint32_t> matched;
-  for (const QueueEntry& e : heap_)
-    if (slots_[e.slot].fn == fn) matched.push_back(e.slot);
+  for (std::size_t i = 0; i < heapSize_; ++i)
+    if (slotAt(heap_[i].slot).fn == fn) matched.push_back(heap_[i].slot);
   if (matched.empty()) return;
-  if (matched.size() * 8 < heap_.size()) {
+  if (matched.size() * 8 < heapSize_) {
     // A few records: each leaves the heap in O(log n).
     for (std::uint32_t slot : matched) {
       heapRemove(heapPos_[slot]);
@@ -170,18 +207,22 @@ void Library::CancelTimer(const Value& fnOrNil) {
   }
   // Many: keep the others and rebuild the heap from them (the order is total, so it is kept exactly).
   std::size_t kept = 0;
-  for (const QueueEntry& e : heap_)
-    if (heapPos_[e.slot] != kNotQueued && !(slots_[e.slot].fn == fn)) heap_[kept++] = e;
+  for (std::size_t i = 0; i < heapSize_; ++i) {
+    const QueueEntry& e = heap_[i];
+    if (!(slotAt(e.slot).fn == fn)) heap_[kept++] = e;
+  }
   for (std::uint32_t slot : matched) freeSlot(slot);
   heap_.resize(kept);
+  heap_.resize(kept + kArity - 1, kPastTheEnd);
+  heapSize_ = kept;
   for (std::size_t i = 0; i < kept; ++i) heapPos_[heap_[i].slot] = static_cast<std::uint32_t>(i);
   for (std::size_t i = std::min(kept, kept / kArity + 1); i-- > 0;) siftDown(i, heap_[i]);
 }
 
 void Library::CancelTimer(TimerRecord record) {
-  if (!record || record.slot >= slots_.size()) return;
+  if (!record || record.slot >= slotCount_) return;
   settle();
-  const TimerSlot& s = slots_[record.slot];
+  const TimerSlot& s = slotAt(record.slot);
   // A record that ran, was cancelled or whose slot now holds a later record is not pending.
   if (s.serial != record.serial || heapPos_[record.slot] == kNotQueued) return;
   heapRemove(heapPos_[record.slot]);
@@ -190,13 +231,14 @@ void Library::CancelTimer(TimerRecord record) {
 
 void Library::CancelAllTimers() {
   settle();
-  for (const QueueEntry& e : heap_) freeSlot(e.slot);
-  heap_.clear();
+  for (std::size_t i = 0; i < heapSize_; ++i) freeSlot(heap_[i].slot);
+  heapSize_ = 0;
+  heap_.assign(kArity - 1, kPastTheEnd);
 }
 
 void Library::Tul_Timer(double t) {
   settle();
-  while (!heap_.empty() && heap_.front().time <= t) {
+  while (heapSize_ != 0 && slotAt(heap_.front().slot).time <= t) {
     const std::uint32_t slot = heap_.front().slot;
     // The record is out of the queue before its callback runs, so cancelling it from there finds
     // nothing; its slot is not reused until the callback has returned (slots never move). Its entry
@@ -208,7 +250,7 @@ void Library::Tul_Timer(double t) {
       std::uint32_t slot;
       ~Release() { lib.freeSlot(slot); }
     } release{*this, slot};
-    const TimerSlot& s = slots_[slot];
+    const TimerSlot& s = slotAt(slot);
     s.fn(Args(s.params));
     settle();
   }
