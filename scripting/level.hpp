@@ -169,9 +169,15 @@ class Level {
     Level* level;
     template <class D, class F, class... P>
     TimerRecord operator()(D&& delay, F&& fn, P&&... params) const {
-      return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)),
-                                      level->toFunction(std::forward<F>(fn)),
-                                      level->adapt(std::forward<P>(params))...);
+      using N = std::remove_cvref_t<D>;
+      if constexpr (std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+        return level->lib_.AddTimerWithSeconds(static_cast<double>(delay),
+                                               level->toFunction(std::forward<F>(fn)),
+                                               level->adapt(std::forward<P>(params))...);
+      else
+        return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)),
+                                        level->toFunction(std::forward<F>(fn)),
+                                        level->adapt(std::forward<P>(params))...);
     }
     // No callback at all: the library's own error.
     template <class D>

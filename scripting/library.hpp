@@ -46,10 +46,12 @@ class Library {
   // The same, with the extra arguments built straight into the record.
   template <class... P>
   TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
-    const std::uint32_t slot = newTimer(delay, std::move(fn));
-    TimerSlot& s = slotAt(slot);
-    (s.params.emplace_back(std::forward<P>(params)), ...);
-    return enqueue(slot);
+    return enqueueWith(newTimer(delay, std::move(fn)), std::forward<P>(params)...);
+  }
+  // The same for a delay that is a number by its type: nothing to check, no Value to build.
+  template <class... P>
+  TimerRecord AddTimerWithSeconds(double delay, Function fn, P&&... params) {
+    return enqueueWith(newTimer(delay, std::move(fn)), std::forward<P>(params)...);
   }
   void AddVisualTimer(Args args);
   void CancelTimer(const Value& fnOrNil);
@@ -151,24 +153,30 @@ class Library {
     Function fn;
     std::vector<Value> params;  // capacity kept across reuse, so re-arming does not allocate
   };
-  __extension__ typedef unsigned __int128 Order;
-  // One queued record: its due time and serial are copied here so that ordering the heap reads only
-  // the heap. The due time is kept as an unsigned key whose order is the numeric order, so (key,
-  // serial) compares as one 128-bit number: no branch on random due times, which a predictor cannot
-  // learn. Equal due times run in order of insertion.
-  struct QueueEntry {
-    std::uint64_t key;
-    std::uint64_t serial;
-    std::uint32_t slot;
-    Order order() const { return static_cast<Order>(key) << 64 | serial; }
-  };
-  // Past the last entry the heap holds kArity - 1 entries later than any record, so every node's
-  // children are read as a full set of four.
-  static constexpr QueueEntry kPastTheEnd{UINT64_MAX, UINT64_MAX, kNotQueued};
+  // One queued record's place in the order: its due time and serial, copied here so that ordering the
+  // heap reads only the heap. The due time is kept as an unsigned key whose order is the numeric order,
+  // above the serial, so a record's place is one 128-bit number compared without branches (due times
+  // are random, which a branch predictor cannot learn). Equal due times run in order of insertion.
+  __extension__ typedef unsigned __int128 QueueEntry;
+  static QueueEntry queueEntry(std::uint64_t key, std::uint64_t serial) {
+    return static_cast<QueueEntry>(key) << 64 | serial;
+  }
+  static std::uint64_t keyOf(QueueEntry e) { return static_cast<std::uint64_t>(e >> 64); }
+  // Past the last record the heap holds kArity - 1 entries later than any record, so every node's
+  // children are read as a full set.
+  static constexpr QueueEntry kPastTheEnd = ~static_cast<QueueEntry>(0);
   static std::uint64_t orderKey(double time);
   void announceFront();
-  std::uint32_t newTimer(const Value& delay, Function fn);  // checks, then a record not yet queued
+  // Check, then make a record not yet queued.
+  std::uint32_t newTimer(const Value& delay, Function&& fn);
+  std::uint32_t newTimer(double delay, Function&& fn);
   TimerRecord enqueue(std::uint32_t slot);
+  template <class... P>
+  TimerRecord enqueueWith(std::uint32_t slot, P&&... params) {
+    TimerSlot& s = slotAt(slot);
+    (s.params.emplace_back(std::forward<P>(params)), ...);
+    return enqueue(slot);
+  }
   void freeSlot(std::uint32_t slot);
   // Slots never move once made (a running callback's arguments are read in place while it may add
   // records), and are found by shifts: chunks of a power of two.
@@ -181,12 +189,13 @@ class Library {
   }
   // The queue is a min-heap over (due time, serial); each slot knows its place in it, so a
   // record is cancelled by its handle in O(log n) without a scan.
-  void heapPlace(std::size_t pos, const QueueEntry& e);
+  void heapPlace(std::size_t pos, QueueEntry e, std::uint32_t slot);
+  void heapMove(std::size_t to, std::size_t from) { heapPlace(to, heap_[from], heapSlot_[from]); }
   std::size_t earliestChild(std::size_t pos) const;
-  void siftUp(std::size_t pos, QueueEntry e);
-  void siftDown(std::size_t pos, QueueEntry e);
+  void siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot);
+  void siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot);
   void heapGrow();
-  QueueEntry heapShrink();
+  std::uint32_t heapShrink(QueueEntry& last);
   void heapRemove(std::size_t pos);
   void heapPopFront();
   void settle();
@@ -200,6 +209,7 @@ class Library {
   std::string line_;
 
   std::vector<QueueEntry> heap_;  // heapSize_ records, then the kPastTheEnd entries
+  std::vector<std::uint32_t> heapSlot_;  // per record in heap_: its slot (apart, so the order is dense)
   std::size_t heapSize_ = 0;
   std::vector<std::unique_ptr<TimerSlot[]>> slotChunks_;
   std::uint32_t slotCount_ = 0;

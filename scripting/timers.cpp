@@ -46,23 +46,26 @@ void Library::settle() {
 
 void Library::announceFront() {
   settle();
-  if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heap_.front().slot).time);
+  if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
 }
 
 void Library::freeSlot(std::uint32_t slot) {
   TimerSlot& s = slotAt(slot);
   s.serial = 0;
   heapPos_[slot] = kNotQueued;
-  s.fn = Function();
+  // A free slot's function is never read again, so only what it holds (a function written in place,
+  // with what it captured) is let go now; the next record overwrites the rest.
+  if (s.fn.held()) s.fn = Function();
   s.params.clear();
   freeSlots_.push_back(slot);
 }
 
 // ---- the heap ----
 
-void Library::heapPlace(std::size_t pos, const QueueEntry& e) {
+void Library::heapPlace(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   heap_[pos] = e;
-  heapPos_[e.slot] = static_cast<std::uint32_t>(pos);
+  heapSlot_[pos] = slot;
+  heapPos_[slot] = static_cast<std::uint32_t>(pos);
 }
 
 // The earliest of the children of `pos` (there is at least one; the end of the heap reads as later
@@ -70,71 +73,75 @@ void Library::heapPlace(std::size_t pos, const QueueEntry& e) {
 std::size_t Library::earliestChild(std::size_t pos) const {
   const std::size_t first = kArity * pos + 1;
   const QueueEntry* c = &heap_[first];
-  const std::size_t a = asNumber(c[1].order() < c[0].order());
-  const std::size_t b = 2 + asNumber(c[3].order() < c[2].order());
-  const std::size_t pickB = 0 - asNumber(c[b].order() < c[a].order());
+  const std::size_t a = asNumber(c[1] < c[0]);
+  const std::size_t b = 2 + asNumber(c[3] < c[2]);
+  const std::size_t pickB = 0 - asNumber(c[b] < c[a]);
   return first + (a ^ ((a ^ b) & pickB));
 }
 
-void Library::siftUp(std::size_t pos, QueueEntry e) {
-  const Order o = e.order();
+void Library::siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   while (pos > 0) {
     const std::size_t parent = (pos - 1) / kArity;
-    if (!(o < heap_[parent].order())) break;
-    heapPlace(pos, heap_[parent]);
+    if (!(e < heap_[parent])) break;
+    heapMove(pos, parent);
     pos = parent;
   }
-  heapPlace(pos, e);
+  heapPlace(pos, e, slot);
 }
 
-void Library::siftDown(std::size_t pos, QueueEntry e) {
-  const Order o = e.order();
+void Library::siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   const std::size_t n = heapSize_;
   while (kArity * pos + 1 < n) {
     const std::size_t child = earliestChild(pos);
-    if (!(heap_[child].order() < o)) break;
-    heapPlace(pos, heap_[child]);
+    if (!(heap_[child] < e)) break;
+    heapMove(pos, child);
     pos = child;
   }
-  heapPlace(pos, e);
+  heapPlace(pos, e, slot);
 }
 
 // One more place at the end of the heap (it reads as past the end until something is put there).
 void Library::heapGrow() {
   heap_.push_back(kPastTheEnd);
+  heapSlot_.push_back(kNotQueued);
   ++heapSize_;
 }
 
-// Takes the last entry off the heap and hands it back.
-Library::QueueEntry Library::heapShrink() {
-  const QueueEntry last = heap_[--heapSize_];
+// Takes the last record off the heap: its entry into `last`, its slot returned.
+std::uint32_t Library::heapShrink(QueueEntry& last) {
+  --heapSize_;
+  last = heap_[heapSize_];
+  const std::uint32_t slot = heapSlot_[heapSize_];
   heap_[heapSize_] = kPastTheEnd;
   heap_.pop_back();
-  return last;
+  heapSlot_.pop_back();
+  return slot;
 }
 
-// Takes the entry at `pos` out of the heap; its slot is left as it was (the caller frees it).
+// Takes the record at `pos` out of the heap; its slot is left as it was (the caller frees it).
 void Library::heapRemove(std::size_t pos) {
-  const QueueEntry last = heapShrink();
+  QueueEntry last;
+  const std::uint32_t lastSlot = heapShrink(last);
   if (pos == heapSize_) return;
-  if (pos > 0 && last.order() < heap_[(pos - 1) / kArity].order())
-    siftUp(pos, last);
+  if (pos > 0 && last < heap_[(pos - 1) / kArity])
+    siftUp(pos, last, lastSlot);
   else
-    siftDown(pos, last);
+    siftDown(pos, last, lastSlot);
 }
 
 // Taking the earliest record: the hole at the root goes down to a leaf along the earliest child, then
-// the last entry rises from there, which is rarely more than a step.
+// the last record rises from there, which is rarely more than a step.
 void Library::heapPopFront() {
-  const QueueEntry last = heapShrink();
+  QueueEntry last;
+  const std::uint32_t lastSlot = heapShrink(last);
   if (heapSize_ == 0) return;
   std::size_t pos = 0;
   while (kArity * pos + 1 < heapSize_) {
     const std::size_t child = earliestChild(pos);
-    heapPlace(pos, heap_[child]);
+    heapMove(pos, child);
     pos = child;
   }
-  siftUp(pos, last);
+  siftUp(pos, last, lastSlot);
 }
 
 // ---- the library's timer functions ----
@@ -146,10 +153,14 @@ TimerRecord Library::AddTimer(Args args) {
   return enqueue(slot);
 }
 
-std::uint32_t Library::newTimer(const Value& delay, Function fn) {
+std::uint32_t Library::newTimer(const Value& delay, Function&& fn) {
   if (!delay.isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
+  return newTimer(delay.asNumber(), std::move(fn));
+}
+
+std::uint32_t Library::newTimer(double delay, Function&& fn) {
   if (!fn) throw ScriptError("AddTimer requires a function to be passed");
-  const double due = delay.asNumber() + host_.ScriptGetTime();
+  const double due = delay + host_.ScriptGetTime();
 
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
@@ -171,16 +182,16 @@ std::uint32_t Library::newTimer(const Value& delay, Function fn) {
 
 TimerRecord Library::enqueue(std::uint32_t slot) {
   const TimerSlot& s = slotAt(slot);
-  const QueueEntry e{orderKey(s.time), s.serial, slot};
+  const QueueEntry e = queueEntry(orderKey(s.time), s.serial);
   if (runningAtRoot_) {
     runningAtRoot_ = false;
-    siftDown(0, e);
+    siftDown(0, e, slot);
   } else {
     heapGrow();
-    siftUp(heapSize_ - 1, e);
+    siftUp(heapSize_ - 1, e, slot);
   }
   announceFront();
-  return TimerRecord{slot, e.serial};
+  return TimerRecord{slot, s.serial};
 }
 
 void Library::AddVisualTimer(Args args) {
@@ -195,7 +206,7 @@ void Library::CancelTimer(const Value& fnOrNil) {
   // By its contract a scan: every pending record of the function goes.
   std::vector<std::uint32_t> matched;
   for (std::size_t i = 0; i < heapSize_; ++i)
-    if (slotAt(heap_[i].slot).fn == fn) matched.push_back(heap_[i].slot);
+    if (slotAt(heapSlot_[i]).fn == fn) matched.push_back(heapSlot_[i]);
   if (matched.empty()) return;
   if (matched.size() * 8 < heapSize_) {
     // A few records: each leaves the heap in O(log n).
@@ -208,15 +219,18 @@ void Library::CancelTimer(const Value& fnOrNil) {
   // Many: keep the others and rebuild the heap from them (the order is total, so it is kept exactly).
   std::size_t kept = 0;
   for (std::size_t i = 0; i < heapSize_; ++i) {
-    const QueueEntry& e = heap_[i];
-    if (!(slotAt(e.slot).fn == fn)) heap_[kept++] = e;
+    if (slotAt(heapSlot_[i]).fn == fn) continue;
+    heap_[kept] = heap_[i];
+    heapSlot_[kept] = heapSlot_[i];
+    ++kept;
   }
   for (std::uint32_t slot : matched) freeSlot(slot);
   heap_.resize(kept);
   heap_.resize(kept + kArity - 1, kPastTheEnd);
+  heapSlot_.resize(kept);
   heapSize_ = kept;
-  for (std::size_t i = 0; i < kept; ++i) heapPos_[heap_[i].slot] = static_cast<std::uint32_t>(i);
-  for (std::size_t i = std::min(kept, kept / kArity + 1); i-- > 0;) siftDown(i, heap_[i]);
+  for (std::size_t i = 0; i < kept; ++i) heapPos_[heapSlot_[i]] = static_cast<std::uint32_t>(i);
+  for (std::size_t i = std::min(kept, kept / kArity + 1); i-- > 0;) siftDown(i, heap_[i], heapSlot_[i]);
 }
 
 void Library::CancelTimer(TimerRecord record) {
@@ -231,15 +245,18 @@ void Library::CancelTimer(TimerRecord record) {
 
 void Library::CancelAllTimers() {
   settle();
-  for (std::size_t i = 0; i < heapSize_; ++i) freeSlot(heap_[i].slot);
+  for (std::size_t i = 0; i < heapSize_; ++i) freeSlot(heapSlot_[i]);
   heapSize_ = 0;
   heap_.assign(kArity - 1, kPastTheEnd);
+  heapSlot_.clear();
 }
 
 void Library::Tul_Timer(double t) {
   settle();
-  while (heapSize_ != 0 && slotAt(heap_.front().slot).time <= t) {
-    const std::uint32_t slot = heap_.front().slot;
+  // Compared as keys, in the order of the due times; a NaN `t` finds nothing due (no record's key is 0).
+  const std::uint64_t until = t == t ? orderKey(t) : 0;
+  while (heapSize_ != 0 && keyOf(heap_.front()) <= until) {
+    const std::uint32_t slot = heapSlot_.front();
     // The record is out of the queue before its callback runs, so cancelling it from there finds
     // nothing; its slot is not reused until the callback has returned (slots never move). Its entry
     // stays at the root for the callback's first AddTimer to take over.

@@ -2,7 +2,9 @@
 // and the level's callbacks in queue order.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scripting/probe_level.hpp"
@@ -422,4 +424,59 @@ TEST(TimerQueue, ANaNDelayNeverRunsAndHoldsNothingUp) {
   t.battle.advance(10);
   EXPECT_THAT(t.log(), ElementsAre("tock one", "tick two"));
   EXPECT_EQ(t.battle.state().library().pendingTimers(), 1u);
+}
+
+// Due times of either sign, tiny and huge ones, the infinities and both zeros run in numeric order;
+// -0 and 0 are one due time, so those records keep their order of insertion.
+TEST(TimerQueue, DueTimesRunInNumericOrderWhateverTheirSignAndBothZerosAreOneTime) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("onUnitSelected", [&p] {
+    const std::pair<double, const char*> rows[] = {
+        {2.5, "2.5"},   {-0.0, "-0 first"}, {-1e300, "-1e300"}, {HUGE_VAL, "inf"},   {0.0, "0"},
+        {-HUGE_VAL, "-inf"}, {-0.5, "-0.5"}, {1e-300, "1e-300"},  {-1e-300, "-1e-300"}, {-0.0, "-0 last"},
+        {1e300, "1e300"}, {-2.5, "-2.5"}};
+    for (const auto& [delay, label] : rows) p.AddTimer(delay, &Probe::tick, label);
+  });
+  t.battle.deploy();
+  // A clock at -0 keeps a -0 delay's due time at -0, beside the 0 of a 0 delay.
+  t.battle.host().setNow(-0.0);
+  t.battle.select(UnitHandle());
+  t.battle.dispatch("Tul_Timer", {Value(HUGE_VAL)});
+  EXPECT_THAT(t.log(), ElementsAre("tick -inf", "tick -1e300", "tick -2.5", "tick -0.5", "tick -1e-300",
+                                   "tick -0 first", "tick 0", "tick -0 last", "tick 1e-300", "tick 2.5",
+                                   "tick 1e300", "tick inf"));
+}
+
+// Whatever way a record leaves the queue, its slot lets go of what the record held: a function
+// written in place (with what it captured) and the arguments.
+TEST(TimerQueue, ARecordThatLeavesTheQueueHoldsNothingAlive) {
+  struct Way {
+    const char* what;
+    void (*leave)(ProbeBattle& t, TimerRecord record);
+  };
+  const Way ways[] = {
+      {"ran", [](ProbeBattle& t, TimerRecord) { t.battle.advance(2); }},
+      {"cancelled by record", [](ProbeBattle& t, TimerRecord r) { t.probe.CancelTimer(r); }},
+      {"cancelled with all", [](ProbeBattle& t, TimerRecord) { t.probe.CancelAllTimers(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    ProbeBattle t;
+    Probe& p = t.probe;
+    auto captured = std::make_shared<int>(1);
+    auto argument = std::make_shared<int>(2);
+    TimerRecord record;
+    p.on("onDeployStart", [&] {
+      Function inPlace([keep = captured] { (void)keep; });
+      record = p.AddTimer(1, inPlace, Function([keep = argument](Value) { (void)keep; }));
+    });
+    t.battle.deploy();
+    ASSERT_EQ(captured.use_count(), 2);
+    ASSERT_EQ(argument.use_count(), 2);
+    way.leave(t, record);
+    EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(argument.use_count(), 1);
+  }
 }
