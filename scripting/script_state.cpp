@@ -49,16 +49,6 @@ void ScriptState::defineLibraryDefaults() {
   define("onUnitDestroyed", bindMember<&Library::onUnitDestroyed>(&library_, "onUnitDestroyed"));
 }
 
-Function* ScriptState::NameTable::find(std::string_view name) {
-  const std::uint64_t h = hash(name);
-  const std::size_t mask = mask_;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    Entry& e = slots_[i];
-    if (e.hash == 0) return nullptr;
-    if (e.hash == h && sameText(e.name, name)) return &e.fn;
-  }
-}
-
 void ScriptState::NameTable::set(std::string_view name, Function fn) {
   if (Function* f = find(name)) {
     *f = std::move(fn);
@@ -72,11 +62,12 @@ void ScriptState::NameTable::set(std::string_view name, Function fn) {
     for (Entry& e : old)
       if (e.hash) set(e.name, std::move(e.fn));
   }
-  const std::uint64_t h = hash(name);
+  const TextKey k = TextKey::of(name);
+  const std::uint64_t h = hash(k);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = h & mask;
   while (slots_[i].hash) i = (i + 1) & mask;
-  slots_[i] = Entry{h, std::string(name), std::move(fn)};
+  slots_[i] = Entry{h, k, std::string(name), std::move(fn)};
   ++used_;
 }
 
@@ -93,6 +84,23 @@ std::string ScriptState::nameOf(const Function& fn) const {
   return fn.name();
 }
 
+namespace {
+// The guard around every call into the scripts: a script error ends this call only and is reported
+// under `name`. Shared by a call by name and a call of a function the host holds.
+BS_HOT_INLINE ScriptState::CallResult guarded(Host& host, std::string_view name, const Function& fn, Args args) {
+  try {
+    fn.run(args);
+    return ScriptState::CallResult::Called;
+  } catch (const ScriptError& e) {
+    host.ReportScriptError(name, e.what());
+  } catch (const std::exception& e) {
+    // Nothing a level does may bring the host down: any other failure ends this call like a script error.
+    host.ReportScriptError(name, e.what());
+  }
+  return ScriptState::CallResult::Failed;
+}
+}  // namespace
+
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   const Function* found = names_.find(name);
   if (!found || !*found) return CallResult::Missing;
@@ -101,22 +109,13 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   // what it needs of its entry before its body runs, and is called in place.
   if (found->held()) {
     const Function fn = *found;
-    return invoke(name, fn, args);
+    return guarded(host_, name, fn, args);
   }
-  return invoke(name, *found, args);
+  return guarded(host_, name, *found, args);
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
-  try {
-    fn(args);
-    return CallResult::Called;
-  } catch (const ScriptError& e) {
-    host_.ReportScriptError(name, e.what());
-  } catch (const std::exception& e) {
-    // Nothing a level does may bring the host down: any other failure ends this call like a script error.
-    host_.ReportScriptError(name, e.what());
-  }
-  return CallResult::Failed;
+  return guarded(host_, name, fn, args);
 }
 
 }  // namespace bs

@@ -13,6 +13,7 @@
 
 #include "scripting/library.hpp"
 #include "scripting/random.hpp"
+#include "scripting/text.hpp"
 #include "scripting/value.hpp"
 
 namespace bs {
@@ -78,35 +79,35 @@ class ScriptState {
 
  private:
   // The namespace: open addressing over a power-of-two table. The host looks a name up at every
-  // event, so the lookup is an inline hash and, on a hit, one string compare.
+  // event, so the lookup is inline: the name's key, hashed, and on a hit a compare of keys.
   class NameTable {
    public:
     struct Entry {
-      std::uint64_t hash = 0;
+      std::uint64_t hash = 0;  // 0: a free slot
+      TextKey key;
       std::string name;
       Function fn;
     };
-    Function* find(std::string_view name);
+    Function* find(std::string_view name) {
+      const TextKey k = TextKey::of(name);
+      const std::uint64_t h = hash(k);
+      for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+        Entry& e = slots_[i];
+        if (e.hash == 0) return nullptr;
+        if (k.matches(e.key, e.name, name)) return &e.fn;
+      }
+    }
     const Function* find(std::string_view name) const { return const_cast<NameTable*>(this)->find(name); }
     void set(std::string_view name, Function fn);
     const std::vector<Entry>& entries() const { return slots_; }
 
    private:
-    // The length and the first and last eight bytes, mixed: a few instructions whatever the length.
-    // Names that share all three only probe further; the compare on a hit keeps it exact.
-    static std::uint64_t hash(std::string_view s) {
-      std::uint64_t a = 0, b = 0;
-      if (s.size() >= 8) {
-        std::memcpy(&a, s.data(), 8);
-        std::memcpy(&b, s.data() + s.size() - 8, 8);
-      } else {
-        std::memcpy(&a, s.data(), s.size());
-      }
-      std::uint64_t h = (s.size() * 0x9E3779B97F4A7C15ULL) ^ (a * 0xC2B2AE3D27D4EB4FULL);
-      h = ((h << 31) | (h >> 33)) ^ (b * 0x165667B19E3779F9ULL);
-      h *= 0x94D049BB133111EBULL;
-      h ^= h >> 29;
-      return h | 1;  // never 0, which marks a free slot
+    // The first and last words and the length, mixed by two multiplications side by side, the high
+    // half folded into the low bits that pick the slot. Names that share all three only probe further.
+    static std::uint64_t hash(const TextKey& k) {
+      std::uint64_t h = (k.first * 0xC2B2AE3D27D4EB4FULL) ^ ((k.last + k.size) * 0x9E3779B97F4A7C15ULL);
+      h ^= h >> 32;
+      return h | (std::uint64_t{1} << 63);  // never 0, which marks a free slot; the low bits pick the slot
     }
     std::vector<Entry> slots_ = std::vector<Entry>(64);
     std::size_t mask_ = 63;  // slots_.size() - 1, kept so a lookup does not divide by the entry size

@@ -10,12 +10,10 @@
 namespace bs {
 
 TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
-  // A battle map has at most 32 areas: a linear search beats hashing the name.
-  for (TriggerTable* t : triggerIndex_)
-    if (sameText(t->name, trigger)) return *t;
+  if (TriggerTable* t = findTrigger(trigger)) return *t;
   TriggerTable& t = triggers_.emplace_back();
   t.name = std::string(trigger);
-  triggerIndex_.push_back(&t);
+  triggerIndex_.push_back({TextKey::of(trigger), &t});
   return t;
 }
 
@@ -87,20 +85,22 @@ namespace {
 // The callback may replace the area's callbacks while it runs. A function written in place owns its
 // body, so it is called through a copy that keeps the body alive; every other kind has read what it
 // needs of itself before its body runs, and is called in place.
-void callCrossing(const Function& fn, UnitHandle unit) {
+BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
   if (!fn) return;
+  const Value arg[] = {Value(unit)};
   if (fn.held()) {
     const Function keep = fn;
-    keep.call(unit);
+    keep.run(Args(arg));
     return;
   }
-  fn.call(unit);
+  fn.run(Args(arg));
 }
 }  // namespace
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
   logCrossing(std::string_view("trigger enter:"), trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
+  TriggerTable* found = findTrigger(trigger);
+  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
   callCrossing(t.callback, unit);
@@ -108,7 +108,8 @@ void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
   logCrossing(std::string_view("trigger leave:"), trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
+  TriggerTable* found = findTrigger(trigger);
+  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);
   --t.count;

@@ -41,9 +41,10 @@ class UnitHandle {
   std::uint32_t hostId() const { return id_; }
   Host* host() const { return host_; }
 
-  // Read afresh from the host at every call: nothing is cached.
+  // Read afresh from the host at every call: nothing is cached. `side` is read on every crossing and
+  // by most callbacks, so it is inline (with the host's class, in host.hpp).
   std::string id() const;
-  int side() const;
+  inline int side() const;
   bool attacker() const { return side() == 0; }
   bool defender() const { return side() == 1; }
   double health() const;
@@ -102,7 +103,9 @@ class UnitList {
 // Function is "no value"; calling it is a script error.
 class Function {
  public:
-  using Thunk = Value (*)(const Function& self, Args args);
+  // Calls the function; its result goes to `result` unless that is null (most calls drop it, and
+  // then no result is built at all).
+  using Thunk = void (*)(const Function& self, Args args, Value* result);
 
   Function() = default;
   Function(std::nullptr_t) {}
@@ -115,7 +118,14 @@ class Function {
   Function(F&& lambda, const char* name = "anonymous");
 
   explicit operator bool() const { return thunk_ != nullptr; }
-  Value operator()(Args args) const;
+  // Every handler, timer and area callback comes through here: the call is inline, its error is not.
+  inline Value operator()(Args args) const;
+  // The same, for a caller that drops the result.
+  void run(Args args) const {
+    if (!thunk_) [[unlikely]]
+      callOfNil();
+    thunk_(*this, args, nullptr);
+  }
   template <class... A>
   Value call(A&&... a) const;
 
@@ -158,6 +168,7 @@ class Function {
   alignas(8) unsigned char key_[kKeySize] = {};
   std::shared_ptr<void> hold_;
   const char* name_ = nullptr;
+  [[noreturn]] static void callOfNil();
 };
 
 using List = std::shared_ptr<const std::vector<Value>>;
@@ -200,7 +211,7 @@ class Value {
   bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
   bool asBool() const { return isBool() && std::get<bool>(v_); }
   double asNumber(double otherwise = 0) const { return isNumber() ? std::get<double>(v_) : otherwise; }
-  const std::string& asText() const;
+  const std::string& asText() const { return isText() ? *std::get_if<std::string>(&v_) : kNoText; }
   Function asFunction() const { return isFunction() ? std::get<Function>(v_) : Function(); }
   UnitHandle asUnit() const { return isUnit() ? std::get<UnitHandle>(v_) : UnitHandle(); }
   const std::vector<Value>& asList() const;
@@ -215,6 +226,7 @@ class Value {
  private:
   using Storage = std::variant<std::monostate, bool, double, std::string, Function, UnitHandle, List>;
   Storage v_;
+  static const std::string kNoText;  // what asText answers for a value that is not a text
 };
 
 // Appends a number as the log writes it: whole numbers without a decimal point, others in the shortest
@@ -276,19 +288,20 @@ std::remove_cvref_t<P> fromValue(const Value* v) {
 }
 
 template <class R, class F>
-Value invokeToValue(F&& f) {
+void invokeToValue(F&& f, Value* result) {
   if constexpr (std::is_void_v<R> || !std::is_constructible_v<Value, R>) {
     std::forward<F>(f)();  // a result a script cannot hold (a timer record) is dropped
-    return Value();
+  } else if (result) {
+    *result = Value(std::forward<F>(f)());
   } else {
-    return Value(std::forward<F>(f)());
+    std::forward<F>(f)();
   }
 }
 
 // Calls `f` with `args` converted to P..., dropping extra arguments and defaulting missing ones.
 template <class R, class... P, class F, std::size_t... I>
-Value applyArgs(F&& f, Args args, std::index_sequence<I...>) {
-  return invokeToValue<R>([&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); });
+void applyArgs(F&& f, Args args, Value* result, std::index_sequence<I...>) {
+  invokeToValue<R>([&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); }, result);
 }
 
 template <class F>
@@ -297,17 +310,17 @@ template <class C, class R, class... P>
 struct CallableTraits<R (C::*)(P...) const> {
   using Result = R;
   template <class F>
-  static Value apply(F& f, Args args) {
-    return applyArgs<R, P...>(f, args, std::index_sequence_for<P...>{});
+  static void apply(F& f, Args args, Value* result) {
+    applyArgs<R, P...>(f, args, result, std::index_sequence_for<P...>{});
   }
 };
 template <class C, class R, class... P>
 struct CallableTraits<R (C::*)(P...)> : CallableTraits<R (C::*)(P...) const> {};
 
 template <class F>
-Value lambdaThunk(const Function& self, Args args) {
+void lambdaThunk(const Function& self, Args args, Value* result) {
   auto* f = static_cast<F*>(self.target());
-  return CallableTraits<F>::apply(*f, args);
+  CallableTraits<F>::apply(*f, args, result);
 }
 
 }  // namespace detail
@@ -319,6 +332,14 @@ Function::Function(F&& lambda, const char* name) {
   void* p = holder.get();
   *this = make(&detail::lambdaThunk<L>, p, p, name);
   hold_ = std::move(holder);
+}
+
+Value Function::operator()(Args args) const {
+  if (!thunk_) [[unlikely]]
+    callOfNil();
+  Value result;
+  thunk_(*this, args, &result);
+  return result;
 }
 
 template <class... A>
@@ -339,3 +360,7 @@ struct std::hash<bs::UnitHandle> {
     return std::hash<std::uint32_t>()(u.hostId());
   }
 };
+
+// UnitHandle::side is inline and reads through the host's class, which is declared with the values it
+// takes and answers.
+#include "scripting/host.hpp"
