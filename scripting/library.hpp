@@ -177,7 +177,7 @@ class Library {
   void heapPopFront();
   void settle();
   int countEnemies();
-  void logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit);
+  void logCrossing(bool enter, std::string_view trigger, UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 

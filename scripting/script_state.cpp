@@ -54,21 +54,20 @@ void ScriptState::NameTable::set(std::string_view name, Function fn) {
     *f = std::move(fn);
     return;
   }
-  if ((used_ + 1) * 2 > slots_.size()) {
-    std::vector<Entry> old = std::move(slots_);
-    slots_ = std::vector<Entry>(old.size() * 2);
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    slots_.assign(slots_.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
-    used_ = 0;
-    for (Entry& e : old)
-      if (e.hash) set(e.name, std::move(e.fn));
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) index(hash(entries_[i].key), i);
   }
   const TextKey k = TextKey::of(name);
-  const std::uint64_t h = hash(k);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = h & mask;
-  while (slots_[i].hash) i = (i + 1) & mask;
-  slots_[i] = Entry{h, k, std::string(name), std::move(fn)};
-  ++used_;
+  entries_.push_back(Entry{k, std::string(name), std::move(fn)});
+  index(hash(k), static_cast<std::uint32_t>(entries_.size() - 1));
+}
+
+void ScriptState::NameTable::index(std::uint64_t h, std::uint32_t entry) {
+  std::size_t i = h & mask_;
+  while (slots_[i].tag) i = (i + 1) & mask_;
+  slots_[i] = Slot{tagOf(h), entry};
 }
 
 void ScriptState::define(std::string_view name, Function fn) { names_.set(name, std::move(fn)); }
@@ -80,14 +79,15 @@ Function ScriptState::lookup(std::string_view name) const {
 
 std::string ScriptState::nameOf(const Function& fn) const {
   for (const NameTable::Entry& e : names_.entries())
-    if (e.hash && e.fn && e.fn == fn) return e.name;
+    if (e.fn && e.fn == fn) return e.name;
   return fn.name();
 }
 
 namespace {
 // The guard around every call into the scripts: a script error ends this call only and is reported
 // under `name`. Shared by a call by name and a call of a function the host holds.
-BS_HOT_INLINE ScriptState::CallResult guarded(Host& host, std::string_view name, const Function& fn, Args args) {
+BS_HOT_INLINE ScriptState::CallResult guarded(Host& host, std::string_view name, const Function& fn,
+                                              Args args) {
   try {
     fn.run(args);
     return ScriptState::CallResult::Called;

@@ -72,7 +72,8 @@ struct TextKey {
       std::memcpy(&hi, p + n - 4, 4);
       k.first = lo | (std::uint64_t{hi} << 32);
     } else {
-      for (std::size_t i = 0; i < n; ++i) k.first |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+      for (std::size_t i = 0; i < n; ++i)
+        k.first |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
     }
     return k;
   }
