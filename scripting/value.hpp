@@ -109,6 +109,25 @@ class Function {
 
   Function() = default;
   Function(std::nullptr_t) {}
+  Function(const Function& o) : Function(o, Share{}) {}
+  Function(Function&& o) noexcept : Function(o, Steal{}) {}
+  Function& operator=(const Function& o) {
+    if (this != &o) *this = Function(o);
+    return *this;
+  }
+  Function& operator=(Function&& o) noexcept {
+    if (this != &o) {
+      release();
+      thunk_ = o.thunk_;
+      obj_ = o.obj_;
+      std::memcpy(key_, o.key_, kKeySize);
+      name_ = o.name_;
+      hold_ = o.hold_;
+      o.hold_ = nullptr;
+    }
+    return *this;
+  }
+  ~Function() { release(); }
   // A function written in place (a lambda): its identity is this one creation.
   template <class F,
             class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
@@ -159,14 +178,44 @@ class Function {
     std::memcpy(&k, key_, sizeof(Key));
     return k;
   }
-  const std::shared_ptr<void>& held() const { return hold_; }
+  // Whether this is a function written in place, whose body lives as long as a Function refers to it.
+  bool held() const { return hold_ != nullptr; }
 
  private:
+  // The body of a function written in place, counted by the Functions that refer to it. A script
+  // state is used from one thread at a time and its functions never leave it, so the count is a
+  // plain integer: copying a handler to keep it alive while it runs costs no atomic operation.
+  struct Body {
+    virtual ~Body() = default;
+    std::size_t refs = 1;
+  };
+  template <class L>
+  struct LambdaBody final : Body {
+    template <class F>
+    explicit LambdaBody(F&& f) : fn(std::forward<F>(f)) {}
+    L fn;
+  };
+  struct Share {};
+  struct Steal {};
+  Function(const Function& o, Share)
+      : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
+    std::memcpy(key_, o.key_, kKeySize);
+    if (hold_) ++hold_->refs;
+  }
+  Function(Function& o, Steal) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
+    std::memcpy(key_, o.key_, kKeySize);
+    o.hold_ = nullptr;
+  }
+  void release() {
+    if (hold_ && --hold_->refs == 0) delete hold_;
+    hold_ = nullptr;
+  }
+
   static constexpr std::size_t kKeySize = 16;
   Thunk thunk_ = nullptr;
   void* obj_ = nullptr;
   alignas(8) unsigned char key_[kKeySize] = {};
-  std::shared_ptr<void> hold_;
+  Body* hold_ = nullptr;
   const char* name_ = nullptr;
   [[noreturn]] static void callOfNil();
 };
@@ -328,10 +377,10 @@ void lambdaThunk(const Function& self, Args args, Value* result) {
 template <class F, class, class>
 Function::Function(F&& lambda, const char* name) {
   using L = std::decay_t<F>;
-  auto holder = std::make_shared<L>(std::forward<F>(lambda));
-  void* p = holder.get();
+  auto* body = new LambdaBody<L>(std::forward<F>(lambda));
+  void* p = &body->fn;
   *this = make(&detail::lambdaThunk<L>, p, p, name);
-  hold_ = std::move(holder);
+  hold_ = body;
 }
 
 Value Function::operator()(Args args) const {
