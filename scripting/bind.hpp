@@ -20,36 +20,36 @@ struct MemFn<R (C::*)(P...)> {
   static constexpr bool takesArgs =
       sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
   template <class F>
-  static Value apply(F&& f, Args args) {
-    return applyArgs<R, P...>(std::forward<F>(f), args, std::index_sequence_for<P...>{});
+  static void apply(F&& f, Args args, Value* result) {
+    applyArgs<R, P...>(std::forward<F>(f), args, result, std::index_sequence_for<P...>{});
   }
 };
 template <class C, class R, class... P>
 struct MemFn<R (C::*)(P...) const> : MemFn<R (C::*)(P...)> {};
 
 template <class M>
-Value callMember(typename MemFn<M>::Class* obj, M m, Args args) {
+void callMember(typename MemFn<M>::Class* obj, M m, Args args, Value* result) {
   using T = MemFn<M>;
   if constexpr (T::takesArgs) {
-    return invokeToValue<typename T::Result>([&]() -> typename T::Result { return (obj->*m)(args); });
+    invokeToValue<typename T::Result>([&]() -> typename T::Result { return (obj->*m)(args); }, result);
   } else {
-    return T::apply(
-        [&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); }, args);
+    T::apply([&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); },
+             args, result);
   }
 }
 
 // A member function fixed at compile time (library functions, host operations).
 template <auto M>
-Value staticMemberThunk(const Function& self, Args args) {
+void staticMemberThunk(const Function& self, Args args, Value* result) {
   using C = typename MemFn<decltype(M)>::Class;
-  return callMember(static_cast<C*>(self.target()), M, args);
+  callMember(static_cast<C*>(self.target()), M, args, result);
 }
 
 // A member function chosen at run time (a level's own functions): the pointer lives in the key.
 template <class M>
-Value runtimeMemberThunk(const Function& self, Args args) {
+void runtimeMemberThunk(const Function& self, Args args, Value* result) {
   using C = typename MemFn<M>::Class;
-  return callMember(static_cast<C*>(self.target()), self.key<M>(), args);
+  callMember(static_cast<C*>(self.target()), self.key<M>(), args, result);
 }
 
 }  // namespace detail

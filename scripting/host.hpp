@@ -52,6 +52,11 @@ class Host {
   virtual void ReportScriptError(std::string_view handler, std::string_view message) = 0;
 };
 
+inline int UnitHandle::side() const {
+  require("side");
+  return static_cast<int>(host_->GetUnitSide(*this));
+}
+
 // The operations' names, in the list's order.
 inline constexpr std::array kHostOperations = {
 #define HOST_OP(R, Name, Params, Names) std::string_view(#Name),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scripting/random.hpp"
+#include "scripting/text.hpp"
 #include "scripting/value.hpp"
 
 namespace bs {
@@ -83,7 +84,7 @@ class Library {
   TriggerTable& _GetTriggerTable(std::string_view trigger);
   std::vector<std::string> triggerNames() const {
     std::vector<std::string> out;
-    for (const TriggerTable* t : triggerIndex_) out.push_back(t->name);
+    for (const TriggerIndexEntry& e : triggerIndex_) out.push_back(e.table->name);
     return out;
   }
   int CountUnitsInTrigger(std::string_view trigger, const Value& side);
@@ -200,7 +201,7 @@ class Library {
   void heapPopFront();
   void settle();
   int countEnemies();
-  void logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit);
+  void logCrossing(bool enter, std::string_view trigger, UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 
@@ -224,7 +225,19 @@ class Library {
   Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;
 
-  std::vector<TriggerTable*> triggerIndex_;
+  // A battle map has at most a few dozen areas: a linear search over their keys beats hashing, and
+  // the key decides a hit without reading the area's name.
+  struct TriggerIndexEntry {
+    TextKey key;
+    TriggerTable* table;
+  };
+  TriggerTable* findTrigger(std::string_view trigger) {
+    const TextKey k = TextKey::of(trigger);
+    for (const TriggerIndexEntry& e : triggerIndex_)
+      if (k.matches(e.key, e.table->name, trigger)) return e.table;
+    return nullptr;
+  }
+  std::vector<TriggerIndexEntry> triggerIndex_;
   std::deque<TriggerTable> triggers_;
 
   std::vector<std::vector<Value>> randomThingList_;

@@ -49,35 +49,25 @@ void ScriptState::defineLibraryDefaults() {
   define("onUnitDestroyed", bindMember<&Library::onUnitDestroyed>(&library_, "onUnitDestroyed"));
 }
 
-Function* ScriptState::NameTable::find(std::string_view name) {
-  const std::uint64_t h = hash(name);
-  const std::size_t mask = mask_;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    Entry& e = slots_[i];
-    if (e.hash == 0) return nullptr;
-    if (e.hash == h && sameText(e.name, name)) return &e.fn;
-  }
-}
-
 void ScriptState::NameTable::set(std::string_view name, Function fn) {
   if (Function* f = find(name)) {
     *f = std::move(fn);
     return;
   }
-  if ((used_ + 1) * 2 > slots_.size()) {
-    std::vector<Entry> old = std::move(slots_);
-    slots_ = std::vector<Entry>(old.size() * 2);
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    slots_.assign(slots_.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
-    used_ = 0;
-    for (Entry& e : old)
-      if (e.hash) set(e.name, std::move(e.fn));
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) index(hash(entries_[i].key), i);
   }
-  const std::uint64_t h = hash(name);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = h & mask;
-  while (slots_[i].hash) i = (i + 1) & mask;
-  slots_[i] = Entry{h, std::string(name), std::move(fn)};
-  ++used_;
+  const TextKey k = TextKey::of(name);
+  entries_.push_back(Entry{k, std::string(name), std::move(fn)});
+  index(hash(k), static_cast<std::uint32_t>(entries_.size() - 1));
+}
+
+void ScriptState::NameTable::index(std::uint64_t h, std::uint32_t entry) {
+  std::size_t i = h & mask_;
+  while (slots_[i].tag) i = (i + 1) & mask_;
+  slots_[i] = Slot{tagOf(h), entry};
 }
 
 void ScriptState::define(std::string_view name, Function fn) { names_.set(name, std::move(fn)); }
@@ -89,9 +79,27 @@ Function ScriptState::lookup(std::string_view name) const {
 
 std::string ScriptState::nameOf(const Function& fn) const {
   for (const NameTable::Entry& e : names_.entries())
-    if (e.hash && e.fn && e.fn == fn) return e.name;
+    if (e.fn && e.fn == fn) return e.name;
   return fn.name();
 }
+
+namespace {
+// The guard around every call into the scripts: a script error ends this call only and is reported
+// under `name`. Shared by a call by name and a call of a function the host holds.
+BS_HOT_INLINE ScriptState::CallResult guarded(Host& host, std::string_view name, const Function& fn,
+                                              Args args) {
+  try {
+    fn.run(args);
+    return ScriptState::CallResult::Called;
+  } catch (const ScriptError& e) {
+    host.ReportScriptError(name, e.what());
+  } catch (const std::exception& e) {
+    // Nothing a level does may bring the host down: any other failure ends this call like a script error.
+    host.ReportScriptError(name, e.what());
+  }
+  return ScriptState::CallResult::Failed;
+}
+}  // namespace
 
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   const Function* found = names_.find(name);
@@ -101,22 +109,13 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   // what it needs of its entry before its body runs, and is called in place.
   if (found->held()) {
     const Function fn = *found;
-    return invoke(name, fn, args);
+    return guarded(host_, name, fn, args);
   }
-  return invoke(name, *found, args);
+  return guarded(host_, name, *found, args);
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
-  try {
-    fn(args);
-    return CallResult::Called;
-  } catch (const ScriptError& e) {
-    host_.ReportScriptError(name, e.what());
-  } catch (const std::exception& e) {
-    // Nothing a level does may bring the host down: any other failure ends this call like a script error.
-    host_.ReportScriptError(name, e.what());
-  }
-  return CallResult::Failed;
+  return guarded(host_, name, fn, args);
 }
 
 }  // namespace bs

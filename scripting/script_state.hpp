@@ -6,13 +6,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
-#include <set>
 #include <vector>
 
 #include "scripting/library.hpp"
 #include "scripting/random.hpp"
+#include "scripting/text.hpp"
 #include "scripting/value.hpp"
 
 namespace bs {
@@ -77,40 +78,50 @@ class ScriptState {
   static ScriptState* constructing();
 
  private:
-  // The namespace: open addressing over a power-of-two table. The host looks a name up at every
-  // event, so the lookup is an inline hash and, on a hit, one string compare.
+  // The namespace: the entries in the order they were first defined, and an index of open addressing
+  // over a power-of-two table of small slots. The host looks a name up at every event, so the lookup
+  // is inline: the name's key, hashed; a slot whose tag matches; a compare of keys. The slots are
+  // small so that the index of a level with hundreds of names stays a few cache lines.
   class NameTable {
    public:
     struct Entry {
-      std::uint64_t hash = 0;
+      TextKey key;
       std::string name;
-      Function fn;
+      Function fn;  // empty once undefined; the entry keeps its place
     };
-    Function* find(std::string_view name);
+    Function* find(std::string_view name) {
+      const TextKey k = TextKey::of(name);
+      const std::uint64_t h = hash(k);
+      const std::uint32_t tag = tagOf(h);
+      for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+        const Slot s = slots_[i];
+        if (s.tag == 0) return nullptr;
+        if (s.tag == tag) {
+          Entry& e = entries_[s.entry];
+          if (k.matches(e.key, e.name, name)) return &e.fn;
+        }
+      }
+    }
     const Function* find(std::string_view name) const { return const_cast<NameTable*>(this)->find(name); }
     void set(std::string_view name, Function fn);
-    const std::vector<Entry>& entries() const { return slots_; }
+    const std::vector<Entry>& entries() const { return entries_; }
 
    private:
-    // The length and the first and last eight bytes, mixed: a few instructions whatever the length.
-    // Names that share all three only probe further; the compare on a hit keeps it exact.
-    static std::uint64_t hash(std::string_view s) {
-      std::uint64_t a = 0, b = 0;
-      if (s.size() >= 8) {
-        std::memcpy(&a, s.data(), 8);
-        std::memcpy(&b, s.data() + s.size() - 8, 8);
-      } else {
-        std::memcpy(&a, s.data(), s.size());
-      }
-      std::uint64_t h = (s.size() * 0x9E3779B97F4A7C15ULL) ^ (a * 0xC2B2AE3D27D4EB4FULL);
-      h = ((h << 31) | (h >> 33)) ^ (b * 0x165667B19E3779F9ULL);
-      h *= 0x94D049BB133111EBULL;
-      h ^= h >> 29;
-      return h | 1;  // never 0, which marks a free slot
+    struct Slot {
+      std::uint32_t tag = 0;  // 0: free
+      std::uint32_t entry = 0;
+    };
+    // The first and last words and the length, mixed by two multiplications side by side, the high
+    // half folded into the low bits that pick the slot. Names that share all three only probe further.
+    static std::uint64_t hash(const TextKey& k) {
+      std::uint64_t h = (k.first * 0xC2B2AE3D27D4EB4FULL) ^ ((k.last + k.size) * 0x9E3779B97F4A7C15ULL);
+      return h ^ (h >> 32);
     }
-    std::vector<Entry> slots_ = std::vector<Entry>(64);
-    std::size_t mask_ = 63;  // slots_.size() - 1, kept so a lookup does not divide by the entry size
-    std::size_t used_ = 0;
+    static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32) | 1; }
+    void index(std::uint64_t h, std::uint32_t entry);
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::size_t mask_ = 63;  // slots_.size() - 1
   };
   void defineLibraryDefaults();
   void build(const LevelFactory& makeLevel);

@@ -1,7 +1,7 @@
 // Trigger bookkeeping: which units are inside each area, and the level's enter and leave callbacks.
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
@@ -10,12 +10,10 @@
 namespace bs {
 
 TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
-  // A battle map has at most 32 areas: a linear search beats hashing the name.
-  for (TriggerTable* t : triggerIndex_)
-    if (sameText(t->name, trigger)) return *t;
+  if (TriggerTable* t = findTrigger(trigger)) return *t;
   TriggerTable& t = triggers_.emplace_back();
   t.name = std::string(trigger);
-  triggerIndex_.push_back(&t);
+  triggerIndex_.push_back({TextKey::of(trigger), &t});
   return t;
 }
 
@@ -47,14 +45,17 @@ char* put(char* p, std::string_view s) {
 }  // namespace
 
 // "trigger enter:<trigger> by <id> side:<side>", and its leave twin.
-void Library::logCrossing(std::string_view what, std::string_view trigger, UnitHandle unit) {
+void Library::logCrossing(bool enter, std::string_view trigger, UnitHandle unit) {
   using namespace std::string_view_literals;
+  // Both openings have the same length, so the line starts with a copy of a fixed size.
+  const std::string_view what = enter ? "trigger enter:"sv : "trigger leave:"sv;
+  constexpr std::size_t kWhat = 14;
   unit.require("id");
   const std::string_view id = host_.GetUnitId(unit);  // valid until the next operation: copied at once
   // Every crossing logs a line: it is measured and copied in one pass on the stack, not appended
   // part by part (each append stores the size and a terminator again).
   char buf[256];
-  if (what.size() + trigger.size() + id.size() + 32 > sizeof buf) [[unlikely]] {
+  if (kWhat + trigger.size() + id.size() + 32 > sizeof buf) [[unlikely]] {
     std::string& out = line();
     out += what;
     out += trigger;
@@ -65,8 +66,8 @@ void Library::logCrossing(std::string_view what, std::string_view trigger, UnitH
     writeLine();
     return;
   }
-  char* p = put(buf, what);
-  p = put(p, trigger);
+  std::memcpy(buf, what.data(), kWhat);
+  char* p = put(buf + kWhat, trigger);
   std::memcpy(p, " by ", 4);
   p = put(p + 4, id);
   std::memcpy(p, " side:", 6);
@@ -87,28 +88,31 @@ namespace {
 // The callback may replace the area's callbacks while it runs. A function written in place owns its
 // body, so it is called through a copy that keeps the body alive; every other kind has read what it
 // needs of itself before its body runs, and is called in place.
-void callCrossing(const Function& fn, UnitHandle unit) {
+BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
   if (!fn) return;
+  const Value arg[] = {Value(unit)};
   if (fn.held()) {
     const Function keep = fn;
-    keep.call(unit);
+    keep.run(Args(arg));
     return;
   }
-  fn.call(unit);
+  fn.run(Args(arg));
 }
 }  // namespace
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
-  logCrossing(std::string_view("trigger enter:"), trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
+  logCrossing(true, trigger, unit);
+  TriggerTable* found = findTrigger(trigger);
+  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
   callCrossing(t.callback, unit);
 }
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  logCrossing(std::string_view("trigger leave:"), trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
+  logCrossing(false, trigger, unit);
+  TriggerTable* found = findTrigger(trigger);
+  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);
   --t.count;

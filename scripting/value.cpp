@@ -17,10 +17,6 @@ std::string UnitHandle::id() const {
   require("id");
   return std::string(host_->GetUnitId(*this));
 }
-int UnitHandle::side() const {
-  require("side");
-  return static_cast<int>(host_->GetUnitSide(*this));
-}
 double UnitHandle::health() const {
   require("health");
   return host_->GetUnitHealth(*this);
@@ -78,10 +74,7 @@ std::string UnitHandle::str() const {
 
 // ---- functions --------------------------------------------------------------------------------------
 
-Value Function::operator()(Args args) const {
-  if (!thunk_) throw ScriptError("attempt to call a nil value");
-  return thunk_(*this, args);
-}
+void Function::callOfNil() { throw ScriptError("attempt to call a nil value"); }
 
 // ---- values -----------------------------------------------------------------------------------------
 
@@ -92,10 +85,7 @@ Value::Value(const UnitList& units) {
   v_ = List(std::move(list));
 }
 
-const std::string& Value::asText() const {
-  static const std::string empty;
-  return isText() ? std::get<std::string>(v_) : empty;
-}
+const std::string Value::kNoText;
 
 const std::vector<Value>& Value::asList() const {
   static const std::vector<Value> empty;

@@ -41,9 +41,10 @@ class UnitHandle {
   std::uint32_t hostId() const { return id_; }
   Host* host() const { return host_; }
 
-  // Read afresh from the host at every call: nothing is cached.
+  // Read afresh from the host at every call: nothing is cached. `side` is read on every crossing and
+  // by most callbacks, so it is inline (with the host's class, in host.hpp).
   std::string id() const;
-  int side() const;
+  inline int side() const;
   bool attacker() const { return side() == 0; }
   bool defender() const { return side() == 1; }
   double health() const;
@@ -102,10 +103,31 @@ class UnitList {
 // Function is "no value"; calling it is a script error.
 class Function {
  public:
-  using Thunk = Value (*)(const Function& self, Args args);
+  // Calls the function; its result goes to `result` unless that is null (most calls drop it, and
+  // then no result is built at all).
+  using Thunk = void (*)(const Function& self, Args args, Value* result);
 
   Function() = default;
   Function(std::nullptr_t) {}
+  Function(const Function& o) : Function(o, Share{}) {}
+  Function(Function&& o) noexcept : Function(o, Steal{}) {}
+  Function& operator=(const Function& o) {
+    if (this != &o) *this = Function(o);
+    return *this;
+  }
+  Function& operator=(Function&& o) noexcept {
+    if (this != &o) {
+      release();
+      thunk_ = o.thunk_;
+      obj_ = o.obj_;
+      std::memcpy(key_, o.key_, kKeySize);
+      name_ = o.name_;
+      hold_ = o.hold_;
+      o.hold_ = nullptr;
+    }
+    return *this;
+  }
+  ~Function() { release(); }
   // A function written in place (a lambda): its identity is this one creation.
   template <class F,
             class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
@@ -115,7 +137,14 @@ class Function {
   Function(F&& lambda, const char* name = "anonymous");
 
   explicit operator bool() const { return thunk_ != nullptr; }
-  Value operator()(Args args) const;
+  // Every handler, timer and area callback comes through here: the call is inline, its error is not.
+  inline Value operator()(Args args) const;
+  // The same, for a caller that drops the result.
+  void run(Args args) const {
+    if (!thunk_) [[unlikely]]
+      callOfNil();
+    thunk_(*this, args, nullptr);
+  }
   template <class... A>
   Value call(A&&... a) const;
 
@@ -149,15 +178,46 @@ class Function {
     std::memcpy(&k, key_, sizeof(Key));
     return k;
   }
-  const std::shared_ptr<void>& held() const { return hold_; }
+  // Whether this is a function written in place, whose body lives as long as a Function refers to it.
+  bool held() const { return hold_ != nullptr; }
 
  private:
+  // The body of a function written in place, counted by the Functions that refer to it. A script
+  // state is used from one thread at a time and its functions never leave it, so the count is a
+  // plain integer: copying a handler to keep it alive while it runs costs no atomic operation.
+  struct Body {
+    virtual ~Body() = default;
+    std::size_t refs = 1;
+  };
+  template <class L>
+  struct LambdaBody final : Body {
+    template <class F>
+    explicit LambdaBody(F&& f) : fn(std::forward<F>(f)) {}
+    L fn;
+  };
+  struct Share {};
+  struct Steal {};
+  Function(const Function& o, Share)
+      : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
+    std::memcpy(key_, o.key_, kKeySize);
+    if (hold_) ++hold_->refs;
+  }
+  Function(Function& o, Steal) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
+    std::memcpy(key_, o.key_, kKeySize);
+    o.hold_ = nullptr;
+  }
+  void release() {
+    if (hold_ && --hold_->refs == 0) delete hold_;
+    hold_ = nullptr;
+  }
+
   static constexpr std::size_t kKeySize = 16;
   Thunk thunk_ = nullptr;
   void* obj_ = nullptr;
   alignas(8) unsigned char key_[kKeySize] = {};
-  std::shared_ptr<void> hold_;
+  Body* hold_ = nullptr;
   const char* name_ = nullptr;
+  [[noreturn]] static void callOfNil();
 };
 
 using List = std::shared_ptr<const std::vector<Value>>;
@@ -200,7 +260,7 @@ class Value {
   bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
   bool asBool() const { return isBool() && std::get<bool>(v_); }
   double asNumber(double otherwise = 0) const { return isNumber() ? std::get<double>(v_) : otherwise; }
-  const std::string& asText() const;
+  const std::string& asText() const { return isText() ? *std::get_if<std::string>(&v_) : kNoText; }
   Function asFunction() const { return isFunction() ? std::get<Function>(v_) : Function(); }
   UnitHandle asUnit() const { return isUnit() ? std::get<UnitHandle>(v_) : UnitHandle(); }
   const std::vector<Value>& asList() const;
@@ -215,6 +275,7 @@ class Value {
  private:
   using Storage = std::variant<std::monostate, bool, double, std::string, Function, UnitHandle, List>;
   Storage v_;
+  static const std::string kNoText;  // what asText answers for a value that is not a text
 };
 
 // Appends a number as the log writes it: whole numbers without a decimal point, others in the shortest
@@ -276,19 +337,20 @@ std::remove_cvref_t<P> fromValue(const Value* v) {
 }
 
 template <class R, class F>
-Value invokeToValue(F&& f) {
+void invokeToValue(F&& f, Value* result) {
   if constexpr (std::is_void_v<R> || !std::is_constructible_v<Value, R>) {
     std::forward<F>(f)();  // a result a script cannot hold (a timer record) is dropped
-    return Value();
+  } else if (result) {
+    *result = Value(std::forward<F>(f)());
   } else {
-    return Value(std::forward<F>(f)());
+    std::forward<F>(f)();
   }
 }
 
 // Calls `f` with `args` converted to P..., dropping extra arguments and defaulting missing ones.
 template <class R, class... P, class F, std::size_t... I>
-Value applyArgs(F&& f, Args args, std::index_sequence<I...>) {
-  return invokeToValue<R>([&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); });
+void applyArgs(F&& f, Args args, Value* result, std::index_sequence<I...>) {
+  invokeToValue<R>([&]() -> R { return f(fromValue<P>(I < args.size() ? &args[I] : nullptr)...); }, result);
 }
 
 template <class F>
@@ -297,17 +359,17 @@ template <class C, class R, class... P>
 struct CallableTraits<R (C::*)(P...) const> {
   using Result = R;
   template <class F>
-  static Value apply(F& f, Args args) {
-    return applyArgs<R, P...>(f, args, std::index_sequence_for<P...>{});
+  static void apply(F& f, Args args, Value* result) {
+    applyArgs<R, P...>(f, args, result, std::index_sequence_for<P...>{});
   }
 };
 template <class C, class R, class... P>
 struct CallableTraits<R (C::*)(P...)> : CallableTraits<R (C::*)(P...) const> {};
 
 template <class F>
-Value lambdaThunk(const Function& self, Args args) {
+void lambdaThunk(const Function& self, Args args, Value* result) {
   auto* f = static_cast<F*>(self.target());
-  return CallableTraits<F>::apply(*f, args);
+  CallableTraits<F>::apply(*f, args, result);
 }
 
 }  // namespace detail
@@ -315,10 +377,18 @@ Value lambdaThunk(const Function& self, Args args) {
 template <class F, class, class>
 Function::Function(F&& lambda, const char* name) {
   using L = std::decay_t<F>;
-  auto holder = std::make_shared<L>(std::forward<F>(lambda));
-  void* p = holder.get();
+  auto* body = new LambdaBody<L>(std::forward<F>(lambda));
+  void* p = &body->fn;
   *this = make(&detail::lambdaThunk<L>, p, p, name);
-  hold_ = std::move(holder);
+  hold_ = body;
+}
+
+Value Function::operator()(Args args) const {
+  if (!thunk_) [[unlikely]]
+    callOfNil();
+  Value result;
+  thunk_(*this, args, &result);
+  return result;
 }
 
 template <class... A>
@@ -339,3 +409,7 @@ struct std::hash<bs::UnitHandle> {
     return std::hash<std::uint32_t>()(u.hostId());
   }
 };
+
+// UnitHandle::side is inline and reads through the host's class, which is declared with the values it
+// takes and answers.
+#include "scripting/host.hpp"

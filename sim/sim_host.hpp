@@ -64,9 +64,10 @@
 //   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.
 // - The run's end time is a hard limit: the clock never moves past it, whoever asks.
 // Trace
-// - A function prints as fn:NAME with the name the level defined it under (the first found when it
-//   stands under several), else its own name (a library function or host operation), else
-//   "anonymous". A function the host calls back (a line's close callback) shows as `> NAME()`.
+// - A function prints as fn:NAME with the name the level defined it under (when it stands under
+//   several, the one of them defined first), else its own name (a library function or host
+//   operation), else "anonymous". A function the host calls back (a line's close callback) shows as
+//   `> NAME()`.
 #pragma once
 
 #include <cstdint>

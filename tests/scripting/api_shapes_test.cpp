@@ -1,6 +1,8 @@
 // Compiles the shapes in which levels call the library and the host, and runs them once.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "scripting/level.hpp"
 #include "sim/battle.hpp"
 
@@ -64,4 +66,30 @@ TEST(ApiShapes, LevelCallsCompileAndRun) {
   b.advance(20);
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
   if (getenv("SHOW")) std::cout << b.trace().text();
+}
+
+// A function written in place keeps its body (and what it captured) while any copy of it is left,
+// through copies, moves, assignments and self-assignment, and lets it go with the last one.
+TEST(ApiShapes, AFunctionWrittenInPlaceLivesAsLongAsItsLastCopy) {
+  auto captured = std::make_shared<int>(7);
+  std::weak_ptr<int> watch = captured;
+  int calls = 0;
+  Function f([captured = std::move(captured), &calls] { calls += *captured; });
+  {
+    Function copy = f;
+    Function moved = std::move(copy);
+    Function assigned;
+    assigned = moved;
+    const Function& same = assigned;
+    assigned = same;
+    moved = Function();
+    assigned.run(Args());
+    EXPECT_TRUE(assigned == f);
+    f = std::move(assigned);
+  }
+  EXPECT_FALSE(watch.expired());
+  f.run(Args());
+  EXPECT_EQ(calls, 14);
+  f = Function();
+  EXPECT_TRUE(watch.expired());
 }

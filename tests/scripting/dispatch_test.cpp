@@ -235,3 +235,36 @@ TEST(Dispatch, ARestartedBattleStartsFromTheLevelsDefaults) {
               ContainsInOrder(std::vector<std::string>{"GetPlayerCastleLevel() -> 10",
                                                        "HasBattleBeenRestarted() -> true"}));
 }
+
+// The namespace decides a hit by a key of a name's length and three of its words, and grows its index
+// as names are added: every name finds its own function however many there are, names that share
+// their first, second and last eight bytes are still told apart, and a function standing under two
+// names is named by the one defined first.
+TEST(Dispatch, EveryNameFindsItsOwnFunctionAmongHundredsAndNearTwins) {
+  ProbeBattle t;
+  ScriptState& s = t.battle.state();
+  std::vector<std::string> names = {"a", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghi",
+                                    "abcdefghijklmnop", "abcdefghijklmnopq", "abcdefghijklmnopqrstuvwx",
+                                    // 25 and more bytes, equal in their first, second and last words
+                                    "Tul_OnTrig_X_gerEnterXXXXXXXXgerEnter",
+                                    "Tul_OnTrig_X_gerEnterYYYYYYYYgerEnter"};
+  for (int i = 0; i < 300; ++i) names.push_back("handler_" + std::to_string(i));
+  std::string ran;
+  for (const std::string& n : names) s.define(n, Function([&ran, n] { ran = n; }));
+  for (const std::string& n : names) {
+    ran.clear();
+    EXPECT_EQ(s.call(n), ScriptState::CallResult::Called) << n;
+    EXPECT_EQ(ran, n);
+  }
+  for (const char* missing :
+       {"", "abcde", "abcdefghijklmnopqrstuvwy", "handler_300", "Tul_OnTrig_X_gerEnterZZZZZZZZgerEnter"})
+    EXPECT_EQ(s.call(missing), ScriptState::CallResult::Missing) << missing;
+
+  const Function shared([] {});
+  s.define("definedFirst", shared);
+  for (int i = 0; i < 300; ++i) s.define("more_" + std::to_string(i), Function([] {}));
+  s.define("definedLater", shared);
+  EXPECT_EQ(s.nameOf(shared), "definedFirst");
+  s.define("definedFirst", Function());
+  EXPECT_EQ(s.nameOf(shared), "definedLater");
+}
