@@ -192,7 +192,11 @@ class Library {
   // record is cancelled by its handle in O(log n) without a scan.
   void heapPlace(std::size_t pos, QueueEntry e, std::uint32_t slot);
   void heapMove(std::size_t to, std::size_t from) { heapPlace(to, heap_[from], heapSlot_[from]); }
-  std::size_t earliestChild(std::size_t pos) const;
+  struct Earliest {
+    QueueEntry entry;
+    std::size_t pos;
+  };
+  Earliest earliestChild(std::size_t pos) const;
   void siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot);
   void siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot);
   void heapGrow();

@@ -4,9 +4,33 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
+#include <initializer_list>
 
 namespace bs {
+
+// The 64-bit Mersenne twister (the standard library's mt19937_64, draw for draw). Its own so that the
+// refill of the state, once every 312 draws, is a loop the compiler turns into vector code; a level
+// that re-arms a timer with a random delay pays for it on every step.
+class Mt64 {
+ public:
+  explicit Mt64(std::uint64_t seed) { this->seed(seed); }
+  void seed(std::uint64_t s);
+  std::uint64_t operator()() {
+    if (next_ >= kSize) [[unlikely]]
+      refill();
+    std::uint64_t z = state_[next_++];
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71d67fffeda60000ULL;
+    z ^= (z << 37) & 0xfff7eee000000000ULL;
+    return z ^ (z >> 43);
+  }
+
+ private:
+  static constexpr std::size_t kSize = 312;
+  void refill();
+  std::uint64_t state_[kSize];
+  std::size_t next_ = kSize;
+};
 
 class RandomSource {
  public:
@@ -30,7 +54,7 @@ class RandomSource {
 
  private:
   double nextScripted();
-  std::mt19937_64 engine_;
+  Mt64 engine_;
   std::deque<double> scripted_;
 };
 

@@ -69,14 +69,19 @@ void Library::heapPlace(std::size_t pos, QueueEntry e, std::uint32_t slot) {
 }
 
 // The earliest of the children of `pos` (there is at least one; the end of the heap reads as later
-// than any record). A knockout of two pairs, each pick made with a mask rather than a branch.
-std::size_t Library::earliestChild(std::size_t pos) const {
+// than any record), with its place. A knockout of two pairs; each winner is picked by a conditional
+// move, so the next comparison waits on no second load.
+Library::Earliest Library::earliestChild(std::size_t pos) const {
   const std::size_t first = kArity * pos + 1;
   const QueueEntry* c = &heap_[first];
-  const std::size_t a = asNumber(c[1] < c[0]);
-  const std::size_t b = 2 + asNumber(c[3] < c[2]);
-  const std::size_t pickB = 0 - asNumber(c[b] < c[a]);
-  return first + (a ^ ((a ^ b) & pickB));
+  const QueueEntry c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+  const std::size_t left = asNumber(c1 < c0);
+  const QueueEntry a = left ? c1 : c0;
+  const std::size_t right = asNumber(c3 < c2);
+  const QueueEntry b = right ? c3 : c2;
+  const std::size_t pickB = asNumber(b < a);
+  const std::size_t at = left ^ ((left ^ (2 + right)) & (0 - pickB));
+  return {pickB ? b : a, first + at};
 }
 
 void Library::siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot) {
@@ -89,13 +94,13 @@ void Library::siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   heapPlace(pos, e, slot);
 }
 
-void Library::siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot) {
+[[gnu::always_inline]] inline void Library::siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   const std::size_t n = heapSize_;
   while (kArity * pos + 1 < n) {
-    const std::size_t child = earliestChild(pos);
-    if (!(heap_[child] < e)) break;
-    heapMove(pos, child);
-    pos = child;
+    const Earliest child = earliestChild(pos);
+    if (!(child.entry < e)) break;
+    heapPlace(pos, child.entry, heapSlot_[child.pos]);
+    pos = child.pos;
   }
   heapPlace(pos, e, slot);
 }
@@ -137,9 +142,9 @@ void Library::heapPopFront() {
   if (heapSize_ == 0) return;
   std::size_t pos = 0;
   while (kArity * pos + 1 < heapSize_) {
-    const std::size_t child = earliestChild(pos);
-    heapMove(pos, child);
-    pos = child;
+    const Earliest child = earliestChild(pos);
+    heapPlace(pos, child.entry, heapSlot_[child.pos]);
+    pos = child.pos;
   }
   siftUp(pos, last, lastSlot);
 }
@@ -268,7 +273,7 @@ void Library::Tul_Timer(double t) {
       ~Release() { lib.freeSlot(slot); }
     } release{*this, slot};
     const TimerSlot& s = slotAt(slot);
-    s.fn(Args(s.params));
+    s.fn.run(Args(s.params));
     settle();
   }
   announceFront();
