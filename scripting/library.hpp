@@ -47,12 +47,15 @@ class Library {
   // The same, with the extra arguments built straight into the record.
   template <class... P>
   TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
-    return enqueueWith(newTimer(delay, std::move(fn)), std::forward<P>(params)...);
+    if (!delay.isNumber()) notANumberDelay();
+    return AddTimerWithSeconds(delay.asNumber(), std::move(fn), std::forward<P>(params)...);
   }
   // The same for a delay that is a number by its type: nothing to check, no Value to build.
   template <class... P>
   TimerRecord AddTimerWithSeconds(double delay, Function fn, P&&... params) {
-    return enqueueWith(newTimer(delay, std::move(fn)), std::forward<P>(params)...);
+    std::vector<Value>& into = stagedParams();
+    (into.emplace_back(std::forward<P>(params)), ...);
+    return queueStaged(delay, std::move(fn));
   }
   void AddVisualTimer(Args args);
   void CancelTimer(const Value& fnOrNil);
@@ -168,16 +171,19 @@ class Library {
   static constexpr QueueEntry kPastTheEnd = ~static_cast<QueueEntry>(0);
   static std::uint64_t orderKey(double time);
   void announceFront();
-  // Check, then make a record not yet queued.
-  std::uint32_t newTimer(const Value& delay, Function&& fn);
-  std::uint32_t newTimer(double delay, Function&& fn);
-  TimerRecord enqueue(std::uint32_t slot);
-  template <class... P>
-  TimerRecord enqueueWith(std::uint32_t slot, P&&... params) {
-    TimerSlot& s = slotAt(slot);
-    (s.params.emplace_back(std::forward<P>(params)), ...);
-    return enqueue(slot);
+  [[noreturn]] static void notANumberDelay();
+  // A new record's arguments are built straight into the free slot it is to take (the one at the top
+  // of the free list), and then one call checks the callback and queues the record: re-arming a timer
+  // makes a single call into the queue.
+  std::vector<Value>& stagedParams() {
+    if (freeSlots_.empty()) [[unlikely]]
+      addSlot();
+    std::vector<Value>& params = slotAt(freeSlots_.back()).params;
+    params.clear();  // what an AddTimer that raised an error may have left
+    return params;
   }
+  TimerRecord queueStaged(double delay, Function&& fn);
+  void addSlot();
   void freeSlot(std::uint32_t slot);
   // Slots never move once made (a running callback's arguments are read in place while it may add
   // records), and are found by shifts: chunks of a power of two.

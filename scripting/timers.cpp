@@ -49,7 +49,7 @@ void Library::announceFront() {
   if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
 }
 
-void Library::freeSlot(std::uint32_t slot) {
+[[gnu::always_inline]] inline void Library::freeSlot(std::uint32_t slot) {
   TimerSlot& s = slotAt(slot);
   s.serial = 0;
   heapPos_[slot] = kNotQueued;
@@ -152,41 +152,37 @@ void Library::heapPopFront() {
 // ---- the library's timer functions ----
 
 TimerRecord Library::AddTimer(Args args) {
-  const std::uint32_t slot =
-      newTimer(args.empty() ? Value() : args[0], args.size() < 2 ? Function() : args[1].asFunction());
-  if (args.size() > 2) slotAt(slot).params.assign(args.begin() + 2, args.end());
-  return enqueue(slot);
+  if (args.empty() || !args[0].isNumber()) notANumberDelay();
+  std::vector<Value>& into = stagedParams();
+  if (args.size() > 2) into.assign(args.begin() + 2, args.end());
+  return queueStaged(args[0].asNumber(), args.size() < 2 ? Function() : args[1].asFunction());
 }
 
-std::uint32_t Library::newTimer(const Value& delay, Function&& fn) {
-  if (!delay.isNumber()) throw ScriptError("AddTimer requires a number as the first parameter");
-  return newTimer(delay.asNumber(), std::move(fn));
+void Library::notANumberDelay() { throw ScriptError("AddTimer requires a number as the first parameter"); }
+
+// A slot that has never held a record, put on the free list.
+void Library::addSlot() {
+  const std::uint32_t slot = slotCount_++;
+  if ((slot >> kSlotChunkBits) == slotChunks_.size())
+    slotChunks_.push_back(std::make_unique<TimerSlot[]>(std::size_t{1} << kSlotChunkBits));
+  heapPos_.push_back(kNotQueued);
+  freeSlots_.push_back(slot);
 }
 
-std::uint32_t Library::newTimer(double delay, Function&& fn) {
-  if (!fn) throw ScriptError("AddTimer requires a function to be passed");
-  const double due = delay + host_.ScriptGetTime();
-
-  std::uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = slotCount_++;
-    if ((slot >> kSlotChunkBits) == slotChunks_.size())
-      slotChunks_.push_back(std::make_unique<TimerSlot[]>(std::size_t{1} << kSlotChunkBits));
-    heapPos_.push_back(kNotQueued);
-  }
+TimerRecord Library::queueStaged(double delay, Function&& fn) {
+  const std::uint32_t slot = freeSlots_.back();
   TimerSlot& s = slotAt(slot);
+  if (!fn) {
+    s.params.clear();
+    throw ScriptError("AddTimer requires a function to be passed");
+  }
+  const double due = delay + host_.ScriptGetTime();
+  freeSlots_.pop_back();
   s.serial = nextSerial_++;
   // A NaN due time is kept as never due: it would otherwise order nowhere and hold up the queue.
   s.time = due != due ? HUGE_VAL : due;
   s.fn = std::move(fn);
-  return slot;
-}
 
-TimerRecord Library::enqueue(std::uint32_t slot) {
-  const TimerSlot& s = slotAt(slot);
   const QueueEntry e = queueEntry(orderKey(s.time), s.serial);
   if (runningAtRoot_) {
     runningAtRoot_ = false;

@@ -480,3 +480,17 @@ TEST(TimerQueue, ARecordThatLeavesTheQueueHoldsNothingAlive) {
     EXPECT_EQ(argument.use_count(), 1);
   }
 }
+
+// A record's arguments are built before its callback is checked: when the check fails, none of them
+// stays behind for the next record.
+TEST(TimerQueue, AnAddTimerThatFailsLeavesNoArgumentsToTheNextRecord) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("onDeployStart", [&p] { p.AddTimer(1, p.state().lookup("undefined"), "stale", 1); });
+  p.on("onUnitSelected", [&p] { p.AddTimer(1, &Probe::tick, "fresh"); });
+  t.battle.deploy();
+  t.battle.select(UnitHandle());
+  t.battle.advance(2);
+  EXPECT_THAT(t.errors(), ElementsAre("! error in onDeployStart: AddTimer requires a function to be passed"));
+  EXPECT_THAT(t.log(), ElementsAre("tick fresh"));
+}
