@@ -185,6 +185,7 @@ class Library {
   TimerRecord queueStaged(double delay, Function&& fn);
   void addSlot();
   void freeSlot(std::uint32_t slot);
+  void releaseSlot(std::uint32_t slot, TimerSlot& s);
   // Slots never move once made (a running callback's arguments are read in place while it may add
   // records), and are found by shifts: chunks of a power of two.
   static constexpr std::uint32_t kSlotChunkBits = 5;

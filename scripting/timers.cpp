@@ -50,9 +50,13 @@ void Library::announceFront() {
 }
 
 [[gnu::always_inline]] inline void Library::freeSlot(std::uint32_t slot) {
-  TimerSlot& s = slotAt(slot);
-  s.serial = 0;
   heapPos_[slot] = kNotQueued;
+  releaseSlot(slot, slotAt(slot));
+}
+
+// The slot of a record out of the queue goes back to the free list.
+[[gnu::always_inline]] inline void Library::releaseSlot(std::uint32_t slot, TimerSlot& s) {
+  s.serial = 0;
   // A free slot's function is never read again, so only what it holds (a function written in place,
   // with what it captured) is let go now; the next record overwrites the rest.
   if (s.fn.held()) s.fn = Function();
@@ -263,12 +267,13 @@ void Library::Tul_Timer(double t) {
     // stays at the root for the callback's first AddTimer to take over.
     runningAtRoot_ = true;
     heapPos_[slot] = kNotQueued;
+    TimerSlot& s = slotAt(slot);
     struct Release {
       Library& lib;
       std::uint32_t slot;
-      ~Release() { lib.freeSlot(slot); }
-    } release{*this, slot};
-    const TimerSlot& s = slotAt(slot);
+      TimerSlot& s;
+      ~Release() { lib.releaseSlot(slot, s); }
+    } release{*this, slot, s};
     s.fn.run(Args(s.params));
     settle();
   }
