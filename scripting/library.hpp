@@ -161,6 +161,7 @@ class Library {
   // heap reads only the heap. The due time is kept as an unsigned key whose order is the numeric order,
   // above the serial, so a record's place is one 128-bit number compared without branches (due times
   // are random, which a branch predictor cannot learn). Equal due times run in order of insertion.
+#if defined(__SIZEOF_INT128__) && !defined(BS_TIMER_QUEUE_TWO_WORDS)
   __extension__ typedef unsigned __int128 QueueEntry;
   static QueueEntry queueEntry(std::uint64_t key, std::uint64_t serial) {
     return static_cast<QueueEntry>(key) << 64 | serial;
@@ -169,6 +170,18 @@ class Library {
   // Past the last record the heap holds kArity - 1 entries later than any record, so every node's
   // children are read as a full set.
   static constexpr QueueEntry kPastTheEnd = ~static_cast<QueueEntry>(0);
+#else
+  // Where the compiler has no 128-bit integer (32-bit targets): the same order from two words.
+  struct QueueEntry {
+    std::uint64_t key = 0, serial = 0;
+    friend bool operator<(const QueueEntry& a, const QueueEntry& b) {
+      return (a.key < b.key) | ((a.key == b.key) & (a.serial < b.serial));
+    }
+  };
+  static QueueEntry queueEntry(std::uint64_t key, std::uint64_t serial) { return {key, serial}; }
+  static std::uint64_t keyOf(QueueEntry e) { return e.key; }
+  static constexpr QueueEntry kPastTheEnd{UINT64_MAX, UINT64_MAX};
+#endif
   static std::uint64_t orderKey(double time);
   void announceFront();
   [[noreturn]] static void notANumberDelay();
@@ -220,7 +233,7 @@ class Library {
   RandomSource& random_;
   std::string line_;
 
-  std::vector<QueueEntry> heap_;  // heapSize_ records, then the kPastTheEnd entries
+  std::vector<QueueEntry> heap_;         // heapSize_ records, then the kPastTheEnd entries
   std::vector<std::uint32_t> heapSlot_;  // per record in heap_: its slot (apart, so the order is dense)
   std::size_t heapSize_ = 0;
   std::vector<std::unique_ptr<TimerSlot[]>> slotChunks_;

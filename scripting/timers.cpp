@@ -17,7 +17,9 @@ constexpr std::size_t kArity = 4;
 // two children back into a branch, which mispredicts on random due times half of the time.
 std::size_t asNumber(bool b) {
   std::size_t n = b;
+#if defined(__GNUC__) || defined(__clang__)
   asm("" : "+r"(n));
+#endif
   return n;
 }
 }  // namespace
@@ -49,13 +51,13 @@ void Library::announceFront() {
   if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
 }
 
-[[gnu::always_inline]] inline void Library::freeSlot(std::uint32_t slot) {
+BS_HOT_INLINE void Library::freeSlot(std::uint32_t slot) {
   heapPos_[slot] = kNotQueued;
   releaseSlot(slot, slotAt(slot));
 }
 
 // The slot of a record out of the queue goes back to the free list.
-[[gnu::always_inline]] inline void Library::releaseSlot(std::uint32_t slot, TimerSlot& s) {
+BS_HOT_INLINE void Library::releaseSlot(std::uint32_t slot, TimerSlot& s) {
   s.serial = 0;
   // A free slot's function is never read again, so only what it holds (a function written in place,
   // with what it captured) is let go now; the next record overwrites the rest.
@@ -98,7 +100,7 @@ void Library::siftUp(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   heapPlace(pos, e, slot);
 }
 
-[[gnu::always_inline]] inline void Library::siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot) {
+BS_HOT_INLINE void Library::siftDown(std::size_t pos, QueueEntry e, std::uint32_t slot) {
   const std::size_t n = heapSize_;
   while (kArity * pos + 1 < n) {
     const Earliest child = earliestChild(pos);
