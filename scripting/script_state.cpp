@@ -60,6 +60,7 @@ void ScriptState::NameTable::set(std::string_view name, Function fn) {
     for (std::uint32_t i = 0; i < entries_.size(); ++i) index(hash(entries_[i].key), i);
   }
   const TextKey k = TextKey::of(name);
+  for (Recent& r : recent_) r = Recent{};
   entries_.push_back(Entry{k, std::string(name), std::move(fn)});
   index(hash(k), static_cast<std::uint32_t>(entries_.size() - 1));
 }

@@ -91,6 +91,10 @@ class ScriptState {
     };
     Function* find(std::string_view name) {
       const TextKey k = TextKey::of(name);
+      // The host calls a few names over and over (the timer, the two crossings): the last hits are
+      // kept by their keys in front of the table, two places picked by a bit of the last word.
+      Recent& r = recent_[(k.last >> 56) & 1];
+      if (r.fn && k.size <= TextKey::kExact && r.key == k) return r.fn;
       const std::uint64_t h = hash(k);
       const std::uint32_t tag = tagOf(h);
       for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
@@ -98,7 +102,10 @@ class ScriptState {
         if (s.tag == 0) return nullptr;
         if (s.tag == tag) {
           Entry& e = entries_[s.entry];
-          if (k.matches(e.key, e.name, name)) return &e.fn;
+          if (k.matches(e.key, e.name, name)) {
+            r = Recent{k, &e.fn};
+            return &e.fn;
+          }
         }
       }
     }
@@ -118,6 +125,11 @@ class ScriptState {
       return h ^ (h >> 32);
     }
     static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32) | 1; }
+    struct Recent {
+      TextKey key;
+      Function* fn = nullptr;  // into entries_: forgotten whenever an entry is added
+    };
+    Recent recent_[2];
     void index(std::uint64_t h, std::uint32_t entry);
     std::vector<Entry> entries_;
     std::vector<Slot> slots_ = std::vector<Slot>(64);

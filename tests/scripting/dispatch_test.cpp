@@ -260,6 +260,19 @@ TEST(Dispatch, EveryNameFindsItsOwnFunctionAmongHundredsAndNearTwins) {
        {"", "abcde", "abcdefghijklmnopqrstuvwy", "handler_300", "Tul_OnTrig_X_gerEnterZZZZZZZZgerEnter"})
     EXPECT_EQ(s.call(missing), ScriptState::CallResult::Missing) << missing;
 
+  // A name found again and again stays right while the table grows, and when it is redefined or
+  // undefined.
+  s.call("handler_7");
+  for (int i = 0; i < 300; ++i) s.define("later_" + std::to_string(i), Function([] {}));
+  ran.clear();
+  s.call("handler_7");
+  EXPECT_EQ(ran, "handler_7");
+  s.define("handler_7", Function([&ran] { ran = "redefined"; }));
+  s.call("handler_7");
+  EXPECT_EQ(ran, "redefined");
+  s.define("handler_7", Function());
+  EXPECT_EQ(s.call("handler_7"), ScriptState::CallResult::Missing);
+
   const Function shared([] {});
   s.define("definedFirst", shared);
   for (int i = 0; i < 300; ++i) s.define("more_" + std::to_string(i), Function([] {}));
