@@ -84,7 +84,11 @@ class Library {
   void Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit);
   void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
   void DisableTrigger(std::string_view trigger);
-  TriggerTable& _GetTriggerTable(std::string_view trigger);
+  // The area's record, made on first use. Every crossing looks its area up: the search is inline.
+  TriggerTable& _GetTriggerTable(std::string_view trigger) {
+    TriggerTable* t = findTrigger(trigger);
+    return t ? *t : addTrigger(trigger);
+  }
   std::vector<std::string> triggerNames() const {
     std::vector<std::string> out;
     for (const TriggerIndexEntry& e : triggerIndex_) out.push_back(e.table->name);
@@ -261,6 +265,7 @@ class Library {
       if (k.matches(e.key, e.table->name, trigger)) return e.table;
     return nullptr;
   }
+  TriggerTable& addTrigger(std::string_view trigger);
   std::vector<TriggerIndexEntry> triggerIndex_;
   std::deque<TriggerTable> triggers_;
 

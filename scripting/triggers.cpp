@@ -9,8 +9,7 @@
 
 namespace bs {
 
-TriggerTable& Library::_GetTriggerTable(std::string_view trigger) {
-  if (TriggerTable* t = findTrigger(trigger)) return *t;
+TriggerTable& Library::addTrigger(std::string_view trigger) {
   TriggerTable& t = triggers_.emplace_back();
   t.name = std::string(trigger);
   triggerIndex_.push_back({TextKey::of(trigger), &t});
@@ -102,8 +101,7 @@ BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
   logCrossing(true, trigger, unit);
-  TriggerTable* found = findTrigger(trigger);
-  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
+  TriggerTable& t = _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
   callCrossing(t.callback, unit);
@@ -111,8 +109,7 @@ void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
   logCrossing(false, trigger, unit);
-  TriggerTable* found = findTrigger(trigger);
-  TriggerTable& t = found ? *found : _GetTriggerTable(trigger);
+  TriggerTable& t = _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);
   --t.count;
