@@ -229,7 +229,10 @@ class Library {
   void heapPopFront();
   void settle();
   int countEnemies();
-  void logCrossing(bool enter, std::string_view trigger, UnitHandle unit);
+  template <bool Enter>
+  void logCrossing(std::string_view trigger, UnitHandle unit);
+  void logLongCrossing(std::string_view what, std::string_view trigger, std::string_view id,
+                       UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 

@@ -43,36 +43,29 @@ char* put(char* p, std::string_view s) {
 }
 }  // namespace
 
-// "trigger enter:<trigger> by <id> side:<side>", and its leave twin.
-void Library::logCrossing(bool enter, std::string_view trigger, UnitHandle unit) {
-  using namespace std::string_view_literals;
-  // Both openings have the same length, so the line starts with a copy of a fixed size.
-  const std::string_view what = enter ? "trigger enter:"sv : "trigger leave:"sv;
+// "trigger enter:<trigger> by <id> side:<side>", and its leave twin. Every crossing logs one, so it is
+// built inline in the crossing itself: measured and copied in one pass on the stack, not appended part
+// by part (each append stores the size and a terminator again).
+template <bool Enter>
+BS_HOT_INLINE void Library::logCrossing(std::string_view trigger, UnitHandle unit) {
+  // Both openings have the same length: the line starts with a copy of a fixed size.
   constexpr std::size_t kWhat = 14;
+  const char* what = Enter ? "trigger enter:" : "trigger leave:";
   unit.require("id");
   const std::string_view id = host_.GetUnitId(unit);  // valid until the next operation: copied at once
-  // Every crossing logs a line: it is measured and copied in one pass on the stack, not appended
-  // part by part (each append stores the size and a terminator again).
   char buf[256];
   if (kWhat + trigger.size() + id.size() + 32 > sizeof buf) [[unlikely]] {
-    std::string& out = line();
-    out += what;
-    out += trigger;
-    out += " by "sv;
-    out += id;
-    out += " side:"sv;
-    appendNumber(out, unit.side());
-    writeLine();
+    logLongCrossing(std::string_view(what, kWhat), trigger, id, unit);
     return;
   }
-  std::memcpy(buf, what.data(), kWhat);
+  std::memcpy(buf, what, kWhat);
   char* p = put(buf + kWhat, trigger);
   std::memcpy(p, " by ", 4);
   p = put(p + 4, id);
   std::memcpy(p, " side:", 6);
   p += 6;
   const int s = unit.side();
-  if (s >= 0 && s < 10) {
+  if (s >= 0 && s < 10) [[likely]] {
     *p++ = static_cast<char>('0' + s);
     host_.ScriptPrint(std::string_view(buf, static_cast<std::size_t>(p - buf)));
     return;
@@ -80,6 +73,20 @@ void Library::logCrossing(bool enter, std::string_view trigger, UnitHandle unit)
   std::string& out = line();
   out.assign(buf, p);
   appendNumber(out, s);
+  writeLine();
+}
+
+// The same line when its parts do not fit the stack buffer: built in the line buffer.
+void Library::logLongCrossing(std::string_view what, std::string_view trigger, std::string_view id,
+                              UnitHandle unit) {
+  using namespace std::string_view_literals;
+  std::string& out = line();
+  out.assign(what);
+  out += trigger;
+  out += " by "sv;
+  out += id;
+  out += " side:"sv;
+  appendNumber(out, unit.side());
   writeLine();
 }
 
@@ -100,7 +107,7 @@ BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
 }  // namespace
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
-  logCrossing(true, trigger, unit);
+  logCrossing<true>(trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
   ++t.count;
@@ -108,7 +115,7 @@ void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
 }
 
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  logCrossing(false, trigger, unit);
+  logCrossing<false>(trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if (it != t.units.end()) t.units.erase(it);

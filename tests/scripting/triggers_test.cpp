@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/scripting/probe_level.hpp"
+#include "tests/support/battle_steps.hpp"
 
 using namespace bs;
 using namespace bs::testing;
@@ -246,4 +247,23 @@ TEST(Triggers, ACallbackWrittenInPlaceMayDisableItsOwnAreaWhileItRuns) {
   t.battle.enter("trap", t.battle.defenders().front());
   EXPECT_THAT(t.log(mark), ElementsAre("trigger enter:trap by Soldier side:0", std::string(40, 'x') + " Soldier",
                                        "trigger enter:trap by Militia side:1"));
+}
+
+// The crossing line is built on the stack for the usual short parts; a name too long for that and a
+// side of more than one digit take the other ways, and must write the same line.
+TEST(Triggers, ALongNameOrASideOfSeveralDigitsIsLoggedLikeAnyOther) {
+  const std::string longType(300, 't');
+  ProbeBattle t(mapOf({group("[START]player", 1, longType, 0), group("[START]far", 1, "Scout", 12),
+                       group("[START]enemy", 1, "Militia", 1)}));
+  t.battle.deploy();
+  const std::string longArea(200, 'a');
+  const std::size_t mark = t.logMark();
+  t.battle.enter(longArea, firstOf(t.battle, "[START]player"));
+  t.battle.enter("trap", firstOf(t.battle, "[START]far"));
+  t.battle.leave(longArea, firstOf(t.battle, "[START]player"));
+  t.battle.leave("trap", firstOf(t.battle, "[START]far"));
+  EXPECT_THAT(t.log(mark), ElementsAre("trigger enter:" + longArea + " by " + longType + " side:0",
+                                       "trigger enter:trap by Scout side:12",
+                                       "trigger leave:" + longArea + " by " + longType + " side:0",
+                                       "trigger leave:trap by Scout side:12"));
 }
