@@ -82,6 +82,8 @@ class Library {
   // ---- trigger bookkeeping ----
   void Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit);
   void Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit);
+  // The two crossings as the namespace holds them under the names above.
+  Function crossingHandler(bool enter);
   void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
   void DisableTrigger(std::string_view trigger);
   // The area's record, made on first use. Every crossing looks its area up: the search is inline.
@@ -229,6 +231,10 @@ class Library {
   void heapPopFront();
   void settle();
   int countEnemies();
+  template <bool Enter>
+  void cross(std::string_view trigger, UnitHandle unit);
+  template <bool Enter>
+  static void crossingThunk(const Function& self, Args args, Value* result);
   template <bool Enter>
   void logCrossing(std::string_view trigger, UnitHandle unit);
   void logLongCrossing(std::string_view what, std::string_view trigger, std::string_view id,

@@ -42,8 +42,8 @@ void ScriptState::build(const LevelFactory& makeLevel) {
 
 void ScriptState::defineLibraryDefaults() {
   define("Tul_Timer", bindMember<&Library::Tul_Timer>(&library_, "Tul_Timer"));
-  define("Tul_OnTriggerEnter", bindMember<&Library::Tul_OnTriggerEnter>(&library_, "Tul_OnTriggerEnter"));
-  define("Tul_OnTriggerLeave", bindMember<&Library::Tul_OnTriggerLeave>(&library_, "Tul_OnTriggerLeave"));
+  define("Tul_OnTriggerEnter", library_.crossingHandler(true));
+  define("Tul_OnTriggerLeave", library_.crossingHandler(false));
   define("Tul_MessageBoxFinished",
          bindMember<&Library::Tul_MessageBoxFinished>(&library_, "Tul_MessageBoxFinished"));
   define("onUnitDestroyed", bindMember<&Library::onUnitDestroyed>(&library_, "onUnitDestroyed"));

@@ -106,21 +106,38 @@ BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
 }
 }  // namespace
 
-void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
-  logCrossing<true>(trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
-  if (std::find(t.units.begin(), t.units.end(), unit) == t.units.end()) t.units.push_back(unit);
-  ++t.count;
-  callCrossing(t.callback, unit);
-}
-
-void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  logCrossing<false>(trigger, unit);
+// A crossing: its line, then the area's units and count, then the level's callback.
+template <bool Enter>
+BS_HOT_INLINE void Library::cross(std::string_view trigger, UnitHandle unit) {
+  logCrossing<Enter>(trigger, unit);
   TriggerTable& t = _GetTriggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
-  if (it != t.units.end()) t.units.erase(it);
-  --t.count;
-  callCrossing(t.callbackLeave, unit);
+  if constexpr (Enter) {
+    if (it == t.units.end()) t.units.push_back(unit);
+    ++t.count;
+    callCrossing(t.callback, unit);
+  } else {
+    if (it != t.units.end()) t.units.erase(it);
+    --t.count;
+    callCrossing(t.callbackLeave, unit);
+  }
+}
+
+void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) { cross<true>(trigger, unit); }
+void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) { cross<false>(trigger, unit); }
+
+// The host calls a crossing by name at every crossing: the namespace's function reads the host's two
+// values as any bound function would and runs the crossing in place, one call from the namespace.
+template <bool Enter>
+void Library::crossingThunk(const Function& self, Args args, Value*) {
+  static_cast<Library*>(self.target())
+      ->cross<Enter>(detail::fromValue<std::string_view>(args.size() > 0 ? &args[0] : nullptr),
+                     detail::fromValue<UnitHandle>(args.size() > 1 ? &args[1] : nullptr));
+}
+
+Function Library::crossingHandler(bool enter) {
+  return enter ? Function::make(&crossingThunk<true>, this, 0, "Tul_OnTriggerEnter")
+               : Function::make(&crossingThunk<false>, this, 0, "Tul_OnTriggerLeave");
 }
 
 void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {
