@@ -74,6 +74,24 @@ inline void standstill(Level& l, std::string_view group, std::string_view unitPa
   l.SetCanGrowAwareness(group, false);
 }
 
+// The staged fight: every unit on `side` deals no damage and takes none until it is released.
+inline void holdSide(Level& l, int side) {
+  for (UnitHandle u : l.GetUnits("*", "*", side)) {
+    l.DisableAttackDamage(u);
+    l.EnableInvincibility(u);
+  }
+}
+
+// The staged fight's end: every unit of the group on side `from` goes over to side `to` and deals
+// damage again; `vulnerable` also ends its invincibility (a level that keeps it passes false).
+inline void releaseSide(Level& l, std::string_view group, int from, int to, bool vulnerable) {
+  for (UnitHandle u : l.GetUnits(group, "*", from)) {
+    l.SwitchSide(u, to);
+    l.EnableAttackDamage(u);
+    if (vulnerable) l.DisableInvincibility(u);
+  }
+}
+
 // The timed spawn chain: each link has a warning step and an arrival step, each a level function under a
 // name of its own; the warning queues its link's arrival, the arrival queues the next link's warning.
 // The level writes what each step does (which effects, which groups); the chain keeps the steps' names

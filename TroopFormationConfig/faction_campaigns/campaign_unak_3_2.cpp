@@ -3,6 +3,7 @@
 // sends "ragnarpal" to the objective; "allyspawn" brings the allies over and, 8 s later, the last
 // enemy group with victory restored. Either area may be reached first.
 #include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
@@ -44,14 +45,8 @@ class CampaignUnak3_2 final : public Level {
   }
 
   // The staged fight: the party's units deal no damage and take none.
-  void hold(int side) {
-    for (UnitHandle u : GetUnits("*", "*", side)) {
-      DisableAttackDamage(u);
-      EnableInvincibility(u);
-    }
-  }
-  void SetAI1() { hold(2); }
-  void SetAI2() { hold(3); }
+  void SetAI1() { idioms::holdSide(*this, 2); }
+  void SetAI2() { idioms::holdSide(*this, 3); }
 
   // Side 2 keeps its invincibility here; only "allyspawn" ends it, for the units still on side 2.
   void flip_onTriggerEnter(UnitHandle unit) {
@@ -59,15 +54,8 @@ class CampaignUnak3_2 final : public Level {
     DisableTrigger("flip");
     SetVictoryBarEnabled(true);
     SetVictoryBarFill(0);
-    for (UnitHandle u : GetUnits("*", "*", 2)) {
-      SwitchSide(u, 0);
-      EnableAttackDamage(u);
-    }
-    for (UnitHandle u : GetUnits("*", "*", 3)) {
-      SwitchSide(u, 1);
-      EnableAttackDamage(u);
-      DisableInvincibility(u);
-    }
+    idioms::releaseSide(*this, "*", 2, 0, false);
+    idioms::releaseSide(*this, "*", 3, 1, true);
   }
 
   void onUnitDestroyed(UnitHandle unit) {

@@ -1,5 +1,7 @@
 #include "TroopFormationConfig/plinth_pvp/pve_rescue.hpp"
 
+#include "scripting/idioms.hpp"
+
 namespace bs::levels {
 
 pve_rescue::pve_rescue() {
@@ -32,16 +34,9 @@ void pve_rescue::SetAI2() {
 }
 
 void pve_rescue::onTriggerEnter_trigger_NEW_SHAPE(UnitHandle unit) {
-  if (!unit.attacker()) return;
-  DisableTrigger("NEW_SHAPE");
-  for (UnitHandle ally : GetUnits("*", "*", 2)) {
-    SwitchSide(ally, 0);
-    EnableAttackDamage(ally);
-  }
-  for (UnitHandle foe : GetUnits("*", "*", 3)) {
-    SwitchSide(foe, 1);
-    EnableAttackDamage(foe);
-  }
+  if (!idioms::firstAttackerIn(*this, "NEW_SHAPE", unit)) return;
+  idioms::releaseSide(*this, "*", 2, 0, false);
+  idioms::releaseSide(*this, "*", 3, 1, false);
 }
 
 }  // namespace bs::levels

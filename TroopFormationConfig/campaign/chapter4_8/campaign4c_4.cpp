@@ -170,13 +170,7 @@ class Campaign4c_4 final : public OneOffBattle {
     SetVictoryBarEnabled(true);
   }
 
-  void SpawnCaptives() {
-    for (UnitHandle u : GetUnits("captive", "*", 2)) {
-      SwitchSide(u, 0);
-      EnableAttackDamage(u);
-      DisableInvincibility(u);
-    }
-  }
+  void SpawnCaptives() { idioms::releaseSide(*this, "captive", 2, 0, true); }
 
   // ---- kills ----
 

@@ -72,14 +72,8 @@ class Campaign11_4 final : public Level {
     if (!unit.attacker()) return;
     SetWinnable(true);
     DisableTrigger("trigger1");
-    for (UnitHandle u : GetUnits("defender", "*", 2)) {
-      SwitchSide(u, 1);
-      EnableAttackDamage(u);
-    }
-    for (UnitHandle u : GetUnits("attacker", "*", 3)) {
-      SwitchSide(u, 0);
-      EnableAttackDamage(u);
-    }
+    idioms::releaseSide(*this, "defender", 2, 1, false);
+    idioms::releaseSide(*this, "attacker", 3, 0, false);
   }
 
   void wave1_onTriggerEnter(UnitHandle unit) {

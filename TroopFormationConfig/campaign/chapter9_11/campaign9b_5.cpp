@@ -40,14 +40,8 @@ class Campaign9b_5 final : public Level {
   }
 
   // The besieged and the besiegers fight without dealing damage and cannot die during the siege.
-  void hold(int side) {
-    for (UnitHandle u : GetUnits("*", "*", side)) {
-      DisableAttackDamage(u);
-      EnableInvincibility(u);
-    }
-  }
-  void SetAI1() { hold(2); }
-  void SetAI2() { hold(3); }
+  void SetAI1() { idioms::holdSide(*this, 2); }
+  void SetAI2() { idioms::holdSide(*this, 3); }
 
   void barrage() {
     if (!under_attack) return;
@@ -61,21 +55,13 @@ class Campaign9b_5 final : public Level {
     if (siege_count >= 15) Lose();
   }
 
-  void release(int from, int to) {
-    for (UnitHandle u : GetUnits("*", "*", from)) {
-      SwitchSide(u, to);
-      EnableAttackDamage(u);
-      DisableInvincibility(u);
-    }
-  }
-
   void onTriggerEnter_trigger_break_siege(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "break_siege", unit)) return;
     under_attack = false;
     CancelAllTimers();
     SetBattleTimeoutTime(360, 0);
-    release(2, 0);
-    release(3, 1);
+    idioms::releaseSide(*this, "*", 2, 0, true);
+    idioms::releaseSide(*this, "*", 3, 1, true);
   }
 
   // The final step belongs to the fourth enemy death after the break: it is decided at that death,
