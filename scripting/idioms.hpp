@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -90,6 +91,27 @@ inline void releaseSide(Level& l, std::string_view group, int from, int to, bool
     l.EnableAttackDamage(u);
     if (vulnerable) l.DisableInvincibility(u);
   }
+}
+
+// The random spell rain: one spell at a locator drawn at random among a numbered set (prefix1 ..
+// prefixN), then the same step again after a random whole number of seconds (1 to the longest wait),
+// until the battle ends or the level cancels the step (CancelTimer with it). The draws come from the
+// script state's generator, the locator first, then the wait.
+struct SpellRain {
+  const char* spell;
+  const char* prefix;  // the locators are prefix1 .. prefix<locators>
+  int locators;
+  int side = 3;  // 3: the spell hurts both armies
+  int longestDelay;
+};
+
+// One cast of `rain` at `spellLevel`, then `step` (the level's function that calls this) again. Two
+// rains of one level need two steps, so that each can be cancelled by itself.
+template <class L>
+void rainOnce(L& level, const SpellRain& rain, double spellLevel, void (L::*step)()) {
+  const std::int64_t at = level.state().random().integer(1, rain.locators);
+  level.CastSpell(rain.spell, spellLevel, std::string(rain.prefix) + std::to_string(at), rain.side);
+  level.AddTimer(static_cast<double>(level.state().random().integer(1, rain.longestDelay)), step);
 }
 
 // The timed spawn chain: each link has a warning step and an arrival step, each a level function under a

@@ -1,12 +1,13 @@
 // campaign_unak_2_4: a fireball storm. From the deploy phase to the battle's end a Fireball falls every
 // 1 to 5 s on one of six places, cast by the side that hurts both armies; the host's own rule wins the
 // battle once no defender is left.
-#include <string>
-
 #include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
+
+constexpr idioms::SpellRain kStorm = {.spell = "Fireball", .prefix = "storm", .locators = 6, .longestDelay = 5};
 
 class CampaignUnak2_4 final : public Level {
  public:
@@ -24,10 +25,7 @@ class CampaignUnak2_4 final : public Level {
 
   void createStartingTroops(Value) { SpawnUnits("start", Army); }
 
-  void raininghell() {
-    CastSpell("Fireball", SpellLevel, "storm" + std::to_string(random(1, 6)), 3);
-    AddTimer(random(1, 5), &CampaignUnak2_4::raininghell);
-  }
+  void raininghell() { idioms::rainOnce(*this, kStorm, SpellLevel, &CampaignUnak2_4::raininghell); }
 
   int Army = 6;
   int SpellLevel = 9;

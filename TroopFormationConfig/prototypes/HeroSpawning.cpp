@@ -2,13 +2,13 @@
 // until a unit walks into "trigger1", the third enemy death brings the hero and its army group by
 // group while it lives, and 3 s after it falls a blast strikes every enemy still standing.
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
-#include "TroopFormationConfig/prototypes/spell_rain.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
 
 constexpr const char* kBrendon = "talkingheads/full/brendon";
-constexpr SpellRain kLightning = {.spell = "Lightning", .locator = "strikes", .places = 7, .maxDelay = 8};
+constexpr idioms::SpellRain kLightning = {.spell = "Lightning", .prefix = "strikes", .locators = 7, .longestDelay = 8};
 
 class HeroSpawning final : public Level {
  public:
@@ -35,7 +35,7 @@ class HeroSpawning final : public Level {
     raininghell();
     SetFightButtonEnabled(true);
   }
-  void raininghell() { rainStep(*this, kLightning, SpellLevel, &HeroSpawning::raininghell); }
+  void raininghell() { idioms::rainOnce(*this, kLightning, SpellLevel, &HeroSpawning::raininghell); }
 
   void onLevelStart() {
     stopdefender();

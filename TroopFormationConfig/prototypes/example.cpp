@@ -1,11 +1,11 @@
 // A castle-level table, an endless random fireball rain that hurts both sides, and a one-shot trap.
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
-#include "TroopFormationConfig/prototypes/spell_rain.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
 
-constexpr SpellRain kFireballs = {.spell = "Fireball", .locator = "strikes", .places = 7, .maxDelay = 8};
+constexpr idioms::SpellRain kFireballs = {.spell = "Fireball", .prefix = "strikes", .locators = 7, .longestDelay = 8};
 
 class example final : public Level {
  public:
@@ -32,7 +32,7 @@ class example final : public Level {
     SetTriggerCallbacks("trigger1", &example::trigger1_onTriggerEnter);
   }
   void onLevelStart() {}
-  void raininghell() { rainStep(*this, kFireballs, SpellLevel, &example::raininghell); }
+  void raininghell() { idioms::rainOnce(*this, kFireballs, SpellLevel, &example::raininghell); }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuard, "generic text will go here");
   }

@@ -1,13 +1,13 @@
 // A hazard template: poison clouds and lightning on random numbered areas, two endless chains
 // from the start of the deploy phase that strike both sides.
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
-#include "TroopFormationConfig/prototypes/spell_rain.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
 
-constexpr SpellRain kPoison = {.spell = "PoisonCloud", .locator = "strike", .places = 6, .maxDelay = 5};
-constexpr SpellRain kLightning = {.spell = "Lightning", .locator = "storm", .places = 7, .maxDelay = 5};
+constexpr idioms::SpellRain kPoison = {.spell = "PoisonCloud", .prefix = "strike", .locators = 6, .longestDelay = 5};
+constexpr idioms::SpellRain kLightning = {.spell = "Lightning", .prefix = "storm", .locators = 7, .longestDelay = 5};
 
 class template14 final : public Level {
  public:
@@ -28,8 +28,8 @@ class template14 final : public Level {
   // Spawns nothing, in the battle or the preview.
   void createStartingTroops(bool) { SpellLevel = 7; }
   void onLevelStart() {}
-  void poisongas() { rainStep(*this, kPoison, SpellLevel, &template14::poisongas); }
-  void raininghell() { rainStep(*this, kLightning, SpellLevel, &template14::raininghell); }
+  void poisongas() { idioms::rainOnce(*this, kPoison, SpellLevel, &template14::poisongas); }
+  void raininghell() { idioms::rainOnce(*this, kLightning, SpellLevel, &template14::raininghell); }
 
   double SpellLevel = 0;
 };

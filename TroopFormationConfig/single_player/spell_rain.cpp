@@ -49,8 +49,8 @@ class SpellRain final : public Level {
     for (const char* g : row_.groups) SpawnUnits(g, Army);
   }
   void raininghell() {
-    CastSpell(row_.spell, SpellLevel, row_.strikePrefix + std::to_string(random(1, row_.strikes)), 3);
-    AddTimer(static_cast<double>(random(1, row_.longestPause)), &SpellRain::raininghell);
+    idioms::rainOnce(*this, {row_.spell, row_.strikePrefix, row_.strikes, 3, row_.longestPause}, SpellLevel,
+                     &SpellRain::raininghell);
   }
   void onCameraAnimationFinish(std::string camera) {
     if (row_.openingKey && camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuard, row_.openingKey);

@@ -4,7 +4,6 @@
 // archer's death wins.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/spell_rain.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
@@ -19,7 +18,7 @@ using bs::campaign::Tier;
 
 // The storm: Lightning at one of seven locators, for side 3 so that it hurts every side, then again
 // after 1 to 5 whole seconds, for the rest of the battle.
-constexpr SpellRain kStorm = {
+constexpr idioms::SpellRain kStorm = {
     .spell = "Lightning", .prefix = "storm", .locators = 7, .side = 3, .longestDelay = 5};
 
 AssassinationRow archerRow() {
@@ -55,7 +54,7 @@ class Campaign4f_3 final : public AssassinationTemplate {
   // The storm already rages in the deploy phase.
   void afterDeployMarking() override { raininghell(); }
 
-  void raininghell() { rainOnce(*this, kStorm, SpellLevel, &Campaign4f_3::raininghell); }
+  void raininghell() { idioms::rainOnce(*this, kStorm, SpellLevel, &Campaign4f_3::raininghell); }
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign4f_3::framecamera);

@@ -7,7 +7,7 @@ namespace bs::levels::ch48 {
 
 namespace {
 
-constexpr SpellRain kFireballRain = {
+constexpr idioms::SpellRain kFireballRain = {
     .spell = "Fireball", .prefix = "strikes", .locators = 7, .side = 3, .longestDelay = 8};
 
 class Campaign51 final : public OneOffBattle {
@@ -42,7 +42,7 @@ class Campaign51 final : public OneOffBattle {
     SpawnUnits("titan", Titan);
   }
 
-  void raininghell() { rainOnce(*this, kFireballRain, SpellLevel, &Campaign51::raininghell); }
+  void raininghell() { idioms::rainOnce(*this, kFireballRain, SpellLevel, &Campaign51::raininghell); }
 
   void onLevelStart() {
     AddTimer(360, Lose);

@@ -6,9 +6,9 @@ namespace bs::levels::ch48 {
 
 namespace {
 
-constexpr SpellRain kFireSide = {
+constexpr idioms::SpellRain kFireSide = {
     .spell = "Lightning", .prefix = "strikes", .locators = 3, .side = 1, .longestDelay = 4};
-constexpr SpellRain kLightSide = {
+constexpr idioms::SpellRain kLightSide = {
     .spell = "Lightning", .prefix = "ice", .locators = 3, .side = 1, .longestDelay = 4};
 
 class Campaign8d_5 final : public OneOffBattle {
@@ -48,8 +48,8 @@ class Campaign8d_5 final : public OneOffBattle {
 
   void onLevelStart() { line("TXT_CAMPAIGN8D_5_2"); }
 
-  void fireside() { rainOnce(*this, kFireSide, SpellLevel, &Campaign8d_5::fireside); }
-  void lightside() { rainOnce(*this, kLightSide, SpellLevel, &Campaign8d_5::lightside); }
+  void fireside() { idioms::rainOnce(*this, kFireSide, SpellLevel, &Campaign8d_5::fireside); }
+  void lightside() { idioms::rainOnce(*this, kLightSide, SpellLevel, &Campaign8d_5::lightside); }
 
   void onUnitDestroyed(UnitHandle unit) {
     const std::string group = unit.spawnId();

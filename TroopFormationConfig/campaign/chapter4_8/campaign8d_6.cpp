@@ -6,7 +6,7 @@ namespace bs::levels::ch48 {
 
 namespace {
 
-constexpr SpellRain kFireballRain = {
+constexpr idioms::SpellRain kFireballRain = {
     .spell = "Fireball", .prefix = "strikes", .locators = 6, .side = 3, .longestDelay = 2};
 
 class Campaign8d_6 final : public OneOffBattle {
@@ -41,7 +41,7 @@ class Campaign8d_6 final : public OneOffBattle {
 
   void onLevelStart() { unicornparade(); }
 
-  void unicornparade() { rainOnce(*this, kFireballRain, 3, &Campaign8d_6::unicornparade); }
+  void unicornparade() { idioms::rainOnce(*this, kFireballRain, 3, &Campaign8d_6::unicornparade); }
 
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/spell_rain.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"

@@ -1,12 +1,14 @@
 // An endless enemy lightning rain over a standing force with its titan, from the deploy phase on; a
 // ritual raises a zombie group 60 s into the battle or at the first attacker in "raise_dead".
-#include <string>
-
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
+
+// Cast by the defenders' side.
+constexpr idioms::SpellRain kLightning = {
+    .spell = "Lightning", .prefix = "lightning", .locators = 6, .side = 1, .longestDelay = 5};
 
 class Campaign9a_4 final : public Level {
  public:
@@ -51,10 +53,7 @@ class Campaign9a_4 final : public Level {
     raise_happen = true;
   }
 
-  void raininghell() {
-    CastSpell("Lightning", 1, "lightning" + std::to_string(random(1, 6)), 1);
-    AddTimer(random(1, 5), &Campaign9a_4::raininghell);
-  }
+  void raininghell() { idioms::rainOnce(*this, kLightning, 1, &Campaign9a_4::raininghell); }
 
   void createStartingTroops(Value forPlinthInspector) {
     if (!previewing(forPlinthInspector)) return;
