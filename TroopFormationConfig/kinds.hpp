@@ -36,10 +36,41 @@ inline std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEnt
   return all;
 }
 
-// One registration: the level name, its kind, and the level made by `make`.
+// One registration in the old form, with its kind written out: being replaced by `level` below.
 template <class L, class... A>
-LevelEntry level(std::string name, std::string kind, const A&... args) {
-  return LevelEntry{std::move(name), std::move(kind), [=] { return std::unique_ptr<Level>(new L(args...)); }};
+LevelEntry kindLevel(std::string name, std::string kind, const A&... args) {
+  return LevelEntry{std::move(name), std::move(kind), [=] { return std::unique_ptr<Level>(new L(args...)); }, {}};
+}
+
+// A level's name as its table writes it, with the file that writes it: the registry keeps the file so
+// a test can hold every level to its kind's folder.
+struct LevelName {
+  LevelName(const char* n, const char* f = __builtin_FILE()) : name(n), file(f) {}
+  LevelName(std::string n, const char* f = __builtin_FILE()) : name(std::move(n)), file(f) {}
+  std::string name;
+  const char* file;
+};
+
+// One registration: the level's name and the level made by `make` from `args`. Every file that defines
+// levels ends with a function returning the table of its levels, made of these; the kind is set when
+// the kind's registry joins the tables (`kindTable`).
+template <class L, class... A>
+LevelEntry level(LevelName name, const A&... args) {
+  return LevelEntry{std::move(name.name), {}, [=] { return std::unique_ptr<Level>(new L(args...)); },
+                    name.file};
+}
+
+using LevelTable = std::vector<LevelEntry> (*)();
+
+// A kind's registry: the tables of the kind's files, table after table, each level marked with `kind`.
+inline std::vector<LevelEntry> kindTable(const char* kind, std::initializer_list<LevelTable> tables) {
+  std::vector<LevelEntry> all;
+  for (LevelTable table : tables)
+    for (LevelEntry& e : table()) {
+      e.kind = kind;
+      all.push_back(std::move(e));
+    }
+  return all;
 }
 
 }  // namespace bs::levels

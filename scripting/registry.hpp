@@ -15,6 +15,7 @@ struct LevelEntry {
   std::string name;  // the level name; "119_PvP_Maps/<name>" for the maps of that subfolder
   std::string kind;  // the folder that sorts it: tutorials, campaign, adventure, ...
   LevelFactory make;
+  std::string source;  // the source file whose table registers the level, where known
 };
 
 inline constexpr std::string_view kLevelRoot = "Media/GameData/TroopFormationConfig/";

@@ -27,9 +27,9 @@ namespace bs {
 // Two maps share the bare name PVP11_Dorr: the top-level one and the one in 119_PvP_Maps.
 TEST(Registry, BareNameFindsTheTopLevelScriptAndTheSubfolderNeedsItsPath) {
   LevelRegistry r;
-  r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}});
-  r.add(LevelEntry{"119_PvP_Maps/PVP11_Dorr", "plinth_pvp", {}});
-  r.add(LevelEntry{"119_PvP_Maps/PVP12_Only", "plinth_pvp", {}});
+  r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}, {}});
+  r.add(LevelEntry{"119_PvP_Maps/PVP11_Dorr", "plinth_pvp", {}, {}});
+  r.add(LevelEntry{"119_PvP_Maps/PVP12_Only", "plinth_pvp", {}, {}});
   const LevelEntry* top = &r.all()[0];
   const LevelEntry* sub = &r.all()[1];
   EXPECT_EQ(r.find("PVP11_Dorr"), top);
@@ -38,7 +38,7 @@ TEST(Registry, BareNameFindsTheTopLevelScriptAndTheSubfolderNeedsItsPath) {
   EXPECT_EQ(r.find("Media/GameData/TroopFormationConfig/119_PvP_Maps/PVP11_Dorr"), sub);
   EXPECT_EQ(r.find("PVP12_Only"), &r.all()[2]);  // a subfolder map without a twin by its bare name
   EXPECT_EQ(r.find("pvp11_dorr"), nullptr);      // letter case counts
-  EXPECT_THROW(r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}}), std::logic_error);
+  EXPECT_THROW(r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}, {}}), std::logic_error);
 }
 
 }  // namespace bs

@@ -192,7 +192,7 @@ std::vector<LevelEntry> adventureLevels() {
   std::vector<LevelEntry> out;
   for (const AdventureFaction& faction : factionTable())
     for (const AdventureLevel& level : adventureTable())
-      out.push_back(levels::level<Adventure>("Adventure" + faction.name + std::to_string(level.number),
+      out.push_back(levels::kindLevel<Adventure>("Adventure" + faction.name + std::to_string(level.number),
                                              "adventure", std::cref(level), std::cref(faction)));
   return out;
 }

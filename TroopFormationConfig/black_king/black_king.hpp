@@ -152,7 +152,7 @@ class BlackKingBattle : public Level {
 // Registration of a level class under its name.
 template <class L, class... A>
 LevelEntry entry(const char* name, const A&... args) {
-  return LevelEntry{name, kKind, [=] { return std::unique_ptr<Level>(new L(args...)); }};
+  return LevelEntry{name, kKind, [=] { return std::unique_ptr<Level>(new L(args...)); }, {}};
 }
 
 // The template and chapters 1 and 2, on the shape above.

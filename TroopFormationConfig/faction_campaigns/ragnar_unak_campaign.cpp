@@ -357,22 +357,22 @@ LevelEntry entry(const RagnarUnakRow& r) {
   // The rows live as long as the program, so each level refers to its row.
   switch (r.shape) {
     case Shape::ZoneVisit:
-      return level<RagnarZoneVisit>(r.name, kKind, std::cref(r.level));
+      return kindLevel<RagnarZoneVisit>(r.name, kKind, std::cref(r.level));
     case Shape::CastleTable:
-      return level<UnakCastleTable>(r.name, kKind, std::cref(r.level));
+      return kindLevel<UnakCastleTable>(r.name, kKind, std::cref(r.level));
     case Shape::Plain:
       break;
   }
-  return level<FactionCampaign>(r.name, kKind, std::cref(r.level));
+  return kindLevel<FactionCampaign>(r.name, kKind, std::cref(r.level));
 }
 }  // namespace
 
 std::vector<LevelEntry> ragnarUnakCampaignLevels() {
   std::vector<LevelEntry> out;
   for (const RagnarUnakRow& r : rows()) out.push_back(entry(r));
-  out.push_back({"campaign_unak_2_4", "faction_campaigns", makeCampaignUnak2_4});
-  out.push_back({"campaign_unak_3_2", "faction_campaigns", makeCampaignUnak3_2});
-  out.push_back({"campaign_unak_3_4", "faction_campaigns", makeCampaignUnak3_4});
+  out.push_back({"campaign_unak_2_4", "faction_campaigns", makeCampaignUnak2_4, {}});
+  out.push_back({"campaign_unak_3_2", "faction_campaigns", makeCampaignUnak3_2, {}});
+  out.push_back({"campaign_unak_3_4", "faction_campaigns", makeCampaignUnak3_4, {}});
   return out;
 }
 

@@ -95,7 +95,7 @@ std::vector<LevelEntry> rangerCampaignLevels() {
       {"campaign_ranger_3_3", makeCampaignRanger3_3}, {"campaign_ranger_3_4", makeCampaignRanger3_4},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, make] : entries) out.push_back({name, "faction_campaigns", make});
+  for (const auto& [name, make] : entries) out.push_back({name, "faction_campaigns", make, {}});
   return out;
 }
 

@@ -13,7 +13,7 @@ namespace {
 void addRows(std::vector<LevelEntry>& out, const std::vector<FactionCampaignRow>& rows) {
   for (const FactionCampaignRow& r : rows) {
     // The rows live as long as the program, so each level refers to its row.
-    out.push_back(level<FactionCampaign>(r.name, "faction_campaigns", std::cref(r.level)));
+    out.push_back(kindLevel<FactionCampaign>(r.name, "faction_campaigns", std::cref(r.level)));
   }
 }
 }  // namespace

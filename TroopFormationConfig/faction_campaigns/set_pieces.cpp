@@ -13,7 +13,7 @@ std::vector<LevelEntry> mossmaneRagnarSetPieces() {
       {"campaign_ragnar_2_5_alt", makeCampaignRagnar2_5_alt},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, make] : entries) out.push_back({name, "faction_campaigns", make});
+  for (const auto& [name, make] : entries) out.push_back({name, "faction_campaigns", make, {}});
   return out;
 }
 

@@ -205,7 +205,7 @@ const std::vector<std::pair<std::string, FortWaves>>& siteMembers() {
 std::vector<LevelEntry> fortWaveSiteLevels() {
   std::vector<LevelEntry> out;
   for (const auto& [name, row] : siteMembers())
-    out.push_back(level<FortWaveLevel>(name, "plinth_pvp", std::cref(row)));
+    out.push_back(kindLevel<FortWaveLevel>(name, "plinth_pvp", std::cref(row)));
   return out;
 }
 

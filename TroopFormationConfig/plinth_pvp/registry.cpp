@@ -264,34 +264,34 @@ const std::vector<std::pair<std::string, PveWave>>& pveWaves() {
 
 std::vector<LevelEntry> plinthPvpLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, map] : siteMaps()) out.push_back(level<SiteMapLevel>(name, kKind, map));
-  out.push_back(level<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
-  out.push_back(level<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
-  out.push_back(level<pvetitan_1>("pvetitan_1", kKind));
-  out.push_back(level<pve_ambush>("pve_ambush", kKind));
-  out.push_back(level<ambush_med>("ambush_med", kKind));
-  out.push_back(level<marsh_lg>("marsh_lg", kKind));
-  out.push_back(level<patrol>("patrol", kKind));
-  out.push_back(level<pve_rescue>("pve_rescue", kKind));
-  out.push_back(level<KingOfTheHill>("king of the hill", kKind,
+  for (const auto& [name, map] : siteMaps()) out.push_back(kindLevel<SiteMapLevel>(name, kKind, map));
+  out.push_back(kindLevel<UT_1_Gra_Wide>("UT_1_Gra_Wide", kKind));
+  out.push_back(kindLevel<B_RangerGrind_Brosk6>("B_RangerGrind_Brosk6", kKind));
+  out.push_back(kindLevel<pvetitan_1>("pvetitan_1", kKind));
+  out.push_back(kindLevel<pve_ambush>("pve_ambush", kKind));
+  out.push_back(kindLevel<ambush_med>("ambush_med", kKind));
+  out.push_back(kindLevel<marsh_lg>("marsh_lg", kKind));
+  out.push_back(kindLevel<patrol>("patrol", kKind));
+  out.push_back(kindLevel<pve_rescue>("pve_rescue", kKind));
+  out.push_back(kindLevel<KingOfTheHill>("king of the hill", kKind,
                                      ZoneMode{.spawn1Level = Value(5), .spawn2Level = Value(6)}));
-  out.push_back(level<KingOfTheHill>("kohpve_cl4", kKind, ZoneMode{.holdFromFight = true}));
-  for (const auto& [name, wave] : pveWaves()) out.push_back(level<PveWaveLevel>(name, kKind, wave));
-  for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, kKind, outpost));
-  out.push_back(level<SpellOutpostLevel>("B_Outpost2_sml", kKind, SpellOutpost{}));
-  out.push_back(level<SpellOutpostLevel>("B_Outpost8_sml", kKind, SpellOutpost{}));
-  out.push_back(level<SpellOutpostLevel>("B_Outpost2_wide", kKind,
+  out.push_back(kindLevel<KingOfTheHill>("kohpve_cl4", kKind, ZoneMode{.holdFromFight = true}));
+  for (const auto& [name, wave] : pveWaves()) out.push_back(kindLevel<PveWaveLevel>(name, kKind, wave));
+  for (const auto& [name, outpost] : outposts()) out.push_back(kindLevel<OutpostLevel>(name, kKind, outpost));
+  out.push_back(kindLevel<SpellOutpostLevel>("B_Outpost2_sml", kKind, SpellOutpost{}));
+  out.push_back(kindLevel<SpellOutpostLevel>("B_Outpost8_sml", kKind, SpellOutpost{}));
+  out.push_back(kindLevel<SpellOutpostLevel>("B_Outpost2_wide", kKind,
                                          SpellOutpost{.wide = true, .suspendFirst = false, .winAt = 14}));
-  out.push_back(level<SpellOutpostLevel>(
+  out.push_back(kindLevel<SpellOutpostLevel>(
       "B_Outpost8_wide", kKind,
       SpellOutpost{.wide = true,
                    .spellTable = false,
                    .rotation = {{"PoisonCloud", "place1"}, {"Fireball", "place2"}, {"Lightning", "place4"}},
                    .castCaption = true,
                    .winAt = 16}));
-  for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, kKind, map));
+  for (const auto& [name, map] : pvpMaps()) out.push_back(kindLevel<PvpDefenceMap>(name, kKind, map));
   for (LevelEntry& e : fortWaveSiteLevels()) out.push_back(std::move(e));
-  out.push_back(level<B_GrindS_Champion>("B_GrindS_Champion", kKind));
+  out.push_back(kindLevel<B_GrindS_Champion>("B_GrindS_Champion", kKind));
   return out;
 }
 

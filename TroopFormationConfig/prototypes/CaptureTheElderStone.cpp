@@ -63,7 +63,7 @@ class CaptureTheElderStone final : public ElderStoneField {
 }  // namespace
 
 std::vector<LevelEntry> CaptureTheElderStoneLevels() {
-  return {level<CaptureTheElderStone>("CaptureTheElderStone", kKind)};
+  return {kindLevel<CaptureTheElderStone>("CaptureTheElderStone", kKind)};
 }
 
 }  // namespace bs::levels::prototypes

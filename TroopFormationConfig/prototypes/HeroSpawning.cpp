@@ -116,6 +116,6 @@ class HeroSpawning final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> HeroSpawningLevels() { return {level<HeroSpawning>("HeroSpawning", kKind)}; }
+std::vector<LevelEntry> HeroSpawningLevels() { return {kindLevel<HeroSpawning>("HeroSpawning", kKind)}; }
 
 }  // namespace bs::levels::prototypes

@@ -122,6 +122,6 @@ class NewWaves final : public Level {
 
 }  // namespace
 
-LevelEntry NewWavesLevel() { return level<NewWaves>("NewWaves", kKind); }
+LevelEntry NewWavesLevel() { return kindLevel<NewWaves>("NewWaves", kKind); }
 
 }  // namespace bs::levels::prototypes

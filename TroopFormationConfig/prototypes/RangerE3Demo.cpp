@@ -174,6 +174,6 @@ class RangerE3Demo final : public Level {
 
 }  // namespace
 
-LevelEntry RangerE3DemoLevel() { return level<RangerE3Demo>("RangerE3Demo", kKind); }
+LevelEntry RangerE3DemoLevel() { return kindLevel<RangerE3Demo>("RangerE3Demo", kKind); }
 
 }  // namespace bs::levels::prototypes

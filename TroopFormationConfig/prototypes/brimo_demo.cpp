@@ -151,6 +151,6 @@ class brimo_demo final : public Level {
 
 }  // namespace
 
-LevelEntry brimo_demoLevel() { return level<brimo_demo>("brimo_demo", kKind); }
+LevelEntry brimo_demoLevel() { return kindLevel<brimo_demo>("brimo_demo", kKind); }
 
 }  // namespace bs::levels::prototypes

@@ -53,6 +53,6 @@ class brimo_demotest final : public Level {
 
 }  // namespace
 
-LevelEntry brimo_demotestLevel() { return level<brimo_demotest>("brimo_demotest", kKind); }
+LevelEntry brimo_demotestLevel() { return kindLevel<brimo_demotest>("brimo_demotest", kKind); }
 
 }  // namespace bs::levels::prototypes

@@ -48,6 +48,6 @@ class example final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> exampleLevels() { return {level<example>("example", kKind)}; }
+std::vector<LevelEntry> exampleLevels() { return {kindLevel<example>("example", kKind)}; }
 
 }  // namespace bs::levels::prototypes

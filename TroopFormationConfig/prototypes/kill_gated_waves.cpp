@@ -40,9 +40,9 @@ const std::vector<std::pair<std::string, ch48::WavesBarLevel>>& defenceWaveMembe
 std::vector<LevelEntry> killGatedWaveLevels() {
   std::vector<LevelEntry> out;
   for (const auto& [name, row] : defenceWaveMembers())
-    out.push_back(level<ch48::WavesBar>(name, kKind, std::cref(row)));
+    out.push_back(kindLevel<ch48::WavesBar>(name, kKind, std::cref(row)));
   out.push_back(NewWavesLevel());
-  out.push_back(level<single_player::HoldTheCentre>("Grindable1", kKind));
+  out.push_back(kindLevel<single_player::HoldTheCentre>("Grindable1", kKind));
   return out;
 }
 

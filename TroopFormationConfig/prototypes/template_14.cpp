@@ -36,6 +36,6 @@ class template14 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> template14Levels() { return {level<template14>("template 14", kKind)}; }
+std::vector<LevelEntry> template14Levels() { return {kindLevel<template14>("template 14", kKind)}; }
 
 }  // namespace bs::levels::prototypes

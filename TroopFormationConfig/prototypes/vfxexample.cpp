@@ -27,6 +27,6 @@ class vfxexample final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> vfxexampleLevels() { return {level<vfxexample>("vfxexample", kKind)}; }
+std::vector<LevelEntry> vfxexampleLevels() { return {kindLevel<vfxexample>("vfxexample", kKind)}; }
 
 }  // namespace bs::levels::prototypes

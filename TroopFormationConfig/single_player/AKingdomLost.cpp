@@ -96,7 +96,7 @@ class AKingdomLost final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> aKingdomLostLevels() {
-  return {level<AKingdomLost>("AKingdomLost", "single_player")};
+  return {kindLevel<AKingdomLost>("AKingdomLost", "single_player")};
 }
 
 }  // namespace bs::levels::single_player

@@ -116,7 +116,7 @@ class AKingdomLostALT final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> aKingdomLostALTLevels() {
-  return {level<AKingdomLostALT>("AKingdomLostALT", "single_player")};
+  return {kindLevel<AKingdomLostALT>("AKingdomLostALT", "single_player")};
 }
 
 }  // namespace bs::levels::single_player

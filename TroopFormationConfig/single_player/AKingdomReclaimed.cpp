@@ -76,7 +76,7 @@ class AKingdomReclaimed final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> aKingdomReclaimedLevels() {
-  return {level<AKingdomReclaimed>("AKingdomReclaimed", "single_player")};
+  return {kindLevel<AKingdomReclaimed>("AKingdomReclaimed", "single_player")};
 }
 
 }  // namespace bs::levels::single_player

@@ -43,7 +43,7 @@ class Reinforcements final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> reinforcementsLevels() {
-  return {level<Reinforcements>("Reinforcements", "single_player")};
+  return {kindLevel<Reinforcements>("Reinforcements", "single_player")};
 }
 
 }  // namespace bs::levels::single_player

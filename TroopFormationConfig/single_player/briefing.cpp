@@ -48,21 +48,21 @@ class Briefing final : public Level {
 std::vector<LevelEntry> briefingLevels() {
   const char* kind = "single_player";
   return {
-      level<Briefing>(
+      kindLevel<Briefing>(
           "SP_1B", kind,
           BriefingRow{.battleStartLine = "The undead are rising all across the land!\n\nThey must "
                                          "be destroyed before they overrun us."}),
-      level<Briefing>(
+      kindLevel<Briefing>(
           "SP_1C", kind,
           BriefingRow{.battleStartLine = "The undead have caught our army off guard! Turn and kill "
                                          "them all!"}),
-      level<Briefing>(
+      kindLevel<Briefing>(
           "SP_3A", kind,
           BriefingRow{.introDismiss = "TXT_SP3A_1B", .clock = 150, .battleStartLine = "TXT_SP3A_2"}),
-      level<Briefing>("SP_spearmen2", kind, BriefingRow{.introDismiss = "TXT_SPEARMEN2_1B", .clock = 150}),
-      level<Briefing>("sp_archer", kind,
+      kindLevel<Briefing>("SP_spearmen2", kind, BriefingRow{.introDismiss = "TXT_SPEARMEN2_1B", .clock = 150}),
+      kindLevel<Briefing>("sp_archer", kind,
                       BriefingRow{.deployDismiss = "TXT_SP_ARCHER_1B", .clock = 120, .clockWithMode = true}),
-      level<Briefing>("sp_spearmen", kind,
+      kindLevel<Briefing>("sp_spearmen", kind,
                       BriefingRow{.deployDismiss = "TXT_SP_SPEARMEN_3", .clock = 120, .clockWithMode = true}),
   };
 }

@@ -252,15 +252,15 @@ class LeaderWaves final : public ChainMission {
 std::vector<LevelEntry> missionChainLevels() {
   const char* kind = "single_player";
   return {
-      level<CastleFight>("SP_Mission5", kind, CastleFightRow{.opening = {.lines = {"TXT_MISSION5_1"}}}),
-      level<CastleFight>(
+      kindLevel<CastleFight>("SP_Mission5", kind, CastleFightRow{.opening = {.lines = {"TXT_MISSION5_1"}}}),
+      kindLevel<CastleFight>(
           "SP_Mission6", kind,
           CastleFightRow{
               .opening = {.lines = {"TXT_MISSION6_2"}}, .restartLine = false, .battleTable = &mission6Table}),
-      level<SP_Mission7>("SP_Mission7", kind),
-      level<SP_Mission8>("SP_Mission8", kind),
-      level<LeaderWaves>("SP_mission8ALT", kind, LeaderRow{}),
-      level<LeaderWaves>("SP_mission8ALT_a", kind,
+      kindLevel<SP_Mission7>("SP_Mission7", kind),
+      kindLevel<SP_Mission8>("SP_Mission8", kind),
+      kindLevel<LeaderWaves>("SP_mission8ALT", kind, LeaderRow{}),
+      kindLevel<LeaderWaves>("SP_mission8ALT_a", kind,
                          LeaderRow{.portrait = "talkingheads/full/Kobar", .lateLeader = true}),
   };
 }

@@ -6,7 +6,7 @@ namespace bs::levels {
 
 std::vector<LevelEntry> singlePlayerLevels() {
   using namespace single_player;
-  std::vector<LevelEntry> all = {level<HoldTheCentre>("SP_21", "single_player")};
+  std::vector<LevelEntry> all = {kindLevel<HoldTheCentre>("SP_21", "single_player")};
   for (auto table : {sp1ALevels,
                      sp1DLevels,
                      sp2ALevels,

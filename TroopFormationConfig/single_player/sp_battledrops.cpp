@@ -147,7 +147,7 @@ class sp_battledrops final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> spBattledropsLevels() {
-  return {level<sp_battledrops>("sp_battledrops", "single_player")};
+  return {kindLevel<sp_battledrops>("sp_battledrops", "single_player")};
 }
 
 }  // namespace bs::levels::single_player

@@ -69,15 +69,15 @@ class SpellRain final : public Level {
 
 std::vector<LevelEntry> spellRainLevels() {
   return {
-      level<SpellRain>("SP_5_1", "single_player", SpellRainRow{}),
-      level<SpellRain>("SP_5_2", "single_player",
+      kindLevel<SpellRain>("SP_5_1", "single_player", SpellRainRow{}),
+      kindLevel<SpellRain>("SP_5_2", "single_player",
                        SpellRainRow{.spell = "PoisonCloud",
                                     .army = 21,
                                     .strikePrefix = "strike",
                                     .strikes = 6,
                                     .longestPause = 10,
                                     .openingKey = "TXT_C5M2_2"}),
-      level<SpellRain>("SP_5_3", "single_player",
+      kindLevel<SpellRain>("SP_5_3", "single_player",
                        SpellRainRow{.spell = "Fireball",
                                     .spellLevel = 0,
                                     .army = 0,

@@ -44,6 +44,6 @@ class TitanArena2 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena2Level() { return level<TitanArena2>("TitanArena2_Dorr", kKind); }
+LevelEntry titanArena2Level() { return kindLevel<TitanArena2>("TitanArena2_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

@@ -49,6 +49,6 @@ class TitanArena4 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena4Level() { return level<TitanArena4>("TitanArena4_Dorr", kKind); }
+LevelEntry titanArena4Level() { return kindLevel<TitanArena4>("TitanArena4_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

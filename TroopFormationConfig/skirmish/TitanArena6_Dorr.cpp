@@ -58,6 +58,6 @@ class TitanArena6 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena6Level() { return level<TitanArena6>("TitanArena6_Dorr", kKind); }
+LevelEntry titanArena6Level() { return kindLevel<TitanArena6>("TitanArena6_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

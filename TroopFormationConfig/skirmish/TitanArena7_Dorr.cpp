@@ -58,6 +58,6 @@ class TitanArena7 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena7Level() { return level<TitanArena7>("TitanArena7_Dorr", kKind); }
+LevelEntry titanArena7Level() { return kindLevel<TitanArena7>("TitanArena7_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

@@ -48,6 +48,6 @@ class TitanShard2 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard2Level() { return level<TitanShard2>("TitanShard2_Dorr", kKind); }
+LevelEntry titanShard2Level() { return kindLevel<TitanShard2>("TitanShard2_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

@@ -80,6 +80,6 @@ class TitanShard3 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard3Level() { return level<TitanShard3>("TitanShard3_Dorr", kKind); }
+LevelEntry titanShard3Level() { return kindLevel<TitanShard3>("TitanShard3_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

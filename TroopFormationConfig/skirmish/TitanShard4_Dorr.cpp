@@ -36,6 +36,6 @@ class TitanShard4 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard4Level() { return level<TitanShard4>("TitanShard4_Dorr", kKind); }
+LevelEntry titanShard4Level() { return kindLevel<TitanShard4>("TitanShard4_Dorr", kKind); }
 
 }  // namespace bs::levels::skirmish

@@ -106,6 +106,6 @@ class TitanShard5b final : public Level {
 
 }  // namespace
 
-LevelEntry titanShard5bLevel() { return level<TitanShard5b>("TitanShard5_b", kKind); }
+LevelEntry titanShard5bLevel() { return kindLevel<TitanShard5b>("TitanShard5_b", kKind); }
 
 }  // namespace bs::levels::skirmish

@@ -41,6 +41,6 @@ class Grind35 final : public Level {
 
 }  // namespace
 
-LevelEntry grind35Level() { return level<Grind35>("grind35", kKind); }
+LevelEntry grind35Level() { return kindLevel<Grind35>("grind35", kKind); }
 
 }  // namespace bs::levels::skirmish

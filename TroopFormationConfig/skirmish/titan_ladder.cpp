@@ -484,7 +484,7 @@ std::vector<LevelEntry> titanLadderLevels() {
       {"titangrind_7a", &r.t7a},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, shape] : table) out.push_back(level<TitanLadder>(name, kKind, shape));
+  for (const auto& [name, shape] : table) out.push_back(kindLevel<TitanLadder>(name, kKind, shape));
   return out;
 }
 

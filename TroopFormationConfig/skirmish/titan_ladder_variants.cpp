@@ -592,10 +592,10 @@ class TitanGrind7c final : public TitanLadder {
 }  // namespace
 
 std::vector<LevelEntry> titanLadderSetPieceLevels() {
-  return {level<TitanGrind5a>("titangrind_5a", kKind), level<TitanGrind5b>("titangrind_5b", kKind),
-          level<TitanGrind5c>("titangrind_5c", kKind), level<TitanGrind6a>("titangrind_6a", kKind),
-          level<TitanGrind6b>("titangrind_6b", kKind), level<TitanGrind6c>("titangrind_6c", kKind),
-          level<TitanGrind7b>("titangrind_7b", kKind), level<TitanGrind7c>("titangrind_7c", kKind)};
+  return {kindLevel<TitanGrind5a>("titangrind_5a", kKind), kindLevel<TitanGrind5b>("titangrind_5b", kKind),
+          kindLevel<TitanGrind5c>("titangrind_5c", kKind), kindLevel<TitanGrind6a>("titangrind_6a", kKind),
+          kindLevel<TitanGrind6b>("titangrind_6b", kKind), kindLevel<TitanGrind6c>("titangrind_6c", kKind),
+          kindLevel<TitanGrind7b>("titangrind_7b", kKind), kindLevel<TitanGrind7c>("titangrind_7c", kKind)};
 }
 
 }  // namespace bs::levels::skirmish

@@ -290,6 +290,6 @@ class Survival_Level1 final : public Level {
 
 }  // namespace
 
-LevelEntry survivalLevel1Entry() { return level<Survival_Level1>("Survival_Level1", "survival"); }
+LevelEntry survivalLevel1Entry() { return kindLevel<Survival_Level1>("Survival_Level1", "survival"); }
 
 }  // namespace bs::levels

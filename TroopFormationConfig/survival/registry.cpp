@@ -10,15 +10,15 @@ namespace bs::levels {
 std::vector<LevelEntry> survivalLevels() {
   return {
       survivalLevel1Entry(),
-      level<Survival>("Survival_Level2", "survival", std::cref(survivalLevel2())),
-      level<Survival>("Survival_Level2_1", "survival", std::cref(survivalLevel2_1())),
-      level<Survival>("Survival_Level3", "survival", std::cref(survivalLevel3())),
-      level<Survival>("Survival_Level4", "survival", std::cref(survivalLevel4())),
-      level<SpellDefence>("SpellDefence_1", "survival", std::cref(spellDefence1())),
-      level<SpellDefence>("SpellDefence_2", "survival", std::cref(spellDefence2())),
-      level<SpellDefence>("SpellDefence_3", "survival", std::cref(spellDefence3())),
-      level<SpellDefence>("SpellDefence_4", "survival", std::cref(spellDefence4())),
-      level<SpellDefence>("SpellDefence_5", "survival", std::cref(spellDefence5())),
+      kindLevel<Survival>("Survival_Level2", "survival", std::cref(survivalLevel2())),
+      kindLevel<Survival>("Survival_Level2_1", "survival", std::cref(survivalLevel2_1())),
+      kindLevel<Survival>("Survival_Level3", "survival", std::cref(survivalLevel3())),
+      kindLevel<Survival>("Survival_Level4", "survival", std::cref(survivalLevel4())),
+      kindLevel<SpellDefence>("SpellDefence_1", "survival", std::cref(spellDefence1())),
+      kindLevel<SpellDefence>("SpellDefence_2", "survival", std::cref(spellDefence2())),
+      kindLevel<SpellDefence>("SpellDefence_3", "survival", std::cref(spellDefence3())),
+      kindLevel<SpellDefence>("SpellDefence_4", "survival", std::cref(spellDefence4())),
+      kindLevel<SpellDefence>("SpellDefence_5", "survival", std::cref(spellDefence5())),
   };
 }
 

@@ -353,7 +353,7 @@ class BattleTutorial4 final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> cinematicFirstBattleLevels() {
-  return {level<BattleTutorial4>("BattleTutorial4", "tutorials")};
+  return {kindLevel<BattleTutorial4>("BattleTutorial4", "tutorials")};
 }
 
 }  // namespace bs::levels::tutorials

@@ -96,8 +96,8 @@ class FTUE_Concept_2 final : public ConceptBattle {
 
 std::vector<LevelEntry> conceptBattleLevels() {
   return {
-      level<FTUE_Concept_1>("FTUE_Concept_1", "tutorials"),
-      level<FTUE_Concept_2>("FTUE_Concept_2", "tutorials"),
+      kindLevel<FTUE_Concept_1>("FTUE_Concept_1", "tutorials"),
+      kindLevel<FTUE_Concept_2>("FTUE_Concept_2", "tutorials"),
   };
 }
 

@@ -187,8 +187,8 @@ class SP_mission8ALT_c final : public KillGatedFight<TapEnemyLesson> {
 
 std::vector<LevelEntry> killGatedLessonLevels() {
   return {
-      level<SP_mission8ALT_b>("SP_mission8ALT_b", "tutorials"),
-      level<SP_mission8ALT_c>("SP_mission8ALT_c", "tutorials"),
+      kindLevel<SP_mission8ALT_b>("SP_mission8ALT_b", "tutorials"),
+      kindLevel<SP_mission8ALT_c>("SP_mission8ALT_c", "tutorials"),
   };
 }
 

@@ -169,6 +169,6 @@ class Tutorial final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> tutorialPrototypeLevels() { return {level<Tutorial>("Tutorial", "tutorials")}; }
+std::vector<LevelEntry> tutorialPrototypeLevels() { return {kindLevel<Tutorial>("Tutorial", "tutorials")}; }
 
 }  // namespace bs::levels::tutorials

@@ -448,8 +448,8 @@ class ScriptedFirstBattle final : public Level {
 
 std::vector<LevelEntry> scriptedFirstBattleLevels() {
   return {
-      level<ScriptedFirstBattle>("BattleTutorialFTUE", "tutorials", FirstBattleDialogue{}),
-      level<ScriptedFirstBattle>("BattleTutorial3", "tutorials",
+      kindLevel<ScriptedFirstBattle>("BattleTutorialFTUE", "tutorials", FirstBattleDialogue{}),
+      kindLevel<ScriptedFirstBattle>("BattleTutorial3", "tutorials",
                                  FirstBattleDialogue{
                                      .intro = plain(kSoldier, "TXT_BATTLETUTORIAL_2"),
                                      .tapLesson = dismiss(kSoldier, "TXT_BATTLETUTORIAL_1"),

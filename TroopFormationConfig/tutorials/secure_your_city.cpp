@@ -198,9 +198,9 @@ class SecureTheCityNewVariant final : public TapEnemyLesson {
 
 std::vector<LevelEntry> orderLessonLevels() {
   return {
-      level<SecureYourCity>("SecureYourCity", "tutorials", OrderLessonRow{}),
-      level<SecureYourCity>("SecureTheCityNew", "tutorials", secureTheCityNewRow()),
-      level<SecureTheCityNewVariant>("SecureTheCityNewVariant", "tutorials"),
+      kindLevel<SecureYourCity>("SecureYourCity", "tutorials", OrderLessonRow{}),
+      kindLevel<SecureYourCity>("SecureTheCityNew", "tutorials", secureTheCityNewRow()),
+      kindLevel<SecureTheCityNewVariant>("SecureTheCityNewVariant", "tutorials"),
   };
 }
 

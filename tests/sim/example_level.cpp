@@ -50,7 +50,7 @@ class ExampleOutpost final : public Level {
 const LevelRegistry& exampleLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
-    r.add(levels::level<ExampleOutpost>(kExampleLevel, "example"));
+    r.add(levels::kindLevel<ExampleOutpost>(kExampleLevel, "example"));
     return r;
   }();
   return registry;

@@ -46,9 +46,9 @@ const LevelRegistry& testLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
     r.add(bs::testing::exampleLevels().all());
-    r.add(levels::level<Crashing>("Crashing", "test"));
-    r.add(levels::level<Runaway>("Runaway", "test"));
-    r.add(levels::level<Faulty>("Faulty", "test"));
+    r.add(levels::kindLevel<Crashing>("Crashing", "test"));
+    r.add(levels::kindLevel<Runaway>("Runaway", "test"));
+    r.add(levels::kindLevel<Faulty>("Faulty", "test"));
     return r;
   }();
   return registry;

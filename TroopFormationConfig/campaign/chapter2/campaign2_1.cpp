@@ -85,12 +85,12 @@ const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::
 
 std::vector<LevelEntry> campaign2_1Levels() {
   return {
-      level<Campaign2_1>(
+      kindLevel<Campaign2_1>(
           "campaign2_1", "campaign",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .previewGroups = {"spawn", "extraarchers"},
                                       .titanSpot = "titan"}}),
-      level<Campaign2_1>(
+      kindLevel<Campaign2_1>(
           "campaign2_1_a", "campaign",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .previewGroups = {"spawn", "extraarchers", "extraarchers1"},
@@ -101,7 +101,7 @@ std::vector<LevelEntry> campaign2_1Levels() {
                          .fallBack = {{"extraarchers", "move"}, {"extraarchers1", "move1"}},
                          .closingDelay = 3,
                          .winAt = 5}),
-      level<Campaign2_1>("campaign2_1_a_variant", "campaign",
+      kindLevel<Campaign2_1>("campaign2_1_a_variant", "campaign",
                          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers"},
                                                      .previewGroups = {"spawn", "extraarchers"},
                                                      .lock = kLockWithStandGuard,

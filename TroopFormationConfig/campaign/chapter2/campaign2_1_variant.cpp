@@ -91,7 +91,7 @@ class Campaign2_1_variant final : public tutorials::SecureYourCity {
 }  // namespace
 
 LevelEntry campaign2_1_variantLevel() {
-  return level<Campaign2_1_variant>("campaign2_1_variant", "campaign");
+  return kindLevel<Campaign2_1_variant>("campaign2_1_variant", "campaign");
 }
 
 }  // namespace bs::levels::ch2

@@ -150,6 +150,6 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2_2Levels() { return {level<Campaign2_2>("campaign2_2", "campaign")}; }
+std::vector<LevelEntry> campaign2_2Levels() { return {kindLevel<Campaign2_2>("campaign2_2", "campaign")}; }
 
 }  // namespace bs::levels::ch2

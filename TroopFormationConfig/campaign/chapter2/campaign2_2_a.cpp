@@ -90,6 +90,6 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2_2_aLevels() { return {level<Campaign2_2a>("campaign2_2_a", "campaign")}; }
+std::vector<LevelEntry> campaign2_2_aLevels() { return {kindLevel<Campaign2_2a>("campaign2_2_a", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -99,14 +99,14 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
 
 std::vector<LevelEntry> campaign2_3Levels() {
   return {
-      level<Campaign2_3>("campaign2_3", "campaign",
+      kindLevel<Campaign2_3>("campaign2_3", "campaign",
                          Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
                                                      .previewGroups = {"frontrow", "backrow"},
                                                      .titanSpot = "titan",
                                                      .parkTitan = true,
                                                      .lossAt = 3,
                                                      .queueReinforcement = true}}),
-      level<Campaign2_3>("campaign2_3_a", "campaign",
+      kindLevel<Campaign2_3>("campaign2_3_a", "campaign",
                          Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
                                                      .previewGroups = {"frontrow"},
                                                      .titanSpot = "titanspawn",

@@ -37,6 +37,6 @@ class Campaign2a_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_1Levels() { return {level<Campaign2a_1>("campaign2a_1", "campaign")}; }
+std::vector<LevelEntry> campaign2a_1Levels() { return {kindLevel<Campaign2a_1>("campaign2a_1", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -93,7 +93,7 @@ class Campaign2a_1a final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> campaign2a_1_aLevels() {
-  return {level<Campaign2a_1a>("campaign2a_1_a", "campaign")};
+  return {kindLevel<Campaign2a_1a>("campaign2a_1_a", "campaign")};
 }
 
 }  // namespace bs::levels::ch2

@@ -91,6 +91,6 @@ class Campaign2a_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_2Levels() { return {level<Campaign2a_2>("campaign2a_2", "campaign")}; }
+std::vector<LevelEntry> campaign2a_2Levels() { return {kindLevel<Campaign2a_2>("campaign2a_2", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -99,6 +99,6 @@ class Campaign2a_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_3Levels() { return {level<Campaign2a_3>("campaign2a_3", "campaign")}; }
+std::vector<LevelEntry> campaign2a_3Levels() { return {kindLevel<Campaign2a_3>("campaign2a_3", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -94,6 +94,6 @@ class Campaign2a_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_4Levels() { return {level<Campaign2a_4>("campaign2a_4", "campaign")}; }
+std::vector<LevelEntry> campaign2a_4Levels() { return {kindLevel<Campaign2a_4>("campaign2a_4", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -64,6 +64,6 @@ class Campaign2b_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_1Levels() { return {level<Campaign2b_1>("campaign2b_1", "campaign")}; }
+std::vector<LevelEntry> campaign2b_1Levels() { return {kindLevel<Campaign2b_1>("campaign2b_1", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -48,6 +48,6 @@ class Campaign2b_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_2Levels() { return {level<Campaign2b_2>("campaign2b_2", "campaign")}; }
+std::vector<LevelEntry> campaign2b_2Levels() { return {kindLevel<Campaign2b_2>("campaign2b_2", "campaign")}; }
 
 }  // namespace bs::levels::ch2

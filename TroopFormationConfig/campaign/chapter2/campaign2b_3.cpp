@@ -123,6 +123,6 @@ class Campaign2b_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_3Levels() { return {level<Campaign2b_3>("campaign2b_3", "campaign")}; }
+std::vector<LevelEntry> campaign2b_3Levels() { return {kindLevel<Campaign2b_3>("campaign2b_3", "campaign")}; }
 
 }  // namespace bs::levels::ch2

@@ -55,6 +55,6 @@ class Campaign2b_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_4Levels() { return {level<Campaign2b_4>("campaign2b_4", "campaign")}; }
+std::vector<LevelEntry> campaign2b_4Levels() { return {kindLevel<Campaign2b_4>("campaign2b_4", "campaign")}; }
 
 }  // namespace bs::levels::ch2

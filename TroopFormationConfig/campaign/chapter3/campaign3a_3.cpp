@@ -66,6 +66,6 @@ class Campaign3a_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3a_3Levels() { return {level<Campaign3a_3>("campaign3a_3", "campaign")}; }
+std::vector<LevelEntry> campaign3a_3Levels() { return {kindLevel<Campaign3a_3>("campaign3a_3", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -98,6 +98,6 @@ class Campaign3b_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3b_2Levels() { return {level<Campaign3b_2>("campaign3b_2", "campaign")}; }
+std::vector<LevelEntry> campaign3b_2Levels() { return {kindLevel<Campaign3b_2>("campaign3b_2", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -46,6 +46,6 @@ class Campaign3c_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3c_2Levels() { return {level<Campaign3c_2>("campaign3c_2", "campaign")}; }
+std::vector<LevelEntry> campaign3c_2Levels() { return {kindLevel<Campaign3c_2>("campaign3c_2", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -69,6 +69,6 @@ class Campaign3d_6 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3d_6Levels() { return {level<Campaign3d_6>("campaign3d_6", "campaign")}; }
+std::vector<LevelEntry> campaign3d_6Levels() { return {kindLevel<Campaign3d_6>("campaign3d_6", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -44,6 +44,6 @@ class Campaign3e_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_1Levels() { return {level<Campaign3e_1>("campaign3e_1", "campaign")}; }
+std::vector<LevelEntry> campaign3e_1Levels() { return {kindLevel<Campaign3e_1>("campaign3e_1", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -45,6 +45,6 @@ class Campaign3e_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_2Levels() { return {level<Campaign3e_2>("campaign3e_2", "campaign")}; }
+std::vector<LevelEntry> campaign3e_2Levels() { return {kindLevel<Campaign3e_2>("campaign3e_2", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -143,6 +143,6 @@ class Campaign3e_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_4Levels() { return {level<Campaign3e_4>("campaign3e_4", "campaign")}; }
+std::vector<LevelEntry> campaign3e_4Levels() { return {kindLevel<Campaign3e_4>("campaign3e_4", "campaign")}; }
 
 }  // namespace bs::levels::ch3

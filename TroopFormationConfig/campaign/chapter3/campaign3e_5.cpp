@@ -89,6 +89,6 @@ class Campaign3e_5 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_5Levels() { return {level<Campaign3e_5>("campaign3e_5", "campaign")}; }
+std::vector<LevelEntry> campaign3e_5Levels() { return {kindLevel<Campaign3e_5>("campaign3e_5", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -107,6 +107,6 @@ class Campaign3e_6 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_6Levels() { return {level<Campaign3e_6>("campaign3e_6", "campaign")}; }
+std::vector<LevelEntry> campaign3e_6Levels() { return {kindLevel<Campaign3e_6>("campaign3e_6", "campaign")}; }
 
 }  // namespace bs::levels::ch3

@@ -214,8 +214,8 @@ DefenceRow campaign3b_4ImprovedRow() {
 
 std::vector<LevelEntry> lossZoneDefenceLevels() {
   return {
-      level<LossZoneDefence>("campaign3a_2", "campaign", DefenceRow{}),
-      level<LossZoneDefence>("campaign3a_4", "campaign",
+      kindLevel<LossZoneDefence>("campaign3a_2", "campaign", DefenceRow{}),
+      kindLevel<LossZoneDefence>("campaign3a_4", "campaign",
                              DefenceRow{.deploySpawns = {{"Enemy"}, {"wave1"}},
                                         .lossZones = {"loss", "loss1"},
                                         .zoneStaysArmed = false,
@@ -224,8 +224,8 @@ std::vector<LevelEntry> lossZoneDefenceLevels() {
                                         .firstLine = "TXT_MISSION3A_4_1",
                                         .march = false,
                                         .waves = {}}),
-      level<LossZoneDefence>("campaign3b_4", "campaign", campaign3b_4Row()),
-      level<LossZoneDefence>("campaign3b_4_improved", "campaign", campaign3b_4ImprovedRow()),
+      kindLevel<LossZoneDefence>("campaign3b_4", "campaign", campaign3b_4Row()),
+      kindLevel<LossZoneDefence>("campaign3b_4_improved", "campaign", campaign3b_4ImprovedRow()),
   };
 }
 

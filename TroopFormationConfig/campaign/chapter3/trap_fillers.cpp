@@ -11,9 +11,9 @@ using campaign::TrapFiller;
 std::vector<LevelEntry> trapFillerLevels() {
   const auto noCamera = std::nullopt;
   return {
-      level<TrapFiller>("campaign3a_5", "campaign", campaign::TrapFillerRow{}),
-      level<TrapFiller>("campaign3a_6", "campaign", campaign::TrapFillerRow{.panningCamera = noCamera}),
-      level<TrapFiller>("campaign3e_3", "campaign",
+      kindLevel<TrapFiller>("campaign3a_5", "campaign", campaign::TrapFillerRow{}),
+      kindLevel<TrapFiller>("campaign3a_6", "campaign", campaign::TrapFillerRow{.panningCamera = noCamera}),
+      kindLevel<TrapFiller>("campaign3e_3", "campaign",
                         campaign::TrapFillerRow{.levels = {.Army = 3},
                                                 .queued = {},
                                                 .effects = {},
@@ -23,13 +23,13 @@ std::vector<LevelEntry> trapFillerLevels() {
                                                 .traps = {{.spawn = {"spawn1"}}},
                                                 .panningCamera = noCamera}),
       // Elder stones only: the map places the opposition.
-      level<TrapFiller>("campaign3a_1", "campaign",
+      kindLevel<TrapFiller>("campaign3a_1", "campaign",
                         campaign::TrapFillerRow{.definesCreateStartingTroops = false,
                                                 .starting = {},
                                                 .flagged = {},
                                                 .traps = {},
                                                 .panningCamera = noCamera}),
-      level<TrapFiller>(
+      kindLevel<TrapFiller>(
           "campaign3d_5", "campaign",
           campaign::TrapFillerRow{.queued = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"},
                                   .effects = {{"ElderStone_EnergyProp", {"trigger1"}},
@@ -40,7 +40,7 @@ std::vector<LevelEntry> trapFillerLevels() {
                                   .traps = {},
                                   .panningCamera = noCamera}),
       // Groups only: no trap.
-      level<TrapFiller>(
+      kindLevel<TrapFiller>(
           "campaign3b_1", "campaign",
           campaign::TrapFillerRow{
               .levels = {.Army = 1, .Army1 = 1, .Army2 = 1},
@@ -49,7 +49,7 @@ std::vector<LevelEntry> trapFillerLevels() {
               .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}},
               .traps = {},
               .panningCamera = noCamera}),
-      level<TrapFiller>("campaign3c_3", "campaign",
+      kindLevel<TrapFiller>("campaign3c_3", "campaign",
                         campaign::TrapFillerRow{.levels = {.Army = 1, .Army1 = 1},
                                                 .effects = {{"ElderStone_EnergyProp", {"stone", "stone1"}}},
                                                 .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}},

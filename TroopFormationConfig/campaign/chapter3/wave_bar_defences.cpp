@@ -244,7 +244,7 @@ class Campaign3d_4 final : public WaveBarDefence {
 }  // namespace
 
 std::vector<LevelEntry> waveBarDefenceLevels() {
-  return {level<Campaign3d_2>("campaign3d_2", "campaign"), level<Campaign3d_4>("campaign3d_4", "campaign")};
+  return {kindLevel<Campaign3d_2>("campaign3d_2", "campaign"), kindLevel<Campaign3d_4>("campaign3d_4", "campaign")};
 }
 
 }  // namespace bs::levels::ch3

@@ -57,6 +57,6 @@ class Campaign4d_6 final : public ch48::FramedIntroLevel {
 
 }  // namespace
 
-LevelEntry campaign4d_6Level() { return level<Campaign4d_6>("campaign4d_6", "campaign"); }
+LevelEntry campaign4d_6Level() { return kindLevel<Campaign4d_6>("campaign4d_6", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -137,6 +137,6 @@ class Campaign4f_1 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4f_1Level() { return level<Campaign4f_1>("campaign4f_1", "campaign"); }
+LevelEntry campaign4f_1Level() { return kindLevel<Campaign4f_1>("campaign4f_1", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -93,6 +93,6 @@ class Campaign4f_3 final : public AssassinationTemplate {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign4f_3Levels() { return {level<Campaign4f_3>("campaign4f_3", "campaign")}; }
+std::vector<LevelEntry> campaign4f_3Levels() { return {kindLevel<Campaign4f_3>("campaign4f_3", "campaign")}; }
 
 }  // namespace bs::levels::ch48

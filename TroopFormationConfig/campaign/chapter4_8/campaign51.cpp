@@ -67,6 +67,6 @@ class Campaign51 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign51Level() { return level<Campaign51>("campaign51", "campaign"); }
+LevelEntry campaign51Level() { return kindLevel<Campaign51>("campaign51", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -61,6 +61,6 @@ class Campaign59 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign59Level() { return level<Campaign59>("campaign59", "campaign"); }
+LevelEntry campaign59Level() { return kindLevel<Campaign59>("campaign59", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -54,6 +54,6 @@ class Campaign6c_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign6c_2Level() { return level<Campaign6c_2>("campaign6c_2", "campaign"); }
+LevelEntry campaign6c_2Level() { return kindLevel<Campaign6c_2>("campaign6c_2", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -67,6 +67,6 @@ class Campaign8b_4 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8b_4Level() { return level<Campaign8b_4>("campaign8b_4", "campaign"); }
+LevelEntry campaign8b_4Level() { return kindLevel<Campaign8b_4>("campaign8b_4", "campaign"); }
 
 }  // namespace bs::levels::ch48

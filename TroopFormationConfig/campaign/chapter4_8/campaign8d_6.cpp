@@ -61,6 +61,6 @@ class Campaign8d_6 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8d_6Level() { return level<Campaign8d_6>("campaign8d_6", "campaign"); }
+LevelEntry campaign8d_6Level() { return kindLevel<Campaign8d_6>("campaign8d_6", "campaign"); }
 
 }  // namespace bs::levels::ch48

@@ -53,7 +53,7 @@ inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspec
 // The registration of a level whose class is the level itself (a member that needs more than a row).
 template <class L>
 LevelEntry entry(const char* name) {
-  return {name, "campaign", [] { return std::unique_ptr<Level>(new L()); }};
+  return {name, "campaign", [] { return std::unique_ptr<Level>(new L()); }, {}};
 }
 
 }  // namespace bs::levels::ch48

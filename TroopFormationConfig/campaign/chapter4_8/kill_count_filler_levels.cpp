@@ -197,7 +197,7 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> killCountFillerLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members())
-    out.push_back(levels::level<KillCountFiller>(m.name, "campaign", std::cref(m.row)));
+    out.push_back(levels::kindLevel<KillCountFiller>(m.name, "campaign", std::cref(m.row)));
   return out;
 }
 

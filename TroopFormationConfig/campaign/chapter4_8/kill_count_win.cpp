@@ -63,10 +63,10 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> killCountWinLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members()) {
-    out.push_back(levels::level<KillCountWin>(m.name, "campaign", std::cref(m.row)));
+    out.push_back(levels::kindLevel<KillCountWin>(m.name, "campaign", std::cref(m.row)));
     // campaign7b_3 is campaign7a_2 under a second name.
     if (std::string_view(m.name) == "campaign7a_2")
-      out.push_back(levels::level<KillCountWin>("campaign7b_3", "campaign", std::cref(m.row)));
+      out.push_back(levels::kindLevel<KillCountWin>("campaign7b_3", "campaign", std::cref(m.row)));
   }
   return out;
 }

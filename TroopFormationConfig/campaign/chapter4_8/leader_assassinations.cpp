@@ -96,7 +96,7 @@ class LeaderAssassination final : public AssassinationTemplate {
 
 std::vector<LevelEntry> leaderAssassinationLevels() {
   return {
-      level<LeaderAssassination>(
+      kindLevel<LeaderAssassination>(
           "campaign8c_4", "campaign",
           LeaderAssassinationRow{
               .base = {.levels = {.Army1 = 19, .Leader = 28},
@@ -106,7 +106,7 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                         {.at = 3, .spawns = {{"start1", Tier::Army1}}},
                         {.at = 9, .move = {"point3", Hold::Standstill2}}}}),
       // The marked target is the hero's type; the death that wins is one in "startTitan".
-      level<LeaderAssassination>(
+      kindLevel<LeaderAssassination>(
           "campaign6g_6", "campaign",
           LeaderAssassinationRow{
               .base = {.levels = {.Army = 9, .Army1 = 9, .Titan = 19},
@@ -116,12 +116,12 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                        .startingTroops = {{"startTitan", Tier::Titan}, {"start", Tier::Army}},
                        .flagged = {{"start2", Tier::Army1}}},
               .kills = {{.at = 5, .respawns = {{"start2", Tier::Army1}}}}}),
-      level<LeaderAssassination>("campaign7b_6", "campaign",
+      kindLevel<LeaderAssassination>("campaign7b_6", "campaign",
                                  LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
                                                                  .deploySpawns = {{"Enemy", Tier::Army}},
                                                                  .startingTroops = {{"Leader", Tier::Leader}},
                                                                  .flagged = {{"Enemy", Tier::Army}}}}),
-      level<LeaderAssassination>(
+      kindLevel<LeaderAssassination>(
           "campaign8a_2", "campaign",
           LeaderAssassinationRow{.base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
                                           .startingTroops = {{"Leader", Tier::Leader}},
@@ -129,7 +129,7 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                                           .flagged = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}}},
                                  .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
       // The leader flees from the start, is held standing his ground, and the ninth kill wins too.
-      level<LeaderAssassination>(
+      kindLevel<LeaderAssassination>(
           "campaign8b_3", "campaign",
           LeaderAssassinationRow{.base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},
                                           .deploySpawns = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},

@@ -101,7 +101,7 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> patrolRunLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members())
-    out.push_back(levels::level<PatrolRun>(m.name, "campaign", std::cref(m.row)));
+    out.push_back(levels::kindLevel<PatrolRun>(m.name, "campaign", std::cref(m.row)));
   return out;
 }
 

@@ -76,21 +76,21 @@ class Campaign4c_5 final : public TrapFiller {
 std::vector<LevelEntry> trapFillerLevels() {
   const auto noCamera = std::nullopt;
   return {
-      level<TrapFiller>("campaign4a_1", "campaign", stonesOnly({"ElderStone_EnergyPropStones"})),
+      kindLevel<TrapFiller>("campaign4a_1", "campaign", stonesOnly({"ElderStone_EnergyPropStones"})),
       // Plays its effect without queueing it.
-      level<TrapFiller>("campaign4a_4", "campaign", stonesOnly({})),
-      level<TrapFiller>(
+      kindLevel<TrapFiller>("campaign4a_4", "campaign", stonesOnly({})),
+      kindLevel<TrapFiller>(
           "campaign4b_1", "campaign",
           TrapFillerRow{.effects = {{"ElderStone_EnergyProp",
                                      {"stone", "stone1", "stone2", "stone3", "stone4", "stone5"}}},
                         .panningCamera = noCamera}),
-      level<TrapFiller>(
+      kindLevel<TrapFiller>(
           "campaign4b_4", "campaign",
           TrapFillerRow{.effects = {{"ElderStone_EnergyProp", {"stone"}}}, .panningCamera = noCamera}),
-      level<TrapFiller>("campaign4b_5", "campaign",
+      kindLevel<TrapFiller>("campaign4b_5", "campaign",
                         TrapFillerRow{.starting = kThreeGroups, .traps = {}, .panningCamera = noCamera}),
-      level<TrapFiller>("campaign4c_3", "campaign", noStones(0, kStartOnly, kTwoTraps)),
-      level<Campaign4c_5>(
+      kindLevel<TrapFiller>("campaign4c_3", "campaign", noStones(0, kStartOnly, kTwoTraps)),
+      kindLevel<Campaign4c_5>(
           "campaign4c_5", "campaign",
           TrapFillerRow{.levels = all(5),
                         .queued = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"},
@@ -100,19 +100,19 @@ std::vector<LevelEntry> trapFillerLevels() {
                         .starting = kStartOnly,
                         .traps = kTwoTraps,
                         .panningCamera = noCamera}),
-      level<TrapFiller>("campaign6a_1", "campaign", noStones(5, kThreeGroups, {})),
-      level<TrapFiller>("campaign6a_2", "campaign", noStones(5, kStartGroups, {TrapFillerTrap{}})),
+      kindLevel<TrapFiller>("campaign6a_1", "campaign", noStones(5, kThreeGroups, {})),
+      kindLevel<TrapFiller>("campaign6a_2", "campaign", noStones(5, kStartGroups, {TrapFillerTrap{}})),
       // Here "trap" brings "start2" and "trap1" brings "start1".
-      level<TrapFiller>(
+      kindLevel<TrapFiller>(
           "campaign6a_3", "campaign",
           noStones(
               6, kStartOnly,
               {TrapFillerTrap{},
                {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start1", Tier::Army1}}})),
-      level<TrapFiller>("campaign6a_4", "campaign", noStones(6, kThreeGroups, {})),
-      level<TrapFiller>("campaign6a_6", "campaign", noStones(6, kStartOnly, kTwoTraps)),
+      kindLevel<TrapFiller>("campaign6a_4", "campaign", noStones(6, kThreeGroups, {})),
+      kindLevel<TrapFiller>("campaign6a_6", "campaign", noStones(6, kStartOnly, kTwoTraps)),
       // No starting group; its one trap area is "trigger1", still served by trap_onTriggerEnter.
-      level<TrapFiller>("campaign6c_1", "campaign",
+      kindLevel<TrapFiller>("campaign6c_1", "campaign",
                         TrapFillerRow{.levels = {.Army = 6},
                                       .queued = {},
                                       .effects = {},
@@ -120,7 +120,7 @@ std::vector<LevelEntry> trapFillerLevels() {
                                       .flagged = {{"spawn1", Tier::Army}},
                                       .traps = {{.area = "trigger1", .spawn = {"spawn1", Tier::Army}}},
                                       .panningCamera = noCamera}),
-      level<TrapFiller>("campaign6e_2", "campaign", noStones(7, kStartGroups, {TrapFillerTrap{}})),
+      kindLevel<TrapFiller>("campaign6e_2", "campaign", noStones(7, kStartGroups, {TrapFillerTrap{}})),
   };
 }
 

@@ -120,11 +120,11 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> wavesBarLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members())
-    out.push_back(levels::level<WavesBar>(m.name, "campaign", std::cref(m.row)));
+    out.push_back(levels::kindLevel<WavesBar>(m.name, "campaign", std::cref(m.row)));
   // The chapter 4 levels that fill the bar themselves, kill by kill.
-  out.push_back({"campaign4c_6", "campaign", makeCampaign4c_6});
-  out.push_back({"campaign4d_5", "campaign", makeCampaign4d_5});
-  out.push_back({"campaign4e_5", "campaign", makeCampaign4e_5});
+  out.push_back({"campaign4c_6", "campaign", makeCampaign4c_6, {}});
+  out.push_back({"campaign4d_5", "campaign", makeCampaign4d_5, {}});
+  out.push_back({"campaign4e_5", "campaign", makeCampaign4e_5, {}});
   return out;
 }
 

@@ -142,6 +142,6 @@ class Campaign10_1 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_1Level() { return level<Campaign10_1>("campaign10_1", "campaign"); }
+LevelEntry campaign10_1Level() { return kindLevel<Campaign10_1>("campaign10_1", "campaign"); }
 
 }  // namespace bs::levels::ch911

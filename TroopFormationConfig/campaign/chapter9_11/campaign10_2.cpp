@@ -97,6 +97,6 @@ class Campaign10_2 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_2Level() { return level<Campaign10_2>("campaign10_2", "campaign"); }
+LevelEntry campaign10_2Level() { return kindLevel<Campaign10_2>("campaign10_2", "campaign"); }
 
 }  // namespace bs::levels::ch911

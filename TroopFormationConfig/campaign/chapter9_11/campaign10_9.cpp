@@ -81,6 +81,6 @@ class Campaign10_9 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_9Level() { return level<Campaign10_9>("campaign10_9", "campaign"); }
+LevelEntry campaign10_9Level() { return kindLevel<Campaign10_9>("campaign10_9", "campaign"); }
 
 }  // namespace bs::levels::ch911

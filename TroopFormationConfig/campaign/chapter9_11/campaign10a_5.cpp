@@ -71,6 +71,6 @@ class Campaign10a_5 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10a_5Level() { return level<Campaign10a_5>("campaign10a_5", "campaign"); }
+LevelEntry campaign10a_5Level() { return kindLevel<Campaign10a_5>("campaign10a_5", "campaign"); }
 
 }  // namespace bs::levels::ch911

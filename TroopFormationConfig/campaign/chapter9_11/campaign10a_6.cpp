@@ -84,6 +84,6 @@ class Campaign10a_6 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10a_6Level() { return level<Campaign10a_6>("campaign10a_6", "campaign"); }
+LevelEntry campaign10a_6Level() { return kindLevel<Campaign10a_6>("campaign10a_6", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -134,6 +134,6 @@ class Campaign10c_4 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10c_4Level() { return level<Campaign10c_4>("campaign10c_4", "campaign"); }
+LevelEntry campaign10c_4Level() { return kindLevel<Campaign10c_4>("campaign10c_4", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -180,6 +180,6 @@ class Campaign10c_6 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10c_6Level() { return level<Campaign10c_6>("campaign10c_6", "campaign"); }
+LevelEntry campaign10c_6Level() { return kindLevel<Campaign10c_6>("campaign10c_6", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -103,6 +103,6 @@ class Campaign11_1 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_1Level() { return level<Campaign11_1>("campaign11_1", "campaign"); }
+LevelEntry campaign11_1Level() { return kindLevel<Campaign11_1>("campaign11_1", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -113,6 +113,6 @@ class Campaign11_3 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_3Level() { return level<Campaign11_3>("campaign11_3", "campaign"); }
+LevelEntry campaign11_3Level() { return kindLevel<Campaign11_3>("campaign11_3", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -104,6 +104,6 @@ class Campaign11_4 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_4Level() { return level<Campaign11_4>("campaign11_4", "campaign"); }
+LevelEntry campaign11_4Level() { return kindLevel<Campaign11_4>("campaign11_4", "campaign"); }
 
 }  // namespace bs::levels::ch911

@@ -136,6 +136,6 @@ class Campaign11_9 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_9Level() { return level<Campaign11_9>("campaign11_9", "campaign"); }
+LevelEntry campaign11_9Level() { return kindLevel<Campaign11_9>("campaign11_9", "campaign"); }
 
 }  // namespace bs::levels::ch911

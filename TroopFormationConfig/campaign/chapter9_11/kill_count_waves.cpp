@@ -272,7 +272,7 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> killCountWaveLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members())
-    out.push_back(level<KillCountWaves>(m.name, "campaign", std::cref(m.row)));
+    out.push_back(kindLevel<KillCountWaves>(m.name, "campaign", std::cref(m.row)));
   return out;
 }
 

@@ -81,7 +81,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWinLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(level<KillCountWin>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(kindLevel<KillCountWin>(m.name, "campaign", std::cref(m.row)));
   return out;
 }
 

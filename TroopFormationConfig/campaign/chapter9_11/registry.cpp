@@ -29,7 +29,7 @@ std::vector<LevelEntry> campaignChapter9To11Levels() {
       {"campaign9b_4", ch911::makeCampaign9b_4},   {"campaign9b_5", ch911::makeCampaign9b_5},
       {"campaign9c_6", ch911::makeCampaign9c_6},
   };
-  for (const auto& [name, make] : oneOffs) out.push_back({name, "campaign", make});
+  for (const auto& [name, make] : oneOffs) out.push_back({name, "campaign", make, {}});
   for (LevelEntry& e : ch911::volleyWaveLevels()) out.push_back(std::move(e));
   for (auto entry : {ch911::campaign10_1Level, ch911::campaign10_2Level, ch911::campaign10_5Level,
                      ch911::campaign10_9Level, ch911::campaign10c_4Level, ch911::campaign10c_6Level,

@@ -140,7 +140,7 @@ class VolleyWaveBattle final : public Level {
 
 std::vector<LevelEntry> volleyWaveLevels() {
   return {
-      level<VolleyWaveBattle>(
+      kindLevel<VolleyWaveBattle>(
           "campaign10_3", "campaign",
           VolleyWaves{
               .globals = {.Army = 23, .Army1 = 23, .Army2 = 23},
@@ -162,7 +162,7 @@ std::vector<LevelEntry> volleyWaveLevels() {
                      {1, {}, {{"wave4a"}, {"wave4b"}, {"wave4c"}}},
                      {0.5, {}, {}, {}, {{"wave4a", "attack"}, {"wave4b", "attack"}, {"wave4c", "attack"}}}}}},
           }),
-      level<VolleyWaveBattle>(
+      kindLevel<VolleyWaveBattle>(
           "campaign10c_1", "campaign",
           VolleyWaves{
               .globals = {.Army = 24, .Army1 = 24},
