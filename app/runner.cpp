@@ -1,36 +1,76 @@
 #include "app/runner.hpp"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <set>
 
+#include "app/fuzz.hpp"
 #include "sim/battle.hpp"
-#include "sim/random_play.hpp"
 #include "sim/scenario.hpp"
-
-// Under AddressSanitizer (and UndefinedBehaviorSanitizer beside it) a report ends the process; the
-// runner's hook then names the random run that made it.
-#if defined(__SANITIZE_ADDRESS__)
-#define BS_SANITIZER_HOOKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BS_SANITIZER_HOOKS 1
-#endif
-#endif
-#if defined(BS_SANITIZER_HOOKS)
-#include <sanitizer/common_interface_defs.h>
-#include <unistd.h>
-#endif
 
 namespace bs {
 
 namespace {
+
+// A message's bytes as a terminal can show them: control characters, DEL and bytes that are not UTF-8
+// become \xHH, so a word from the command line or a file can neither garble nor forge a line.
+std::string printable(std::string_view s) {
+  std::string out;
+  const auto escape = [&](unsigned char c) {
+    char buf[5];
+    std::snprintf(buf, sizeof buf, "\\x%02X", c);
+    out += buf;
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // A UTF-8 sequence of a printable character passes whole: 2 to 4 bytes, no overlong form, no
+    // surrogate, nothing past U+10FFFF, and no C1 control (U+0080 to U+009F).
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    bool whole = n > 0 && i + n <= s.size();
+    for (std::size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (whole) {
+      const auto c1 = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
+          (c == 0xF4 && c1 >= 0x90) || (c == 0xC2 && c1 < 0xA0))
+        whole = false;
+    }
+    if (!whole) {
+      escape(c);
+      ++i;
+      continue;
+    }
+    out.append(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// Every refusal of the runner: one line on `err`, "battlescript: " and what was wrong; exit code 2.
+int refuse(std::ostream& err, std::string_view message) {
+  err << "battlescript: " << printable(message) << '\n';
+  return 2;
+}
+
+std::string inQuotes(std::string_view word) {
+  std::string out = "'";
+  out.append(word);
+  out += '\'';
+  return out;
+}
 
 std::string seconds(double t) {
   char buf[48];
@@ -48,7 +88,7 @@ std::string outcomeText(const std::optional<sim::Outcome>& o) {
 
 const LevelEntry* findLevel(const LevelRegistry& levels, const std::string& name, std::ostream& err) {
   const LevelEntry* e = levels.find(name);
-  if (!e) err << "battlescript: unknown level '" << name << "'\n";
+  if (!e) refuse(err, "unknown level " + inQuotes(name));
   return e;
 }
 
@@ -74,15 +114,15 @@ template <class Parse>
 auto optionValue(const std::string& name, const std::string& word, Parse parse,
                  std::string (*why)(std::string_view), std::ostream& err) -> decltype(parse(word)) {
   auto v = parse(word);
-  if (!v) err << "battlescript: " << name << ": " << why(word) << '\n';
+  if (!v) refuse(err, name + ": " + why(word));
   return v;
 }
 
 // A castle or plinth level given on the command line into `to`; false (with the reason) when bad.
 bool levelOption(const CLI::Option* opt, const std::string& word, double& to, std::ostream& err) {
   if (!opt->count()) return true;
-  auto v = optionValue(opt->get_name(), word, sim::parseWhole, sim::notAWholeNumber, err);
-  if (v) to = static_cast<double>(*v);
+  auto v = optionValue(opt->get_name(), word, sim::parseLevelNumber, sim::notALevelNumber, err);
+  if (v) to = *v;
   return v.has_value();
 }
 
@@ -101,11 +141,11 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
   if (!entry) return 2;
   sim::Scenario scenario;
   if (a.scenarioOpt->count()) {
+    if (a.scenario.empty()) return refuse(err, "--scenario: '' is not a file name");
     try {
-      scenario = sim::loadScenario(a.scenario);
+      scenario = sim::loadScenario(a.scenario, until);
     } catch (const sim::ScenarioError& e) {
-      err << e.what() << '\n';
-      return 2;
+      return refuse(err, e.what());
     }
   }
   sim::BattleOptions options = scenario.options;
@@ -127,7 +167,7 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     battle->deploy();
     battle->run();
   } catch (const std::exception& e) {
-    err << "battlescript: the run crashed: " << e.what() << '\n';
+    err << "battlescript: the run crashed: " << printable(e.what()) << '\n';
     code = 1;
   } catch (...) {
     err << "battlescript: the run crashed\n";
@@ -150,7 +190,7 @@ int previewCommand(const std::string& name, const sim::SimSettings& settings, co
   try {
     requests = sim::preview(entry->make, settings, &trace);
   } catch (const std::exception& e) {
-    err << "battlescript: the preview crashed: " << e.what() << '\n';
+    err << "battlescript: the preview crashed: " << printable(e.what()) << '\n';
     return 1;
   } catch (...) {
     err << "battlescript: the preview crashed\n";
@@ -183,13 +223,12 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
     if (!filtered || e.kind == kind) shown.push_back(&e);
   }
   if (filtered && shown.empty()) {
-    err << "battlescript: no level of kind '" << kind << "'";
+    std::string why = "no level of kind " + inQuotes(kind);
     if (!kinds.empty()) {
-      err << "; the kinds are:";
-      for (const std::string& k : kinds) err << ' ' << k;
+      why += "; the kinds are:";
+      for (const std::string& k : kinds) why += " " + k;
     }
-    err << '\n';
-    return 2;
+    return refuse(err, why);
   }
   std::size_t nameWidth = 0, kindWidth = 0;
   for (const LevelEntry* e : shown) {
@@ -204,151 +243,20 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
   return 0;
 }
 
-// ---- sequence-break play --------------------------------------------------------------------------
-
-// Script errors that random play raises on purpose and that are no fault: what a level does, as its
-// battle is written, when the player does what the battle never expects. `level` and `message` are
-// patterns (`*` matches anything).
-struct ExpectedError {
-  const char* level;
-  const char* message;
-  const char* reason;
-};
-constexpr std::array<ExpectedError, 1> kExpectedErrors{{
-    // Not how the battle is described: a fault of the level, raised under automatic play as well, and
-    // listed only until the level is mended (it ends onLevelStart after everything else it does).
-    {"Void_1", "! error in onLevelStart: AddTimer requires a function to be passed",
-     "onLevelStart schedules spawnSecondWave, which the level never defines"},
-}};
-
-bool expectedError(const std::string& level, const std::string& text) {
-  for (const ExpectedError& e : kExpectedErrors)
-    if (sim::matchPattern(e.level, level) && sim::matchPattern(e.message, text)) return true;
-  return false;
-}
-
-// What one random run left: its script errors and how much it traced. A run that traces more than
-// kBound entries has run away in all but name (each moment is bounded by the runaway guard, but not the
-// run); it is stopped at the next second of script time and counted as a failure.
-class FuzzSink final : public sim::TraceSink {
- public:
-  static constexpr std::size_t kBound = 2000000;
-  void write(const sim::TraceEntry& e, const sim::TraceParts*) override {
-    if (++entries_ > kBound) exceeded = true;
-    if (e.kind == sim::TraceEntry::Kind::Error && errors.size() < 16) errors.push_back(e.text);
-  }
-  std::vector<std::string> errors;
-  bool exceeded = false;
-
- private:
-  std::size_t entries_ = 0;
-};
-
-// The run in progress, for the sanitizers' last words: a report ends the process, and the line names
-// the level and seed that replay it.
-char gCurrentRun[512] = "";
-void setCurrentRun(const std::string& s) { std::snprintf(gCurrentRun, sizeof gCurrentRun, "%s", s.c_str()); }
-#if defined(BS_SANITIZER_HOOKS)
-void sayCurrentRun() {
-  const std::string line = std::string("battlescript: the sanitizer stopped ") + gCurrentRun + "\n";
-  [[maybe_unused]] auto n = write(2, line.data(), line.size());
-}
-#endif
-
-std::string fileWord(const std::string& level) {
-  std::string out;
-  for (char c : level) out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
-  return out;
-}
-
-struct FuzzArgs {
-  std::uint64_t runs = 0, firstSeed = 1;
-  std::string saveDir;
-};
-
-int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, std::ostream& out,
-                std::ostream& err, bool progress) {
-#if defined(BS_SANITIZER_HOOKS)
-  __sanitizer_set_death_callback(sayCurrentRun);
-#endif
-  std::uint64_t runs = 0, failed = 0, crashed = 0, runaway = 0, withErrors = 0, bounded = 0, expected = 0;
-  for (std::size_t i = 0; i < todo.size(); ++i) {
-    const LevelEntry& e = *todo[i];
-    if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
-    sim::LevelSurvey survey;
-    try {
-      setCurrentRun(e.name + " (its survey under automatic play)");
-      survey = sim::survey(e.make);
-    } catch (const std::exception& ex) {
-      out << e.name << ": the survey crashed: " << ex.what() << '\n';
-      ++crashed;
-      ++failed;
-      continue;
-    }
-    for (std::uint64_t k = 0; k < a.runs; ++k) {
-      const std::uint64_t seed = a.firstSeed + k;
-      const std::string name = e.name + " seed " + std::to_string(seed);
-      setCurrentRun(name + " (battlescript check --fuzz 1 --seed " + std::to_string(seed) + " " + e.name +
-                    ")");
-      ++runs;
-      const std::string text = sim::randomScenario(survey, seed);
-      std::string failure;
-      FuzzSink sink;
-      try {
-        const sim::Scenario scenario = sim::parseScenario(text, name);
-        sim::BattleOptions options = scenario.options;
-        options.traceSink = &sink;
-        sim::Battle battle(e.make, options);
-        sim::schedule(battle, scenario);
-        battle.deploy();
-        // In steps of a second, so a run past the trace bound stops; the steps change nothing the
-        // run does.
-        for (double t = 1; !battle.over() && !battle.ended() && !sink.exceeded; t += 1) battle.runUntil(t);
-        if (battle.runawayStopped()) {
-          ++runaway;
-          failure = "stopped by the runaway guard";
-        } else if (sink.exceeded) {
-          ++bounded;
-          failure = "more than " + std::to_string(FuzzSink::kBound) + " trace entries";
-        }
-      } catch (const sim::ScenarioError& ex) {
-        ++crashed;
-        failure = std::string("made a bad scenario: ") + ex.what();
-      } catch (const std::exception& ex) {
-        ++crashed;
-        failure = std::string("crashed: ") + ex.what();
-      } catch (...) {
-        ++crashed;
-        failure = "crashed";
-      }
-      bool unexpected = false;
-      for (const std::string& error : sink.errors) {
-        if (expectedError(e.name, error)) {
-          ++expected;
-          continue;
-        }
-        if (!unexpected && failure.empty()) failure = "script error: " + error;
-        unexpected = true;
-      }
-      withErrors += unexpected;
-      if (failure.empty()) continue;
-      ++failed;
-      out << name << ": " << failure;
-      if (!a.saveDir.empty()) {
-        const std::string path = a.saveDir + "/" + fileWord(e.name) + "-" + std::to_string(seed) + ".scn";
-        std::ofstream file(path, std::ios::binary);
-        file << text;
-        out << (file ? " (scenario: " + path + ")" : " (cannot write " + path + ")");
-      }
-      out << '\n';
-    }
-  }
-  if (progress) err << "\r\x1b[K" << std::flush;
-  out << runs << " random runs on " << counted(static_cast<int>(todo.size()), "level", "levels") << ": "
-      << failed << " failed (" << crashed << " crashed, " << runaway << " stopped by the runaway guard, "
-      << withErrors << " with unexpected script errors, " << bounded << " past the trace bound); " << expected
-      << " expected script errors\n";
-  return failed ? 1 : 0;
+// The directory of --save, checked before any run, so a failed run's scenario is never lost.
+bool saveDirWritable(const std::string& dir, std::ostream& err) {
+  int error = 0;
+  std::error_code ec;
+  if (dir.empty())
+    error = ENOENT;
+  else if (!std::filesystem::exists(dir, ec))
+    error = ENOENT;
+  else if (!std::filesystem::is_directory(dir, ec))
+    error = ENOTDIR;
+  else if (access(dir.c_str(), W_OK | X_OK) != 0)
+    error = errno;
+  if (error) refuse(err, "--save: " + inQuotes(dir) + ": " + std::strerror(error));
+  return error == 0;
 }
 
 // Keeps nothing: `check` reads only the counts, so its memory stays small whatever a level traces.
@@ -420,48 +328,60 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
                     std::ostream& err, bool progress) {
   CLI::App app("Plays battle scripts on the simulated battle host.", "battlescript");
   app.require_subcommand(1);
+  app.set_help_flag("-h,--help", "Print this help message and exit");
 
   RunArgs run;
   CLI::App* runCmd = app.add_subcommand("run", "Play a battle and print its trace");
-  runCmd->add_option("LEVEL", run.level, "Level name or script location")->required();
-  run.scenarioOpt = runCmd->add_option("--scenario", run.scenario, "Scenario file");
-  run.castleOpt = runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)");
-  run.plinthOpt = runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)");
-  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed, 0 to 2^64-1 (overrides the scenario)");
+  runCmd->add_option("LEVEL", run.level, "Level name or script location")->required()->type_name("LEVEL");
+  run.scenarioOpt = runCmd->add_option("--scenario", run.scenario, "Scenario file")->type_name("FILE");
+  run.castleOpt = runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)")->type_name("N");
+  run.plinthOpt = runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)")->type_name("N");
+  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed, 0 to 2^64-1 (overrides the scenario)")->type_name("N");
   run.untilOpt = runCmd->add_option("--until", run.until,
-                                    "Stop at this script time, 0 to 86400 s (overrides the scenario's end)");
+                                    "Stop at this script time, 0 to 86400 s (overrides the scenario's end)")->type_name("T");
   runCmd->add_flag("--json", run.json, "Write the trace as JSON Lines");
 
   std::string previewLevel, previewCastle, previewPlinth;
   CLI::App* previewCmd =
       app.add_subcommand("preview", "List the spawn requests of the plinth inspector's preview");
-  previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")->required();
-  CLI::Option* pCastle = previewCmd->add_option("--castle", previewCastle, "Castle level");
-  CLI::Option* pPlinth = previewCmd->add_option("--plinth", previewPlinth, "Plinth level");
+  previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")->required()->type_name("LEVEL");
+  CLI::Option* pCastle = previewCmd->add_option("--castle", previewCastle, "Castle level")->type_name("N");
+  CLI::Option* pPlinth = previewCmd->add_option("--plinth", previewPlinth, "Plinth level")->type_name("N");
 
   std::string kind;
   CLI::App* listCmd = app.add_subcommand("list", "List the registered levels");
-  CLI::Option* kindOpt = listCmd->add_option("--kind", kind, "Only levels of this kind");
+  CLI::Option* kindOpt = listCmd->add_option("--kind", kind, "Only levels of this kind")->type_name("KIND");
 
   std::vector<std::string> checkLevels;
   std::string fuzzRuns, fuzzSeed;
   FuzzArgs fuzz;
   CLI::App* checkCmd = app.add_subcommand("check", "Play levels under automatic play and sum up");
-  checkCmd->add_option("LEVEL", checkLevels, "Levels to check (all by default)");
+  checkCmd->add_option("LEVEL", checkLevels, "Levels to check (all by default)")->type_name("LEVEL");
   CLI::Option* fuzzOpt =
-      checkCmd->add_option("--fuzz", fuzzRuns, "Play each level under N random scenarios instead");
+      checkCmd->add_option("--fuzz", fuzzRuns, "Play each level under N random scenarios instead")->type_name("N");
   CLI::Option* fuzzSeedOpt =
-      checkCmd->add_option("--seed", fuzzSeed, "The first random scenario's seed (default 1)")
+      checkCmd->add_option("--seed", fuzzSeed, "The first random scenario's seed (default 1)")->type_name("S")
           ->needs(fuzzOpt);
-  checkCmd
-      ->add_option("--save", fuzz.saveDir, "Write the scenarios of failed random runs into this directory")
-      ->needs(fuzzOpt);
+  CLI::Option* saveOpt =
+      checkCmd
+          ->add_option("--save", fuzz.saveDir, "Write the scenarios of failed random runs into this directory")->type_name("DIR")
+          ->needs(fuzzOpt);
 
+  // A first word that names no command is refused here, by name: the parser would only say that a
+  // command is required.
+  constexpr std::string_view kCommands[] = {"run", "preview", "list", "check"};
+  if (argc < 2) return refuse(err, "a command is required: run, preview, list or check");
+  const std::string_view first = argv[1];
+  if (first != "-h" && first != "--help" &&
+      std::find(std::begin(kCommands), std::end(kCommands), first) == std::end(kCommands))
+    return refuse(err, (first.starts_with("-") ? "unknown option " : "unknown command ") + inQuotes(first) +
+                           "; the commands are run, preview, list and check");
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e, out, err);
-    return code == 0 ? 0 : 2;
+    return refuse(err, std::string(first) + ": " + e.what());
   }
 
   if (runCmd->parsed()) return runCommand(run, levels, out, err);
@@ -482,6 +402,12 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
       if (!seed) return 2;
       fuzz.firstSeed = *seed;
     }
+    // The seeds run from S to S+N-1 and never wrap past 2^64-1.
+    if (fuzz.runs > 0 && fuzz.firstSeed > std::numeric_limits<std::uint64_t>::max() - (fuzz.runs - 1))
+      return refuse(err, "--seed: " + std::to_string(fuzz.firstSeed) + " with --fuzz " +
+                             std::to_string(fuzz.runs) + " would run past the last seed, " +
+                             std::to_string(std::numeric_limits<std::uint64_t>::max()) + " (2^64-1)");
+    if (saveOpt->count() && !saveDirWritable(fuzz.saveDir, err)) return 2;
   }
   return checkCommand(checkLevels, fuzzOpt->count() ? &fuzz : nullptr, levels, out, err, progress);
 }

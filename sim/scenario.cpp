@@ -1,9 +1,11 @@
 #include "sim/scenario.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -61,6 +63,12 @@ class LineReader {
     const std::string w = take(what, noun);
     auto v = parseWhole(w);
     if (!v) fail(what + ": " + notAWholeNumber(w));
+    return *v;
+  }
+  double levelNumber(const std::string& what) {
+    const std::string w = take(what, "level");
+    auto v = parseLevelNumber(w);
+    if (!v) fail(what + ": " + notALevelNumber(w));
     return *v;
   }
   int line() const { return line_; }
@@ -264,13 +272,25 @@ std::string notATime(std::string_view word) {
 
 std::string notAWholeNumber(std::string_view word) { return quotedWord(word) + " is not a whole number"; }
 
+std::optional<double> parseLevelNumber(std::string_view word) {
+  auto v = parseWhole(word);
+  if (!v || *v > kLargestExactWhole) return std::nullopt;
+  return static_cast<double>(*v);
+}
+
+std::string notALevelNumber(std::string_view word) {
+  if (!parseWhole(word)) return notAWholeNumber(word);
+  return quotedWord(word) + " is above " + std::to_string(kLargestExactWhole) +
+         " (2^53), the largest whole number a level sees exactly";
+}
+
 ScenarioError::ScenarioError(std::string file, int line, const std::string& message)
     : std::runtime_error(errorText(file, line, message)),
       file_(std::move(file)),
       line_(line),
       message_(message) {}
 
-Scenario parseScenario(std::string_view text, const std::string& file) {
+Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd) {
   Scenario sc;
   sc.file = file;
   BattleOptions& o = sc.options;
@@ -294,8 +314,7 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
     };
     if (d == "castle" || d == "plinth") {
       once(d, d + ":");
-      const double v = static_cast<double>(r.whole(d, "level"));
-      (d == "castle" ? host.castleLevel : host.plinthLevel) = v;
+      (d == "castle" ? host.castleLevel : host.plinthLevel) = r.levelNumber(d);
     } else if (d == "restarted") {
       once(d, d + ":");
       host.restarted = true;
@@ -363,6 +382,9 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
     r.finish(d);
   }
 
+  // The command line's end replaces the scenario's: the run stops there, and an `at` past it is not
+  // reached. Without it, an `at` past the scenario's own end contradicts the scenario.
+  if (runEnd) return sc;
   for (const ScenarioAction& a : sc.actions) {
     if (a.time <= o.end) continue;
     throw ScenarioError(
@@ -372,17 +394,22 @@ Scenario parseScenario(std::string_view text, const std::string& file) {
   return sc;
 }
 
-Scenario loadScenario(const std::string& path) {
+Scenario loadScenario(const std::string& path, std::optional<double> runEnd) {
+  const auto cannotRead = [&](int error) {
+    return ScenarioError(path, 0, std::string("cannot read the scenario file: ") + std::strerror(error));
+  };
   // A directory opens as a stream that reads nothing; it would play as an empty scenario.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw ScenarioError(path, 0, "cannot read the scenario file: it is a directory");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScenarioError(path, 0, "cannot read the scenario file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScenarioError(path, 0, "cannot read the scenario file");
-  return parseScenario(text.str(), path);
+  if (std::filesystem::is_directory(path, ec)) throw cannotRead(EISDIR);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw cannotRead(errno);
+  std::string text;
+  char buf[65536];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  const int error = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  if (error) throw cannotRead(error);
+  return parseScenario(text, path, runEnd);
 }
 
 std::vector<UnitHandle> resolve(Battle& battle, const Selector& s) {

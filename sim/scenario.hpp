@@ -10,7 +10,8 @@
 //   army TYPE[xN] ...
 //   at T ACTION
 //
-// A setting given twice, a group declared twice, or an `at` past the run's end is an error; a unit
+// A setting given twice, a group declared twice, or an `at` past the scenario's `end` is an error
+// (unless the command line sets the end of the run); a unit
 // word ending in `x` and digits is a count (`Archerx3`). Every error names the file and the line:
 // "file:LINE: message".
 #pragma once
@@ -111,11 +112,19 @@ std::optional<std::uint64_t> parseWhole(std::string_view word);
 // "'WORD' is not a time (seconds, 0 to 86400)", "'WORD' is not a whole number".
 std::string notATime(std::string_view word);
 std::string notAWholeNumber(std::string_view word);
+// A castle or plinth level: a whole number that a level, which sees numbers as doubles, sees exactly
+// (0 to 2^53); "'WORD' is above 9007199254740992 (2^53), ..." for a larger one.
+inline constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+std::optional<double> parseLevelNumber(std::string_view word);
+std::string notALevelNumber(std::string_view word);
 
-// Throws ScenarioError for the first bad line.
-Scenario parseScenario(std::string_view text, const std::string& file);
-// Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0.
-Scenario loadScenario(const std::string& path);
+// Throws ScenarioError for the first bad line. `runEnd` is the end of the run when the command line
+// sets it: it replaces the scenario's `end`, and an `at` past it is not reached; without it, an `at`
+// past the scenario's own end is an error.
+Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd = {});
+// Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0 with
+// the system's reason ("cannot read the scenario file: No such file or directory").
+Scenario loadScenario(const std::string& path, std::optional<double> runEnd = {});
 
 // Schedules the scenario's actions on the battle (Battle::at, file order among equal times).
 void schedule(Battle& battle, const Scenario& scenario);

@@ -1,7 +1,6 @@
 // A portal defence: every 7 s the listed enemy groups are sent towards "target"; an enemy unit that
-// reaches "lose" loses the battle, the twentieth enemy death wins it, and 300 s lose it. The battle's
-// start also schedules a second wave whose routine the level never wrote: the runtime refuses it with
-// its fixed error, which ends that handler after everything else in it has run.
+// reaches "lose" loses the battle, the twentieth enemy death wins it, and 300 s lose it. 7 s into the
+// battle its final wave, "FinalWave", joins the march.
 #include <algorithm>
 #include <string>
 
@@ -37,7 +36,7 @@ class Void_1 final : public Level {
     SetTriggerCallbacks("lose", &Void_1::lose_onTriggerEnterWave1);
     campaign::losingClock(*this, 300);
     AddTimer(1, &Void_1::moveUnits);
-    AddTimer(7, state().lookup("spawnSecondWave"));
+    AddTimer(7, &Void_1::spawnFinalWave);
   }
 
   // A group with several living units is ordered once for each of them.
@@ -59,7 +58,6 @@ class Void_1 final : public Level {
     ++destroyed;
     if (destroyed == 20) Win();
   }
-  // Written, but nothing calls it.
   void spawnFinalWave() { SpawnUnits("FinalWave", Army); }
 
   double Army = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "TroopFormationConfig/kinds.hpp"
@@ -175,13 +176,18 @@ TEST_P(RunnerExit, CodeAndMessage) {
   }
   if (r.code == 2) {
     EXPECT_EQ(r.out, "");  // nothing is run
+    // One line, which says who is speaking.
+    EXPECT_EQ(r.err.rfind("battlescript: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.back(), '\n');
   }
 }
 
 // The command line as a name, each path by its last part: "run_ExampleOutpost_until_30".
 std::string exitRowName(const ::testing::TestParamInfo<ExitRow>& info) {
   std::string words;
-  for (const std::string& a : info.param.args) words += " " + a.substr(a.find_last_of('/') + 1);
+  for (const std::string& a : info.param.args)
+    words += " " + (a.empty() ? std::string("empty") : a.back() == '/' ? std::string("directory") : a.substr(a.find_last_of('/') + 1));
   return info.param.args.empty() ? std::string("NoCommand") : bs::testing::testName(words);
 }
 
@@ -194,14 +200,50 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{{"run", "../../etc/passwd"}, 2, "battlescript: unknown level '../../etc/passwd'\n"},
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "bad.scn"},
                 2,
-                kScenarios + "bad.scn:4: kill: 'sid:1' is not a selector (unit#N, side:S, group:PATTERN or "
-                             "type:PATTERN)\n"},
+                "battlescript: " + kScenarios +
+                    "bad.scn:4: kill: 'sid:1' is not a selector (unit#N, side:S, group:PATTERN or "
+                    "type:PATTERN)\n"},
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "none.scn"},
                 2,
-                kScenarios + "none.scn: cannot read the scenario file\n"},
+                "battlescript: " + kScenarios + "none.scn: cannot read the scenario file: No such file or directory\n"},
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios},
                 2,
-                kScenarios + ": cannot read the scenario file: it is a directory\n"},
+                "battlescript: " + kScenarios + ": cannot read the scenario file: Is a directory\n"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", ""}, 2, "battlescript: --scenario: '' is not a file name\n"},
+        // The command line's end replaces the scenario's, for the `at` lines too.
+        ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "late.scn"},
+                2,
+                "battlescript: " + kScenarios + "late.scn:3: at: 50 is after the end of the run (40)\n"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "late.scn", "--until", "60"}, 0, ""},
+        ExitRow{{"run", "ExampleOutpost", "--castle", "9007199254740993"},
+                2,
+                "battlescript: --castle: '9007199254740993' is above 9007199254740992 (2^53), the largest "
+                "whole number a level sees exactly\n"},
+        ExitRow{{"run", "ExampleOutpost", "--castle", "9007199254740992", "--until", "1"}, 0, ""},
+        // Words that are not text come back escaped, never raw.
+        ExitRow{{"run", "Bad\x1b[2J\xff\xc3\xa9"}, 2, "battlescript: unknown level 'Bad\\x1B[2J\\xFF\xc3\xa9'\n"},
+        ExitRow{{}, 2, "battlescript: a command is required: run, preview, list or check\n"},
+        ExitRow{{"fly"}, 2, "battlescript: unknown command 'fly'; the commands are run, preview, list and check\n"},
+        ExitRow{{"--version"},
+                2,
+                "battlescript: unknown option '--version'; the commands are run, preview, list and check\n"},
+        ExitRow{{"run"}, 2, "battlescript: run: LEVEL is required\n"},
+        ExitRow{{"run", "ExampleOutpost", "--castle"}, 2, "battlescript: run: --castle: 1 required N missing\n"},
+        ExitRow{{"run", "ExampleOutpost", "extra"},
+                2,
+                "battlescript: run: The following argument was not expected: extra\n"},
+        ExitRow{{"check", "--save", "/tmp"}, 2, "battlescript: check: --save requires --fuzz\n"},
+        ExitRow{{"check", "--fuzz", "1", "--save", "/nonexistent/dir", "ExampleOutpost"},
+                2,
+                "battlescript: --save: '/nonexistent/dir': No such file or directory\n"},
+        ExitRow{{"check", "--fuzz", "1", "--save", kScenarios + "outpost.scn", "ExampleOutpost"},
+                2,
+                "battlescript: --save: '" + kScenarios + "outpost.scn': Not a directory\n"},
+        ExitRow{{"check", "--fuzz", "5", "--seed", "18446744073709551615", "ExampleOutpost"},
+                2,
+                "battlescript: --seed: 18446744073709551615 with --fuzz 5 would run past the last seed, "
+                "18446744073709551615 (2^64-1)\n"},
+        ExitRow{{"check", "--fuzz", "1", "--seed", "18446744073709551615", "ExampleOutpost"}, 0, ""},
         ExitRow{{"run", "ExampleOutpost", "--castle", "-1"},
                 2,
                 "battlescript: --castle: '-1' is not a whole number\n"},
@@ -230,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{{"run", "ExampleOutpost", "--until", "-inf"},
                 2,
                 "battlescript: --until: '-inf' is not a time (seconds, 0 to 86400)\n"},
-        ExitRow{{"run", "ExampleOutpost", "--until", "-4"}, 2, "*"}, ExitRow{{"run"}, 2, "*"},
-        ExitRow{{}, 2, "*"}, ExitRow{{"fly"}, 2, "*"},
+        ExitRow{{"run", "ExampleOutpost", "--until", "-4"}, 2, "*"},
         ExitRow{{"run", "Crashing"}, 1, "battlescript: the run crashed: the outpost is missing\n"},
         ExitRow{{"run", "Runaway"}, 1, "battlescript: the run was stopped by the runaway guard\n"},
         ExitRow{{"preview", "Nope"}, 2, "battlescript: unknown level 'Nope'\n"},
@@ -308,7 +349,7 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
           "Faulty seed 6: script error: ! error in onDeployStart: no gate here (scenario: " + dir +
               "/Faulty-6.scn)",
           "6 random runs on 2 levels: 3 failed (0 crashed, 0 stopped by the runaway guard, 3 with "
-          "unexpected script errors, 0 past the trace bound); 0 expected script errors"}));
+          "script errors, 0 past the trace bound)"}));
   EXPECT_EQ(runner({"check", "--fuzz", "3", "--seed", "5", "Faulty", "ExampleOutpost", "--save", dir}).out,
             a.out);
   const Result replay = runner({"run", "Faulty", "--scenario", saved});
@@ -319,8 +360,8 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
   EXPECT_EQ(clean.code, 0) << clean.out;
   EXPECT_EQ(
       clean.out,
-      "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with unexpected "
-      "script errors, 0 past the trace bound); 0 expected script errors\n");
+      "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with "
+      "script errors, 0 past the trace bound)\n");
 }
 
 TEST(RunnerFuzz, CrashesAndRunawaysFail) {
@@ -331,8 +372,8 @@ TEST(RunnerFuzz, CrashesAndRunawaysFail) {
       "Crashing: the survey crashed: the outpost is missing\n"
       "Runaway seed 1: stopped by the runaway guard\n"
       "Runaway seed 2: stopped by the runaway guard\n"
-      "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with unexpected "
-      "script errors, 0 past the trace bound); 0 expected script errors\n");
+      "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with "
+      "script errors, 0 past the trace bound)\n");
   EXPECT_EQ(runner({"check", "--fuzz", "x"}).err, "battlescript: --fuzz: 'x' is not a whole number\n");
 }
 

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         AutoRow{"ChargeAttacks", Kind::Victory}, AutoRow{"ChargeAttacks_improved", Kind::Victory},
         AutoRow{"HeroSpawning", Kind::Victory}, AutoRow{"LargeScaleBattle_2", Kind::Victory},
         AutoRow{"TUL_7808", Kind::Defeat}, AutoRow{"T_1", Kind::Victory}, AutoRow{"T_1ALT", Kind::Victory},
-        AutoRow{"T_2", Kind::Victory}, AutoRow{"Void_1", Kind::Victory, 1},
+        AutoRow{"T_2", Kind::Victory}, AutoRow{"Void_1", Kind::Victory},
         AutoRow{"WindingRoad", Kind::Defeat}, AutoRow{"WindingRoad2", Kind::Victory}),
     [](const auto& info) {
       std::string name = info.param.level;

@@ -1,4 +1,4 @@
-// The road, portal and rescue prototypes: the march loop and the second wave the runtime refuses,
+// The road, portal and rescue prototypes: the march loop and the final wave 7 s into the battle,
 // the straggler ambushes polled every 5 s, and the prisoner rescue with its titan and its clock.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,21 +22,18 @@ sim::BattleOptions portalField() {
   return o;
 }
 
-TEST(Void_1, TheUndefinedSecondWaveRaisesTheFixedErrorAfterEverythingElseAtTheStartHasRun) {
+TEST(Void_1, TheFinalWaveJoinsSevenSecondsIntoTheBattleAndNothingRaisesAnError) {
   sim::Battle b("Void_1", portalField());
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"PA_SpawnReinforcement\")", spawn("Militia1", 0),
                                          spawn("Militia4", 0), spawn("Militia5", 0)}));
   ASSERT_TRUE(b.fight());
-  EXPECT_THAT(b.trace().lines(),
-              ContainsInOrder(S{"> onLevelStart()", "SetBattleTimeoutTime(300, 0)",
-                                "! error in onLevelStart: AddTimer requires a function to be passed"}));
-  EXPECT_THAT(scriptErrorLines(b),
-              ElementsAreArray(S{"! error in onLevelStart: AddTimer requires a function to be passed"}));
+  const double t0 = b.now();
+  const std::size_t mark = b.mark();
   b.advance(30);
-  EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}),
-              ::testing::Not(::testing::Contains(::testing::HasSubstr("FinalWave"))));
-  EXPECT_EQ(b.scriptErrors(), 1);
+  EXPECT_THAT(timedOps(b, mark, t0, {"SpawnUnitsInternal"}),
+              ElementsAreArray(S{"7 SpawnUnitsInternal(\"FinalWave\", false, 0, 0, true)"}));
+  EXPECT_THAT(scriptErrorLines(b), IsEmpty());
 }
 
 TEST(Void_1, TheListedGroupsMarchEverySevenSecondsOncePerLivingUnit) {

@@ -1,0 +1,154 @@
+#include "app/fuzz.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+
+#include "sim/battle.hpp"
+#include "sim/scenario.hpp"
+
+// Under AddressSanitizer (and UndefinedBehaviorSanitizer beside it) a report ends the process; the
+// hook then names the random run that made it.
+#if defined(__SANITIZE_ADDRESS__)
+#define BS_SANITIZER_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BS_SANITIZER_HOOKS 1
+#endif
+#endif
+#if defined(BS_SANITIZER_HOOKS)
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
+#endif
+
+namespace bs {
+
+namespace {
+
+// Counts the entries and keeps the first script errors of one run.
+class FuzzSink final : public sim::TraceSink {
+ public:
+  void write(const sim::TraceEntry& e, const sim::TraceParts*) override {
+    if (++entries_ > kFuzzTraceBound) exceeded = true;
+    if (e.kind == sim::TraceEntry::Kind::Error && errors.size() < 16) errors.push_back(e.text);
+  }
+  std::vector<std::string> errors;
+  bool exceeded = false;
+
+ private:
+  std::size_t entries_ = 0;
+};
+
+// The run in progress, for the sanitizers' last words: a report ends the process, and the line names
+// the level and seed that replay it.
+char gCurrentRun[512] = "";
+void setCurrentRun(const std::string& s) { std::snprintf(gCurrentRun, sizeof gCurrentRun, "%s", s.c_str()); }
+#if defined(BS_SANITIZER_HOOKS)
+void sayCurrentRun() {
+  const std::string line = std::string("battlescript: the sanitizer stopped ") + gCurrentRun + "\n";
+  [[maybe_unused]] auto n = write(2, line.data(), line.size());
+}
+#endif
+
+// The level's name as a file name: characters other than letters, digits, `_` and `-` become `_`.
+std::string fileWord(const std::string& level) {
+  std::string out;
+  for (char c : level) out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+  return out;
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+FuzzRun playRandomRun(const LevelEntry& level, const sim::LevelSurvey& survey, std::uint64_t seed) {
+  FuzzRun run;
+  run.seed = seed;
+  run.scenario = sim::randomScenario(survey, seed);
+  const std::string name = level.name + " seed " + std::to_string(seed);
+  FuzzSink sink;
+  try {
+    const sim::Scenario scenario = sim::parseScenario(run.scenario, name);
+    sim::BattleOptions options = scenario.options;
+    options.traceSink = &sink;
+    sim::Battle battle(level.make, options);
+    sim::schedule(battle, scenario);
+    battle.deploy();
+    // In steps of a second, so a run past the trace bound stops; the steps change nothing the run does.
+    for (double t = 1; !battle.over() && !battle.ended() && !sink.exceeded; t += 1) battle.runUntil(t);
+    if (battle.runawayStopped()) {
+      run.runaway = true;
+      run.failure = "stopped by the runaway guard";
+    } else if (sink.exceeded) {
+      run.pastBound = true;
+      run.failure = "more than " + std::to_string(kFuzzTraceBound) + " trace entries";
+    }
+  } catch (const sim::ScenarioError& ex) {
+    run.crashed = true;
+    run.failure = std::string("made a bad scenario: ") + ex.what();
+  } catch (const std::exception& ex) {
+    run.crashed = true;
+    run.failure = std::string("crashed: ") + ex.what();
+  } catch (...) {
+    run.crashed = true;
+    run.failure = "crashed";
+  }
+  if (!sink.errors.empty()) {
+    run.scriptError = true;
+    if (run.failure.empty()) run.failure = "script error: " + sink.errors.front();
+  }
+  return run;
+}
+
+int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, std::ostream& out,
+                std::ostream& err, bool progress) {
+#if defined(BS_SANITIZER_HOOKS)
+  __sanitizer_set_death_callback(sayCurrentRun);
+#endif
+  std::uint64_t runs = 0, failed = 0, crashed = 0, runaway = 0, withErrors = 0, bounded = 0;
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    const LevelEntry& e = *todo[i];
+    if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
+    sim::LevelSurvey survey;
+    try {
+      setCurrentRun(e.name + " (its survey under automatic play)");
+      survey = sim::survey(e.make);
+    } catch (const std::exception& ex) {
+      out << e.name << ": the survey crashed: " << ex.what() << '\n';
+      ++crashed;
+      ++failed;
+      continue;
+    }
+    for (std::uint64_t k = 0; k < a.runs; ++k) {
+      const std::uint64_t seed = a.firstSeed + k;  // the command line makes sure it does not wrap
+      setCurrentRun(e.name + " seed " + std::to_string(seed) + " (battlescript check --fuzz 1 --seed " +
+                    std::to_string(seed) + " " + e.name + ")");
+      ++runs;
+      const FuzzRun run = playRandomRun(e, survey, seed);
+      crashed += run.crashed;
+      runaway += run.runaway;
+      bounded += run.pastBound;
+      withErrors += run.scriptError;
+      if (!run.failed()) continue;
+      ++failed;
+      out << e.name << " seed " << seed << ": " << run.failure;
+      if (!a.saveDir.empty()) {
+        const std::string path = a.saveDir + "/" + fileWord(e.name) + "-" + std::to_string(seed) + ".scn";
+        std::ofstream file(path, std::ios::binary);
+        file << run.scenario;
+        out << (file ? " (scenario: " + path + ")" : " (cannot write " + path + ")");
+      }
+      out << '\n';
+    }
+  }
+  if (progress) err << "\r\x1b[K" << std::flush;
+  out << runs << " random runs on " << counted(todo.size(), "level", "levels") << ": " << failed << " failed ("
+      << crashed << " crashed, " << runaway << " stopped by the runaway guard, " << withErrors
+      << " with script errors, " << bounded << " past the trace bound)\n";
+  return failed ? 1 : 0;
+}
+
+}  // namespace bs
