@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests.
+# Builds everything and runs all tests. Prints what it is doing and, at the end, CTest's summary (with
+# every failed test's output in full); the whole log of the build and the tests is kept in
+# $build/test.log. BS_BUILD_DIR names the build directory (build); BS_CMAKE_FLAGS adds CMake options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+build="${BS_BUILD_DIR:-build}"
 jobs=$(nproc)
-cmake -S . -B build -G Ninja ${BS_CMAKE_FLAGS:-} >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+./scripts/setup.sh >&2
+mkdir -p "$build"
+log="$build/test.log"
+: >"$log"
+step() {  # step TITLE COMMAND...: runs the command into the log; on failure shows the log's end
+  echo "== $1" >&2
+  shift
+  if ! "$@" >>"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "failed: $*; the whole log is in $log" >&2
+    exit 1
+  fi
+}
+# shellcheck disable=SC2086
+step "configuring $build/" cmake -S . -B "$build" -G Ninja ${BS_CMAKE_FLAGS:-}
+step "building ($jobs jobs)" cmake --build "$build" -j "$jobs"
+echo "== testing ($jobs jobs)" >&2
+if ctest --test-dir "$build" -j "$jobs" --timeout 300 >>"$log" 2>&1; then
+  grep -E '^[0-9]+% tests passed|^Total Test time' "$log"
+  echo "the whole log is in $log"
+  exit 0
+fi
+# The failed tests once more, alone and in full, then the summary.
+ctest --test-dir "$build" --rerun-failed --output-on-failure --timeout 300 2>&1 | tee -a "$log.failed" |
+  grep -v '^ *Start ' || true
+sed -n '/tests passed/,$p' "$log"
+echo "the whole log is in $log; the failed tests' output in $log.failed"
+exit 1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "TroopFormationConfig/kinds.hpp"
@@ -376,5 +377,46 @@ TEST(RunnerFuzz, CrashesAndRunawaysFail) {
       "script errors, 0 past the trace bound)\n");
   EXPECT_EQ(runner({"check", "--fuzz", "x"}).err, "battlescript: --fuzz: 'x' is not a whole number\n");
 }
+
+}  // namespace
+
+namespace {
+
+// The scenarios shipped in examples/: each plays, by the command its first lines give, to the end its
+// comment states, and by the level's own rule, well before the battle clock.
+struct ExampleRow {
+  std::string file;
+  std::string lastLine;
+};
+
+class Examples : public ::testing::TestWithParam<ExampleRow> {};
+
+TEST_P(Examples, PlayToTheirStatedEnds) {
+  const std::string path = std::string(BS_SOURCE_DIR) + "/examples/" + GetParam().file;
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path;
+  // The command as the file's comment writes it: "#   ./build/battlescript run LEVEL --scenario FILE".
+  std::vector<std::string> args;
+  for (std::string line; std::getline(in, line) && args.empty();) {
+    const std::string prefix = "#   ./build/battlescript ";
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream words(line.substr(prefix.size()));
+    for (std::string w; words >> w;) args.push_back(w == "examples/" + GetParam().file ? path : w);
+  }
+  ASSERT_THAT(args, ::testing::ElementsAre("run", ::testing::_, "--scenario", path));
+  const Result r = runner(args, gameLevels());
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto l = lines(r.out);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back(), GetParam().lastLine);
+  EXPECT_THAT(r.out, ::testing::Not(::testing::HasSubstr("! error")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Examples,
+                         ::testing::Values(ExampleRow{"first_battle.scn", "40.000 = victory (rule)"},
+                                           ExampleRow{"by_hand.scn", "65.000 = victory (rule)"},
+                                           ExampleRow{"out_of_time.scn", "314.000 = defeat (Lose)"}),
+                         [](const auto& info) { return bs::testing::testName(info.param.file); });
 
 }  // namespace
