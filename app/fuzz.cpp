@@ -145,8 +145,8 @@ int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, s
     }
   }
   if (progress) err << "\r\x1b[K" << std::flush;
-  out << runs << " random runs on " << counted(todo.size(), "level", "levels") << ": " << failed << " failed ("
-      << crashed << " crashed, " << runaway << " stopped by the runaway guard, " << withErrors
+  out << runs << " random runs on " << counted(todo.size(), "level", "levels") << ": " << failed
+      << " failed (" << crashed << " crashed, " << runaway << " stopped by the runaway guard, " << withErrors
       << " with script errors, " << bounded << " past the trace bound)\n";
   return failed ? 1 : 0;
 }

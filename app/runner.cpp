@@ -39,9 +39,13 @@ std::string printable(std::string_view s) {
     }
     // A UTF-8 sequence of a printable character passes whole: 2 to 4 bytes, no overlong form, no
     // surrogate, nothing past U+10FFFF, and no C1 control (U+0080 to U+009F).
-    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                          : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xF0 && c <= 0xF4 ? 4
+                                                   : 0;
     bool whole = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    for (std::size_t k = 1; whole && k < n; ++k)
+      whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
     if (whole) {
       const auto c1 = static_cast<unsigned char>(s[i + 1]);
       if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
@@ -334,17 +338,24 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   CLI::App* runCmd = app.add_subcommand("run", "Play a battle and print its trace");
   runCmd->add_option("LEVEL", run.level, "Level name or script location")->required()->type_name("LEVEL");
   run.scenarioOpt = runCmd->add_option("--scenario", run.scenario, "Scenario file")->type_name("FILE");
-  run.castleOpt = runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)")->type_name("N");
-  run.plinthOpt = runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)")->type_name("N");
-  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed, 0 to 2^64-1 (overrides the scenario)")->type_name("N");
-  run.untilOpt = runCmd->add_option("--until", run.until,
-                                    "Stop at this script time, 0 to 86400 s (overrides the scenario's end)")->type_name("T");
+  run.castleOpt =
+      runCmd->add_option("--castle", run.castle, "Castle level (overrides the scenario)")->type_name("N");
+  run.plinthOpt =
+      runCmd->add_option("--plinth", run.plinth, "Plinth level (overrides the scenario)")->type_name("N");
+  run.seedOpt = runCmd->add_option("--seed", run.seed, "Random seed, 0 to 2^64-1 (overrides the scenario)")
+                    ->type_name("N");
+  run.untilOpt = runCmd
+                     ->add_option("--until", run.until,
+                                  "Stop at this script time, 0 to 86400 s (overrides the scenario's end)")
+                     ->type_name("T");
   runCmd->add_flag("--json", run.json, "Write the trace as JSON Lines");
 
   std::string previewLevel, previewCastle, previewPlinth;
   CLI::App* previewCmd =
       app.add_subcommand("preview", "List the spawn requests of the plinth inspector's preview");
-  previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")->required()->type_name("LEVEL");
+  previewCmd->add_option("LEVEL", previewLevel, "Level name or script location")
+      ->required()
+      ->type_name("LEVEL");
   CLI::Option* pCastle = previewCmd->add_option("--castle", previewCastle, "Castle level")->type_name("N");
   CLI::Option* pPlinth = previewCmd->add_option("--plinth", previewPlinth, "Plinth level")->type_name("N");
 
@@ -358,14 +369,17 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   CLI::App* checkCmd = app.add_subcommand("check", "Play levels under automatic play and sum up");
   checkCmd->add_option("LEVEL", checkLevels, "Levels to check (all by default)")->type_name("LEVEL");
   CLI::Option* fuzzOpt =
-      checkCmd->add_option("--fuzz", fuzzRuns, "Play each level under N random scenarios instead")->type_name("N");
+      checkCmd->add_option("--fuzz", fuzzRuns, "Play each level under N random scenarios instead")
+          ->type_name("N");
   CLI::Option* fuzzSeedOpt =
-      checkCmd->add_option("--seed", fuzzSeed, "The first random scenario's seed (default 1)")->type_name("S")
+      checkCmd->add_option("--seed", fuzzSeed, "The first random scenario's seed (default 1)")
+          ->type_name("S")
           ->needs(fuzzOpt);
-  CLI::Option* saveOpt =
-      checkCmd
-          ->add_option("--save", fuzz.saveDir, "Write the scenarios of failed random runs into this directory")->type_name("DIR")
-          ->needs(fuzzOpt);
+  CLI::Option* saveOpt = checkCmd
+                             ->add_option("--save", fuzz.saveDir,
+                                          "Write the scenarios of failed random runs into this directory")
+                             ->type_name("DIR")
+                             ->needs(fuzzOpt);
 
   // A first word that names no command is refused here, by name: the parser would only say that a
   // command is required.

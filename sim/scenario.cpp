@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -150,7 +150,8 @@ Selector selector(LineReader& r, const std::string& what) {
     s.unitId = static_cast<std::uint32_t>(*id);
   } else if (startsWith("side:")) {
     const std::string v = w.substr(5);
-    if (v.size() != 1 || v[0] < '0' || v[0] > '3') r.fail(what + ": '" + w + "' is not a side (side:0 to side:3)");
+    if (v.size() != 1 || v[0] < '0' || v[0] > '3')
+      r.fail(what + ": '" + w + "' is not a side (side:0 to side:3)");
     s.by = Selector::By::Side;
     s.side = v[0] - '0';
   } else if (startsWith("group:") || startsWith("type:")) {
@@ -290,12 +291,107 @@ ScenarioError::ScenarioError(std::string file, int line, const std::string& mess
       line_(line),
       message_(message) {}
 
+namespace {
+
+// Settings and group names -> the line that gave them.
+using SeenOn = std::map<std::string, int>;
+
+// A group line: `group NAME side S units TYPE[xN]... [titan] [in AREA]`.
+GroupDecl groupLine(LineReader& r, SeenOn& seen, const std::string& d) {
+  GroupDecl g;
+  g.name = r.take(d, "name");
+  auto [it, fresh] = seen.emplace("group " + g.name, r.line());
+  if (!fresh) r.fail("group: '" + g.name + "' already declared on line " + std::to_string(it->second));
+  r.keyword(d, "side");
+  const std::string side = r.take(d, "side");
+  // Sides 2 and 3 are the further parties (allies, captives, neutral units).
+  if (side.size() != 1 || side[0] < '0' || side[0] > '3')
+    r.fail("group: '" + side + "' is not a side (0 to 3)");
+  g.side = side[0] - '0';
+  r.keyword(d, "units");
+  while (r.more() && r.peek() != "titan" && r.peek() != "in")
+    g.units.push_back(unitKind(r, d, r.take(d, "")));
+  if (g.units.empty()) r.fail("group: missing unit types");
+  if (r.more() && r.peek() == "titan") {
+    r.take(d, "");
+    g.titan = true;
+  }
+  if (r.more() && r.peek() == "in") {
+    r.take(d, "");
+    g.area = r.take(d, "area");
+  }
+  return g;
+}
+
+// One directive: its name, whether it is a setting (given at most once), and how it reads the rest
+// of its line into the scenario (`d` is the directive's name, for the errors).
+struct DirectiveShape {
+  const char* name;
+  bool setting;
+  void (*read)(LineReader& r, Scenario& sc, SeenOn& seen, const std::string& d);
+};
+
+constexpr DirectiveShape kDirectives[] = {
+    {"castle", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       sc.options.host.castleLevel = r.levelNumber(d);
+     }},
+    {"plinth", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       sc.options.host.plinthLevel = r.levelNumber(d);
+     }},
+    {"restarted", true,
+     [](LineReader&, Scenario& sc, SeenOn&, const std::string&) { sc.options.host.restarted = true; }},
+    {"seed", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       sc.options.seed = r.whole(d, "seed");
+     }},
+    {"wallclock", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       const std::string w = r.take(d, "seconds");
+       auto v = toWhole(w);
+       if (!v || *v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+         r.fail(d + ": '" + w + "' is not a whole number");
+       sc.options.wallclock = static_cast<std::int64_t>(*v);
+     }},
+    {"timeout", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       const std::string w = r.take(d, "outcome (victory or defeat)");
+       if (w != "victory" && w != "defeat") r.fail(d + ": '" + w + "' is not victory or defeat");
+       sc.options.timeoutOutcome = w == "victory" ? Outcome::Kind::Victory : Outcome::Kind::Defeat;
+     }},
+    {"auto", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       const std::string w = r.take(d, "setting (off)");
+       if (w != "off" && w != "on") r.fail(d + ": '" + w + "' is not on or off");
+       sc.options.autoPlay = w == "on";
+     }},
+    {"end", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) { sc.options.end = r.time(d); }},
+    {"army", true,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       std::vector<UnitKind> army;
+       while (r.more()) army.push_back(unitKind(r, d, r.take(d, "")));
+       if (army.empty()) r.fail("army: missing unit types");
+       sc.options.host.army = std::move(army);
+     }},
+    {"group", false,
+     [](LineReader& r, Scenario& sc, SeenOn& seen, const std::string& d) {
+       sc.options.host.groups.push_back(groupLine(r, seen, d));
+     }},
+    {"at", false,
+     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+       const double t = r.time(d);
+       sc.actions.push_back(action(r, t));
+     }},
+};
+
+}  // namespace
+
 Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd) {
   Scenario sc;
   sc.file = file;
-  BattleOptions& o = sc.options;
-  SimSettings& host = o.host;
-  std::map<std::string, int> setOn;  // single settings and group names -> the line that gave them
+  SeenOn setOn;
 
   int lineNo = 0;
   std::size_t start = 0;
@@ -308,80 +404,19 @@ Scenario parseScenario(std::string_view text, const std::string& file, std::opti
     if (r.empty()) continue;
 
     const std::string d = r.take("", "directive");
-    auto once = [&](const std::string& key, const std::string& shown) {
-      auto [it, fresh] = setOn.emplace(key, lineNo);
-      if (!fresh) r.fail(shown + " already set on line " + std::to_string(it->second));
-    };
-    if (d == "castle" || d == "plinth") {
-      once(d, d + ":");
-      (d == "castle" ? host.castleLevel : host.plinthLevel) = r.levelNumber(d);
-    } else if (d == "restarted") {
-      once(d, d + ":");
-      host.restarted = true;
-    } else if (d == "seed") {
-      once(d, d + ":");
-      o.seed = r.whole(d, "seed");
-    } else if (d == "wallclock") {
-      once(d, d + ":");
-      const std::string w = r.take(d, "seconds");
-      auto v = toWhole(w);
-      if (!v || *v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        r.fail(d + ": '" + w + "' is not a whole number");
-      o.wallclock = static_cast<std::int64_t>(*v);
-    } else if (d == "timeout") {
-      once(d, d + ":");
-      const std::string w = r.take(d, "outcome (victory or defeat)");
-      if (w != "victory" && w != "defeat") r.fail(d + ": '" + w + "' is not victory or defeat");
-      o.timeoutOutcome = w == "victory" ? Outcome::Kind::Victory : Outcome::Kind::Defeat;
-    } else if (d == "auto") {
-      once(d, d + ":");
-      const std::string w = r.take(d, "setting (off)");
-      if (w != "off" && w != "on") r.fail(d + ": '" + w + "' is not on or off");
-      o.autoPlay = w == "on";
-    } else if (d == "end") {
-      once(d, d + ":");
-      o.end = r.time(d);
-    } else if (d == "army") {
-      once(d, d + ":");
-      std::vector<UnitKind> army;
-      while (r.more()) army.push_back(unitKind(r, d, r.take(d, "")));
-      if (army.empty()) r.fail("army: missing unit types");
-      host.army = std::move(army);
-    } else if (d == "group") {
-      GroupDecl g;
-      g.name = r.take(d, "name");
-      auto [it, fresh] = setOn.emplace("group " + g.name, lineNo);
-      if (!fresh) r.fail("group: '" + g.name + "' already declared on line " + std::to_string(it->second));
-      r.keyword(d, "side");
-      const std::string side = r.take(d, "side");
-      // Sides 2 and 3 are the further parties (allies, captives, neutral units).
-      if (side.size() != 1 || side[0] < '0' || side[0] > '3') r.fail("group: '" + side + "' is not a side (0 to 3)");
-      g.side = side[0] - '0';
-      r.keyword(d, "units");
-      while (r.more() && r.peek() != "titan" && r.peek() != "in")
-        g.units.push_back(unitKind(r, d, r.take(d, "")));
-      if (g.units.empty()) r.fail("group: missing unit types");
-      if (r.more() && r.peek() == "titan") {
-        r.take(d, "");
-        g.titan = true;
-      }
-      if (r.more() && r.peek() == "in") {
-        r.take(d, "");
-        g.area = r.take(d, "area");
-      }
-      r.finish(d);
-      host.groups.push_back(std::move(g));
-      continue;
-    } else if (d == "at") {
-      const double t = r.time(d);
-      sc.actions.push_back(action(r, t));
-      continue;
-    } else {
-      r.fail("unknown directive '" + d + "'");
+    const DirectiveShape* shape = nullptr;
+    for (const DirectiveShape& s : kDirectives)
+      if (d == s.name) shape = &s;
+    if (!shape) r.fail("unknown directive '" + d + "'");
+    if (shape->setting) {
+      auto [it, fresh] = setOn.emplace(d, lineNo);
+      if (!fresh) r.fail(d + ": already set on line " + std::to_string(it->second));
     }
+    shape->read(r, sc, setOn, d);
     r.finish(d);
   }
 
+  const BattleOptions& o = sc.options;
   // The command line's end replaces the scenario's: the run stops there, and an `at` past it is not
   // reached. Without it, an `at` past the scenario's own end contradicts the scenario.
   if (runEnd) return sc;

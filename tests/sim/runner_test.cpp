@@ -188,7 +188,9 @@ TEST_P(RunnerExit, CodeAndMessage) {
 std::string exitRowName(const ::testing::TestParamInfo<ExitRow>& info) {
   std::string words;
   for (const std::string& a : info.param.args)
-    words += " " + (a.empty() ? std::string("empty") : a.back() == '/' ? std::string("directory") : a.substr(a.find_last_of('/') + 1));
+    words += " " + (a.empty()         ? std::string("empty")
+                    : a.back() == '/' ? std::string("directory")
+                                      : a.substr(a.find_last_of('/') + 1));
   return info.param.args.empty() ? std::string("NoCommand") : bs::testing::testName(words);
 }
 
@@ -206,11 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "type:PATTERN)\n"},
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "none.scn"},
                 2,
-                "battlescript: " + kScenarios + "none.scn: cannot read the scenario file: No such file or directory\n"},
+                "battlescript: " + kScenarios +
+                    "none.scn: cannot read the scenario file: No such file or directory\n"},
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios},
                 2,
                 "battlescript: " + kScenarios + ": cannot read the scenario file: Is a directory\n"},
-        ExitRow{{"run", "ExampleOutpost", "--scenario", ""}, 2, "battlescript: --scenario: '' is not a file name\n"},
+        ExitRow{{"run", "ExampleOutpost", "--scenario", ""},
+                2,
+                "battlescript: --scenario: '' is not a file name\n"},
         // The command line's end replaces the scenario's, for the `at` lines too.
         ExitRow{{"run", "ExampleOutpost", "--scenario", kScenarios + "late.scn"},
                 2,
@@ -222,14 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "whole number a level sees exactly\n"},
         ExitRow{{"run", "ExampleOutpost", "--castle", "9007199254740992", "--until", "1"}, 0, ""},
         // Words that are not text come back escaped, never raw.
-        ExitRow{{"run", "Bad\x1b[2J\xff\xc3\xa9"}, 2, "battlescript: unknown level 'Bad\\x1B[2J\\xFF\xc3\xa9'\n"},
+        ExitRow{
+            {"run", "Bad\x1b[2J\xff\xc3\xa9"}, 2, "battlescript: unknown level 'Bad\\x1B[2J\\xFF\xc3\xa9'\n"},
         ExitRow{{}, 2, "battlescript: a command is required: run, preview, list or check\n"},
-        ExitRow{{"fly"}, 2, "battlescript: unknown command 'fly'; the commands are run, preview, list and check\n"},
+        ExitRow{{"fly"},
+                2,
+                "battlescript: unknown command 'fly'; the commands are run, preview, list and check\n"},
         ExitRow{{"--version"},
                 2,
                 "battlescript: unknown option '--version'; the commands are run, preview, list and check\n"},
         ExitRow{{"run"}, 2, "battlescript: run: LEVEL is required\n"},
-        ExitRow{{"run", "ExampleOutpost", "--castle"}, 2, "battlescript: run: --castle: 1 required N missing\n"},
+        ExitRow{
+            {"run", "ExampleOutpost", "--castle"}, 2, "battlescript: run: --castle: 1 required N missing\n"},
         ExitRow{{"run", "ExampleOutpost", "extra"},
                 2,
                 "battlescript: run: The following argument was not expected: extra\n"},
@@ -359,22 +368,20 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
 
   const Result clean = runner({"check", "--fuzz", "20", "ExampleOutpost"});
   EXPECT_EQ(clean.code, 0) << clean.out;
-  EXPECT_EQ(
-      clean.out,
-      "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with "
-      "script errors, 0 past the trace bound)\n");
+  EXPECT_EQ(clean.out,
+            "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with "
+            "script errors, 0 past the trace bound)\n");
 }
 
 TEST(RunnerFuzz, CrashesAndRunawaysFail) {
   const Result r = runner({"check", "--fuzz", "2", "Crashing", "Runaway"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(
-      r.out,
-      "Crashing: the survey crashed: the outpost is missing\n"
-      "Runaway seed 1: stopped by the runaway guard\n"
-      "Runaway seed 2: stopped by the runaway guard\n"
-      "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with "
-      "script errors, 0 past the trace bound)\n");
+  EXPECT_EQ(r.out,
+            "Crashing: the survey crashed: the outpost is missing\n"
+            "Runaway seed 1: stopped by the runaway guard\n"
+            "Runaway seed 2: stopped by the runaway guard\n"
+            "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with "
+            "script errors, 0 past the trace bound)\n");
   EXPECT_EQ(runner({"check", "--fuzz", "x"}).err, "battlescript: --fuzz: 'x' is not a whole number\n");
 }
 

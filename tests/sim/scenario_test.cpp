@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"castle 7.5", "bad.scn:3: castle: '7.5' is not a whole number"},
         ErrorRow{"castle 7 8", "bad.scn:3: castle: unexpected '8'"},
         ErrorRow{"plinth 9007199254740993",
-                 "bad.scn:3: plinth: '9007199254740993' is above 9007199254740992 (2^53), the largest whole number a "
+                 "bad.scn:3: plinth: '9007199254740993' is above 9007199254740992 (2^53), the largest whole "
+                 "number a "
                  "level sees exactly"},
         ErrorRow{"castle 7\ncastle 8", "bad.scn:4: castle: already set on line 3"},
         ErrorRow{"plinth", "bad.scn:3: plinth: missing level"},
@@ -148,7 +149,8 @@ TEST(ScenarioErrors, AnUnreadableFileIsNamed) {
     loadScenario("/nonexistent/outpost.scn");
     FAIL() << "no error";
   } catch (const ScenarioError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/outpost.scn: cannot read the scenario file: No such file or directory");
+    EXPECT_STREQ(e.what(),
+                 "/nonexistent/outpost.scn: cannot read the scenario file: No such file or directory");
   }
 }
 
