@@ -29,8 +29,8 @@ if ctest --test-dir "$build" -j "$jobs" --timeout 300 >>"$log" 2>&1; then
   exit 0
 fi
 # The failed tests once more, alone and in full, then the summary.
-ctest --test-dir "$build" --rerun-failed --output-on-failure --timeout 300 2>&1 | tee -a "$log.failed" |
-  grep -v '^ *Start ' || true
-sed -n '/tests passed/,$p' "$log"
+ctest --test-dir "$build" --rerun-failed --output-on-failure --timeout 300 >"$log.failed" 2>&1 || true
+awk '/% tests passed/ {exit} !/^ *Start |^Internal ctest|^Test project/' "$log.failed"
+sed -n '/% tests passed/,$p' "$log" | grep -v -e '^Total Test time' -e '^Errors while' -e '^Output from' -e '^Use "--rerun' || true
 echo "the whole log is in $log; the failed tests' output in $log.failed"
 exit 1
