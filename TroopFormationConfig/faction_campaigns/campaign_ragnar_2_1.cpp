@@ -6,7 +6,7 @@
 
 namespace bs::levels {
 namespace {
-using enum Lv;
+using enum LevelGlobal;
 
 const FactionCampaignLevel kRow = {
     .army = 12,
@@ -15,7 +15,7 @@ const FactionCampaignLevel kRow = {
     .spellLevel = 9,  // `Army3` is never set: its groups reach the host at level -1
     .starting = {{"start", Army3}, {"start1", Army}},
     .thresholds = {{5, {winnable()}}},
-    .winnableBeforeTroops = true,
+    .deploy = kSuspendFirstDeploy,
     .battleStart = {hideDialog()},
     .preview = {{"start", Army3}, {"start1", Army}, {"ragnar_reinforcement_r", Army3}},
 };

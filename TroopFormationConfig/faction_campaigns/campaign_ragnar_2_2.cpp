@@ -6,15 +6,15 @@
 
 namespace bs::levels {
 namespace {
-using enum Lv;
+using enum LevelGlobal;
 
 const FactionCampaignLevel kRow = {
     .army = 13,
     .army3 = 13,
     .spellLevel = 9,
     .starting = {{"start", Army}, {"ragnar", Army3}},
-    .hostRule = true,  // suspended at Fight, and only the level's Win ends it as a victory
-    .deployStart = {play("firedamage", {"Big_Fire_Effect_1", "Big_Fire_Effect_2", "Big_Fire_Effect_3"}),
+    .deploy = kHostRuleDeploy,  // suspended at Fight, and only the level's Win ends it as a victory
+    .deploySteps = {play("firedamage", {"Big_Fire_Effect_1", "Big_Fire_Effect_2", "Big_Fire_Effect_3"}),
                     play("fireUnak", {"Fire_Effect_1", "Fire_Effect_2", "Fire_Effect_3"})},
     .levelStart = {suspend(), barEnabled(false)},
     .battleStart = {hideDialog()},

@@ -6,7 +6,7 @@
 
 namespace bs::levels {
 namespace {
-using enum Lv;
+using enum LevelGlobal;
 
 constexpr const char* kWarning = "PA_SpawnReinforcement";
 
@@ -15,7 +15,7 @@ const FactionCampaignLevel kRow = {
     .spellLevel = 9,
     .starting = {{"start", Army}, {"startAlert", Army}},
     .traps = {{.area = "trap", .steps = {order("startAlert", "alert")}, .atLevelStart = true}},
-    .winnableBeforeTroops = true,
+    .deploy = kSuspendFirstDeploy,
     .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startAlert", Army}},
     .effects = {kWarning},
 };

@@ -29,11 +29,14 @@ class CampaignRanger1_1 final : public RangerMission {
     define("titanreturn", &CampaignRanger1_1::titanreturn);
     define("titaninvuloff", &CampaignRanger1_1::titaninvuloff);
     define("killtitan", &CampaignRanger1_1::killtitan);
-    spawnFX1 = arrival({"spawnFX1", {"spawnFX1"}, "spawn1FX", {{"spawn1", Lv::Army}}, {"spawn1FX1"}});
-    spawnFX2 = arrival({"spawnFX2", {"spawnFX2"}, "spawn2FX", {{"spawn2", Lv::Army}}, {"spawn1FX2"}});
-    spawnFX3 = arrival({"spawnFX3", {"spawnFX3"}, "spawn3FX", {{"spawn3", Lv::Army1}}, {"spawn1FX3"}});
-    spawn4FX = arrival({"spawn4FX", {"spawnFX4"}, "spawnRanger1", {{"spawnRanger1", Lv::Army}}});
-    spawn5FX = arrival({"spawn5FX", {"spawnFX5"}, "spawnRanger2", {{"spawnRanger2", Lv::Army}}});
+    spawnFX1 =
+        arrival({"spawnFX1", {"spawnFX1"}, "spawn1FX", {{"spawn1", LevelGlobal::Army}}, {"spawn1FX1"}});
+    spawnFX2 =
+        arrival({"spawnFX2", {"spawnFX2"}, "spawn2FX", {{"spawn2", LevelGlobal::Army}}, {"spawn1FX2"}});
+    spawnFX3 =
+        arrival({"spawnFX3", {"spawnFX3"}, "spawn3FX", {{"spawn3", LevelGlobal::Army1}}, {"spawn1FX3"}});
+    spawn4FX = arrival({"spawn4FX", {"spawnFX4"}, "spawnRanger1", {{"spawnRanger1", LevelGlobal::Army}}});
+    spawn5FX = arrival({"spawn5FX", {"spawnFX5"}, "spawnRanger2", {{"spawnRanger2", LevelGlobal::Army}}});
   }
 
  private:

@@ -13,11 +13,12 @@ class CampaignRanger1_3 final : public RangerMission {
     define("onLevelStart", &CampaignRanger1_3::onLevelStart);
     define("spawn1_onTriggerEnter", &CampaignRanger1_3::spawn1_onTriggerEnter);
     define("portalFX", &CampaignRanger1_3::portalFX);
-    militiaFX = arrival({"militiaFX", {"militiaFX"}, "spawnmilitia", {{"militia", Lv::Army}}});
-    archersFX = arrival({"archersFX", {"archer1FX", "archer2FX"}, "spawnarchers", {{"archers", Lv::Army1}}});
-    titanFX = arrival({"titanFX", {"titanFX"}, "spawntitan", {{"titan", Lv::Titan}}});
-    militia2FX =
-        arrival({"militia2FX", {"militia2aFX", "militia2bFX"}, "spawnmilitia2", {{"militia2", Lv::Army1}}});
+    militiaFX = arrival({"militiaFX", {"militiaFX"}, "spawnmilitia", {{"militia", LevelGlobal::Army}}});
+    archersFX =
+        arrival({"archersFX", {"archer1FX", "archer2FX"}, "spawnarchers", {{"archers", LevelGlobal::Army1}}});
+    titanFX = arrival({"titanFX", {"titanFX"}, "spawntitan", {{"titan", LevelGlobal::Titan}}});
+    militia2FX = arrival(
+        {"militia2FX", {"militia2aFX", "militia2bFX"}, "spawnmilitia2", {{"militia2", LevelGlobal::Army1}}});
   }
 
  private:

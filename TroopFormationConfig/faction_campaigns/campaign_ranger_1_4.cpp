@@ -13,13 +13,15 @@ class CampaignRanger1_4 final : public RangerMission {
     define("onDeployStart", &CampaignRanger1_4::onDeployStart);
     define("onLevelStart", &CampaignRanger1_4::onLevelStart);
     define("spawn1_onTriggerEnter", &CampaignRanger1_4::spawn1_onTriggerEnter);
-    skel2 = spawnStep("skel2", {{"skel2", Lv::Army2}});
-    skel3 = spawnStep("skel3", {{"skel3", Lv::Army2}});
-    skel1 = spawnStep("skel1", {{"skel1", Lv::Army2}});
-    pike1FX = arrival({"pike1FX", {"pike1FX"}, "pike1spawn", {{"pike1", Lv::Army2}}, {}, {"portalFX1"}});
-    pike2FX = arrival({"pike2FX", {"pike2FX"}, "pike2spawn", {{"pike2", Lv::Army2}}});
-    archer2FX = arrival({"archer2FX", {"archer2FX"}, "archer2spawn", {{"archer2", Lv::Army2}}});
-    titanFX = arrival({"titanFX", {"titanFX"}, "titanspawn", {{"titan", Lv::Titan}}, {}, {"portalFX3"}});
+    skel2 = spawnStep("skel2", {{"skel2", LevelGlobal::Army2}});
+    skel3 = spawnStep("skel3", {{"skel3", LevelGlobal::Army2}});
+    skel1 = spawnStep("skel1", {{"skel1", LevelGlobal::Army2}});
+    pike1FX =
+        arrival({"pike1FX", {"pike1FX"}, "pike1spawn", {{"pike1", LevelGlobal::Army2}}, {}, {"portalFX1"}});
+    pike2FX = arrival({"pike2FX", {"pike2FX"}, "pike2spawn", {{"pike2", LevelGlobal::Army2}}});
+    archer2FX = arrival({"archer2FX", {"archer2FX"}, "archer2spawn", {{"archer2", LevelGlobal::Army2}}});
+    titanFX =
+        arrival({"titanFX", {"titanFX"}, "titanspawn", {{"titan", LevelGlobal::Titan}}, {}, {"portalFX3"}});
   }
 
  private:

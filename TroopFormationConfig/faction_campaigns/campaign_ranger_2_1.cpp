@@ -12,7 +12,8 @@ class CampaignRanger2_1 final : public RangerMission {
     define("onDeployStart", &CampaignRanger2_1::onDeployStart);
     define("onLevelStart", &CampaignRanger2_1::onLevelStart);
     define("portalFX", &CampaignRanger2_1::portalFX);
-    spawn2FX = arrival({"spawn2FX", {"wave21FX", "wave22FX", "wave23FX"}, "spawn2", {{"wave2", Lv::Army1}}});
+    spawn2FX = arrival(
+        {"spawn2FX", {"wave21FX", "wave22FX", "wave23FX"}, "spawn2", {{"wave2", LevelGlobal::Army1}}});
   }
 
  private:

@@ -72,12 +72,14 @@ class CampaignRanger2_2 final : public RangerMission {
         AddTimer(kCorridors[k].cameraFor, ReturnCamera);
         EnableCameraControl(false);
       });
-      for (int g = 0; g < 2; ++g) s.militia[g] = spawnStep(c.militiaSteps[g], {{c.militia[g], Lv::Army}});
-      s.mossmane = spawnStep(c.mossmane, {{"mossmane", Lv::Army}});
-      s.ragnar = arrival({c.ragnarcenter, {"spawnFX1"}, c.spawnragnarcenter, {{"ragnarcenter", Lv::Army1}}});
+      for (int g = 0; g < 2; ++g)
+        s.militia[g] = spawnStep(c.militiaSteps[g], {{c.militia[g], LevelGlobal::Army}});
+      s.mossmane = spawnStep(c.mossmane, {{"mossmane", LevelGlobal::Army}});
+      s.ragnar = arrival(
+          {c.ragnarcenter, {"spawnFX1"}, c.spawnragnarcenter, {{"ragnarcenter", LevelGlobal::Army1}}});
     }
-    spawn6 = spawnStep("spawn6", {{"spawn6", Lv::Army1}});
-    titanspawn = spawnStep("titanspawn", {{"titan", Lv::Titan}, {"pikes", Lv::Army2}});
+    spawn6 = spawnStep("spawn6", {{"spawn6", LevelGlobal::Army1}});
+    titanspawn = spawnStep("titanspawn", {{"titan", LevelGlobal::Titan}, {"pikes", LevelGlobal::Army2}});
     spawn6a_onTriggerEnter = step("spawn6a_onTriggerEnter", [this](UnitHandle unit) { spawn6Entered(unit); });
     spawn6b_onTriggerEnter = step("spawn6b_onTriggerEnter", [this](UnitHandle unit) { spawn6Entered(unit); });
     define("spawn5_onTriggerEnter", &CampaignRanger2_2::spawn5_onTriggerEnter);

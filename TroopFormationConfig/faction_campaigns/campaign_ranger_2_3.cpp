@@ -21,15 +21,15 @@ class CampaignRanger2_3 final : public RangerMission {
     define("titanReturnBackup_onTriggerEnter", &CampaignRanger2_3::titanReturnBackup_onTriggerEnter);
     define("spawns_onTriggerEnter", &CampaignRanger2_3::spawns_onTriggerEnter);
     define("gohome", &CampaignRanger2_3::gohome);
-    militia = spawnStep("militia", {{"militia", Lv::Army}});
-    spawnMilitia2 = spawnStep("spawnMilitia2", {{"militia2", Lv::Army}});
-    spawnArchers1 = spawnStep("spawnArchers1", {{"archers", Lv::Army}});
-    spawnRagnar1 = spawnStep("spawnRagnar1", {{"ragnar", Lv::Army}});
-    spawnMossmane1 = spawnStep("spawnMossmane1", {{"mossmane", Lv::Army}});
-    spawnMilitia3 = spawnStep("spawnMilitia3", {{"militia3", Lv::Army2}});
-    spawnArchers2 = spawnStep("spawnArchers2", {{"archers2", Lv::Army2}});
-    spawnRagnar2 = spawnStep("spawnRagnar2", {{"ragnar2", Lv::Army2}});
-    spawnMossmane2 = spawnStep("spawnMossmane2", {{"mossmane2", Lv::Army2}});
+    militia = spawnStep("militia", {{"militia", LevelGlobal::Army}});
+    spawnMilitia2 = spawnStep("spawnMilitia2", {{"militia2", LevelGlobal::Army}});
+    spawnArchers1 = spawnStep("spawnArchers1", {{"archers", LevelGlobal::Army}});
+    spawnRagnar1 = spawnStep("spawnRagnar1", {{"ragnar", LevelGlobal::Army}});
+    spawnMossmane1 = spawnStep("spawnMossmane1", {{"mossmane", LevelGlobal::Army}});
+    spawnMilitia3 = spawnStep("spawnMilitia3", {{"militia3", LevelGlobal::Army2}});
+    spawnArchers2 = spawnStep("spawnArchers2", {{"archers2", LevelGlobal::Army2}});
+    spawnRagnar2 = spawnStep("spawnRagnar2", {{"ragnar2", LevelGlobal::Army2}});
+    spawnMossmane2 = spawnStep("spawnMossmane2", {{"mossmane2", LevelGlobal::Army2}});
   }
 
  private:

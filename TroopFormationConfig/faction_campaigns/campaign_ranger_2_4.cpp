@@ -19,14 +19,15 @@ class CampaignRanger2_4 final : public RangerMission {
     spawnmilitiaFX = arrival({"spawnmilitiaFX",
                               {"militia1FX", "militia2FX", "militia3FX"},
                               "spawnmilitia",
-                              {{"militia", Lv::Army}, {"mossmane", Lv::Army}}});
+                              {{"militia", LevelGlobal::Army}, {"mossmane", LevelGlobal::Army}}});
     spawnarchpikeFX = arrival({"spawnarchpikeFX",
                                {"archpike1FX", "archpike2FX", "archpike3FX", "archpike4FX"},
                                "spawnarchpike",
-                               {{"archpike", Lv::Army}}});
-    SecondRightFX =
-        arrival({"SecondRightFX", {"SecondRightFX"}, "spawnSecondRight", {{"SecondRight", Lv::Army}}});
-    SecondLeftFX = arrival({"SecondLeftFX", {"SecondLeftFX"}, "spawnSecondLeft", {{"SecondLeft", Lv::Army}}});
+                               {{"archpike", LevelGlobal::Army}}});
+    SecondRightFX = arrival(
+        {"SecondRightFX", {"SecondRightFX"}, "spawnSecondRight", {{"SecondRight", LevelGlobal::Army}}});
+    SecondLeftFX =
+        arrival({"SecondLeftFX", {"SecondLeftFX"}, "spawnSecondLeft", {{"SecondLeft", LevelGlobal::Army}}});
   }
 
  private:

@@ -17,9 +17,9 @@ class CampaignRanger3_1 final : public RangerMission {
     define("spawn4_onTriggerEnter", &CampaignRanger3_1::spawn4_onTriggerEnter);
     define("spawnfinal", &CampaignRanger3_1::spawnfinal);
     define("spawntitan", &CampaignRanger3_1::spawntitan);
-    diskFX1 = spawnStep("diskFX1", {{"spawn1", Lv::Army1}}, {"diskFX1"});
-    diskFX2 = spawnStep("diskFX2", {{"spawn2", Lv::Army2}}, {"diskFX2"});
-    diskFX3 = spawnStep("diskFX3", {{"spawn3", Lv::Army3}}, {"diskFX3", "diskFX4"});
+    diskFX1 = spawnStep("diskFX1", {{"spawn1", LevelGlobal::Army1}}, {"diskFX1"});
+    diskFX2 = spawnStep("diskFX2", {{"spawn2", LevelGlobal::Army2}}, {"diskFX2"});
+    diskFX3 = spawnStep("diskFX3", {{"spawn3", LevelGlobal::Army3}}, {"diskFX3", "diskFX4"});
     const struct {
       const char* name;
       double at;

@@ -9,12 +9,12 @@ namespace {
 
 // The clock face: the kill that releases each warning step (0: the circle's entry).
 const RangerArrival kClockFace[] = {
-    {"spawn12FX", {"12FX"}, "spawn12", {{"12", Lv::Army}}},
-    {"tenfx", {"10FX"}, "spawn10", {{"10", Lv::Army}}},
-    {"eightfx", {"8FX"}, "spawn8", {{"8", Lv::Army1}}},
-    {"sixfx", {"6FX"}, "spawn6", {{"6", Lv::Army1}}},
-    {"fourfx", {"4FX"}, "spawn4", {{"4", Lv::Army2}, {"4rag", Lv::Army}}},
-    {"twofx", {"2FX"}, "spawn2", {{"2", Lv::Army2}}},
+    {"spawn12FX", {"12FX"}, "spawn12", {{"12", LevelGlobal::Army}}},
+    {"tenfx", {"10FX"}, "spawn10", {{"10", LevelGlobal::Army}}},
+    {"eightfx", {"8FX"}, "spawn8", {{"8", LevelGlobal::Army1}}},
+    {"sixfx", {"6FX"}, "spawn6", {{"6", LevelGlobal::Army1}}},
+    {"fourfx", {"4FX"}, "spawn4", {{"4", LevelGlobal::Army2}, {"4rag", LevelGlobal::Army}}},
+    {"twofx", {"2FX"}, "spawn2", {{"2", LevelGlobal::Army2}}},
 };
 constexpr int kClockKills[] = {0, 4, 6, 8, 11, 14};
 
@@ -36,12 +36,13 @@ class CampaignRanger3_2 final : public RangerMission {
       rangers.emplace_back(kRangerAt[k], arrival({"rangerFX" + std::to_string(k + 2),
                                                   {kRangerLocators[k]},
                                                   "spawnRanger" + n,
-                                                  {{"ranger" + n, Lv::Army2}}}));
+                                                  {{"ranger" + n, LevelGlobal::Army2}}}));
     }
     for (int k = 0; k < 6; ++k) {
       const std::string n = std::to_string(k + 1);
       rangers.emplace_back(
-          30, arrival({"moss" + n + "FX", {"rangerFX" + n}, "spawnmoss" + n, {{"moss" + n, Lv::Army}}}));
+          30,
+          arrival({"moss" + n + "FX", {"rangerFX" + n}, "spawnmoss" + n, {{"moss" + n, LevelGlobal::Army}}}));
     }
   }
 

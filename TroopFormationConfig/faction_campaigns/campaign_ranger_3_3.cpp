@@ -15,29 +15,33 @@ struct PairedArea {
 };
 
 const PairedArea kPairs[] = {
-    {"right1", "right2", {"right1FX", {"right1FX", "right2FX"}, "spawnright", {{"right", Lv::Army2}}}},
-    {"left1", "left2", {"left1FX", {"left1FX", "left2FX"}, "spawnleft", {{"left", Lv::Army2}}}},
-    {"right2", "right1", {"right2FX", {"right1FX", "right2FX"}, "spawnright2", {{"right", Lv::Army2}}}},
-    {"left2", "left1", {"left2FX", {"left1FX", "left2FX"}, "spawnleft2", {{"left", Lv::Army2}}}},
+    {"right1",
+     "right2",
+     {"right1FX", {"right1FX", "right2FX"}, "spawnright", {{"right", LevelGlobal::Army2}}}},
+    {"left1", "left2", {"left1FX", {"left1FX", "left2FX"}, "spawnleft", {{"left", LevelGlobal::Army2}}}},
+    {"right2",
+     "right1",
+     {"right2FX", {"right1FX", "right2FX"}, "spawnright2", {{"right", LevelGlobal::Army2}}}},
+    {"left2", "left1", {"left2FX", {"left1FX", "left2FX"}, "spawnleft2", {{"left", LevelGlobal::Army2}}}},
     {"portalright",
      "portalleft",
      {"portalrightFX",
       {"portalright1FX", "portalright2FX"},
       "spawnportalright",
-      {{"portalright", Lv::Army2}, {"portalleft", Lv::Army2}}}},
+      {{"portalright", LevelGlobal::Army2}, {"portalleft", LevelGlobal::Army2}}}},
     {"portalleft",
      "portalright",
      {"portalleftFX",
       {"portalleft1FX", "portalleft2FX"},
       "spawnportalleft",
-      {{"portalright", Lv::Army2}, {"portalleft", Lv::Army2}}}},
+      {{"portalright", LevelGlobal::Army2}, {"portalleft", LevelGlobal::Army2}}}},
 };
 
 const RangerArrival kMossmane[] = {
-    {"mossmane1FX", {"mossmane1FX"}, "spawnmoss1", {{"mossmane1", Lv::Army}}},
-    {"mossmane2FX", {"mossmane2FX"}, "spawnmoss2", {{"mossmane2", Lv::Army}}},
-    {"mossmane3FX", {"mossmane3FX"}, "spawnmoss3", {{"mossmane3", Lv::Army1}}},
-    {"mossmane4FX", {"mossmane4FX"}, "spawnmoss4", {{"mossmane4", Lv::Army1}}},
+    {"mossmane1FX", {"mossmane1FX"}, "spawnmoss1", {{"mossmane1", LevelGlobal::Army}}},
+    {"mossmane2FX", {"mossmane2FX"}, "spawnmoss2", {{"mossmane2", LevelGlobal::Army}}},
+    {"mossmane3FX", {"mossmane3FX"}, "spawnmoss3", {{"mossmane3", LevelGlobal::Army1}}},
+    {"mossmane4FX", {"mossmane4FX"}, "spawnmoss4", {{"mossmane4", LevelGlobal::Army1}}},
 };
 
 class CampaignRanger3_3 final : public RangerMission {
@@ -59,7 +63,7 @@ class CampaignRanger3_3 final : public RangerMission {
     titanFX = arrival({"titanFX",
                        {"titanFX", "titanwallFX3", "titanwallFX4"},
                        "spawntitan",
-                       {{"titan", Lv::Titan}, {"titanwall", Lv::Army1}}});
+                       {{"titan", LevelGlobal::Titan}, {"titanwall", LevelGlobal::Army1}}});
   }
 
  private:

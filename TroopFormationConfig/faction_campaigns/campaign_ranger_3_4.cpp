@@ -53,21 +53,23 @@ class CampaignRanger3_4 final : public RangerMission {
         out.emplace_back(f.at, step(f.step, [this, at] { CastSpell("Fireball", 5, at, 0); }));
       }
     }
-    prefinalFX = arrival({"prefinalFX", {"ally1FX"}, "prefinalspawn", {{"prefinal", Lv::Army3}}});
+    prefinalFX = arrival({"prefinalFX", {"ally1FX"}, "prefinalspawn", {{"prefinal", LevelGlobal::Army3}}});
     for (int k = 0; k < 6; ++k) {
       const std::string n = std::to_string(k + 1);
-      first.push_back(
-          arrival({"first" + n + "FX", kFirstLocators[k], "spawnfirst" + n, {{"first" + n, Lv::Army}}}));
-      second.push_back(arrival({"second" + n + "FX", {}, "spawnsecond" + n, {{"second" + n, Lv::Army1}}}));
+      first.push_back(arrival(
+          {"first" + n + "FX", kFirstLocators[k], "spawnfirst" + n, {{"first" + n, LevelGlobal::Army}}}));
+      second.push_back(
+          arrival({"second" + n + "FX", {}, "spawnsecond" + n, {{"second" + n, LevelGlobal::Army1}}}));
     }
     finalspawnFX = arrival({"finalspawnFX",
                             {"finalspawn1FX", "finalspawn2FX", "finalspawn3FX", "titanFX"},
                             "finalspawn",
-                            {{"final", Lv::Army3}, {"titan", Lv::Titan}}});
-    allyspawn = spawnStep("allyspawn", {{"ally", Lv::Army}});
+                            {{"final", LevelGlobal::Army3}, {"titan", LevelGlobal::Titan}}});
+    allyspawn = spawnStep("allyspawn", {{"ally", LevelGlobal::Army}});
     for (int k = 0; k < 3; ++k) {
       const std::string n = std::to_string(k + 1);
-      moss.push_back(arrival({"mossspawn" + n + "FX", {}, "mossspawn" + n, {{"moss" + n, Lv::Army}}}));
+      moss.push_back(
+          arrival({"mossspawn" + n + "FX", {}, "mossspawn" + n, {{"moss" + n, LevelGlobal::Army}}}));
     }
   }
 

@@ -40,7 +40,7 @@ void RangerMission::glow(const std::vector<std::string>& at) {
   for (const std::string& l : at) PlayVFX(kGlow, l);
 }
 
-Value RangerMission::level(Lv which) const {
+Value RangerMission::level(LevelGlobal which) const {
   return pickLevel(which, Army, Army1, Army2, Army3, Titan);
 }
 

@@ -66,7 +66,7 @@ class RangerMission : public Level {
   void warn(const std::vector<std::string>& at);
   void glow(const std::vector<std::string>& at);
   void spawn(const CampaignSpawn& s);
-  Value level(Lv which) const;
+  Value level(LevelGlobal which) const;
   void startClock() { SetBattleTimeoutTime(params_.clock, 0); }
 
   // The one-shot area: only a player unit sets it off; the action schedules its steps, then the

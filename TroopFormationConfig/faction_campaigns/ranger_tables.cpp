@@ -7,7 +7,7 @@
 namespace bs::levels {
 
 namespace {
-using enum Lv;
+using enum LevelGlobal;
 
 const RangerMissionParams kChapter1[] = {
     {.name = "campaign_ranger_1_1",  // the cutscene groups' levels are the level's own
