@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
@@ -388,5 +390,21 @@ class FactionCampaign : public Level {
   Value Army, Army1, Army2, Army3, Titan, SpellLevel;
   [[maybe_unused]] int Rank = 0;  // read by no mission
 };
+
+// A member of the template: its level name and its row.
+struct FactionCampaignRow {
+  const char* name;
+  FactionCampaignLevel level;
+};
+
+// The levels of a table of rows, in its order, each recorded under `file`: the file whose table of
+// levels calls this. The rows live as long as the program, so each level refers to its row.
+inline std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
+                                         const char* file = __builtin_FILE()) {
+  std::vector<LevelEntry> out;
+  for (const FactionCampaignRow& r : rows)
+    out.push_back(level<FactionCampaign>(LevelName(r.name, file), std::cref(r.level)));
+  return out;
+}
 
 }  // namespace bs::levels
