@@ -140,10 +140,6 @@ void FactionCampaign::apply(const step::Call& s) {
   run(s.then);
 }
 template <>
-void FactionCampaign::apply(const step::Once& s) {
-  if (flags_.insert(s.flag).second) run(s.then);
-}
-template <>
 void FactionCampaign::apply(const step::SpawnLater& s) {
   AddTimer(s.delay, SpawnUnits, s.spawn.group, level(s.spawn.level));
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -77,10 +76,6 @@ struct Later {  // a timer of `delay` seconds to the level function `function`, 
 };
 struct Call {  // the level function `function`, called at once, which runs `then`
   std::string function;
-  std::vector<CampaignStep> then;
-};
-struct Once {  // `then`, the first time only; `flag` names the level's switch that records it
-  std::string flag;
   std::vector<CampaignStep> then;
 };
 struct SpawnLater {  // the library's own spawn as the timer callback, with the level the global holds now
@@ -180,21 +175,20 @@ struct ClearCircles {};
 }  // namespace step
 
 struct CampaignStep {
-  std::variant<CampaignSpawn, step::Warning, step::Later, step::Call, step::Once, step::SpawnLater,
-               step::Fill, step::Winnable, step::Suspend, step::Win, step::Lose, step::EndgameAfter,
-               step::EndingAfter, step::Dialog, step::DialogEternal, step::HideDialog, step::BarEnabled,
-               step::BarType, step::HudButtons, step::CameraControl, step::Frame, step::ReturnCameraAfter,
-               step::Order, step::Play, step::Stop, step::NoAiSpells, step::Cast, step::Guard,
-               step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout,
-               step::EachUnit, step::Circle, step::ClearCircles>
+  std::variant<CampaignSpawn, step::Warning, step::Later, step::Call, step::SpawnLater, step::Fill,
+               step::Winnable, step::Suspend, step::Win, step::Lose, step::EndgameAfter, step::EndingAfter,
+               step::Dialog, step::DialogEternal, step::HideDialog, step::BarEnabled, step::BarType,
+               step::HudButtons, step::CameraControl, step::Frame, step::ReturnCameraAfter, step::Order,
+               step::Play, step::Stop, step::NoAiSpells, step::Cast, step::Guard, step::Awareness,
+               step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout, step::EachUnit,
+               step::Circle, step::ClearCircles>
       action;
 };
 
-// The steps nested in `s` (a timer's, a call's, a once's), or none.
+// The steps nested in `s` (a timer's or a call's), or none.
 inline const std::vector<CampaignStep>* nestedSteps(const CampaignStep& s) {
   if (const auto* later = std::get_if<step::Later>(&s.action)) return &later->then;
   if (const auto* call = std::get_if<step::Call>(&s.action)) return &call->then;
-  if (const auto* once = std::get_if<step::Once>(&s.action)) return &once->then;
   return nullptr;
 }
 
@@ -211,9 +205,6 @@ inline CampaignStep later(double delay, std::string function, std::vector<Campai
 }
 inline CampaignStep call(std::string function, std::vector<CampaignStep> then) {
   return {step::Call{std::move(function), std::move(then)}};
-}
-inline CampaignStep once(std::string flag, std::vector<CampaignStep> then) {
-  return {step::Once{std::move(flag), std::move(then)}};
 }
 inline CampaignStep spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {step::SpawnLater{delay, {std::move(group), level, false}}};
@@ -383,7 +374,6 @@ class FactionCampaign : public Level {
   std::vector<std::pair<const step::Later*, Function>> laterFunctions_;  // one per timer step
   Function closeSpawnFn_;
   std::vector<int> groupDeaths_;  // per group-death rule, the deaths counted so far
-  std::set<std::string> flags_;   // the once() switches already thrown
 
   int destroyed = 0;
   int death = 0;

@@ -5,7 +5,9 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> elithenLevels();
-std::vector<LevelEntry> mossmaneLevels();
+std::vector<LevelEntry> mossmaneChapter1Levels();
+std::vector<LevelEntry> campaignMossmane1_9Levels();
+std::vector<LevelEntry> mossmaneChapters2To3Levels();
 std::vector<LevelEntry> ragnarLevels();
 std::vector<LevelEntry> campaignMossmane1_10Levels();
 std::vector<LevelEntry> campaignRagnar2_1Levels();
@@ -37,7 +39,9 @@ std::vector<LevelEntry> campaignUnak3_4Levels();
 
 std::vector<LevelEntry> factionCampaignLevels() {
   return kindTable("faction_campaigns", {elithenLevels,
-                                         mossmaneLevels,
+                                         mossmaneChapter1Levels,
+                                         campaignMossmane1_9Levels,
+                                         mossmaneChapters2To3Levels,
                                          ragnarLevels,
                                          campaignMossmane1_10Levels,
                                          campaignRagnar2_1Levels,

@@ -1,4 +1,5 @@
-// The mossmane campaign's template missions, chapter by chapter.
+// The mossmane campaign's template missions, in two tables: the campaign's listing puts
+// campaign_mossmane_1_9, which has a class of its own, between chapter 1 and chapter 2.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -10,17 +11,9 @@ using idioms::Hud;
 // The four buttons that chapter 3's intros lock, in the order they switch them.
 const std::vector<Hud> kChapter3Lock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
 
-// campaign_mossmane_1_9's titan, called by the fourth skeleton death or by the trap, whichever comes
-// first; `titanAlive` keeps it to one.
-const std::vector<CampaignStep> kAskHim = {call(
-    "askHim",
-    {once("titanAlive",
-          {call("titanarrival", {effect({"spawnfx"}),
-                                 later(1.0, "spawntitan", {spawnGroup("titan1", Titan), winnable()})})})})};
-
-const std::vector<FactionCampaignRow>& rows() {
+// Chapter 1 but its last two missions, each a file of its own.
+const std::vector<FactionCampaignRow>& chapter1() {
   static const std::vector<FactionCampaignRow> rows = {
-      // Chapter 1.
       {"campaign_mossmane_1_1",
        {.army = 7,
         .spellLevel = 7,
@@ -116,35 +109,13 @@ const std::vector<FactionCampaignRow>& rows() {
                     {"spawn2", Army, true}}}},
       {"campaign_mossmane_1_8",
        {.army = 7, .spellLevel = 7, .starting = {{"start", Army}}, .deploy = kHostRuleDeploy}},
-      // A framed line points at the circle; `SkeletonsDead` counts the deaths of "spawn1" on every
-      // side, and the fourth moves the circle and calls the titan, as the trap does.
-      {"campaign_mossmane_1_9",
-       {.army = 8,
-        .titan = 14,
-        .spellLevel = 7,
-        .starting = {{"start", Army1}, {"spawn1", Army}},
-        .traps = {{.area = "titanspawn", .steps = kAskHim, .disarmFirst = true}},
-        .groupDeaths = {{.group = "spawn1",
-                         .steps = joinSteps(
-                             {{spawnGroup("mossmane", Army1), clearCircles(),
-                               call("newcircle",
-                                    {circle("circle2", true),
-                                     later(15, "arrowcirclegone", {clearCircles(), circle("circle2")})})},
-                              kAskHim}),
-                         .count = 4,
-                         .anySide = true}},
-        .deploy = kHostRuleDeploy,  // suspended at the end of deploy, after the HUD lock
-        .deploySteps = {hud(false), suspend()},
-        .intro = {later(
-            0.1, "framecamera",
-            {frame("circle"), dialogEternal("TXT_CAMPAIGN_MOSSMANE_1_9_1"), circle("circle", true),
-             cameraControl(false), returnCameraAfter(7),
-             later(8, "buttonunlock", {hideDialog(), hud(true), clearCircles(), circle("circle")})})},
-        .hudLock = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection},
-        .preview = {{"titan1", Titan}},
-        .effects = {"ElderStone_EnergyPropStones"}}},
+  };
+  return rows;
+}
 
-      // Chapter 2.
+// Chapters 2 and 3.
+const std::vector<FactionCampaignRow>& chapters2To3() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_2_1",
        {.army = 9,
         .spellLevel = 9,
@@ -311,6 +282,7 @@ const std::vector<FactionCampaignRow>& rows() {
 
 }  // namespace
 
-std::vector<LevelEntry> mossmaneLevels() { return rowLevels(rows()); }
+std::vector<LevelEntry> mossmaneChapter1Levels() { return rowLevels(chapter1()); }
+std::vector<LevelEntry> mossmaneChapters2To3Levels() { return rowLevels(chapters2To3()); }
 
 }  // namespace bs::levels
