@@ -3,30 +3,37 @@
 // stage, and the optional clock, WAVES bar, intro step and HUD lock.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
+#include <algorithm>
+#include <variant>
+
 namespace bs::levels {
 
 namespace {
 constexpr const char* kWarning = "PA_SpawnReinforcement";
 constexpr const char* kPortrait = "talkingheads/full/guard";
 
-bool anyStep(const std::vector<CampaignStep>& steps, StepKind kind) {
-  for (const CampaignStep& s : steps)
-    if (s.kind == kind || anyStep(s.then, kind)) return true;
+template <class Step>
+bool anyStep(const std::vector<CampaignStep>& steps) {
+  for (const CampaignStep& s : steps) {
+    if (std::holds_alternative<Step>(s.action)) return true;
+    if (const auto* nested = nestedSteps(s); nested && anyStep<Step>(*nested)) return true;
+  }
   return false;
 }
 
-bool uses(const FactionCampaignLevel& row, StepKind kind) {
+// Whether any step of the row, nested ones included, is a `Step`.
+template <class Step>
+bool uses(const FactionCampaignLevel& row) {
   for (const CampaignThreshold& t : row.thresholds)
-    if (anyStep(t.steps, kind)) return true;
+    if (anyStep<Step>(t.steps)) return true;
   for (const CampaignThreshold& t : row.attackerThresholds)
-    if (anyStep(t.steps, kind)) return true;
+    if (anyStep<Step>(t.steps)) return true;
   for (const CampaignTrap& t : row.traps)
-    if (anyStep(t.steps, kind) || anyStep(t.everyEntry, kind)) return true;
+    if (anyStep<Step>(t.steps) || anyStep<Step>(t.everyEntry)) return true;
   for (const CampaignGroupDeath& g : row.groupDeaths)
-    if (anyStep(g.steps, kind)) return true;
-  return anyStep(row.beforeTroops, kind) || anyStep(row.battleStart, kind) ||
-         anyStep(row.deployStart, kind) || anyStep(row.levelStart, kind) || anyStep(row.afterTraps, kind) ||
-         anyStep(row.intro, kind);
+    if (anyStep<Step>(g.steps)) return true;
+  return anyStep<Step>(row.battleStart) || anyStep<Step>(row.deploySteps) || anyStep<Step>(row.levelStart) ||
+         anyStep<Step>(row.afterTraps) || anyStep<Step>(row.intro);
 }
 }  // namespace
 
@@ -46,7 +53,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
       Army3(row.army3),
       Titan(row.titan),
       SpellLevel(row.spellLevel) {
-  if (uses(row_, StepKind::Effect) || !row_.closeFx.empty() || !row_.effects.empty())
+  if (uses<step::Warning>(row_) || !row_.closeFx.empty() || !row_.effects.empty())
     define("QueueAssets", &FactionCampaign::QueueAssets);
   define("onDeployStart", &FactionCampaign::onDeployStart);
   if (row_.introStep > 0 || !row_.intro.empty() || !row_.battleStart.empty())
@@ -54,14 +61,14 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   if (row_.introStep > 0) define("startgame", &FactionCampaign::startgame);
   bool levelStartTrap = false;
   for (const CampaignTrap& t : row_.traps) levelStartTrap = levelStartTrap || t.atLevelStart;
-  if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !row_.barAtDeploy) || !row_.levelStart.empty() ||
+  if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !barAtDeploy()) || !row_.levelStart.empty() ||
       !row_.afterTraps.empty() || levelStartTrap)
     define("onLevelStart", &FactionCampaign::onLevelStart);
   if (!row_.thresholds.empty() || !row_.attackerThresholds.empty() || !row_.groupDeaths.empty())
     define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
   define("createStartingTroops", &FactionCampaign::createStartingTroops);
-  if (uses(row_, StepKind::Endgame)) define("endgame", &FactionCampaign::endgame);
-  if (uses(row_, StepKind::Ending)) define("ending", &FactionCampaign::ending);
+  if (uses<step::EndgameAfter>(row_)) define("endgame", &FactionCampaign::endgame);
+  if (uses<step::EndingAfter>(row_)) define("ending", &FactionCampaign::ending);
   if (!row_.waveMarkers.empty()) define("SetupVictoryBar", &FactionCampaign::setupVictoryBar);
 
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
@@ -72,9 +79,8 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
   }
   for (const CampaignGroupDeath& g : row_.groupDeaths) defineLaterFunctions(g.steps);
   groupDeaths_.assign(row_.groupDeaths.size(), 0);
-  defineLaterFunctions(row_.beforeTroops);
   defineLaterFunctions(row_.battleStart);
-  defineLaterFunctions(row_.deployStart);
+  defineLaterFunctions(row_.deploySteps);
   defineLaterFunctions(row_.levelStart);
   defineLaterFunctions(row_.afterTraps);
   defineLaterFunctions(row_.intro);
@@ -91,21 +97,22 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
 
 void FactionCampaign::defineLaterFunctions(const std::vector<CampaignStep>& steps) {
   for (const CampaignStep& s : steps) {
-    if (s.kind == StepKind::Once) defineLaterFunctions(s.then);
-    if (s.kind != StepKind::Later) continue;
-    const CampaignStep* step = &s;
-    laterFunctions_.emplace_back(step, levelFunction(s.function, [this, step] { run(step->then); }));
-    defineLaterFunctions(s.then);
+    if (const auto* later = std::get_if<step::Later>(&s.action))
+      laterFunctions_.emplace_back(later,
+                                   levelFunction(later->function, [this, later] { run(later->then); }));
+    else if (const auto* call = std::get_if<step::Call>(&s.action))
+      levelFunction(call->function, [this, call] { run(call->then); });
+    if (const auto* nested = nestedSteps(s)) defineLaterFunctions(*nested);
   }
 }
 
-Function FactionCampaign::laterFunction(const CampaignStep& step) const {
+Function FactionCampaign::laterFunction(const step::Later& later) const {
   for (const auto& [s, fn] : laterFunctions_)
-    if (s == &step) return fn;
+    if (s == &later) return fn;
   return Function();
 }
 
-Value FactionCampaign::level(Lv which) const {
+Value FactionCampaign::level(LevelGlobal which) const {
   return pickLevel(which, Army, Army1, Army2, Army3, Titan);
 }
 
@@ -116,173 +123,216 @@ void FactionCampaign::spawn(const CampaignSpawn& s) {
     SpawnUnits(s.group, level(s.level));
 }
 
-void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
-  for (const CampaignStep& s : steps) {
-    switch (s.kind) {
-      case StepKind::Spawn:
-        spawn(s.spawn);
-        break;
-      case StepKind::Effect:
-        for (const std::string& at : s.fx) PlayVFX(kWarning, at);
-        break;
-      case StepKind::Later:
-        if (s.flag)
-          run(s.then);  // the named function called directly
-        else
-          AddTimer(s.value, laterFunction(s));
-        break;
-      case StepKind::Fill:
-        SetVictoryBarFill(s.value);
-        break;
-      case StepKind::Winnable:
-        SetWinnable(true);
-        break;
-      case StepKind::Endgame:
-        AddTimer(s.value, &FactionCampaign::endgame);
-        break;
-      case StepKind::Ending:
-        AddTimer(s.value, &FactionCampaign::ending);
-        break;
-      case StepKind::Dialog:
-        ShowDialog(kPortrait, s.text);
-        break;
-      case StepKind::BarEnabled:
-        SetVictoryBarEnabled(s.flag);
-        break;
-      case StepKind::Hud:
-        idioms::setHud(*this, s.buttons.empty() ? row_.hudLock : s.buttons, s.flag);
-        break;
-      case StepKind::Play:
-        for (const std::string& at : s.fx) PlayVFX(s.text, at);
-        break;
-      case StepKind::Stop:
-        if (s.fx.empty()) StopVFX(s.text);
-        for (const std::string& at : s.fx) StopVFX(s.text, at);
-        break;
-      case StepKind::Lose:
-        Lose();
-        break;
-      case StepKind::Win:
-        Win();
-        break;
-      case StepKind::HideDialog:
-        HideDialog();
-        break;
-      case StepKind::Frame:
-        FrameCamera(s.text);
-        break;
-      case StepKind::ReturnCameraAfter:
-        AddTimer(s.value, ReturnCamera);
-        break;
-      case StepKind::EachUnit:
-        for (UnitHandle u : GetUnits(s.text, s.fx[0], s.value)) {
-          for (UnitAct a : s.acts) {
-            switch (a) {
-              case UnitAct::DisableDamage:
-                DisableAttackDamage(u);
-                break;
-              case UnitAct::EnableDamage:
-                EnableAttackDamage(u);
-                break;
-              case UnitAct::Invincible:
-                EnableInvincibility(u);
-                break;
-              case UnitAct::Vulnerable:
-                DisableInvincibility(u);
-                break;
-              case UnitAct::ToPlayer:
-                SwitchSide(u, 0);
-                break;
-              case UnitAct::ToEnemy:
-                SwitchSide(u, 1);
-                break;
-              case UnitAct::AllySide2WithPlayer:
-                SetAlliedPlayers(2, 0);
-                break;
-              case UnitAct::FrameIntro:
-                IntroCamFrameUnit(u);
-                break;
-              case UnitAct::AssassinationTarget:
-                AddAssassinationTarget(u);
-                break;
-            }
-          }
-        }
-        break;
-      case StepKind::Allies:
-        SetAlliedPlayers(std::stoi(s.fx[0]), std::stoi(s.fx[1]));
-        break;
-      case StepKind::Enemies:
-        SetEnemyPlayers(std::stoi(s.fx[0]), std::stoi(s.fx[1]));
-        break;
-      case StepKind::Clock:
-        SetBattleTimeoutTime(s.value, 0);
-        AddTimer(s.value, Lose);
-        break;
-      case StepKind::Suspend:
-        SetWinnable(false);
-        break;
-      case StepKind::NoAiSpells:
-        DisableAiSpells();
-        break;
-      case StepKind::Cast:
-        for (const std::string& at : s.fx) CastSpell(s.text, s.value, at, s.spawn.level == Lv::Army ? 0 : 1);
-        break;
-      case StepKind::Guard:
-        for (UnitHandle u : GetUnits("*", s.spawn.group, 1)) SetUnitStandGuard(u, true);
-        break;
-      case StepKind::Awareness:
-        SetCanGrowAwareness(s.spawn.group, s.flag);
-        break;
-      case StepKind::CameraControl:
-        EnableCameraControl(s.flag);
-        break;
-      case StepKind::Order:
-        GiveNamedUnitMoveOrder(s.spawn.group, s.text);
-        break;
-      case StepKind::BarType:
-        SetVictoryBarType(s.text);
-        break;
-      case StepKind::Circle:
-        if (s.flag)
-          AddTargetCircleWithArrow(s.text);
-        else
-          AddTargetCircle(s.text);
-        break;
-      case StepKind::ClearCircles:
-        ClearTargetCircles();
-        break;
-      case StepKind::DialogEternal:
-        ShowDialogEternal(kPortrait, s.text);
-        break;
-      case StepKind::Timeout:
-        SetBattleTimeoutTime(s.value, 0);
-        break;
-      case StepKind::Once:
-        if (flags_.insert(s.text).second) run(s.then);
-        break;
-      case StepKind::SpawnLater:
-        AddTimer(s.value, SpawnUnits, s.spawn.group, level(s.spawn.level));
-        break;
-    }
+template <>
+void FactionCampaign::apply(const CampaignSpawn& s) {
+  spawn(s);
+}
+template <>
+void FactionCampaign::apply(const step::Warning& s) {
+  for (const std::string& at : s.at) PlayVFX(kWarning, at);
+}
+template <>
+void FactionCampaign::apply(const step::Later& s) {
+  AddTimer(s.delay, laterFunction(s));
+}
+template <>
+void FactionCampaign::apply(const step::Call& s) {
+  run(s.then);
+}
+template <>
+void FactionCampaign::apply(const step::SpawnLater& s) {
+  AddTimer(s.delay, SpawnUnits, s.spawn.group, level(s.spawn.level));
+}
+template <>
+void FactionCampaign::apply(const step::Fill& s) {
+  SetVictoryBarFill(s.fill);
+}
+template <>
+void FactionCampaign::apply(const step::Winnable&) {
+  SetWinnable(true);
+}
+template <>
+void FactionCampaign::apply(const step::Suspend&) {
+  SetWinnable(false);
+}
+template <>
+void FactionCampaign::apply(const step::Win&) {
+  Win();
+}
+template <>
+void FactionCampaign::apply(const step::Lose&) {
+  Lose();
+}
+template <>
+void FactionCampaign::apply(const step::EndgameAfter& s) {
+  AddTimer(s.delay, &FactionCampaign::endgame);
+}
+template <>
+void FactionCampaign::apply(const step::EndingAfter& s) {
+  AddTimer(s.delay, &FactionCampaign::ending);
+}
+template <>
+void FactionCampaign::apply(const step::Dialog& s) {
+  ShowDialog(kPortrait, s.key);
+}
+template <>
+void FactionCampaign::apply(const step::DialogEternal& s) {
+  ShowDialogEternal(kPortrait, s.key);
+}
+template <>
+void FactionCampaign::apply(const step::HideDialog&) {
+  HideDialog();
+}
+template <>
+void FactionCampaign::apply(const step::BarEnabled& s) {
+  SetVictoryBarEnabled(s.on);
+}
+template <>
+void FactionCampaign::apply(const step::BarType& s) {
+  SetVictoryBarType(s.type);
+}
+template <>
+void FactionCampaign::apply(const step::HudButtons& s) {
+  idioms::setHud(*this, s.buttons.empty() ? row_.hudLock : s.buttons, s.on);
+}
+template <>
+void FactionCampaign::apply(const step::CameraControl& s) {
+  EnableCameraControl(s.on);
+}
+template <>
+void FactionCampaign::apply(const step::Frame& s) {
+  FrameCamera(s.at);
+}
+template <>
+void FactionCampaign::apply(const step::ReturnCameraAfter& s) {
+  AddTimer(s.delay, ReturnCamera);
+}
+template <>
+void FactionCampaign::apply(const step::Order& s) {
+  GiveNamedUnitMoveOrder(s.group, s.place);
+}
+template <>
+void FactionCampaign::apply(const step::Play& s) {
+  for (const std::string& at : s.at) PlayVFX(s.effect, at);
+}
+template <>
+void FactionCampaign::apply(const step::Stop& s) {
+  if (s.at.empty()) StopVFX(s.effect);
+  for (const std::string& at : s.at) StopVFX(s.effect, at);
+}
+template <>
+void FactionCampaign::apply(const step::NoAiSpells&) {
+  DisableAiSpells();
+}
+template <>
+void FactionCampaign::apply(const step::Cast& s) {
+  for (const std::string& at : s.at) CastSpell(s.spell, s.level, at, s.side);
+}
+template <>
+void FactionCampaign::apply(const step::Guard& s) {
+  for (UnitHandle u : GetUnits("*", s.unitType, 1)) SetUnitStandGuard(u, true);
+}
+template <>
+void FactionCampaign::apply(const step::Awareness& s) {
+  SetCanGrowAwareness(s.group, s.on);
+}
+template <>
+void FactionCampaign::apply(const step::Allies& s) {
+  SetAlliedPlayers(s.sideA, s.sideB);
+}
+template <>
+void FactionCampaign::apply(const step::Enemies& s) {
+  SetEnemyPlayers(s.sideA, s.sideB);
+}
+template <>
+void FactionCampaign::apply(const step::ClockWithDefeat& s) {
+  SetBattleTimeoutTime(s.seconds, 0);
+  AddTimer(s.seconds, Lose);
+}
+template <>
+void FactionCampaign::apply(const step::Timeout& s) {
+  SetBattleTimeoutTime(s.seconds, 0);
+}
+template <>
+void FactionCampaign::apply(const step::EachUnit& s) {
+  for (UnitHandle u : GetUnits(s.group, s.unitType, s.side))
+    for (UnitAct a : s.acts) actOn(u, a);
+}
+template <>
+void FactionCampaign::apply(const step::Circle& s) {
+  if (s.arrow)
+    AddTargetCircleWithArrow(s.at);
+  else
+    AddTargetCircle(s.at);
+}
+template <>
+void FactionCampaign::apply(const step::ClearCircles&) {
+  ClearTargetCircles();
+}
+
+void FactionCampaign::actOn(UnitHandle u, UnitAct act) {
+  switch (act) {
+    case UnitAct::DisableDamage:
+      DisableAttackDamage(u);
+      break;
+    case UnitAct::EnableDamage:
+      EnableAttackDamage(u);
+      break;
+    case UnitAct::Invincible:
+      EnableInvincibility(u);
+      break;
+    case UnitAct::Vulnerable:
+      DisableInvincibility(u);
+      break;
+    case UnitAct::ToPlayer:
+      SwitchSide(u, 0);
+      break;
+    case UnitAct::ToEnemy:
+      SwitchSide(u, 1);
+      break;
+    case UnitAct::AllySide2WithPlayer:
+      SetAlliedPlayers(2, 0);
+      break;
+    case UnitAct::FrameIntro:
+      IntroCamFrameUnit(u);
+      break;
+    case UnitAct::AssassinationTarget:
+      AddAssassinationTarget(u);
+      break;
   }
 }
 
+void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
+  for (const CampaignStep& s : steps) std::visit([this](const auto& action) { apply(action); }, s.action);
+}
+
 void FactionCampaign::QueueAssets() {
-  if (uses(row_, StepKind::Effect) || !row_.closeFx.empty()) QueueVFX(kWarning);
+  if (uses<step::Warning>(row_) || !row_.closeFx.empty()) QueueVFX(kWarning);
   for (const std::string& fx : row_.effects) QueueVFX(fx);
 }
 
 void FactionCampaign::onDeployStart() {
-  if (row_.trapsFirst) registerDeployTraps();
-  if (row_.winnableBeforeTroops) SetWinnable(false);
-  run(row_.beforeTroops);
-  createStartingTroops(false);
-  if (!row_.hostRule && !row_.winnableBeforeTroops) SetWinnable(false);
-  if (row_.barAtDeploy) setupVictoryBar();
-  if (!row_.trapsLast && !row_.trapsFirst) registerDeployTraps();
-  run(row_.deployStart);
-  if (row_.trapsLast) registerDeployTraps();
+  for (Deploy d : row_.deploy) switch (d) {
+      case Deploy::Suspend:
+        SetWinnable(false);
+        break;
+      case Deploy::StartingTroops:
+        createStartingTroops(false);
+        break;
+      case Deploy::Bar:
+        setupVictoryBar();
+        break;
+      case Deploy::Traps:
+        registerDeployTraps();
+        break;
+      case Deploy::Steps:
+        run(row_.deploySteps);
+        break;
+    }
+}
+
+bool FactionCampaign::barAtDeploy() const {
+  return std::find(row_.deploy.begin(), row_.deploy.end(), Deploy::Bar) != row_.deploy.end();
 }
 
 void FactionCampaign::registerDeployTraps() {
@@ -312,7 +362,7 @@ void FactionCampaign::onLevelStart() {
     SetBattleTimeoutTime(row_.timeout, 0);
     if (row_.loseAtTimeout) AddTimer(row_.timeout, Lose);
   }
-  if (!row_.waveMarkers.empty() && !row_.barAtDeploy) {
+  if (!row_.waveMarkers.empty() && !barAtDeploy()) {
     setupVictoryBar();
     if (row_.barFilled) SetVictoryBarFill(0);
   }

@@ -5,85 +5,49 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels {
 
 // Which level global a spawn passes; None passes no level at all.
-enum class Lv { Army, Army1, Army2, Army3, Titan, None };
+enum class LevelGlobal { Army, Army1, Army2, Army3, Titan, None };
 
 // The global `which` names among a mission's unit-level globals (None: no value).
-inline Value pickLevel(Lv which, const Value& Army, const Value& Army1, const Value& Army2,
+inline Value pickLevel(LevelGlobal which, const Value& Army, const Value& Army1, const Value& Army2,
                        const Value& Army3, const Value& Titan) {
   switch (which) {
-    case Lv::Army:
+    case LevelGlobal::Army:
       return Army;
-    case Lv::Army1:
+    case LevelGlobal::Army1:
       return Army1;
-    case Lv::Army2:
+    case LevelGlobal::Army2:
       return Army2;
-    case Lv::Army3:
+    case LevelGlobal::Army3:
       return Army3;
-    case Lv::Titan:
+    case LevelGlobal::Titan:
       return Titan;
-    case Lv::None:
+    case LevelGlobal::None:
       break;
   }
   return Value();
 }
 
+// A spawn group at the level one of the mission's globals holds.
 struct CampaignSpawn {
   std::string group;
-  Lv level = Lv::Army;
+  LevelGlobal level = LevelGlobal::Army;
   bool respawn = false;  // RespawnUnits instead of SpawnUnits
 };
 
-enum class StepKind {
-  Spawn,
-  Effect,
-  Later,
-  Fill,
-  Winnable,
-  Endgame,
-  Ending,
-  Dialog,
-  BarEnabled,
-  Hud,
-  CameraControl,
-  Order,
-  Play,
-  Stop,
-  Lose,
-  Suspend,
-  NoAiSpells,
-  Cast,
-  Guard,
-  Awareness,
-  Allies,
-  Enemies,
-  Clock,
-  Win,
-  EachUnit,
-  Frame,
-  ReturnCameraAfter,
-  HideDialog,
-  BarType,
-  Circle,
-  ClearCircles,
-  DialogEternal,
-  Timeout,
-  Once,
-  SpawnLater
-};
-
-// One action of a threshold, a trap or the battle's start, run in the order the mission writes them.
 // What EachUnit does to every unit it finds, in the order listed.
 enum class UnitAct {
   DisableDamage,
@@ -97,132 +61,224 @@ enum class UnitAct {
   AssassinationTarget
 };
 
+struct CampaignStep;
+
+// The actions of a threshold, a trap or a phase of the battle, each a type whose fields mean one thing.
+// A CampaignSpawn is one of them: the group spawned (or respawned) at once.
+namespace step {
+struct Warning {  // the arrival warning at each locator, now
+  std::vector<std::string> at;
+};
+struct Later {  // a timer of `delay` seconds to the level function `function`, which runs `then`
+  double delay;
+  std::string function;
+  std::vector<CampaignStep> then;
+};
+struct Call {  // the level function `function`, called at once, which runs `then`
+  std::string function;
+  std::vector<CampaignStep> then;
+};
+struct SpawnLater {  // the library's own spawn as the timer callback, with the level the global holds now
+  double delay;
+  CampaignSpawn spawn;
+};
+struct Fill {
+  double fill;
+};
+struct Winnable {};
+struct Suspend {};  // SetWinnable(false)
+struct Win {};
+struct Lose {};
+struct EndgameAfter {  // a timer to `endgame`, which hides the line and makes the battle winnable
+  double delay;
+};
+struct EndingAfter {  // the same through `ending`
+  double delay;
+};
+struct Dialog {  // a talking head with the guard's portrait
+  std::string key;
+};
+struct DialogEternal {  // the same, staying until it is hidden
+  std::string key;
+};
+struct HideDialog {};
+struct BarEnabled {
+  bool on;
+};
+struct BarType {
+  std::string type;
+};
+struct HudButtons {  // the buttons off or on, in their order; none listed: the row's HUD lock
+  bool on;
+  std::vector<idioms::Hud> buttons;
+};
+struct CameraControl {
+  bool on;
+};
+struct Frame {  // the camera framed on the place
+  std::string at;
+};
+struct ReturnCameraAfter {
+  double delay;
+};
+struct Order {  // the move order of every living unit of the group to the place
+  std::string group;
+  std::string place;
+};
+struct Play {  // an effect other than the arrival warning, played at each locator
+  std::string effect;
+  std::vector<std::string> at;
+};
+struct Stop {  // the effect stopped at each locator; none listed: everywhere
+  std::string effect;
+  std::vector<std::string> at;
+};
+struct NoAiSpells {};
+struct Cast {  // the spell at `level` on each place, cast by `side`
+  std::string spell;
+  double level;
+  std::vector<std::string> at;
+  int side;
+};
+struct Guard {  // stand guard for every living side-1 unit of the unit-type pattern
+  std::string unitType;
+};
+struct Awareness {
+  std::string group;
+  bool on;
+};
+struct Allies {  // the two sides become allies
+  int sideA;
+  int sideB;
+};
+struct Enemies {  // the two sides become enemies
+  int sideA;
+  int sideB;
+};
+struct ClockWithDefeat {  // the battle clock, with the level's own defeat when it runs out
+  double seconds;
+};
+struct Timeout {  // the battle clock alone: what happens when it runs out is the host's
+  double seconds;
+};
+struct EachUnit {  // for every living unit of the group and unit-type patterns on `side`, the acts in order
+  std::string group;
+  std::string unitType;
+  int side;
+  std::vector<UnitAct> acts;
+};
+struct Circle {  // a target circle on the place, with an arrow pointing at it or without
+  std::string at;
+  bool arrow;
+};
+struct ClearCircles {};
+}  // namespace step
+
 struct CampaignStep {
-  StepKind kind = StepKind::Spawn;
-  CampaignSpawn spawn{};               // Spawn
-  std::vector<std::string> fx{};       // Effect: the locators of the arrival warning
-  std::string function{};              // Later: the level function the timer runs
-  std::vector<CampaignStep> then{};    // Later: what that function does
-  double value = 0;                    // Later, Endgame, Ending: the delay; Fill: the bar's fill
-  std::string text{};                  // Dialog: the text key; Order: the place; Play, Stop, Cast: the effect
-  bool flag = false;                   // BarEnabled, Hud, CameraControl, Awareness
-  std::vector<idioms::Hud> buttons{};  // Hud: the buttons when not the row's lock
-  std::vector<UnitAct> acts{};         // EachUnit: what each unit of `text`/`fx[0]` on side `value` gets
+  std::variant<CampaignSpawn, step::Warning, step::Later, step::Call, step::SpawnLater, step::Fill,
+               step::Winnable, step::Suspend, step::Win, step::Lose, step::EndgameAfter, step::EndingAfter,
+               step::Dialog, step::DialogEternal, step::HideDialog, step::BarEnabled, step::BarType,
+               step::HudButtons, step::CameraControl, step::Frame, step::ReturnCameraAfter, step::Order,
+               step::Play, step::Stop, step::NoAiSpells, step::Cast, step::Guard, step::Awareness,
+               step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout, step::EachUnit,
+               step::Circle, step::ClearCircles>
+      action;
 };
 
-inline CampaignStep S(std::string group, Lv level = Lv::Army) {
-  return {.spawn = {std::move(group), level, false}};
+// The steps nested in `s` (a timer's or a call's), or none.
+inline const std::vector<CampaignStep>* nestedSteps(const CampaignStep& s) {
+  if (const auto* later = std::get_if<step::Later>(&s.action)) return &later->then;
+  if (const auto* call = std::get_if<step::Call>(&s.action)) return &call->then;
+  return nullptr;
 }
-inline CampaignStep R(std::string group, Lv level = Lv::Army) {
-  return {.spawn = {std::move(group), level, true}};
+
+// The rows' words for the steps.
+inline CampaignStep spawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
+  return {CampaignSpawn{std::move(group), level, false}};
 }
-// The arrival warning at the locators, now.
-inline CampaignStep effect(std::vector<std::string> fx) {
-  return {.kind = StepKind::Effect, .fx = std::move(fx)};
+inline CampaignStep respawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
+  return {CampaignSpawn{std::move(group), level, true}};
 }
-// A timer of `delay` seconds to the level function `function`, which runs `then`.
+inline CampaignStep effect(std::vector<std::string> at) { return {step::Warning{std::move(at)}}; }
 inline CampaignStep later(double delay, std::string function, std::vector<CampaignStep> then) {
-  return {.kind = StepKind::Later, .function = std::move(function), .then = std::move(then), .value = delay};
+  return {step::Later{delay, std::move(function), std::move(then)}};
 }
-// For every living unit of side `side` matching the patterns, the acts in order.
-inline CampaignStep eachUnit(std::string group, std::string type, int side, std::vector<UnitAct> acts) {
-  return {.kind = StepKind::EachUnit,
-          .fx = {std::move(type)},
-          .value = double(side),
-          .text = std::move(group),
-          .acts = std::move(acts)};
-}
-inline CampaignStep hideDialog() { return {.kind = StepKind::HideDialog}; }
-inline CampaignStep barType(std::string type) { return {.kind = StepKind::BarType, .text = std::move(type)}; }
-// A target circle on the place, with an arrow pointing at it or without.
-inline CampaignStep circle(std::string at, bool arrow = false) {
-  return {.kind = StepKind::Circle, .text = std::move(at), .flag = arrow};
-}
-inline CampaignStep clearCircles() { return {.kind = StepKind::ClearCircles}; }
-// A talking head with the guard's portrait that stays until it is hidden.
-inline CampaignStep dialogEternal(std::string key) {
-  return {.kind = StepKind::DialogEternal, .text = std::move(key)};
-}
-// The battle clock alone: what happens when it runs out is the host's.
-inline CampaignStep timeout(double seconds) { return {.kind = StepKind::Timeout, .value = seconds}; }
-// The steps, the first time only: `flag` names the level's switch that records it.
-inline CampaignStep once(std::string flag, std::vector<CampaignStep> then) {
-  return {.kind = StepKind::Once, .then = std::move(then), .text = std::move(flag)};
-}
-// The library's own spawn as the timer callback, `delay` seconds on, with the group and the level
-// that the named global holds now.
-inline CampaignStep spawnLater(double delay, std::string group, Lv level = Lv::Army) {
-  return {.kind = StepKind::SpawnLater, .spawn = {std::move(group), level, false}, .value = delay};
-}
-inline CampaignStep frame(std::string at) { return {.kind = StepKind::Frame, .text = std::move(at)}; }
-inline CampaignStep returnCameraAfter(double s) { return {.kind = StepKind::ReturnCameraAfter, .value = s}; }
-// The level function `function`, called at once, which runs `then`.
 inline CampaignStep call(std::string function, std::vector<CampaignStep> then) {
-  CampaignStep s = later(0, std::move(function), std::move(then));
-  s.flag = true;
-  return s;
+  return {step::Call{std::move(function), std::move(then)}};
 }
+inline CampaignStep spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
+  return {step::SpawnLater{delay, {std::move(group), level, false}}};
+}
+inline CampaignStep eachUnit(std::string group, std::string unitType, int side, std::vector<UnitAct> acts) {
+  return {step::EachUnit{std::move(group), std::move(unitType), side, std::move(acts)}};
+}
+inline CampaignStep hideDialog() { return {step::HideDialog{}}; }
+inline CampaignStep barType(std::string type) { return {step::BarType{std::move(type)}}; }
+inline CampaignStep circle(std::string at, bool arrow = false) {
+  return {step::Circle{std::move(at), arrow}};
+}
+inline CampaignStep clearCircles() { return {step::ClearCircles{}}; }
+inline CampaignStep dialogEternal(std::string key) { return {step::DialogEternal{std::move(key)}}; }
+inline CampaignStep timeout(double seconds) { return {step::Timeout{seconds}}; }
+inline CampaignStep frame(std::string at) { return {step::Frame{std::move(at)}}; }
+inline CampaignStep returnCameraAfter(double delay) { return {step::ReturnCameraAfter{delay}}; }
 // The warned spawn: the warning at the locators, and a second later the spawn function.
-inline std::vector<CampaignStep> warned(std::vector<std::string> fx, std::vector<CampaignStep> then,
+inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignStep> then,
                                         std::string function = "SpawnOneEnemyUnit") {
-  return {effect(std::move(fx)), later(1, std::move(function), std::move(then))};
+  return {effect(std::move(at)), later(1, std::move(function), std::move(then))};
 }
-inline CampaignStep fill(double f) { return {.kind = StepKind::Fill, .value = f}; }
-inline CampaignStep winnable() { return {.kind = StepKind::Winnable}; }
-inline CampaignStep endgameAfter(double s) { return {.kind = StepKind::Endgame, .value = s}; }
-inline CampaignStep endingAfter(double s) { return {.kind = StepKind::Ending, .value = s}; }
-// A talking head with the guard's portrait.
-inline CampaignStep dialog(std::string key) { return {.kind = StepKind::Dialog, .text = std::move(key)}; }
-inline CampaignStep barEnabled(bool on) { return {.kind = StepKind::BarEnabled, .flag = on}; }
-// The row's HUD buttons, in its order, off or on.
+inline CampaignStep fill(double f) { return {step::Fill{f}}; }
+inline CampaignStep winnable() { return {step::Winnable{}}; }
+inline CampaignStep endgameAfter(double delay) { return {step::EndgameAfter{delay}}; }
+inline CampaignStep endingAfter(double delay) { return {step::EndingAfter{delay}}; }
+inline CampaignStep dialog(std::string key) { return {step::Dialog{std::move(key)}}; }
+inline CampaignStep barEnabled(bool on) { return {step::BarEnabled{on}}; }
 inline CampaignStep hud(bool on, std::vector<idioms::Hud> buttons = {}) {
-  return {.kind = StepKind::Hud, .flag = on, .buttons = std::move(buttons)};
+  return {step::HudButtons{on, std::move(buttons)}};
 }
-// An effect other than the arrival warning, played at the locators; stopped there (everywhere: none).
-inline CampaignStep play(std::string fx, std::vector<std::string> at) {
-  return {.kind = StepKind::Play, .fx = std::move(at), .text = std::move(fx)};
+inline CampaignStep play(std::string effect, std::vector<std::string> at) {
+  return {step::Play{std::move(effect), std::move(at)}};
 }
-inline CampaignStep stop(std::string fx, std::vector<std::string> at = {}) {
-  return {.kind = StepKind::Stop, .fx = std::move(at), .text = std::move(fx)};
+inline CampaignStep stop(std::string effect, std::vector<std::string> at = {}) {
+  return {step::Stop{std::move(effect), std::move(at)}};
 }
-inline CampaignStep lose() { return {.kind = StepKind::Lose}; }
-inline CampaignStep win() { return {.kind = StepKind::Win}; }
-// The two sides become allies (enemies).
-inline CampaignStep allies(int a, int b) {
-  return {.kind = StepKind::Allies, .fx = {std::to_string(a), std::to_string(b)}};
+inline CampaignStep lose() { return {step::Lose{}}; }
+inline CampaignStep win() { return {step::Win{}}; }
+inline CampaignStep allies(int sideA, int sideB) { return {step::Allies{sideA, sideB}}; }
+inline CampaignStep enemies(int sideA, int sideB) { return {step::Enemies{sideA, sideB}}; }
+inline CampaignStep clockWithDefeat(double seconds) { return {step::ClockWithDefeat{seconds}}; }
+inline CampaignStep suspend() { return {step::Suspend{}}; }
+inline CampaignStep noAiSpells() { return {step::NoAiSpells{}}; }
+inline CampaignStep cast(std::string spell, double level, std::vector<std::string> at, int side) {
+  return {step::Cast{std::move(spell), level, std::move(at), side}};
 }
-inline CampaignStep enemies(int a, int b) {
-  return {.kind = StepKind::Enemies, .fx = {std::to_string(a), std::to_string(b)}};
-}
-// The battle clock of `seconds`, with the level's own defeat when it runs out.
-inline CampaignStep clockWithDefeat(double seconds) { return {.kind = StepKind::Clock, .value = seconds}; }
-inline CampaignStep suspend() { return {.kind = StepKind::Suspend}; }
-inline CampaignStep noAiSpells() { return {.kind = StepKind::NoAiSpells}; }
-// The spell at `level` on each place, cast by `side`.
-inline CampaignStep cast(std::string spell, double level, std::vector<std::string> at, double side) {
-  CampaignStep s{.kind = StepKind::Cast, .fx = std::move(at), .value = level, .text = std::move(spell)};
-  s.spawn.level = side == 0 ? Lv::Army : Lv::Army1;  // the casting side: 0 or 1
-  return s;
-}
-// Stand guard for every living side-1 unit that the unit-type pattern `group` returns.
-inline CampaignStep guard(std::string group) {
-  return {.kind = StepKind::Guard, .spawn = {std::move(group)}};
-}
-inline CampaignStep awareness(std::string group, bool on) {
-  return {.kind = StepKind::Awareness, .spawn = {std::move(group)}, .flag = on};
-}
-inline CampaignStep cameraControl(bool on) { return {.kind = StepKind::CameraControl, .flag = on}; }
-// The move order of every living unit of the group to the place.
+inline CampaignStep guard(std::string unitType) { return {step::Guard{std::move(unitType)}}; }
+inline CampaignStep awareness(std::string group, bool on) { return {step::Awareness{std::move(group), on}}; }
+inline CampaignStep cameraControl(bool on) { return {step::CameraControl{on}}; }
 inline CampaignStep order(std::string group, std::string place) {
-  return {.kind = StepKind::Order, .spawn = {std::move(group)}, .text = std::move(place)};
+  return {step::Order{std::move(group), std::move(place)}};
 }
 
 // Steps joined in order.
-inline std::vector<CampaignStep> steps(std::initializer_list<std::vector<CampaignStep>> parts) {
+inline std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignStep>> parts) {
   std::vector<CampaignStep> out;
   for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
+
+// What onDeployStart does, in the mission's order.
+enum class Deploy {
+  Suspend,         // SetWinnable(false)
+  StartingTroops,  // createStartingTroops(false)
+  Bar,             // the WAVES bar set up here instead of at Fight
+  Traps,           // the traps not armed at Fight
+  Steps            // the row's deploySteps
+};
+// The deploy of a mission whose victory the host's rule decides (unless a later step suspends it).
+inline const std::vector<Deploy> kHostRuleDeploy = {Deploy::StartingTroops, Deploy::Traps, Deploy::Steps};
+// The deploy that suspends victory before the starting groups stand.
+inline const std::vector<Deploy> kSuspendFirstDeploy = {Deploy::Suspend, Deploy::StartingTroops,
+                                                        Deploy::Traps, Deploy::Steps};
 
 struct CampaignThreshold {
   int kills = 0;
@@ -251,24 +307,19 @@ struct CampaignGroupDeath {
 
 struct FactionCampaignLevel {
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
-  std::vector<CampaignSpawn> starting{};
-  // Run in onDeployStart before the starting groups.
-  std::vector<CampaignStep> beforeTroops{};
+  std::vector<CampaignSpawn> starting{};  // what createStartingTroops spawns, in order
   std::vector<CampaignThreshold> thresholds{};
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
   std::vector<CampaignTrap> traps{};
   // Deaths of every side's units first; the defenders' ones after `destroyed` rises, before thresholds.
   std::vector<CampaignGroupDeath> groupDeaths{};
-  bool hostRule = false;                    // victory never suspended
-  bool winnableBeforeTroops = false;        // onDeployStart suspends victory before spawning
-  bool trapsLast = false;                   // deploy traps registered after the deploy steps
-  bool trapsFirst = false;                  // deploy traps registered before the starting groups
+  // What onDeployStart does, in order: by default victory is suspended after the starting groups stand.
+  std::vector<Deploy> deploy = {Deploy::StartingTroops, Deploy::Suspend, Deploy::Traps, Deploy::Steps};
   int timeout = 0;                          // the battle clock from Fight, seconds; 0: none
   bool loseAtTimeout = false;               // the level's own defeat when the clock runs out
   std::vector<double> waveMarkers{};        // a WAVES bar; none when empty
-  bool barAtDeploy = false;                 // the bar set up after the starting groups instead of at Fight
-  bool barFilled = true;                    // the bar's fill set to 0 once it is set up
-  std::vector<CampaignStep> deployStart{};  // run at the end of onDeployStart
+  bool barFilled = true;                    // the bar's fill set to 0 once it is set up at Fight
+  std::vector<CampaignStep> deploySteps{};  // run where `deploy` says Deploy::Steps
   std::vector<CampaignStep> levelStart{};   // run at Fight after the clock and the bar
   std::vector<CampaignStep> afterTraps{};   // run at Fight after its traps are registered
   std::vector<CampaignStep> intro{};        // run when the intro camera ends
@@ -300,30 +351,50 @@ class FactionCampaign : public Level {
   void ending();
   void startgame();
 
-  Value level(Lv which) const;
+  Value level(LevelGlobal which) const;
   void spawn(const CampaignSpawn& s);
   void run(const std::vector<CampaignStep>& steps);
+  // One step's host calls: one overload per step type.
+  template <class Step>
+  void apply(const Step& s);
+  void actOn(UnitHandle unit, UnitAct act);
   void trapEnter(std::size_t trap, UnitHandle unit);
   void registerTrap(std::size_t trap);
   void registerDeployTraps();
   void defineLaterFunctions(const std::vector<CampaignStep>& steps);
-  Function laterFunction(const CampaignStep& step) const;
+  Function laterFunction(const step::Later& later) const;
   void setupVictoryBar();
+  bool barAtDeploy() const;
   template <class F>
   Function levelFunction(std::string name, F&& body);
 
   const FactionCampaignLevel& row_;
   std::deque<std::string> names_;
   std::vector<Function> trapEnter_;
-  std::vector<std::pair<const CampaignStep*, Function>> laterFunctions_;  // one per delayed step
+  std::vector<std::pair<const step::Later*, Function>> laterFunctions_;  // one per timer step
   Function closeSpawnFn_;
   std::vector<int> groupDeaths_;  // per group-death rule, the deaths counted so far
-  std::set<std::string> flags_;   // the once() switches already thrown
 
   int destroyed = 0;
   int death = 0;
   Value Army, Army1, Army2, Army3, Titan, SpellLevel;
   [[maybe_unused]] int Rank = 0;  // read by no mission
 };
+
+// A member of the template: its level name and its row.
+struct FactionCampaignRow {
+  const char* name;
+  FactionCampaignLevel level;
+};
+
+// The levels of a table of rows, in its order, each recorded under `file`: the file whose table of
+// levels calls this. The rows live as long as the program, so each level refers to its row.
+inline std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
+                                         const char* file = __builtin_FILE()) {
+  std::vector<LevelEntry> out;
+  for (const FactionCampaignRow& r : rows)
+    out.push_back(level<FactionCampaign>(LevelName(r.name, file), std::cref(r.level)));
+  return out;
+}
 
 }  // namespace bs::levels

@@ -1,32 +1,75 @@
-// The faction campaigns: every template mission of every faction's table, under its level name.
-#include <functional>
-
-#include "TroopFormationConfig/faction_campaigns/ragnar_unak_campaign.hpp"
-#include "TroopFormationConfig/faction_campaigns/ranger_campaign.hpp"
-#include "TroopFormationConfig/faction_campaigns/rows.hpp"
-#include "TroopFormationConfig/faction_campaigns/set_pieces.hpp"
+// The faction campaigns: the tables of the faction folders' files, joined in the campaigns' listing
+// order.
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
-namespace {
-void addRows(std::vector<LevelEntry>& out, const std::vector<FactionCampaignRow>& rows) {
-  for (const FactionCampaignRow& r : rows) {
-    // The rows live as long as the program, so each level refers to its row.
-    out.push_back(kindLevel<FactionCampaign>(r.name, "faction_campaigns", std::cref(r.level)));
-  }
-}
-}  // namespace
+std::vector<LevelEntry> elithenLevels();
+std::vector<LevelEntry> mossmaneChapter1Levels();
+std::vector<LevelEntry> campaignMossmane1_9Levels();
+std::vector<LevelEntry> mossmaneChapters2To3Levels();
+std::vector<LevelEntry> ragnarLevels();
+std::vector<LevelEntry> campaignMossmane1_10Levels();
+std::vector<LevelEntry> campaignRagnar2_1Levels();
+std::vector<LevelEntry> campaignRagnar2_2Levels();
+std::vector<LevelEntry> campaignRagnar2_7Levels();
+std::vector<LevelEntry> campaignRagnar2_10Levels();
+std::vector<LevelEntry> campaignRagnar2_5AltLevels();
+std::vector<LevelEntry> campaignRanger1_1Levels();
+std::vector<LevelEntry> campaignRanger1_2Levels();
+std::vector<LevelEntry> campaignRanger1_3Levels();
+std::vector<LevelEntry> campaignRanger1_4Levels();
+std::vector<LevelEntry> campaignRanger2_1Levels();
+std::vector<LevelEntry> campaignRanger2_2Levels();
+std::vector<LevelEntry> campaignRanger2_3Levels();
+std::vector<LevelEntry> campaignRanger2_4Levels();
+std::vector<LevelEntry> campaignRanger3_1Levels();
+std::vector<LevelEntry> campaignRanger3_2Levels();
+std::vector<LevelEntry> campaignRanger3_3Levels();
+std::vector<LevelEntry> campaignRanger3_4Levels();
+std::vector<LevelEntry> ragnar4Levels();
+std::vector<LevelEntry> campaignRagnar5Levels();
+std::vector<LevelEntry> ragnar6To9Levels();
+std::vector<LevelEntry> unak1Levels();
+std::vector<LevelEntry> campaignUnak2Levels();
+std::vector<LevelEntry> unakLevels();
+std::vector<LevelEntry> campaignUnak2_4Levels();
+std::vector<LevelEntry> campaignUnak3_2Levels();
+std::vector<LevelEntry> campaignUnak3_4Levels();
 
 std::vector<LevelEntry> factionCampaignLevels() {
-  std::vector<LevelEntry> out;
-  addRows(out, elithenCampaignRows());
-  addRows(out, mossmaneCampaignRows());
-  addRows(out, ragnarCampaignRows());
-  for (LevelEntry& e : mossmaneRagnarSetPieces()) out.push_back(std::move(e));
-  for (LevelEntry& e : rangerCampaignLevels()) out.push_back(std::move(e));
-  for (LevelEntry& e : ragnarUnakCampaignLevels()) out.push_back(std::move(e));
-  return out;
+  return kindTable("faction_campaigns", {elithenLevels,
+                                         mossmaneChapter1Levels,
+                                         campaignMossmane1_9Levels,
+                                         mossmaneChapters2To3Levels,
+                                         ragnarLevels,
+                                         campaignMossmane1_10Levels,
+                                         campaignRagnar2_1Levels,
+                                         campaignRagnar2_2Levels,
+                                         campaignRagnar2_7Levels,
+                                         campaignRagnar2_10Levels,
+                                         campaignRagnar2_5AltLevels,
+                                         campaignRanger1_1Levels,
+                                         campaignRanger1_2Levels,
+                                         campaignRanger1_3Levels,
+                                         campaignRanger1_4Levels,
+                                         campaignRanger2_1Levels,
+                                         campaignRanger2_2Levels,
+                                         campaignRanger2_3Levels,
+                                         campaignRanger2_4Levels,
+                                         campaignRanger3_1Levels,
+                                         campaignRanger3_2Levels,
+                                         campaignRanger3_3Levels,
+                                         campaignRanger3_4Levels,
+                                         ragnar4Levels,
+                                         campaignRagnar5Levels,
+                                         ragnar6To9Levels,
+                                         unak1Levels,
+                                         campaignUnak2Levels,
+                                         unakLevels,
+                                         campaignUnak2_4Levels,
+                                         campaignUnak3_2Levels,
+                                         campaignUnak3_4Levels});
 }
 
 }  // namespace bs::levels
