@@ -1,9 +1,12 @@
 // The raid boss template: intro line on the intro camera, the boss (summoned after Fight in tier 1),
 // self-re-arming troop and spell streams, spoils and the tier's contest index, and Win at 180 s.
 // Tiers 3 to 5 bring back the second titan after each of its deaths; tiers 4 and 5 add allies at deploy.
+// Every level is a row naming its element and its tier.
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 
 #include <cstddef>
+
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::raid_boss {
 
@@ -57,6 +60,10 @@ const std::vector<const char*>& Spoils::forTier(int tier) const {
   }
 }
 
+namespace {
+
+enum ElementId { Earth, Fire, Ice, Lightning, Physical, Poison, Void };
+
 const std::vector<Tier>& tiers() {
   static const std::vector<Tier> rows = {
       {.tier = 1,
@@ -97,16 +104,15 @@ const std::vector<Tier>& tiers() {
   return rows;
 }
 
+// In the order of ElementId.
 const std::vector<Element>& elements() {
   static const std::vector<Element> rows = {
-      {.name = "Earth",
-       .keyWord = "EARTH",
+      {.keyWord = "EARTH",
        .spoils = {.tier2 = {"H_285_5", "H_410_5", "EV_78_5"},
                   .tier3 = {"H_285_10", "H_410_10", "EV_78_10", "EV_83_10"},
                   .tier4 = {"H_286_5", "H_415_5", "EV_86_5", "EV_75_5"},
                   .tier5 = {"H_286_10", "H_415_10", "EV_86_10", "EV_75_10", "EV_432_10", "EV_333_10"}}},
-      {.name = "Fire",
-       .keyWord = "FIRE",
+      {.keyWord = "FIRE",
        .spell = "Fireball",
        .spoils = {.tier2 = {"H_6_5", "H_452_5", "EV_24_5"},
                   .tier3 = {"H_6_10", "H_452_10", "EV_24_10", "EV_25_10"},
@@ -119,15 +125,13 @@ const std::vector<Element>& elements() {
             .castsPerStep = 1,
             .interval = 0.2,
             .introLevel = 5}},
-      {.name = "Ice",
-       .keyWord = "ICE",
+      {.keyWord = "ICE",
        .spell = "Freeze",
        .spoils = {.tier2 = {"H_281_5", "H_460_5", "EV_34_5"},
                   .tier3 = {"H_281_10", "H_460_10", "EV_34_10", "EV_37_10"},
                   .tier4 = {"H_282_5", "H_167_5", "EV_207_5", "EV_208_5"},
                   .tier5 = {"H_282_10", "H_167_10", "EV_207_10", "EV_208_10", "EV_301_10", "EV_460_10"}}},
-      {.name = "Lightning",
-       .keyWord = "LIGHTNING",
+      {.keyWord = "LIGHTNING",
        .spell = "Lightning",
        .spoils = {.tier2 = {"H_380_5", "H_507_5", "H_382_5"},
                   .tier3 = {"H_380_10", "H_507_10", "H_382_10", "H_384_10"},
@@ -138,8 +142,7 @@ const std::vector<Element>& elements() {
                   .interval = 0.5},
        .summonedTitanSide = 2,
        .bursts = {0.825, 0.85, 0.8575, 0.9, 0.925, 0.95}},
-      {.name = "Physical",
-       .keyWord = "PHYSICAL",
+      {.keyWord = "PHYSICAL",
        .spoils = {.tier2 = {"H_361_5", "H_362_5", "H_363_5", "H_289_5", "H_433_5", "H_301_5", "H_438_5",
                             "H_309_5", "H_443_5"},
                   .tier3 = {"H_361_10", "H_362_10", "H_363_10", "H_289_10", "H_433_10", "H_301_10",
@@ -149,8 +152,7 @@ const std::vector<Element>& elements() {
                   .tier5 = {"H_361_10", "H_362_10", "H_363_10", "H_290_10", "H_186_10", "H_302_10",
                             "H_246_10", "H_310_10", "H_175_10", "EV_411_10", "EV_412_10", "EV_413_10",
                             "EV_331_10", "EV_367_10", "EV_387_10"}}},
-      {.name = "Poison",
-       .keyWord = "POISON",
+      {.keyWord = "POISON",
        .spell = "PoisonCloud",
        .spoils = {.tier2 = {"H_48_5", "H_458_5", "EV_79_5"},
                   .tier3 = {"H_48_10", "H_458_10", "EV_79_10", "EV_80_10"},
@@ -158,8 +160,7 @@ const std::vector<Element>& elements() {
                   .tier5 = {"H_177_10", "H_424_10", "EV_68_10", "EV_69_10", "EV_415_10", "EV_459_10"}},
        // The volley falls half a second after the titans die.
        .volley = {.delay = 0.5}},
-      {.name = "Void",
-       .keyWord = "VOID",
+      {.keyWord = "VOID",
        .spell = "Terror",
        .spoils = {.tier2 = {"H_519_5", "H_523_5", "H_540_5"},
                   .tier3 = {"H_519_10", "H_523_10", "H_540_10", "H_542_10"},
@@ -168,6 +169,8 @@ const std::vector<Element>& elements() {
   };
   return rows;
 }
+
+}  // namespace
 
 RaidBoss::RaidBoss(const Element* element, const Tier* tier)
     : element_(*element),
@@ -312,5 +315,63 @@ void RaidBoss::summonBossVFX() {
 
 void RaidBoss::summonBossVFX2() { PlayVFX(kReinforcementVFX, "Boss"); }
 void RaidBoss::summonBoss() { SpawnUnits("Boss", Titan); }
+
+namespace {
+
+struct RaidBossRow {
+  const char* name;   // the level name
+  ElementId element;  // whose boss, spell, spoils and intro volley
+  int tier;           // 1 to 5: the row of tiers() that sets levels, streams and allies
+};
+
+const std::vector<RaidBossRow>& rows() {
+  static const std::vector<RaidBossRow> table = {
+      {.name = "RaidBossEarth1", .element = Earth, .tier = 1},
+      {.name = "RaidBossEarth2", .element = Earth, .tier = 2},
+      {.name = "RaidBossEarth3", .element = Earth, .tier = 3},
+      {.name = "RaidBossEarth4", .element = Earth, .tier = 4},
+      {.name = "RaidBossEarth5", .element = Earth, .tier = 5},
+      {.name = "RaidBossFire1", .element = Fire, .tier = 1},
+      {.name = "RaidBossFire2", .element = Fire, .tier = 2},
+      {.name = "RaidBossFire3", .element = Fire, .tier = 3},
+      {.name = "RaidBossFire4", .element = Fire, .tier = 4},
+      {.name = "RaidBossFire5", .element = Fire, .tier = 5},
+      {.name = "RaidBossIce1", .element = Ice, .tier = 1},
+      {.name = "RaidBossIce2", .element = Ice, .tier = 2},
+      {.name = "RaidBossIce3", .element = Ice, .tier = 3},
+      {.name = "RaidBossIce4", .element = Ice, .tier = 4},
+      {.name = "RaidBossIce5", .element = Ice, .tier = 5},
+      {.name = "RaidBossLightning1", .element = Lightning, .tier = 1},
+      {.name = "RaidBossLightning2", .element = Lightning, .tier = 2},
+      {.name = "RaidBossLightning3", .element = Lightning, .tier = 3},
+      {.name = "RaidBossLightning4", .element = Lightning, .tier = 4},
+      {.name = "RaidBossLightning5", .element = Lightning, .tier = 5},
+      {.name = "RaidBossPhysical1", .element = Physical, .tier = 1},
+      {.name = "RaidBossPhysical2", .element = Physical, .tier = 2},
+      {.name = "RaidBossPhysical3", .element = Physical, .tier = 3},
+      {.name = "RaidBossPhysical4", .element = Physical, .tier = 4},
+      {.name = "RaidBossPhysical5", .element = Physical, .tier = 5},
+      {.name = "RaidBossPoison1", .element = Poison, .tier = 1},
+      {.name = "RaidBossPoison2", .element = Poison, .tier = 2},
+      {.name = "RaidBossPoison3", .element = Poison, .tier = 3},
+      {.name = "RaidBossPoison4", .element = Poison, .tier = 4},
+      {.name = "RaidBossPoison5", .element = Poison, .tier = 5},
+      {.name = "RaidBossVoid1", .element = Void, .tier = 1},
+      {.name = "RaidBossVoid2", .element = Void, .tier = 2},
+      {.name = "RaidBossVoid3", .element = Void, .tier = 3},
+      {.name = "RaidBossVoid4", .element = Void, .tier = 4},
+      {.name = "RaidBossVoid5", .element = Void, .tier = 5},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> raidBossLevels() {
+  std::vector<LevelEntry> out;
+  for (const RaidBossRow& r : rows())
+    out.push_back(level<RaidBoss>(r.name, &elements()[r.element], &tiers()[r.tier - 1]));
+  return out;
+}
 
 }  // namespace bs::levels::raid_boss

@@ -35,7 +35,6 @@ struct Spoils {
 };
 
 struct Element {
-  const char* name = "";        // as it stands in the level name
   const char* keyWord = "";     // as it stands in the text key
   const char* spell = nullptr;  // no spell: no spell streams, no volley
   Spoils spoils = {};
@@ -59,9 +58,6 @@ struct Tier {
   double spellPeriod = 8;
   bool summoningIntro = false;  // tier 1: five titans die and the boss is summoned after Fight
 };
-
-const std::vector<Element>& elements();
-const std::vector<Tier>& tiers();
 
 class RaidBoss final : public Level {
  public:
