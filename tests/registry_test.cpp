@@ -15,6 +15,21 @@ TEST(Registry, NamesAreUniqueAndFoundByNameAndLocation) {
   }
 }
 
+// A kind is the folder its levels live in: a level whose registering file is known sits under its kind's
+// folder, so a table joined into the wrong kind's registry is caught.
+TEST(Registry, EveryLevelIsRegisteredFromItsKindsFolder) {
+  for (const LevelEntry& e : gameLevels().all()) {
+    if (e.source.empty()) continue;
+    EXPECT_NE(e.source.find("TroopFormationConfig/" + e.kind + "/"), std::string::npos)
+        << e.name << " (" << e.kind << ") is registered from " << e.source;
+  }
+}
+
+// Disabled while some kinds still register their levels without their file.
+TEST(Registry, DISABLED_EveryLevelKnowsTheFileThatRegistersIt) {
+  for (const LevelEntry& e : gameLevels().all()) EXPECT_FALSE(e.source.empty()) << e.name;
+}
+
 TEST(Registry, UnknownNamesAreNotFoundAndNeverPaths) {
   for (const char* name : {"", "nope", "../../etc/passwd", "Media/GameData/TroopFormationConfig/", "/tmp/x"})
     EXPECT_EQ(gameLevels().find(name), nullptr) << name;

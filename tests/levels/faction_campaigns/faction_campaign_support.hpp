@@ -26,13 +26,21 @@ using testing::warning;
 
 inline void toFight(sim::Battle& b) { testing::toFight(b, 10); }  // past every intro's HUD lock
 
+// What a row lists: the level's host operations from `mark` on, but the timer queue's clock, the log and
+// the reads of one unit's fields and of the castle level.
+inline Lines acts(const sim::Battle& b, std::size_t mark = 0) {
+  return testing::levelOps(b, mark,
+                           {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnitId(",
+                            "GetUnitSide(", "GetUnitSpawnId(", "GetUnitHealth(", "GetPlayerCastleLevel("});
+}
+
 // Kills living defenders one after the other until `count` of them have died.
 inline void killDefenders(sim::Battle& b, int count) {
   ASSERT_EQ(testing::killDefenders(b, count), count) << "too few defenders for " << count << " kills";
 }
 
-// A row's deploy: the host calls of onDeployStart in order, and the inspector's spawn requests as
-// "group@level" ("R" after a respawn).
+// A row's deploy: the host calls of QueueAssets and onDeployStart in order, and nothing else, and the
+// inspector's spawn requests as "group@level" ("R" after a respawn).
 struct PreviewCase {
   const char* level;
   Lines deploy;
@@ -52,12 +60,12 @@ inline Lines previewOf(const char* level) {
 inline void checkDeployAndPreview(const PreviewCase& c) {
   sim::Battle b(c.level);
   b.deploy();
-  EXPECT_THAT(ops(b), bs::testing::ContainsInOrder(c.deploy));
+  EXPECT_THAT(acts(b), ::testing::ElementsAreArray(c.deploy));
   EXPECT_EQ(previewOf(c.level), c.preview);
 }
 
-// A row's thresholds: after the defender death `kills` (and `wait` seconds more) the host calls
-// `released`, in order.
+// A row's thresholds: the defender death `kills` (and `wait` seconds more) makes the host calls `released`,
+// in order, and no others. A stage at the count of the one before it reads only its own wait.
 struct Stage {
   int kills;
   Lines released;
@@ -72,16 +80,15 @@ inline void playStages(const ThresholdCase& c) {
   sim::Battle b(c.level, bigGroups());
   toFight(b);
   int killed = 0;
-  std::size_t sinceLast = b.mark();
   for (const Stage& s : c.stages) {
+    if (s.kills > killed) killDefenders(b, s.kills - 1 - killed);
+    const std::size_t m = b.mark();
     if (s.kills > killed) {
-      killDefenders(b, s.kills - 1 - killed);
-      sinceLast = b.mark();
       killDefenders(b, 1);
       killed = s.kills;
     }
     b.advance(s.wait);
-    EXPECT_THAT(ops(b, sinceLast), bs::testing::ContainsInOrder(s.released)) << "at kill " << s.kills;
+    EXPECT_THAT(acts(b, m), ::testing::ElementsAreArray(s.released)) << "at kill " << s.kills;
   }
   // The death after the last threshold releases nothing.
   std::size_t m = b.mark();

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
 #include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
 
@@ -13,6 +17,15 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using S = std::vector<std::string>;
+
+// The levels of the wave-prototype tables.
+std::vector<std::string> wavePrototypes() {
+  std::vector<std::string> out;
+  for (auto table : {levels::prototypes::fortWavePrototypeLevels, levels::prototypes::killGatedWaveLevels,
+                     levels::prototypes::demoBattleLevels})
+    for (const LevelEntry& e : table()) out.push_back(e.name);
+  return out;
+}
 
 struct CastleLevel {
   double castle;
@@ -40,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,
                          ::testing::Values(CastleLevel{1, 1}, CastleLevel{3, 1}, CastleLevel{4, 1},
                                            CastleLevel{5, 2}, CastleLevel{12, 9}, CastleLevel{25, 22}),
                          [](const auto& info) { return "Castle" + std::to_string(int(info.param.castle)); });
+
+TEST(WavePrototypeTables, RegisterEveryLevelOnceUnderItsKind) {
+  std::set<std::string> names;
+  for (const std::string& name : wavePrototypes()) EXPECT_TRUE(names.insert(name).second) << name;
+  for (const LevelEntry& e : levels::prototypeLevels()) {
+    if (names.erase(e.name)) {
+      EXPECT_EQ(e.kind, "prototypes") << e.name;
+    }
+  }
+  EXPECT_TRUE(names.empty()) << "not in the prototypes' registry: " << *names.begin();
+}
 
 }  // namespace
 }  // namespace bs::testing::prototypes

@@ -447,20 +447,35 @@ TEST(TitanLadder, Tier1IsWinnableFromDeployAndWonWhenTitanAndPikeFall) {
   }
 }
 
-// Waves that come by the clock never come once the field is cleared before them.
-TEST(TitanLadder, TimedWavesAreForestalledByClearingTheField) {
-  for (const char* level : {"titangrind_2", "titangrind_2b", "titangrind_1b"}) {
-    SCOPED_TRACE(level);
-    sim::Battle b(level, ladderMap());
+// A wave that comes later (by the clock, or when a unit walks into an area) never comes once the field is
+// cleared before it. Each row first lets its wave come, so that its absence after the clearing means
+// something.
+TEST(TitanLadder, LaterWavesAreForestalledByClearingTheField) {
+  struct Row {
+    const char* level;
+    std::string wave;       // the wave's spawn
+    const char* area = "";  // the area that releases it ("": the clock does)
+  };
+  for (const Row& row : {Row{"titangrind_2", spawn("enemy1", 6)}, Row{"titangrind_2b", spawn("enemy1", 10)},
+                         Row{"titangrind_1b", spawn("pike1", 2), "pass"}}) {
+    SCOPED_TRACE(row.level);
+    {
+      sim::Battle b(row.level, ladderMap());
+      b.deploy();
+      ASSERT_TRUE(b.fight());
+      b.advance(9);
+      if (*row.area) b.enter(row.area, attacker(b));
+      b.advance(30);
+      EXPECT_THAT(ops(b), ::testing::Contains(row.wave)) << "the wave never comes, even uncleared";
+    }
+    sim::Battle b(row.level, ladderMap());
     b.deploy();
     ASSERT_TRUE(b.fight());
     b.advance(9);
     killAll(b);
     ASSERT_TRUE(b.outcome().has_value());
     EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
-    EXPECT_THAT(ops(b), LacksLine(spawn("enemy1", 6)));
-    EXPECT_THAT(ops(b), LacksLine(spawn("enemy1", 10)));
-    EXPECT_THAT(ops(b), LacksLine(spawn("pike1", 2)));
+    EXPECT_THAT(ops(b), LacksLine(row.wave));
   }
 }
 

@@ -3,6 +3,11 @@
 // counter brings a trap's group when the player has not walked into it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/campaign/campaign_support.hpp"
 
 namespace bs {
@@ -167,6 +172,29 @@ TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup
   ASSERT_TRUE(b.outcome());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
   EXPECT_TRUE(b.units("start2").empty());
+}
+
+TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterExactlyTheirLevels) {
+  const auto assassinations = [] {
+    std::vector<LevelEntry> all = levels::ch48::leaderAssassinationLevels();
+    for (LevelEntry& e : levels::ch48::campaign4f_3Levels()) all.push_back(std::move(e));
+    return all;
+  };
+  const auto names = [](const std::vector<LevelEntry>& table) {
+    std::set<std::string> out;
+    for (const LevelEntry& e : table) {
+      EXPECT_EQ(e.kind, "campaign");
+      EXPECT_TRUE(out.insert(e.name).second) << e.name;
+    }
+    return out;
+  };
+  EXPECT_EQ(
+      names(levels::ch48::trapFillerLevels()),
+      (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
+                             "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
+                             "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));
+  EXPECT_EQ(names(assassinations()), (std::set<std::string>{"campaign8c_4", "campaign6g_6", "campaign7b_6",
+                                                            "campaign8a_2", "campaign8b_3", "campaign4f_3"}));
 }
 
 }  // namespace
