@@ -1,6 +1,7 @@
 // The site template: the battle list at deploy, the preview list for the plinth inspector, each
 // request one SpawnUnits at the level its global gives; the random-group food sites draw their group,
 // some sites derive levels from the plinth level, and one castle site keeps a lightning curtain up.
+// Every site map is a row of the table at the end.
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
