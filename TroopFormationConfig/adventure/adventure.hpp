@@ -11,7 +11,7 @@
 
 #include "scripting/level.hpp"
 
-namespace bs::levels {
+namespace bs::levels::adventure {
 
 enum class AdventureIntro {
   Plain,   // the two lines straight after the intro camera
@@ -49,7 +49,6 @@ struct AdventureLevel {
 // level-1 ids with "_5", level 4 the level-3 ids with "_10"; levels 5 to 7 append to the level before;
 // levels 9 and 10 repeat level 8; levels 11 and 12 append again.
 struct AdventureFaction {
-  std::string name{};  // as in the level names: "Elithen"
   std::string word{};  // as in the text keys: "ELITHEN"
   std::vector<std::string> level1{};
   std::vector<std::string> level3{};
@@ -102,4 +101,4 @@ class Adventure final : public Level {
   [[maybe_unused]] int Rank = 0;
 };
 
-}  // namespace bs::levels
+}  // namespace bs::levels::adventure

@@ -1,24 +1,40 @@
-#include "TroopFormationConfig/plinth_pvp/B_RangerGrind_Brosk6.hpp"
+// A ranger grind site whose deploy phase opens with a guard's line and a fixed camera view.
+#include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 
 namespace bs::levels {
 
 namespace {
+
 const SiteMap& broskMap() {
   static const SiteMap map{.battle = {{"start", "Army"}, {"start1", "Army1"}, {"start2", "Army2"}},
                            .plinth = PlinthTable::RangerA,
                            .castleLevel = true};
   return map;
 }
+
+class BRangerGrindBrosk6 final : public SiteMapLevel {
+ public:
+  BRangerGrindBrosk6();
+
+ private:
+  void onDeployStart();
+};
+
 }  // namespace
 
-B_RangerGrind_Brosk6::B_RangerGrind_Brosk6() : SiteMapLevel(broskMap()) {
-  define("onDeployStart", &B_RangerGrind_Brosk6::onDeployStart);
+BRangerGrindBrosk6::BRangerGrindBrosk6() : SiteMapLevel(broskMap()) {
+  define("onDeployStart", &BRangerGrindBrosk6::onDeployStart);
 }
 
-void B_RangerGrind_Brosk6::onDeployStart() {
+void BRangerGrindBrosk6::onDeployStart() {
   createStartingTroops(nil);
   ShowDialog("talkingheads/full/guard", "TXT_RGRIND_1");
   SetPanningCamera(50, -10, 90, -0.8, -0.3);
+}
+
+std::vector<LevelEntry> bRangerGrindBrosk6Levels() {
+  return {level<BRangerGrindBrosk6>("B_RangerGrind_Brosk6")};
 }
 
 }  // namespace bs::levels

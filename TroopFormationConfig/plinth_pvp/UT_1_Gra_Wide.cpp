@@ -1,8 +1,12 @@
-#include "TroopFormationConfig/plinth_pvp/UT_1_Gra_Wide.hpp"
+// A site map of the shared form with a victory of its own: the host's victory waits until eight
+// defenders have fallen, and the battle is won 3 s after the eighth.
+#include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 
 namespace bs::levels {
 
 namespace {
+
 const SiteMap& utMap() {
   static const SiteMap map{
       .globals = {{"Army", 13}, {"Armys", 13}, {"Armyz", 13}, {"SpellLevel", 0}, {"Rank", 0}},
@@ -10,46 +14,64 @@ const SiteMap& utMap() {
   return map;
 }
 constexpr int kKillsToWin = 8;
+
+class Ut1GraWide final : public SiteMapLevel {
+ public:
+  Ut1GraWide();
+
+ private:
+  void onDeployStart();
+  void createStartingTroops(Value forPlinthInspector);
+  void onCameraAnimationFinish(std::string cameraName);
+  void onLevelStart();
+  void onUnitDestroyed(UnitHandle unit);
+  void victory();
+
+  int destroyed = 0;
+};
+
 }  // namespace
 
-UT_1_Gra_Wide::UT_1_Gra_Wide() : SiteMapLevel(utMap()) {
-  define("onDeployStart", &UT_1_Gra_Wide::onDeployStart);
-  define("createStartingTroops", &UT_1_Gra_Wide::createStartingTroops);
-  define("onCameraAnimationFinish", &UT_1_Gra_Wide::onCameraAnimationFinish);
-  define("onLevelStart", &UT_1_Gra_Wide::onLevelStart);
-  define("onUnitDestroyed", &UT_1_Gra_Wide::onUnitDestroyed);
-  define("victory", &UT_1_Gra_Wide::victory);
+Ut1GraWide::Ut1GraWide() : SiteMapLevel(utMap()) {
+  define("onDeployStart", &Ut1GraWide::onDeployStart);
+  define("createStartingTroops", &Ut1GraWide::createStartingTroops);
+  define("onCameraAnimationFinish", &Ut1GraWide::onCameraAnimationFinish);
+  define("onLevelStart", &Ut1GraWide::onLevelStart);
+  define("onUnitDestroyed", &Ut1GraWide::onUnitDestroyed);
+  define("victory", &Ut1GraWide::victory);
 }
 
-void UT_1_Gra_Wide::onDeployStart() {
+void Ut1GraWide::onDeployStart() {
   createStartingTroops(nil);
   SetWinnable(false);
 }
 
-void UT_1_Gra_Wide::createStartingTroops(Value forPlinthInspector) {
+void Ut1GraWide::createStartingTroops(Value forPlinthInspector) {
   global("SpellLevel") = Value(11);
   SiteMapLevel::createStartingTroops(forPlinthInspector);
 }
 
-void UT_1_Gra_Wide::onCameraAnimationFinish(std::string cameraName) {
+void Ut1GraWide::onCameraAnimationFinish(std::string cameraName) {
   if (cameraName == "CAMERA_INTRO*") ShowDialogDismiss("talkingheads/full/guard", "TXT_ADF_2");
 }
 
 // The two areas' callbacks are named but never written, so entering either only logs the entry.
-void UT_1_Gra_Wide::onLevelStart() {
+void Ut1GraWide::onLevelStart() {
   SetTriggerCallbacks("trigger1", nil, nil);
   SetTriggerCallbacks("trigger2", nil, nil);
 }
 
-void UT_1_Gra_Wide::onUnitDestroyed(UnitHandle unit) {
+void Ut1GraWide::onUnitDestroyed(UnitHandle unit) {
   if (!unit.defender()) return;
   ++destroyed;
-  if (destroyed == kKillsToWin) AddTimer(3, &UT_1_Gra_Wide::victory);
+  if (destroyed == kKillsToWin) AddTimer(3, &Ut1GraWide::victory);
 }
 
-void UT_1_Gra_Wide::victory() {
+void Ut1GraWide::victory() {
   SetWinnable(true);
   Win();
 }
+
+std::vector<LevelEntry> ut1GraWideLevels() { return {level<Ut1GraWide>("UT_1_Gra_Wide")}; }
 
 }  // namespace bs::levels

@@ -1,18 +1,40 @@
-#include "TroopFormationConfig/plinth_pvp/ambush_med.hpp"
+// An ambush encounter that tops up a thin starting force during deploy, sends "spawn1" at the second
+// defender death and "spawn2" at the third, and is unwinnable until "spawn2" is out.
+#include "TroopFormationConfig/kinds.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels {
 
 namespace {
+
 constexpr const char* kPortrait = "talkingheads/full/guard";
+
+class AmbushMed final : public Level {
+ public:
+  AmbushMed();
+
+ private:
+  void onDeployStart();
+  void createStartingTroops(Value forPlinthInspector);
+  void onUnitDestroyed(UnitHandle unit);
+
+  void applyTable();
+
+  int destroyed = 0;
+  Value Army = Value(0);
+  Value Army2;  // no value below site level 10
+  double Rank = 0;
+};
+
+}  // namespace
+
+AmbushMed::AmbushMed() {
+  define("onDeployStart", &AmbushMed::onDeployStart);
+  define("createStartingTroops", &AmbushMed::createStartingTroops);
+  define("onUnitDestroyed", &AmbushMed::onUnitDestroyed);
 }
 
-ambush_med::ambush_med() {
-  define("onDeployStart", &ambush_med::onDeployStart);
-  define("createStartingTroops", &ambush_med::createStartingTroops);
-  define("onUnitDestroyed", &ambush_med::onUnitDestroyed);
-}
-
-void ambush_med::applyTable() {
+void AmbushMed::applyTable() {
   Rank = GetPlinthLevel();
   const double L = Rank;
   if (L < 1 || (L < 20 && L != static_cast<int>(L))) return;
@@ -25,7 +47,7 @@ void ambush_med::applyTable() {
   if (L >= 10) Army2 = Value(L);
 }
 
-void ambush_med::onDeployStart() {
+void AmbushMed::onDeployStart() {
   createStartingTroops(nil);
   SpawnUnits("start", Army);
   SetWinnable(false);
@@ -39,7 +61,7 @@ void ambush_med::onDeployStart() {
   }
 }
 
-void ambush_med::createStartingTroops(Value forPlinthInspector) {
+void AmbushMed::createStartingTroops(Value forPlinthInspector) {
   applyTable();
   if (!forPlinthInspector.truthy()) return;
   SpawnUnits("start", Army);
@@ -47,7 +69,7 @@ void ambush_med::createStartingTroops(Value forPlinthInspector) {
   SpawnUnits("spawn2", Army2);
 }
 
-void ambush_med::onUnitDestroyed(UnitHandle unit) {
+void AmbushMed::onUnitDestroyed(UnitHandle unit) {
   if (!unit.defender()) return;
   ++destroyed;
   if (destroyed == 2) {
@@ -57,5 +79,7 @@ void ambush_med::onUnitDestroyed(UnitHandle unit) {
     SetWinnable(true);
   }
 }
+
+std::vector<LevelEntry> ambushMedLevels() { return {level<AmbushMed>("ambush_med")}; }
 
 }  // namespace bs::levels

@@ -1,3 +1,4 @@
+// The fort-wave template and its members that are site maps.
 #include "TroopFormationConfig/plinth_pvp/fort_waves.hpp"
 
 #include <cmath>
@@ -202,10 +203,9 @@ const std::vector<std::pair<std::string, FortWaves>>& siteMembers() {
 
 }  // namespace
 
-std::vector<LevelEntry> fortWaveSiteLevels() {
+std::vector<LevelEntry> fortWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : siteMembers())
-    out.push_back(kindLevel<FortWaveLevel>(name, "plinth_pvp", std::cref(row)));
+  for (const auto& [name, row] : siteMembers()) out.push_back(level<FortWaveLevel>(name, std::cref(row)));
   return out;
 }
 

@@ -117,7 +117,4 @@ class FortWaveLevel final : public Level {
   double Rank = 0;
 };
 
-// The members that are site maps, for the plinth table.
-std::vector<LevelEntry> fortWaveSiteLevels();
-
 }  // namespace bs::levels

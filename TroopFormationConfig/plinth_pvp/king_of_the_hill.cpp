@@ -1,4 +1,7 @@
+// The zone-mode template and its two maps.
 #include "TroopFormationConfig/plinth_pvp/king_of_the_hill.hpp"
+
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
@@ -106,5 +109,23 @@ void KingOfTheHill::Victory() {
 void KingOfTheHill::timeoutWin() { Win(); }
 void KingOfTheHill::removeText() { HideDialog(); }
 void KingOfTheHill::onAttackerDestroyed() { PauseDisplayTimer(true); }
+
+namespace {
+
+const std::vector<std::pair<const char*, ZoneMode>>& modes() {
+  static const std::vector<std::pair<const char*, ZoneMode>> table = {
+      {"king of the hill", {.spawn1Level = Value(5), .spawn2Level = Value(6)}},
+      {"kohpve_cl4", {.holdFromFight = true}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> kingOfTheHillLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, mode] : modes()) out.push_back(level<KingOfTheHill>(name, mode));
+  return out;
+}
 
 }  // namespace bs::levels

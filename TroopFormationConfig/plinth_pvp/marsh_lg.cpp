@@ -1,19 +1,39 @@
-#include "TroopFormationConfig/plinth_pvp/marsh_lg.hpp"
-
+// A hazard map: enemy poison clouds fall on one of two areas at random every one to five seconds,
+// from the start of the deploy phase to the end of the battle.
 #include <string>
+
+#include "TroopFormationConfig/kinds.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels {
 
-marsh_lg::marsh_lg() {
-  define("onDeployStart", &marsh_lg::onDeployStart);
-  define("poisongas", &marsh_lg::poisongas);
+namespace {
+
+class MarshLg final : public Level {
+ public:
+  MarshLg();
+
+ private:
+  void onDeployStart();
+  void poisongas();
+
+  int SpellLevel = 5;
+};
+
+}  // namespace
+
+MarshLg::MarshLg() {
+  define("onDeployStart", &MarshLg::onDeployStart);
+  define("poisongas", &MarshLg::poisongas);
 }
 
-void marsh_lg::onDeployStart() { poisongas(); }
+void MarshLg::onDeployStart() { poisongas(); }
 
-void marsh_lg::poisongas() {
+void MarshLg::poisongas() {
   CastSpell("PoisonCloud", SpellLevel, "poison" + std::to_string(random(1, 2)), 1);
-  AddTimer(random(1, 5), &marsh_lg::poisongas);
+  AddTimer(random(1, 5), &MarshLg::poisongas);
 }
+
+std::vector<LevelEntry> marshLgLevels() { return {level<MarshLg>("marsh_lg")}; }
 
 }  // namespace bs::levels

@@ -1,19 +1,40 @@
-#include "TroopFormationConfig/plinth_pvp/pve_ambush.hpp"
-
+// An ambush encounter: a further group and a guard's line at the third defender death.
+#include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels {
 
-pve_ambush::pve_ambush() {
-  define("onDeployStart", &pve_ambush::onDeployStart);
-  define("createStartingTroops", &pve_ambush::createStartingTroops);
-  define("onCameraAnimationFinish", &pve_ambush::onCameraAnimationFinish);
-  define("onUnitDestroyed", &pve_ambush::onUnitDestroyed);
+namespace {
+
+class PveAmbush final : public Level {
+ public:
+  PveAmbush();
+
+ private:
+  void onDeployStart();
+  void createStartingTroops(Value forPlinthInspector);
+  void onCameraAnimationFinish(std::string cameraName);
+  void onUnitDestroyed(UnitHandle unit);
+
+  int destroyed = 0;
+  Value Army = Value(0);
+  Value Army1;  // no value until the encounter table sets it
+  double Rank = 0;
+};
+
+}  // namespace
+
+PveAmbush::PveAmbush() {
+  define("onDeployStart", &PveAmbush::onDeployStart);
+  define("createStartingTroops", &PveAmbush::createStartingTroops);
+  define("onCameraAnimationFinish", &PveAmbush::onCameraAnimationFinish);
+  define("onUnitDestroyed", &PveAmbush::onUnitDestroyed);
 }
 
-void pve_ambush::onDeployStart() { createStartingTroops(nil); }
+void PveAmbush::onDeployStart() { createStartingTroops(nil); }
 
-void pve_ambush::createStartingTroops(Value forPlinthInspector) {
+void PveAmbush::createStartingTroops(Value forPlinthInspector) {
   Rank = GetPlinthLevel();
   applyEncounterTable(Rank, Army, Army1);
   SpawnUnits("spawn2", Army1);
@@ -22,16 +43,18 @@ void pve_ambush::createStartingTroops(Value forPlinthInspector) {
   SpawnUnits("spawn2", Army1);
 }
 
-void pve_ambush::onCameraAnimationFinish(std::string cameraName) {
+void PveAmbush::onCameraAnimationFinish(std::string cameraName) {
   if (cameraName == "CAMERA_INTRO*") ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_4_1");
 }
 
-void pve_ambush::onUnitDestroyed(UnitHandle unit) {
+void PveAmbush::onUnitDestroyed(UnitHandle unit) {
   if (!unit.defender()) return;
   ++destroyed;
   if (destroyed != 3) return;
   SpawnUnits("spawn1", Army);
   ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_4_2");
 }
+
+std::vector<LevelEntry> pveAmbushLevels() { return {level<PveAmbush>("pve_ambush")}; }
 
 }  // namespace bs::levels

@@ -1,5 +1,7 @@
+// The wave-encounter template and its two maps.
 #include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 
+#include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
 
 namespace bs::levels {
@@ -62,6 +64,41 @@ void PveWaveLevel::onUnitDestroyed(UnitHandle unit) {
       }
     }
   }
+}
+
+namespace {
+
+using enum WaveStepKind;
+
+const std::vector<std::pair<std::string, PveWave>>& pveWaves() {
+  static const std::vector<std::pair<std::string, PveWave>> table = {
+      {"pve_wave1",
+       {.army = 4,
+        .army2 = 3,
+        .preview = {"militia1", "militia1", "Militia2"},
+        .markers = {2.0 / 10, 4.0 / 10, 6.0 / 10, 8.0 / 10, 1.0},
+        .thresholds = {{1, {{Respawn, "militia1", "Army"}, {Line, "TXT_PVE_WAVES1_1"}}},
+                       {4, {{Winnable}, {Spawn, "Militia2", "Army2"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {6, {{Respawn, "militia1", "Army"}}}}}},
+      {"pve_wave2",
+       {.army = 7,
+        .army2 = 7,
+        .preview = {"militia1", "militia2", "militia2"},
+        .markers = {5.0 / 14, 10.0 / 14, 14.0 / 14, 1.0},
+        .openingLine = "TXT_PVE_WAVES2_1",
+        .thresholds = {{3, {{Respawn, "militia1", "Army"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {6, {{Winnable}, {Spawn, "militia2", "Army2"}, {Line, "TXT_PVE_WAVES1_2"}}},
+                       {10, {{Spawn, "militia3", "Army"}}}}}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> pveWaveLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, wave] : pveWaves()) out.push_back(level<PveWaveLevel>(name, wave));
+  return out;
 }
 
 }  // namespace bs::levels

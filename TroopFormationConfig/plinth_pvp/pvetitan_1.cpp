@@ -1,18 +1,39 @@
-#include "TroopFormationConfig/plinth_pvp/pvetitan_1.hpp"
-
+// A leader hunt: won only by killing the enemy leader, marked on an assassination bar, within 240 s.
+#include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels {
 
-pvetitan_1::pvetitan_1() {
-  define("onDeployStart", &pvetitan_1::onDeployStart);
-  define("createStartingTroops", &pvetitan_1::createStartingTroops);
-  define("onLevelStart", &pvetitan_1::onLevelStart);
-  define("onUnitDestroyed", &pvetitan_1::onUnitDestroyed);
-  define("YouWin", &pvetitan_1::YouWin);
+namespace {
+
+class PveTitan1 final : public Level {
+ public:
+  PveTitan1();
+
+ private:
+  void onDeployStart();
+  void createStartingTroops(Value forPlinthInspector);
+  void onLevelStart();
+  void onUnitDestroyed(UnitHandle unit);
+  void YouWin();
+
+  Value Army = Value(0);
+  Value Army1;  // set by the encounter table, read by nothing
+  double Rank = 0;
+};
+
+}  // namespace
+
+PveTitan1::PveTitan1() {
+  define("onDeployStart", &PveTitan1::onDeployStart);
+  define("createStartingTroops", &PveTitan1::createStartingTroops);
+  define("onLevelStart", &PveTitan1::onLevelStart);
+  define("onUnitDestroyed", &PveTitan1::onUnitDestroyed);
+  define("YouWin", &PveTitan1::YouWin);
 }
 
-void pvetitan_1::onDeployStart() {
+void PveTitan1::onDeployStart() {
   createStartingTroops(nil);
   for (UnitHandle unit : GetUnits("*", "Leader", 1)) {
     IntroCamFrameUnit(unit);
@@ -20,7 +41,7 @@ void pvetitan_1::onDeployStart() {
   }
 }
 
-void pvetitan_1::createStartingTroops(Value forPlinthInspector) {
+void PveTitan1::createStartingTroops(Value forPlinthInspector) {
   Rank = GetPlinthLevel();
   applyEncounterTable(Rank, Army, Army1);
   SpawnUnits("Leader", Army);
@@ -28,7 +49,7 @@ void pvetitan_1::createStartingTroops(Value forPlinthInspector) {
 }
 
 // The deploy-phase units are recreated at Fight, so the leader is marked again.
-void pvetitan_1::onLevelStart() {
+void PveTitan1::onLevelStart() {
   SetBattleTimeoutTime(240, 0);
   SetWinnable(false);
   ShowDialog("talkingheads/full/guard", "TXT_POPDES_CAMPAIGN8A_2");
@@ -36,10 +57,12 @@ void pvetitan_1::onLevelStart() {
   for (UnitHandle unit : GetUnits("*", "Leader*", 1)) AddAssassinationTarget(unit);
 }
 
-void pvetitan_1::onUnitDestroyed(UnitHandle unit) {
-  if (unit.spawnId() == "Leader") AddTimer(0.5, &pvetitan_1::YouWin);
+void PveTitan1::onUnitDestroyed(UnitHandle unit) {
+  if (unit.spawnId() == "Leader") AddTimer(0.5, &PveTitan1::YouWin);
 }
 
-void pvetitan_1::YouWin() { Win(); }
+void PveTitan1::YouWin() { Win(); }
+
+std::vector<LevelEntry> pvetitan1Levels() { return {level<PveTitan1>("pvetitan_1")}; }
 
 }  // namespace bs::levels

@@ -1,4 +1,7 @@
+// The PvP defence template and its maps.
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
+
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
@@ -61,6 +64,54 @@ void PvpDefenceMap::spawnWave(std::size_t wave) {
     return;
   }
   if (map_.suspendVictory) SetWinnable(true);
+}
+
+namespace {
+
+// The two PVP11_Dorr scripts differ only in how soon the second warning follows the first wave.
+PvpMap pvp11(double warningAfterWave) {
+  return {.waves = {{.warnAt = {"vfx1"}, .groups = {"wave1"}},
+                    {.warnAt = {"vfx2", "vfx3"}, .groups = {"wave2", "wave3"}}},
+          .warningAfterWave = warningAfterWave,
+          .suspendVictory = true,
+          .defeatClock = true};
+}
+
+// A wave a group, warned at "vfx<k>" where `warned`.
+std::vector<PvpWave> oneGroupWaves(int count, bool warned) {
+  std::vector<PvpWave> out;
+  for (int k = 1; k <= count; ++k) {
+    const std::string n = std::to_string(k);
+    out.push_back({.warnAt = warned ? std::vector<std::string>{"vfx" + n} : std::vector<std::string>{},
+                   .groups = {"wave" + n}});
+  }
+  return out;
+}
+
+const std::vector<std::pair<std::string, PvpMap>>& pvpMaps() {
+  static const std::vector<std::pair<std::string, PvpMap>> table = {
+      {"PVP11_Dorr", pvp11(5)},
+      {"119_PvP_Maps/PVP11_Dorr", pvp11(1)},
+      {"PVP12_Dorr", {}},
+      {"PVP13_Dorr", {.queueAssets = false}},
+      {"PVP16_Dorr",
+       {.waves = {{.warnAt = {"vfx1", "vfx2"}, .groups = {"wave1"}},
+                  {.warnAt = {"vfx3", "vfx5"}, .groups = {"wave2", "wave3"}}}}},
+      {"PVP19_Dorr", {.queueAssets = false, .defeatClock = true}},
+      {"PVP23_Dorr", {.waves = oneGroupWaves(4, true)}},
+      {"LightningTroopTest_PVP14", {.queueAssets = false}},
+      {"LightningTroopTest_PVP15", {.queueAssets = false}},
+      {"LightningTroopTest_PVP27", {.waves = oneGroupWaves(4, false)}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> pvpMapLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, map));
+  return out;
 }
 
 }  // namespace bs::levels

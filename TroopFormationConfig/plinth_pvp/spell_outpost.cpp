@@ -1,4 +1,7 @@
+// The spell pick-up outpost template and its four maps.
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
+
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
@@ -109,6 +112,31 @@ void SpellOutpostLevel::SpawnLoop() {
     spawnturn = 0;
   }
   AddTimer(10.0, &SpellOutpostLevel::SpawnLoop);
+}
+
+namespace {
+
+const std::vector<std::pair<const char*, SpellOutpost>>& outposts() {
+  static const std::vector<std::pair<const char*, SpellOutpost>> table = {
+      {"B_Outpost2_sml", {}},
+      {"B_Outpost8_sml", {}},
+      {"B_Outpost2_wide", {.wide = true, .suspendFirst = false, .winAt = 14}},
+      {"B_Outpost8_wide",
+       {.wide = true,
+        .spellTable = false,
+        .rotation = {{"PoisonCloud", "place1"}, {"Fireball", "place2"}, {"Lightning", "place4"}},
+        .castCaption = true,
+        .winAt = 16}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<LevelEntry> spellOutpostLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, outpost] : outposts()) out.push_back(level<SpellOutpostLevel>(name, outpost));
+  return out;
 }
 
 }  // namespace bs::levels

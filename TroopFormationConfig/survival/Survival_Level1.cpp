@@ -6,8 +6,8 @@
 #include <string>
 
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/survival/survival.hpp"
 #include "scripting/idioms.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels {
 
@@ -63,9 +63,9 @@ const std::array<LateWave, 9> kLateWaves = {{
     {"vfxWave14", "enemy3", 0},
 }};
 
-class Survival_Level1 final : public Level {
+class SurvivalLevel1 final : public Level {
  public:
-  Survival_Level1()
+  SurvivalLevel1()
       : late_(
             *this, kLateWaves.size(), [](std::size_t k) { return std::string(kLateWaves[k].caption); },
             [](std::size_t k) { return "spawnWave" + std::to_string(k + 8) + "Units"; },
@@ -78,34 +78,34 @@ class Survival_Level1 final : public Level {
     CreateRandomisedListOfThings("List_Titan", "titan1", "titan2", "titan3");
     randomseed(wallclock());
 
-    define("QueueAssets", &Survival_Level1::QueueAssets);
-    define("onDeployStart", &Survival_Level1::onDeployStart);
-    define("onLevelStart", &Survival_Level1::onLevelStart);
-    define("onUnitDestroyed", &Survival_Level1::onUnitDestroyed);
-    define("createStartingTroops", &Survival_Level1::createStartingTroops);
-    define("vfxWave2", &Survival_Level1::vfxWave2);
-    define("spawnWave2", &Survival_Level1::spawnWave2);
-    define("destroyWall1", &Survival_Level1::destroyWall1);
-    define("destroyWall2", &Survival_Level1::destroyWall2);
-    define("destroyWall3", &Survival_Level1::destroyWall3);
-    define("moveUnits", &Survival_Level1::moveUnits);
-    define("moveUnits2", &Survival_Level1::moveUnits2);
-    define("moveUnits3", &Survival_Level1::moveUnits3);
-    define("dropSpells1", &Survival_Level1::dropSpells1);
-    define("dropSpells2", &Survival_Level1::dropSpells2);
-    define("dropSpells3", &Survival_Level1::dropSpells3);
-    define("spawnWave3", &Survival_Level1::spawnWave3);
-    define("vfxWave3", &Survival_Level1::vfxWave3);
-    define("spawnWave3Units", &Survival_Level1::spawnWave3Units);
-    define("vfxWave4", &Survival_Level1::vfxWave4);
-    define("spawnWave4Units", &Survival_Level1::spawnWave4Units);
-    define("spawnWave5", &Survival_Level1::spawnWave5);
-    define("spawnWave5Units", &Survival_Level1::spawnWave5Units);
-    define("vfxWave6", &Survival_Level1::vfxWave6);
-    define("spawnWave6Units", &Survival_Level1::spawnWave6Units);
-    define("spawnWave7", &Survival_Level1::spawnWave7);
-    define("vfxWave5", &Survival_Level1::vfxWave5);
-    define("spawnWave7Units", &Survival_Level1::spawnWave7Units);
+    define("QueueAssets", &SurvivalLevel1::QueueAssets);
+    define("onDeployStart", &SurvivalLevel1::onDeployStart);
+    define("onLevelStart", &SurvivalLevel1::onLevelStart);
+    define("onUnitDestroyed", &SurvivalLevel1::onUnitDestroyed);
+    define("createStartingTroops", &SurvivalLevel1::createStartingTroops);
+    define("vfxWave2", &SurvivalLevel1::vfxWave2);
+    define("spawnWave2", &SurvivalLevel1::spawnWave2);
+    define("destroyWall1", &SurvivalLevel1::destroyWall1);
+    define("destroyWall2", &SurvivalLevel1::destroyWall2);
+    define("destroyWall3", &SurvivalLevel1::destroyWall3);
+    define("moveUnits", &SurvivalLevel1::moveUnits);
+    define("moveUnits2", &SurvivalLevel1::moveUnits2);
+    define("moveUnits3", &SurvivalLevel1::moveUnits3);
+    define("dropSpells1", &SurvivalLevel1::dropSpells1);
+    define("dropSpells2", &SurvivalLevel1::dropSpells2);
+    define("dropSpells3", &SurvivalLevel1::dropSpells3);
+    define("spawnWave3", &SurvivalLevel1::spawnWave3);
+    define("vfxWave3", &SurvivalLevel1::vfxWave3);
+    define("spawnWave3Units", &SurvivalLevel1::spawnWave3Units);
+    define("vfxWave4", &SurvivalLevel1::vfxWave4);
+    define("spawnWave4Units", &SurvivalLevel1::spawnWave4Units);
+    define("spawnWave5", &SurvivalLevel1::spawnWave5);
+    define("spawnWave5Units", &SurvivalLevel1::spawnWave5Units);
+    define("vfxWave6", &SurvivalLevel1::vfxWave6);
+    define("spawnWave6Units", &SurvivalLevel1::spawnWave6Units);
+    define("spawnWave7", &SurvivalLevel1::spawnWave7);
+    define("vfxWave5", &SurvivalLevel1::vfxWave5);
+    define("spawnWave7Units", &SurvivalLevel1::spawnWave7Units);
   }
 
   void QueueAssets() { QueueVFX(kWarning); }
@@ -126,10 +126,10 @@ class Survival_Level1 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 5) {
-      AddTimer(1, &Survival_Level1::vfxWave2);
-      AddTimer(2, &Survival_Level1::spawnWave2);
+      AddTimer(1, &SurvivalLevel1::vfxWave2);
+      AddTimer(2, &SurvivalLevel1::spawnWave2);
     }
-    if (destroyed == 7) AddTimer(3, &Survival_Level1::destroyWall1);
+    if (destroyed == 7) AddTimer(3, &SurvivalLevel1::destroyWall1);
   }
 
   void createStartingTroops(bool) {}
@@ -145,87 +145,87 @@ class Survival_Level1 final : public Level {
 
   void destroyWall1() {
     fireballs({"fireball1", "fireball2", "fireball3", "fireball4"});
-    AddTimer(3, &Survival_Level1::moveUnits);
+    AddTimer(3, &SurvivalLevel1::moveUnits);
   }
   void moveUnits() {
     advance("spell2");
-    AddTimer(3, &Survival_Level1::dropSpells1);
-    AddTimer(15, &Survival_Level1::spawnWave3);
+    AddTimer(3, &SurvivalLevel1::dropSpells1);
+    AddTimer(15, &SurvivalLevel1::spawnWave3);
   }
   void dropSpells1() { dropSpells(0); }
   void spawnWave3() {
     caption("Wave 3");
     ClearTargetCircles();
-    AddTimer(1, &Survival_Level1::vfxWave3);
-    AddTimer(2, &Survival_Level1::spawnWave3Units);
+    AddTimer(1, &SurvivalLevel1::vfxWave3);
+    AddTimer(2, &SurvivalLevel1::spawnWave3Units);
   }
   void vfxWave3() { warn({"vfx7", "vfx8"}); }
   void spawnWave3Units() {
     SpawnUnits("enemy1", Army);
     SpawnUnits(pick("List_Units6"), Army1);
     SpawnUnits(pick("List_Units7"), Army1);
-    AddTimer(15, &Survival_Level1::vfxWave4);
+    AddTimer(15, &SurvivalLevel1::vfxWave4);
   }
   void vfxWave4() {
     caption("Wave 4");
     warn({"vfx5", "vfx9", "vfx9a"});
-    AddTimer(1, &Survival_Level1::spawnWave4Units);
+    AddTimer(1, &SurvivalLevel1::spawnWave4Units);
   }
   void spawnWave4Units() {
     SpawnUnits(pick("List_Units8"), Army);
     SpawnUnits(pick("List_Units9"), Army);
     SpawnUnits(pick("List_Units10"), Titan2);
-    AddTimer(25, &Survival_Level1::destroyWall2);
+    AddTimer(25, &SurvivalLevel1::destroyWall2);
   }
 
   void destroyWall2() {
     fireballs({"fireball5", "fireball6", "fireball7"});
-    AddTimer(3, &Survival_Level1::moveUnits2);
+    AddTimer(3, &SurvivalLevel1::moveUnits2);
   }
   void moveUnits2() {
     advance("spell5");
-    AddTimer(3, &Survival_Level1::dropSpells2);
-    AddTimer(15, &Survival_Level1::spawnWave5);
+    AddTimer(3, &SurvivalLevel1::dropSpells2);
+    AddTimer(15, &SurvivalLevel1::spawnWave5);
   }
   void dropSpells2() { dropSpells(1); }
   void spawnWave5() {
     caption("Wave 5");
     ClearTargetCircles();
-    AddTimer(2, &Survival_Level1::spawnWave5Units);
+    AddTimer(2, &SurvivalLevel1::spawnWave5Units);
   }
   void spawnWave5Units() {
     SpawnUnits(pick("List_Units11"), Army);
-    AddTimer(25, &Survival_Level1::vfxWave6);
+    AddTimer(25, &SurvivalLevel1::vfxWave6);
   }
   void vfxWave6() {
     caption("Wave 6");
     warn({"vfx10"});
-    AddTimer(1, &Survival_Level1::spawnWave6Units);
+    AddTimer(1, &SurvivalLevel1::spawnWave6Units);
   }
   void spawnWave6Units() {
     SpawnUnits(pick("List_Units12"), Army);
     SpawnUnits(pick("List_Units13"), Titan1);
-    AddTimer(25, &Survival_Level1::destroyWall3);
+    AddTimer(25, &SurvivalLevel1::destroyWall3);
   }
 
   void destroyWall3() {
     fireballs({"fireball8", "fireball9", "fireball10"});
-    AddTimer(3, &Survival_Level1::moveUnits3);
+    AddTimer(3, &SurvivalLevel1::moveUnits3);
   }
   void moveUnits3() {
     advance("spell8");
-    AddTimer(3, &Survival_Level1::dropSpells3);
-    AddTimer(18, &Survival_Level1::spawnWave7);
+    AddTimer(3, &SurvivalLevel1::dropSpells3);
+    AddTimer(18, &SurvivalLevel1::spawnWave7);
   }
   void dropSpells3() { dropSpells(2); }
   void spawnWave7() {
     caption("Wave 7");
     ClearTargetCircles();
-    AddTimer(1, &Survival_Level1::vfxWave5);
+    AddTimer(1, &SurvivalLevel1::vfxWave5);
   }
   void vfxWave5() {
     warn({"vfx11"});
-    AddTimer(1, &Survival_Level1::spawnWave7Units);
+    AddTimer(1, &SurvivalLevel1::spawnWave7Units);
   }
   void spawnWave7Units() {
     SpawnUnits(pick("List_Titan"), Titan);
@@ -290,6 +290,6 @@ class Survival_Level1 final : public Level {
 
 }  // namespace
 
-LevelEntry survivalLevel1Entry() { return kindLevel<Survival_Level1>("Survival_Level1", "survival"); }
+std::vector<LevelEntry> survivalLevel1Levels() { return {level<SurvivalLevel1>("Survival_Level1")}; }
 
 }  // namespace bs::levels

@@ -1,7 +1,12 @@
+// The spell-defence template and its five contests: enemies march on the loss zone for 180 s while
+// free spells, pick-ups and allied titans hold them; a row says what its map and contest steps change.
 #include "TroopFormationConfig/survival/spell_defence.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels {
 
@@ -177,58 +182,52 @@ SpellDefenceLevel level3To5(int contestBase, std::array<double, 5> spawnAt) {
                     {"ER1", "MML1", "MMR2", "SMM1", "SMM2", "RL1", "RR1", "AR1", "AL1"}}}};
 }
 
+const std::vector<std::pair<const char*, SpellDefenceLevel>>& maps() {
+  static const std::vector<std::pair<const char*, SpellDefenceLevel>> table = {
+      {"SpellDefence_1",
+       {.contestBase = 0,
+        .fifthFreeSpell = "Rage",
+        .fixedAllyTitans = false,
+        .start = {"Skeleton3", "Skeleton4", "MilitiaBottomLeft1", "MilitiaBottomRight2", "MilitiaTopFarLeft1",
+                  "MilitiaTopCloseLeft1", "SpearmenTopCloseRight2", "SpearmenTopFarRight2"},
+        .sets =
+            {{{"ElithenBottomRight1", "ElithenBottomLeft1", "Skeleton1", "Skeleton6", "RagnarTopFarLeft1",
+               "RagnarTopCloseLeft1", "ElithenTopFarRight2", "MilitiaTopCloseRight1"},
+              {"SpearmenBottomLeft1", "SpearmenBottomRight1", "MossmaneTopFarLeft1", "MossmaneTopFarRight1",
+               "ElithenTopCloseRight1", "ElithenTopCloseLeft1", "RagnarTopFarLeft2", "RagnarTopFarRight2"},
+              {"ElithenBottomLeft1", "MilitiaBottomLeft1", "RagnarBottomRight1", "RagnarBottomRight2",
+               "MossmaneTopFarLeft1", "MossmaneTopCloseLeft2", "MaidenTopCloseRight1", "MilitiaTopFarRight1"},
+              {"MaidenTopFarLeft1", "MaidenTopFarLeft2", "MaidenTopFarRight1", "MaidenTopFarRight2",
+               "MossmaneBottomLeft1", "MossmaneBottomRight1", "MilitiaBottomLeft2", "MilitiaBottomRight1",
+               "RagnarBottomRight1"},
+              {"MaidenBottomRight1", "RagnarBottomLeft1", "ElithenTopFarLeft1", "SpearmenFarLeft1",
+               "MossmaneBottomLeft2", "MossmaneBottomRight1", "MaidenTopCloseRight1", "RagnarTopCloseRight1",
+               "MaidenBottomLeft1"}}},
+        .quickInPhase3 = {"MossmaneTopFarLeft1", "MossmaneTopFarRight1", "MossmaneTopCloseLeft2",
+                          "MossmaneBottomLeft1", "MossmaneBottomRight1", "MossmaneBottomLeft2"}}},
+      {"SpellDefence_2",
+       {.contestBase = 6,
+        .fifthFreeSpell = "Rage",
+        .start = {"S1", "S2", "S5", "MTL1", "MTR1", "SpM1", "RTL1", "RTR1"},
+        .sets = {{{"AR1", "AL1", "S3", "S4", "PTL1", "PTR1", "ETL1", "ETR1"},
+                  {"STL1", "STR1", "RR1", "RL1", "SpL1", "SpR1", "MM1", "MM2"},
+                  {"RTR2", "RTL2", "EM1", "STL2", "STR2", "PM1", "MR1", "ML1"},
+                  {"PTL2", "PTR2", "EL1", "ER1", "PM2", "ML2", "MR2", "STL3", "STR3"},
+                  {"PL1", "PR1", "EL2", "ER2", "RL2", "RR2", "AM1", "PL2", "PR2"}}},
+        .notRespawned = {"AR1", "AL1", "AM1"}}},
+      {"SpellDefence_3", level3To5(12, {10, 25, 40, 60, 80})},
+      {"SpellDefence_4", level3To5(18, {10, 20, 35, 50, 65})},
+      {"SpellDefence_5", level3To5(24, {10, 20, 35, 50, 65})},
+  };
+  return table;
+}
+
 }  // namespace
 
-const SpellDefenceLevel& spellDefence1() {
-  static const SpellDefenceLevel row = {
-      .contestBase = 0,
-      .fifthFreeSpell = "Rage",
-      .fixedAllyTitans = false,
-      .start = {"Skeleton3", "Skeleton4", "MilitiaBottomLeft1", "MilitiaBottomRight2", "MilitiaTopFarLeft1",
-                "MilitiaTopCloseLeft1", "SpearmenTopCloseRight2", "SpearmenTopFarRight2"},
-      .sets = {{{"ElithenBottomRight1", "ElithenBottomLeft1", "Skeleton1", "Skeleton6", "RagnarTopFarLeft1",
-                 "RagnarTopCloseLeft1", "ElithenTopFarRight2", "MilitiaTopCloseRight1"},
-                {"SpearmenBottomLeft1", "SpearmenBottomRight1", "MossmaneTopFarLeft1", "MossmaneTopFarRight1",
-                 "ElithenTopCloseRight1", "ElithenTopCloseLeft1", "RagnarTopFarLeft2", "RagnarTopFarRight2"},
-                {"ElithenBottomLeft1", "MilitiaBottomLeft1", "RagnarBottomRight1", "RagnarBottomRight2",
-                 "MossmaneTopFarLeft1", "MossmaneTopCloseLeft2", "MaidenTopCloseRight1",
-                 "MilitiaTopFarRight1"},
-                {"MaidenTopFarLeft1", "MaidenTopFarLeft2", "MaidenTopFarRight1", "MaidenTopFarRight2",
-                 "MossmaneBottomLeft1", "MossmaneBottomRight1", "MilitiaBottomLeft2", "MilitiaBottomRight1",
-                 "RagnarBottomRight1"},
-                {"MaidenBottomRight1", "RagnarBottomLeft1", "ElithenTopFarLeft1", "SpearmenFarLeft1",
-                 "MossmaneBottomLeft2", "MossmaneBottomRight1", "MaidenTopCloseRight1",
-                 "RagnarTopCloseRight1", "MaidenBottomLeft1"}}},
-      .quickInPhase3 = {"MossmaneTopFarLeft1", "MossmaneTopFarRight1", "MossmaneTopCloseLeft2",
-                        "MossmaneBottomLeft1", "MossmaneBottomRight1", "MossmaneBottomLeft2"}};
-  return row;
-}
-
-const SpellDefenceLevel& spellDefence2() {
-  static const SpellDefenceLevel row = {
-      .contestBase = 6,
-      .fifthFreeSpell = "Rage",
-      .start = {"S1", "S2", "S5", "MTL1", "MTR1", "SpM1", "RTL1", "RTR1"},
-      .sets = {{{"AR1", "AL1", "S3", "S4", "PTL1", "PTR1", "ETL1", "ETR1"},
-                {"STL1", "STR1", "RR1", "RL1", "SpL1", "SpR1", "MM1", "MM2"},
-                {"RTR2", "RTL2", "EM1", "STL2", "STR2", "PM1", "MR1", "ML1"},
-                {"PTL2", "PTR2", "EL1", "ER1", "PM2", "ML2", "MR2", "STL3", "STR3"},
-                {"PL1", "PR1", "EL2", "ER2", "RL2", "RR2", "AM1", "PL2", "PR2"}}},
-      .notRespawned = {"AR1", "AL1", "AM1"}};
-  return row;
-}
-
-const SpellDefenceLevel& spellDefence3() {
-  static const SpellDefenceLevel row = level3To5(12, {10, 25, 40, 60, 80});
-  return row;
-}
-const SpellDefenceLevel& spellDefence4() {
-  static const SpellDefenceLevel row = level3To5(18, {10, 20, 35, 50, 65});
-  return row;
-}
-const SpellDefenceLevel& spellDefence5() {
-  static const SpellDefenceLevel row = level3To5(24, {10, 20, 35, 50, 65});
-  return row;
+std::vector<LevelEntry> spellDefenceLevels() {
+  std::vector<LevelEntry> out;
+  for (const auto& [name, row] : maps()) out.push_back(level<SpellDefence>(name, std::cref(row)));
+  return out;
 }
 
 }  // namespace bs::levels

@@ -64,10 +64,4 @@ class SpellDefence final : public Level {
   int timer = 1;
 };
 
-const SpellDefenceLevel& spellDefence1();
-const SpellDefenceLevel& spellDefence2();
-const SpellDefenceLevel& spellDefence3();
-const SpellDefenceLevel& spellDefence4();
-const SpellDefenceLevel& spellDefence5();
-
 }  // namespace bs::levels

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "scripting/level.hpp"
-#include "scripting/registry.hpp"
 
 namespace bs::levels {
 
@@ -54,15 +53,6 @@ struct SurvivalLevel {
   int finalThreshold = 0;                         // the death that wins the battle
   std::vector<SurvivalWave> waves{};              // waves 2, 3, ... in order
 };
-
-// The survival maps' tables, shared with the tests that check the maps against them.
-const SurvivalLevel& survivalLevel2();
-const SurvivalLevel& survivalLevel2_1();
-const SurvivalLevel& survivalLevel3();
-const SurvivalLevel& survivalLevel4();
-
-// The first survival map, a one-off of timed waves.
-LevelEntry survivalLevel1Entry();
 
 class Survival final : public Level {
  public:
