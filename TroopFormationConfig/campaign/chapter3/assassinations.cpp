@@ -2,7 +2,7 @@
 // are a small subclass; its tuned version is another row of the same class.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::ch3 {
@@ -264,15 +264,13 @@ std::vector<LevelEntry> assassinationLevels() {
                                             Hud::StandGuard};
   const std::vector<Hud> hud3d1 = {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange};
   return {
-      kindLevel<Campaign3c_1>("campaign3c_1", "campaign", Campaign3c_1Row{campaign3c_1Row(lock3c1)}),
-      kindLevel<Campaign3c_1>("campaign3c_1_improved", "campaign",
-                          Campaign3c_1Row{campaign3c_1Row(lock3c1Improved), true}),
-      kindLevel<Campaign3c_4>("campaign3c_4", "campaign", Campaign3c_4::Row{campaign3c_4Row(2, 5)}),
-      kindLevel<Campaign3c_4>("campaign3c_4_improved", "campaign",
-                          Campaign3c_4::Row{campaign3c_4Row(1, 2), true}),
-      kindLevel<Campaign3c_6>("campaign3c_6", "campaign", campaign3c_6Row(6)),
-      kindLevel<Campaign3c_6>("campaign3c_6_improved", "campaign", campaign3c_6Row(4)),
-      kindLevel<Campaign3d_1>("campaign3d_1", "campaign",
+      level<Campaign3c_1>("campaign3c_1", Campaign3c_1Row{campaign3c_1Row(lock3c1)}),
+      level<Campaign3c_1>("campaign3c_1_improved", Campaign3c_1Row{campaign3c_1Row(lock3c1Improved), true}),
+      level<Campaign3c_4>("campaign3c_4", Campaign3c_4::Row{campaign3c_4Row(2, 5)}),
+      level<Campaign3c_4>("campaign3c_4_improved", Campaign3c_4::Row{campaign3c_4Row(1, 2), true}),
+      level<Campaign3c_6>("campaign3c_6", campaign3c_6Row(6)),
+      level<Campaign3c_6>("campaign3c_6_improved", campaign3c_6Row(4)),
+      level<Campaign3d_1>("campaign3d_1",
                           AssassinationRow{.levels = {.Army = 2, .Army1 = 1, .Titan = 20, .Ally = 15},
                                            .targetGroup = "Titan",
                                            .queued = {"Elderstone_EnergyPropStones", "PA_SpawnReinforcement"},

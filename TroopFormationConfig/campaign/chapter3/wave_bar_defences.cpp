@@ -3,7 +3,7 @@
 // host's victory restored a few seconds after the closing line. The shape is one class; each
 // defence's waves are its own.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -244,7 +244,7 @@ class Campaign3d_4 final : public WaveBarDefence {
 }  // namespace
 
 std::vector<LevelEntry> waveBarDefenceLevels() {
-  return {kindLevel<Campaign3d_2>("campaign3d_2", "campaign"), kindLevel<Campaign3d_4>("campaign3d_4", "campaign")};
+  return {level<Campaign3d_2>("campaign3d_2"), level<Campaign3d_4>("campaign3d_4")};
 }
 
 }  // namespace bs::levels::ch3

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {
@@ -303,9 +302,9 @@ class Campaign8e_5 final : public CapturePoll {
 }  // namespace
 
 std::vector<LevelEntry> captureLevels() {
-  return {entry<Campaign4c_1>("campaign4c_1"), entry<Campaign6g_3>("campaign6g_3"),
-          entry<Campaign7a_4>("campaign7a_4"), entry<Campaign8b_1>("campaign8b_1"),
-          entry<Campaign8e_5>("campaign8e_5")};
+  return {level<Campaign4c_1>("campaign4c_1"), level<Campaign6g_3>("campaign6g_3"),
+          level<Campaign7a_4>("campaign7a_4"), level<Campaign8b_1>("campaign8b_1"),
+          level<Campaign8e_5>("campaign8e_5")};
 }
 
 }  // namespace bs::levels::ch48

@@ -1,6 +1,5 @@
 // The kill-count filler members; each row states what it changes on the template (told on campaign6c_3).
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {
@@ -196,8 +195,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountFillerLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members())
-    out.push_back(levels::kindLevel<KillCountFiller>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(level<KillCountFiller>(m.name, std::cref(m.row)));
   return out;
 }
 

@@ -1,6 +1,5 @@
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_win.hpp"
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {
@@ -48,6 +47,7 @@ const std::vector<Member>& members() {
   static const std::vector<Member> table = {
       {"campaign7a_1", {}},
       {"campaign7a_2", {.army = 15, .winAt = 8}},
+      {"campaign7b_3", {.army = 15, .winAt = 8}},
       {"campaign7b_1", {.army = 15, .winAt = 6}},
       {"campaign7b_2", {.army = 16, .winAt = 7}},
       {"campaign8a_3", {.army = 17, .winAt = 8, .clocked = true}},
@@ -62,12 +62,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWinLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) {
-    out.push_back(levels::kindLevel<KillCountWin>(m.name, "campaign", std::cref(m.row)));
-    // campaign7b_3 is campaign7a_2 under a second name.
-    if (std::string_view(m.name) == "campaign7a_2")
-      out.push_back(levels::kindLevel<KillCountWin>("campaign7b_3", "campaign", std::cref(m.row)));
-  }
+  for (const Member& m : members()) out.push_back(level<KillCountWin>(m.name, std::cref(m.row)));
   return out;
 }
 

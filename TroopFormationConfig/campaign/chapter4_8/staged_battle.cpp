@@ -1,6 +1,5 @@
 #include "TroopFormationConfig/campaign/chapter4_8/staged_battle.hpp"
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
@@ -370,9 +369,9 @@ class Campaign8a_4 final : public NewShapeStagedBattle {
 }  // namespace
 
 std::vector<LevelEntry> stagedBattleLevels() {
-  return {entry<Campaign6b_4>("campaign6b_4"), entry<Campaign6c_4>("campaign6c_4"),
-          entry<Campaign6d_4>("campaign6d_4"), entry<Campaign6e_4>("campaign6e_4"),
-          entry<Campaign8a_4>("campaign8a_4")};
+  return {level<Campaign6b_4>("campaign6b_4"), level<Campaign6c_4>("campaign6c_4"),
+          level<Campaign6d_4>("campaign6d_4"), level<Campaign6e_4>("campaign6e_4"),
+          level<Campaign8a_4>("campaign8a_4")};
 }
 
 }  // namespace bs::levels::ch48

@@ -1,7 +1,6 @@
 // The trap fillers of chapters 4 and 6: rows of the trap-filler template. None of them places the
 // panning camera, and within a level every group spawns at the one unit level of the row; a level
 // without elder stones queues nothing.
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/campaign/trap_filler.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
@@ -76,22 +75,21 @@ class Campaign4c_5 final : public TrapFiller {
 std::vector<LevelEntry> trapFillerLevels() {
   const auto noCamera = std::nullopt;
   return {
-      kindLevel<TrapFiller>("campaign4a_1", "campaign", stonesOnly({"ElderStone_EnergyPropStones"})),
+      level<TrapFiller>("campaign4a_1", stonesOnly({"ElderStone_EnergyPropStones"})),
       // Plays its effect without queueing it.
-      kindLevel<TrapFiller>("campaign4a_4", "campaign", stonesOnly({})),
-      kindLevel<TrapFiller>(
-          "campaign4b_1", "campaign",
+      level<TrapFiller>("campaign4a_4", stonesOnly({})),
+      level<TrapFiller>(
+          "campaign4b_1",
           TrapFillerRow{.effects = {{"ElderStone_EnergyProp",
                                      {"stone", "stone1", "stone2", "stone3", "stone4", "stone5"}}},
                         .panningCamera = noCamera}),
-      kindLevel<TrapFiller>(
-          "campaign4b_4", "campaign",
-          TrapFillerRow{.effects = {{"ElderStone_EnergyProp", {"stone"}}}, .panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign4b_5", "campaign",
+      level<TrapFiller>("campaign4b_4", TrapFillerRow{.effects = {{"ElderStone_EnergyProp", {"stone"}}},
+                                                      .panningCamera = noCamera}),
+      level<TrapFiller>("campaign4b_5",
                         TrapFillerRow{.starting = kThreeGroups, .traps = {}, .panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign4c_3", "campaign", noStones(0, kStartOnly, kTwoTraps)),
-      kindLevel<Campaign4c_5>(
-          "campaign4c_5", "campaign",
+      level<TrapFiller>("campaign4c_3", noStones(0, kStartOnly, kTwoTraps)),
+      level<Campaign4c_5>(
+          "campaign4c_5",
           TrapFillerRow{.levels = all(5),
                         .queued = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"},
                         .effects = {PropEffect{"ElderStone_EnergyProp", {"fx1"}},
@@ -100,19 +98,19 @@ std::vector<LevelEntry> trapFillerLevels() {
                         .starting = kStartOnly,
                         .traps = kTwoTraps,
                         .panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign6a_1", "campaign", noStones(5, kThreeGroups, {})),
-      kindLevel<TrapFiller>("campaign6a_2", "campaign", noStones(5, kStartGroups, {TrapFillerTrap{}})),
+      level<TrapFiller>("campaign6a_1", noStones(5, kThreeGroups, {})),
+      level<TrapFiller>("campaign6a_2", noStones(5, kStartGroups, {TrapFillerTrap{}})),
       // Here "trap" brings "start2" and "trap1" brings "start1".
-      kindLevel<TrapFiller>(
-          "campaign6a_3", "campaign",
+      level<TrapFiller>(
+          "campaign6a_3",
           noStones(
               6, kStartOnly,
               {TrapFillerTrap{},
                {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start1", Tier::Army1}}})),
-      kindLevel<TrapFiller>("campaign6a_4", "campaign", noStones(6, kThreeGroups, {})),
-      kindLevel<TrapFiller>("campaign6a_6", "campaign", noStones(6, kStartOnly, kTwoTraps)),
+      level<TrapFiller>("campaign6a_4", noStones(6, kThreeGroups, {})),
+      level<TrapFiller>("campaign6a_6", noStones(6, kStartOnly, kTwoTraps)),
       // No starting group; its one trap area is "trigger1", still served by trap_onTriggerEnter.
-      kindLevel<TrapFiller>("campaign6c_1", "campaign",
+      level<TrapFiller>("campaign6c_1",
                         TrapFillerRow{.levels = {.Army = 6},
                                       .queued = {},
                                       .effects = {},
@@ -120,7 +118,7 @@ std::vector<LevelEntry> trapFillerLevels() {
                                       .flagged = {{"spawn1", Tier::Army}},
                                       .traps = {{.area = "trigger1", .spawn = {"spawn1", Tier::Army}}},
                                       .panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign6e_2", "campaign", noStones(7, kStartGroups, {TrapFillerTrap{}})),
+      level<TrapFiller>("campaign6e_2", noStones(7, kStartGroups, {TrapFillerTrap{}})),
   };
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
-#include "TroopFormationConfig/campaign/chapter9_11/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -271,8 +271,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members())
-    out.push_back(kindLevel<KillCountWaves>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(level<KillCountWaves>(m.name, std::cref(m.row)));
   return out;
 }
 

@@ -3,7 +3,7 @@
 // however many enemies still stand. One member suspends the rule already at deploy and wins 3 s after
 // its last kill.
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
-#include "TroopFormationConfig/campaign/chapter9_11/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -81,7 +81,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWinLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(kindLevel<KillCountWin>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(level<KillCountWin>(m.name, std::cref(m.row)));
   return out;
 }
 

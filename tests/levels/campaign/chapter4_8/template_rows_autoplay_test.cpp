@@ -7,10 +7,16 @@
 #include <set>
 #include <string>
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "sim/battle.hpp"
 #include "tests/support/battle_steps.hpp"
+
+// The tables of the files of rows of the campaign-wide templates, as the chapters' registry joins them.
+namespace bs::levels::ch48 {
+std::vector<LevelEntry> trapFillerLevels();
+std::vector<LevelEntry> leaderAssassinationLevels();
+std::vector<LevelEntry> campaign4f_3Levels();
+}  // namespace bs::levels::ch48
 
 namespace bs {
 namespace {
@@ -86,7 +92,8 @@ TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterEx
   const auto names = [](const std::vector<LevelEntry>& table) {
     std::set<std::string> out;
     for (const LevelEntry& e : table) {
-      EXPECT_EQ(e.kind, "campaign");
+      const LevelEntry* registered = gameLevels().find(e.name);
+      EXPECT_TRUE(registered && registered->kind == "campaign") << e.name;
       EXPECT_TRUE(out.insert(e.name).second) << e.name;
     }
     return out;
