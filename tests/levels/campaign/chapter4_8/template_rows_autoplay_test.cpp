@@ -13,7 +13,9 @@
 
 // The tables of the files of rows of the campaign-wide templates, as the chapters' registry joins them.
 namespace bs::levels::ch48 {
-std::vector<LevelEntry> trapFillerLevels();
+std::vector<LevelEntry> chapter4TrapFillerLevels();
+std::vector<LevelEntry> campaign4c_5Levels();
+std::vector<LevelEntry> chapter6TrapFillerLevels();
 std::vector<LevelEntry> leaderAssassinationLevels();
 std::vector<LevelEntry> campaign4f_3Levels();
 }  // namespace bs::levels::ch48
@@ -99,7 +101,8 @@ TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterEx
     return out;
   };
   EXPECT_EQ(
-      names(levels::ch48::trapFillerLevels()),
+      names(levels::joined({levels::ch48::chapter4TrapFillerLevels, levels::ch48::campaign4c_5Levels,
+                            levels::ch48::chapter6TrapFillerLevels})),
       (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
                              "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
                              "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));
