@@ -135,6 +135,8 @@ LevelSurvey survey(const LevelFactory& makeLevel) {
 }
 
 std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
+  // Each draw is a statement of its own or the only draw in its expression, so the draws come in the
+  // order written whatever the compiler's order of operands: a seed is one scenario on every build.
   Rng rng(seed);
   const bool onTop = rng.chance(50);
   const double end = 60 + static_cast<double>(rng.below(541));
@@ -184,10 +186,10 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
   };
   // A moment the level acted at (under automatic play), or anywhere in the run.
   auto when = [&](const auto& moments, auto timeOf) {
-    double t = moments.empty() || rng.chance(40)
-                   ? static_cast<double>(rng.below(static_cast<std::size_t>(end * 10))) / 10
-                   : timeOf(rng.pick(moments)) + static_cast<double>(rng.below(4)) / 2;
-    return std::min(t, end);
+    if (moments.empty() || rng.chance(40))
+      return std::min(static_cast<double>(rng.below(static_cast<std::size_t>(end * 10))) / 10, end);
+    const double moment = timeOf(rng.pick(moments));
+    return std::min(moment + static_cast<double>(rng.below(4)) / 2, end);
   };
   auto anyTime = [&] { return when(std::vector<double>{}, [](double t) { return t; }); };
   auto dialogueTime = [&] { return when(s.dialogue, [](double t) { return t; }); };
@@ -196,7 +198,8 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
   auto at = [&](double t, std::string what) { actions.emplace_back(t, std::move(what)); };
   const std::size_t count = 20 + rng.below(181);
   for (std::size_t i = 0; i < count; ++i) {
-    switch (rng.below(20)) {
+    const std::size_t kind = rng.below(20);
+    switch (kind) {
       case 0:
       case 1: {  // kill a unit the level has just ordered about
         const auto& m = s.orders.empty() ? LevelSurvey::Moment{} : rng.pick(s.orders);
@@ -240,45 +243,62 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
         break;
       }
       case 8:
-        at(anyTime(), "cast " + word(rng.pick(spells)) + " " + std::to_string(1 + rng.below(5)));
+      case 9: {
+        const double t = anyTime();
+        const std::string spell = word(rng.pick(spells));
+        at(t, (kind == 8 ? "cast " : "collect ") + spell + " " + std::to_string(1 + rng.below(5)));
         break;
-      case 9:
-        at(anyTime(), "collect " + word(rng.pick(spells)) + " " + std::to_string(1 + rng.below(5)));
+      }
+      case 10: {
+        const double t = anyTime();
+        at(t, "drop " + (drops.empty() ? std::string("drop1") : word(rng.pick(drops))));
         break;
-      case 10:
-        at(anyTime(), "drop " + (drops.empty() ? std::string("drop1") : word(rng.pick(drops))));
-        break;
+      }
       case 11:
         at(anyTime(), "reinforce");
         break;
-      case 12:
-        at(anyTime(),
-           "key " + std::string(rng.pick(std::vector<const char*>{"1", "2", "3", "space", "escape", "A"})));
+      case 12: {
+        const double t = anyTime();
+        at(t, "key " + std::string(rng.pick(std::vector<const char*>{"1", "2", "3", "space", "escape", "A"})));
         break;
-      case 13:
-        at(anyTime(), "health " + selector() + " " + std::to_string(rng.below(101)));
+      }
+      case 13: {
+        const double t = anyTime();
+        const std::string sel = selector();
+        at(t, "health " + sel + " " + std::to_string(rng.below(101)));
         break;
-      case 14:
-        at(anyTime(), "engaged " + selector());
+      }
+      case 14: {
+        const double t = anyTime();
+        at(t, "engaged " + selector());
         break;
-      case 15:
-        at(anyTime(),
-           rng.chance(50) ? "select " + selector() : (rng.chance(50) ? "deselect" : "multiselect"));
+      }
+      case 15: {
+        const double t = anyTime();
+        at(t, rng.chance(50) ? "select " + selector() : (rng.chance(50) ? "deselect" : "multiselect"));
         break;
-      case 16:
-        at(anyTime(), "order " + selector() + " " +
-                          (areas.empty() || rng.chance(30) ? "attack" : word(rng.pick(areas))));
+      }
+      case 16: {
+        const double t = anyTime();
+        const std::string sel = selector();
+        at(t, "order " + sel + " " + (areas.empty() || rng.chance(30) ? "attack" : word(rng.pick(areas))));
         break;
-      case 17:
-        at(anyTime(),
-           movies.empty() || rng.chance(20) ? "movie-end movie" : "movie-end " + word(rng.pick(movies)));
+      }
+      case 17: {
+        const double t = anyTime();
+        at(t, movies.empty() || rng.chance(20) ? "movie-end movie" : "movie-end " + word(rng.pick(movies)));
         break;
-      case 18:
-        at(anyTime(), rng.chance(50) ? "skip" : "cinematic-end");
+      }
+      case 18: {
+        const double t = anyTime();
+        at(t, rng.chance(50) ? "skip" : "cinematic-end");
         break;
-      default:
-        at(anyTime(), "kill " + selector());
+      }
+      default: {
+        const double t = anyTime();
+        at(t, "kill " + selector());
         break;
+      }
     }
   }
   std::stable_sort(actions.begin(), actions.end(),

@@ -46,10 +46,20 @@ TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCan
               ElementsAreArray(S{"SetDisplayTimer(0, 0)", "SetWinnable(false)", "SetDisplayTimer(15, 0)"}));
   // A unit of side 2 walks in: "Defender" in the log, but only side 1 gets the line.
   const std::size_t logMark = b.host().log().size();
+  const std::size_t enterMark = b.mark();
   b.enter("trigger1", b.units("allies*").front());
   b.enter("trigger1", b.units("pikes*").front());
   EXPECT_THAT(logSince(b, logMark), ContainsInOrder(S{"trigger 1 entered by Militia Defender",
                                                       "trigger 1 entered by Pikeman Defender"}));
+  // Each crossing's lines read the unit's id before its side, as they are written, on every compiler:
+  // the library's line, the level's line, then the level's defender check.
+  S reads;
+  for (const UnitHandle u : {b.units("allies*").front(), b.units("pikes*").front()}) {
+    const std::string unit = "(unit#" + std::to_string(u.hostId()) + ")";
+    for (const char* op : {"GetUnitId", "GetUnitSide", "GetUnitId", "GetUnitSide", "GetUnitSide"})
+      reads.push_back(op + unit);
+  }
+  EXPECT_THAT(callsOf(b, enterMark, {"GetUnitId", "GetUnitSide"}), ElementsAreArray(reads));
   EXPECT_THAT(callsOf(b, mark, {"ShowDialog"}),
               ElementsAreArray(S{"ShowDialog(\"Defender\", \"defender entered trigger1\")"}));
 }
