@@ -8,6 +8,8 @@ std::vector<LevelEntry> elithenLevels();
 std::vector<LevelEntry> mossmaneChapter1Levels();
 std::vector<LevelEntry> campaignMossmane1_9Levels();
 std::vector<LevelEntry> mossmaneChapters2To3Levels();
+std::vector<LevelEntry> campaignRagnar1Levels();
+std::vector<LevelEntry> campaignRagnar10Levels();
 std::vector<LevelEntry> ragnarLevels();
 std::vector<LevelEntry> campaignMossmane1_10Levels();
 std::vector<LevelEntry> campaignRagnar2_1Levels();
@@ -42,6 +44,8 @@ std::vector<LevelEntry> factionCampaignLevels() {
                                          mossmaneChapter1Levels,
                                          campaignMossmane1_9Levels,
                                          mossmaneChapters2To3Levels,
+                                         campaignRagnar1Levels,
+                                         campaignRagnar10Levels,
                                          ragnarLevels,
                                          campaignMossmane1_10Levels,
                                          campaignRagnar2_1Levels,

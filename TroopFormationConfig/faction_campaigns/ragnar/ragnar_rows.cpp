@@ -1,6 +1,6 @@
 // The ragnar campaign's template missions, in three tables: the campaign's listing puts chapter 1's
 // missions 4 to 9 after the other factions' one-of-a-kind missions, with campaign_ragnar_5, which has a
-// class of its own, between 4 and 6.
+// class of its own, between 4 and 6. Missions 1 and 10 are files of their own.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -14,52 +14,6 @@ const std::vector<Hud> kLock4 = {Hud::MultipleSelection, Hud::StandGuard, Hud::A
 
 const std::vector<FactionCampaignRow>& rows() {
   static const std::vector<FactionCampaignRow> rows = {
-      // Fight opens 0.4 s after the intro; the camera control is never given back.
-      {"campaign_ragnar_1",
-       {.army = 11,
-        .army1 = 11,
-        .army2 = 11,
-        .army3 = 11,
-        .spellLevel = 0,
-        .starting = {{"start", Army}, {"ragnar", Army3}},
-        .thresholds = {{5, {winnable()}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {hud(false)},
-        .intro = {later(0.1, "framecamera", {cameraControl(false), later(0.3, "buttonunlock", {hud(true)})})},
-        .hudLock = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection}}},
-      // The finale: the enemy hero marked for assassination, a titan that lands during the framed
-      // intro, and a side-2 army that deals no damage until the titan falls and then joins the player.
-      {"campaign_ragnar_10",
-       {.army = 13,
-        .army1 = 13,
-        .army2 = 13,
-        .army3 = 13,
-        .titan = 14,
-        .spellLevel = 0,
-        .starting = {{"start", Army}},
-        .thresholds = {{10, {respawnGroup("start2")}}, {17, {endgameAfter(4)}}},
-        .groupDeaths = {{.group = "startTitan",
-                         .steps = {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage}),
-                                   barType("NORMAL"), respawnGroup("start1")}}},
-        .deploySteps = {eachUnit("*", "RagnarHeroVerB*", 1,
-                                 {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
-                        hud(false)},
-        .levelStart = {call("SetAI1", {eachUnit("*", "*", 2, {UnitAct::DisableDamage})}),
-                       clockWithDefeat(360), barType("ASSASSINATION"),
-                       eachUnit("*", "RagnarHeroVerB*", 1, {UnitAct::AssassinationTarget})},
-        .intro = {later(
-            0.1, "framecamera",
-            {frame("cam1"), cameraControl(false), returnCameraAfter(5),
-             later(6, "framecamera1",
-                   {frame("titan"), cameraControl(false),
-                    call("SpawnTitan", warned({"titan"},
-                                              {spawnGroup("startTitan", Titan),
-                                               later(2, "startgametext",
-                                                     {later(6, "startgame", {hideDialog(), hud(true)})})},
-                                              "SpawnTitanUnit")),
-                    returnCameraAfter(7)})})},
-        .hudLock = kLock4,
-        .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startTitan", Titan}}}},
       {"campaign_ragnar_2",
        {.army = 12,
         .army1 = 12,
