@@ -5,12 +5,15 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> elithenLevels();
+std::vector<LevelEntry> campaignElithen3_6Levels();
 std::vector<LevelEntry> mossmaneChapter1Levels();
 std::vector<LevelEntry> campaignMossmane1_9Levels();
 std::vector<LevelEntry> mossmaneChapters2To3Levels();
+std::vector<LevelEntry> campaignMossmane3_6Levels();
 std::vector<LevelEntry> campaignRagnar1Levels();
 std::vector<LevelEntry> campaignRagnar10Levels();
 std::vector<LevelEntry> ragnarLevels();
+std::vector<LevelEntry> campaignRagnar3_6Levels();
 std::vector<LevelEntry> campaignMossmane1_10Levels();
 std::vector<LevelEntry> campaignRagnar2_1Levels();
 std::vector<LevelEntry> campaignRagnar2_2Levels();
@@ -41,12 +44,15 @@ std::vector<LevelEntry> campaignUnak3_4Levels();
 
 std::vector<LevelEntry> factionCampaignLevels() {
   return kindTable("faction_campaigns", {elithenLevels,
+                                         campaignElithen3_6Levels,
                                          mossmaneChapter1Levels,
                                          campaignMossmane1_9Levels,
                                          mossmaneChapters2To3Levels,
+                                         campaignMossmane3_6Levels,
                                          campaignRagnar1Levels,
                                          campaignRagnar10Levels,
                                          ragnarLevels,
+                                         campaignRagnar3_6Levels,
                                          campaignMossmane1_10Levels,
                                          campaignRagnar2_1Levels,
                                          campaignRagnar2_2Levels,

@@ -327,28 +327,6 @@ const std::vector<FactionCampaignRow>& rows() {
         .timeout = 300,
         .waveMarkers = {0.2, 0.4, 0.7, 1.0},
         .preview = {{"spawn1", Army}, {"spawn2", Army}, {"spawn3", Army}}}},
-      // A portal that the first player unit in "trap" opens, its titan three seconds later; the bar
-      // is filled without markers.
-      {"campaign_elithen_3_6",
-       {.army = 12,
-        .army1 = 12,
-        .titan = 22,
-        .spellLevel = 11,
-        .starting = {{"start", Army}, {"friendly", Army1}},
-        .thresholds = {{3, {fill(0.5), spawnGroup("start2")}},
-                       {5, {fill(0.8)}},
-                       {8, {endingAfter(6), stop("ElderStone_EnergyPropStones", {"portal"}), fill(1)}}},
-        .traps = {{.area = "trap",
-                   .steps = {play("ElderStone_EnergyPropStones", {"portal"}),
-                             later(2, "incoming",
-                                   warned({"titan"}, {spawnGroup("titan", Titan), spawnGroup("start1")},
-                                          "titan"))}}},
-        .deploy = {Deploy::Suspend, Deploy::StartingTroops, Deploy::Steps, Deploy::Traps},
-        .deploySteps = {hud(false), later(4.5, "startgame", {hud(true)})},
-        .levelStart = {fill(0)},
-        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
-        .preview = {{"start1", Army}, {"start2", Army}, {"titan", Titan}},
-        .effects = {"ElderStone_EnergyPropStones"}}},
   };
   return rows;
 }

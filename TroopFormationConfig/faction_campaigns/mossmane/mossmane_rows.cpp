@@ -259,23 +259,6 @@ const std::vector<FactionCampaignRow>& chapters2To3() {
         .starting = {{"start", Army}},
         .thresholds = {{4, {spawnGroup("spawn1", None)}}, {7, {winnable()}}},
         .preview = {{"spawn1", Army}}}},
-      // The titan arrives 5 s into deploy, Fight opens at 9.8 s; the player's first loss brings help.
-      {"campaign_mossmane_3_6",
-       {.army = 10,
-        .army1 = 10,
-        .titan = 20,
-        .spellLevel = 11,
-        .starting = {{"start", Army}},
-        .thresholds = {{3, {respawnGroup("start2")}}, {7, {endingAfter(6)}}},
-        .attackerThresholds = {{1, {spawnGroup("backup")}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {later(4, "talk",
-                              warned({"titan"},
-                                     {spawnGroup("starttitan", Titan), later(4.8, "startgame", {hud(true)})},
-                                     "starttitan")),
-                        hud(false)},
-        .hudLock = kChapter3Lock,
-        .preview = {{"start2", Army}, {"starttitan", Titan}}}},
   };
   return rows;
 }
