@@ -1,5 +1,5 @@
-// The mossmane campaign's template missions, in two tables: the campaign's listing puts
-// campaign_mossmane_1_9, which has a class of its own, between chapter 1 and chapter 2.
+// The mossmane campaign's template missions, in two tables around campaign_mossmane_1_9, which has a
+// class of its own, as the campaign's listing has them; 1_10 and 3_6 are files of their own too.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -11,8 +11,8 @@ using idioms::Hud;
 // The four buttons that chapter 3's intros lock, in the order they switch them.
 const std::vector<Hud> kChapter3Lock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
 
-// Chapter 1 but its last two missions, each a file of its own.
-const std::vector<FactionCampaignRow>& chapter1() {
+// Chapter 1, missions 1 to 8.
+const std::vector<FactionCampaignRow>& missions1_1To1_8() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_1_1",
        {.army = 7,
@@ -113,8 +113,8 @@ const std::vector<FactionCampaignRow>& chapter1() {
   return rows;
 }
 
-// Chapters 2 and 3.
-const std::vector<FactionCampaignRow>& chapters2To3() {
+// Chapter 2, and chapter 3 to mission 5.
+const std::vector<FactionCampaignRow>& missions2_1To3_5() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_2_1",
        {.army = 9,
@@ -265,7 +265,7 @@ const std::vector<FactionCampaignRow>& chapters2To3() {
 
 }  // namespace
 
-std::vector<LevelEntry> mossmaneChapter1Levels() { return rowLevels(chapter1()); }
-std::vector<LevelEntry> mossmaneChapters2To3Levels() { return rowLevels(chapters2To3()); }
+std::vector<LevelEntry> mossmane1_1To1_8Levels() { return rowLevels(missions1_1To1_8()); }
+std::vector<LevelEntry> mossmane2_1To3_5Levels() { return rowLevels(missions2_1To3_5()); }
 
 }  // namespace bs::levels
