@@ -9,9 +9,15 @@ std::vector<LevelEntry> elithen1To5Levels();
 std::vector<LevelEntry> campaignElithen6Levels();
 std::vector<LevelEntry> elithen7To3_5Levels();
 std::vector<LevelEntry> campaignElithen3_6Levels();
-std::vector<LevelEntry> mossmane1_1To1_8Levels();
+std::vector<LevelEntry> mossmane1_1To1_3Levels();
+std::vector<LevelEntry> campaignMossmane1_2Levels();
+std::vector<LevelEntry> mossmane1_4To1_8Levels();
 std::vector<LevelEntry> campaignMossmane1_9Levels();
-std::vector<LevelEntry> mossmane2_1To3_5Levels();
+std::vector<LevelEntry> mossmane2_1To2_10Levels();
+std::vector<LevelEntry> campaignMossmane3_1Levels();
+std::vector<LevelEntry> mossmane3_2To3_3Levels();
+std::vector<LevelEntry> campaignMossmane3_4Levels();
+std::vector<LevelEntry> mossmane3_5Levels();
 std::vector<LevelEntry> campaignMossmane3_6Levels();
 std::vector<LevelEntry> campaignRagnar1Levels();
 std::vector<LevelEntry> campaignRagnar10Levels();
@@ -54,9 +60,15 @@ std::vector<LevelEntry> factionCampaignLevels() {
                                          campaignElithen6Levels,
                                          elithen7To3_5Levels,
                                          campaignElithen3_6Levels,
-                                         mossmane1_1To1_8Levels,
+                                         mossmane1_1To1_3Levels,
+                                         campaignMossmane1_2Levels,
+                                         mossmane1_4To1_8Levels,
                                          campaignMossmane1_9Levels,
-                                         mossmane2_1To3_5Levels,
+                                         mossmane2_1To2_10Levels,
+                                         campaignMossmane3_1Levels,
+                                         mossmane3_2To3_3Levels,
+                                         campaignMossmane3_4Levels,
+                                         mossmane3_5Levels,
                                          campaignMossmane3_6Levels,
                                          campaignRagnar1Levels,
                                          campaignRagnar10Levels,
