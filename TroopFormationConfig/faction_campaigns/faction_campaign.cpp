@@ -405,6 +405,7 @@ void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
     }
     for (const CampaignThreshold& t : row_.thresholds)
       if (destroyed == t.kills) run(t.steps);
+    onKill();
   } else if (unit.attacker() && !row_.attackerThresholds.empty()) {
     ++death;
     for (const CampaignThreshold& t : row_.attackerThresholds)

@@ -345,6 +345,8 @@ class FactionCampaign : public Level {
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
   virtual void createStartingTroops(Value forPlinthInspector);
+  // A mission's own kill counts, tested after the row's thresholds.
+  virtual void onKill() {}
   void onTalkingHeadFinish(std::string text);
 
   void endgame();
