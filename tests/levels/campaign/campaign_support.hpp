@@ -69,8 +69,4 @@ inline Lines with(const Lines& lines, UnitHandle u) {
   return out;
 }
 
-inline sim::GroupDecl group(const char* name, int side, const char* type, int count, bool titan = false) {
-  return {.name = name, .side = side, .units = {{type, count}}, .titan = titan, .area = ""};
-}
-
 }  // namespace bs::campaign_test

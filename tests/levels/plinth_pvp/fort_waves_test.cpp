@@ -11,7 +11,6 @@
 namespace bs::testing::fortwaves {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using ::testing::ElementsAreArray;
@@ -34,7 +33,7 @@ std::string at(int death, const std::string& op) { return std::to_string(death) 
 
 // Twenty defenders the battle map places itself, so that every count can be reached.
 sim::BattleOptions fort(double castle = 12, double plinth = 12) {
-  sim::BattleOptions o = onMap({group("[START]fort", 20)});
+  sim::BattleOptions o = onMap({group({.name = "[START]fort", .units = 20})});
   o.host.castleLevel = castle;
   o.host.plinthLevel = plinth;
   return o;
@@ -214,7 +213,7 @@ TEST_P(FortProtect, ADefenderReachingTheCentreLosesTheBattleThreeSecondsLater) {
   sim::Battle b(GetParam().level, fort());
   b.deploy();
   ASSERT_TRUE(b.fight());
-  b.advance(2);                       // past the first line
+  b.advance(2);                         // past the first line
   one_off::killN(b, "[START]fort", 4);  // winnable by now where the member has the rule
   std::size_t mark = b.mark();
   b.enter("protect", attacker(b));
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Members, FortProtect,
 // ---- how the battle ends ----------------------------------------------------------------------------
 
 TEST(FortWaves, TheHostsVictoryReturnsOnlyAtTheWinnableCount) {
-  sim::Battle b("B_GrindS_Berserker_med", onMap({group("[START]fort", 10)}));
+  sim::Battle b("B_GrindS_Berserker_med", onMap({group({.name = "[START]fort", .units = 10})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 10);
@@ -262,7 +261,7 @@ TEST(FortWaves, TheHostsVictoryReturnsOnlyAtTheWinnableCount) {
 // A map with fewer defenders than the winnable count: killing them all wins nothing, and the battle is
 // decided only by the loss of the player's army.
 TEST(FortWaves, KillingEveryEnemyBeforeTheWinnableCountDoesNotWin) {
-  sim::BattleOptions o = onMap({group("[START]fort", 2)});
+  sim::BattleOptions o = onMap({group({.name = "[START]fort", .units = 2})});
   sim::Battle b("FortWaves1", o);
   b.deploy();
   ASSERT_TRUE(b.fight());

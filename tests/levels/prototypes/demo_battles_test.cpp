@@ -9,7 +9,6 @@
 namespace bs::testing::prototypes {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using one_off::timedOps;
@@ -22,7 +21,7 @@ std::string circle(const char* area) { return std::string("AddTargetCircleWithAr
 // ---- RangerE3Demo -----------------------------------------------------------------------------------
 
 sim::BattleOptions showMap() {
-  sim::BattleOptions o = onMap({group("startMilitia", 20)});
+  sim::BattleOptions o = onMap({group({.name = "startMilitia", .units = 20})});
   o.host.army = {{"Archer5", 2}, {"Pikemen5", 2}, {"RangerElithenMaleSR4", 1}, {"Soldier", 3}};
   return o;
 }
@@ -119,7 +118,7 @@ std::string give(const char* spell, int level) {
 std::string fireball(int k) { return "CastSpell(\"Fireball\", 1, \"fb" + std::to_string(k) + "\", 0.1)"; }
 
 TEST(brimo_demo, GivesTwelveSpellsAndTheAreaBringsSkeletonsUnderAVolley) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"PA_SpawnReinforcement\")", "SetWinnable(false)",
                                          "SetAutoOrdersButtonEnabled(true)", "SetFightButtonEnabled(true)",
@@ -148,7 +147,7 @@ TEST(brimo_demo, GivesTwelveSpellsAndTheAreaBringsSkeletonsUnderAVolley) {
 }
 
 TEST(brimo_demo, TheSeventhDeathBringsEightGroupsEachASecondAfterItsWarning) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "start", 6);
@@ -167,7 +166,7 @@ TEST(brimo_demo, TheSeventhDeathBringsEightGroupsEachASecondAfterItsWarning) {
 }
 
 TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
@@ -190,7 +189,7 @@ TEST(brimo_demo, ThePreviewLeavesSomeGroupsOutAndShowsOthersAtOtherLevels) {
 // ---- brimo_demotest ---------------------------------------------------------------------------------
 
 TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
-  sim::Battle b("brimo_demotest", onMap({group("[START]enemy", 10)}));
+  sim::Battle b("brimo_demotest", onMap({group({.name = "[START]enemy", .units = 10})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)", "SetAutoOrdersButtonEnabled(true)",
                                          "SetFightButtonEnabled(true)",

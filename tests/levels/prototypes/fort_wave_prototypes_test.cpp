@@ -35,7 +35,7 @@ void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " <<
 class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
 
 TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {
-  sim::BattleOptions o = one_off::onMap({one_off::group("[START]fort", 20)});
+  sim::BattleOptions o = one_off::onMap({group({.name = "[START]fort", .units = 20})});
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("FortWaves3", o);
   b.deploy();

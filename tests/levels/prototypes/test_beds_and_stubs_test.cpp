@@ -20,7 +20,7 @@ void killAllDefenders(sim::Battle& b) {
 // ---- XoScriptTest ----------------------------------------------------------------------------------
 
 TEST(XoScriptTest, AnyUnitSpringsTheHydraAreaWhichRoarsAtEveryEntryAndBringsTheHydraOnce) {
-  sim::Battle b("XoScriptTest", onMap({group("guards[START]", 2)}));
+  sim::Battle b("XoScriptTest", onMap({group({.name = "guards[START]", .units = 2})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{line("Here be monsters...... and bugs.", "Portraits/Hero")}));
   ASSERT_TRUE(b.fight());
@@ -35,7 +35,7 @@ TEST(XoScriptTest, AnyUnitSpringsTheHydraAreaWhichRoarsAtEveryEntryAndBringsTheH
 // ---- Forest ----------------------------------------------------------------------------------------
 
 TEST(Forest, TheBriefingOpensWhenTheIntroCameraEndsAndTheClockEndsTheBattleAt360) {
-  sim::Battle b("Forest", onMap({group("wolves[START]", 2)}));
+  sim::Battle b("Forest", onMap({group({.name = "wolves[START]", .units = 2})}));
   b.deploy();
   b.cameraFinished("CAMERA_FLYBY");
   EXPECT_THAT(ops(b), IsEmpty());
@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.level); });
 
 TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRestoresVictory) {
-  sim::Battle b("dorr_test02", onMap({group("guards[START]", 2), group("spawn1", 2), group("spawn2", 1)}));
+  sim::Battle b("dorr_test02",
+                onMap({group({.name = "guards[START]", .units = 2}), group({.name = "spawn1", .units = 2}),
+                       group({.name = "spawn2", .units = 1})}));
   b.deploy();
   const double t0 = b.now();
   const std::size_t mark = b.mark();
@@ -143,7 +145,7 @@ TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRest
 class Stubs : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Stubs, KillingEveryEnemyNeverWins) {
-  sim::BattleOptions o = onMap({group("enemies[START]", 3)});
+  sim::BattleOptions o = onMap({group({.name = "enemies[START]"})});
   o.end = 300;
   sim::Battle b(GetParam(), o);
   b.deploy();
@@ -193,7 +195,7 @@ TEST(RPS_Miltia_Panther, TheIntroCameraLockGivesTheControlsBackFourSecondsLater)
 // ---- template4 -------------------------------------------------------------------------------------
 
 TEST(template4, TheFirstAttackerInTheTrapEvenDuringDeployBringsItsGroupOnce) {
-  sim::Battle b("template4", onMap({group("unitIDgoes here", 2)}));
+  sim::Battle b("template4", onMap({group({.name = "unitIDgoes here", .units = 2})}));
   b.deploy();
   EXPECT_THAT(ops(b), IsEmpty());
   const UnitHandle scout = b.host().placeUnit("Scout", "scouts", 0, false, "");

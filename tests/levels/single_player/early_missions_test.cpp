@@ -10,7 +10,6 @@
 namespace bs::testing::single_player {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using ::testing::ElementsAreArray;
@@ -31,7 +30,8 @@ using one_off::killOne;
 // ---- hold the centre -------------------------------------------------------------------------------
 
 sim::BattleOptions centreMap(int castle) {
-  sim::BattleOptions o = onMap({group("rand1", 3), group("rand2", 3), group("rand3", 3)});
+  sim::BattleOptions o =
+      onMap({group({.name = "rand1"}), group({.name = "rand2"}), group({.name = "rand3"})});
   o.host.castleLevel = castle;
   return o;
 }
@@ -105,9 +105,10 @@ TEST(SP_21, ThePreviewShowsNoGroup) { EXPECT_THAT(previewed("SP_21", centreMap(9
 // ---- kill the leader -------------------------------------------------------------------------------
 
 sim::BattleOptions leaderMap() {
-  return onMap({group("blocker1", 3), group("skel", 2), group("blocker2", 3), group("archer1", 2),
-                group("archer2", 2), group("evilhero", 1, 1, "AIHERO_Warlord"), group("blocker3", 2),
-                group("blocker4", 2)});
+  return onMap({group({.name = "blocker1"}), group({.name = "skel", .units = 2}), group({.name = "blocker2"}),
+                group({.name = "archer1", .units = 2}), group({.name = "archer2", .units = 2}),
+                group({.name = "evilhero", .units = 1, .type = "AIHERO_Warlord"}),
+                group({.name = "blocker3", .units = 2}), group({.name = "blocker4", .units = 2})});
 }
 
 TEST(SP_22, TheFightButtonOpensOnlyWhenTheBriefingCloses) {

@@ -19,7 +19,7 @@ const std::vector<std::string> kGroups = {
 sim::BattleOptions arenaMap(int perGroup = 10) {
   std::vector<sim::GroupDecl> groups;
   for (const std::string& g : kGroups)
-    groups.push_back(group(g, g == "Titan" || g == "titan" ? 1 : perGroup));
+    groups.push_back(group({.name = g, .units = g == "Titan" || g == "titan" ? 1 : perGroup, .type = "Raider"}));
   return withGroups(groups);
 }
 

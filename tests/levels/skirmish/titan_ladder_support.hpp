@@ -32,7 +32,8 @@ inline std::string stonesOff(const std::string& at) { return call("StopVFX", q(k
 // Groups of eight, enough for every kill step, and a single titan and leader.
 inline sim::BattleOptions ladderMap() {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("titan", 1), group("Leader", 1)};
+  o.host.groups = {group({.name = "titan", .units = 1, .type = "Raider"}),
+                   group({.name = "Leader", .units = 1, .type = "Raider"})};
   return o;
 }
 

@@ -401,7 +401,7 @@ class TitanLadderArming : public ::testing::TestWithParam<ArmedCase> {};
 TEST_P(TitanLadderArming, AUnitInsideSpringsTheAreaAsItIsArmed) {
   const ArmedCase& c = GetParam();
   sim::BattleOptions o = ladderMap();
-  o.host.groups.push_back(group("[START]scouts", 1, 0));
+  o.host.groups.push_back(group({.name = "[START]scouts", .units = 1, .side = 0, .type = "Raider"}));
   sim::Battle b(c.level, o);
   b.deploy();
   ASSERT_EQ(b.attackers().size(), 1u);
@@ -501,7 +501,9 @@ TEST(TitanLadder, AThresholdBeyondTheMapsEnemiesEndsInTheTimedDefeat) {
 }
 
 TEST(TitanLadder, Tier5IsWonAfterKillTenWithoutItsTraps) {
-  sim::Battle b("titangrind_5", withGroups({group("titan", 1), group("archer", 5), group("pikeman", 5)}));
+  sim::Battle b("titangrind_5", withGroups({group({.name = "titan", .units = 1, .type = "Raider"}),
+                                            group({.name = "archer", .units = 5, .type = "Raider"}),
+                                            group({.name = "pikeman", .units = 5, .type = "Raider"})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   for (int k = 0; k < 10; ++k) b.kill(b.defenders().front());

@@ -8,10 +8,13 @@ namespace {
 using ::testing::ElementsAreArray;
 
 sim::BattleOptions shardMap() {
-  std::vector<sim::GroupDecl> groups = {group("enemy", 8), group("start", 3), group("start1", 3)};
-  for (int k = 1; k <= 4; ++k) groups.push_back(group("enemy" + std::to_string(k), 8));
-  groups.push_back(group("titan", 1));
-  groups.push_back(group("Titan", 1));
+  std::vector<sim::GroupDecl> groups = {group({.name = "enemy", .units = 8, .type = "Raider"}),
+                                        group({.name = "start", .type = "Raider"}),
+                                        group({.name = "start1", .type = "Raider"})};
+  for (int k = 1; k <= 4; ++k)
+    groups.push_back(group({.name = "enemy" + std::to_string(k), .units = 8, .type = "Raider"}));
+  groups.push_back(group({.name = "titan", .units = 1, .type = "Raider"}));
+  groups.push_back(group({.name = "Titan", .units = 1, .type = "Raider"}));
   return withGroups(groups);
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 using ::bs::testing::ContainsInOrder;
 using campaign_test::actions;
-using campaign_test::group;
 using campaign_test::Lines;
 using campaign_test::timesOf;
 using campaign_test::with;
+using testing::group;
 
 std::string spawn(const char* g, int level) {
   return "SpawnUnitsInternal(\"" + std::string(g) + "\", false, " + std::to_string(level) + ", 0, true)";
@@ -79,7 +79,8 @@ const LeaderCase kLeaders[] = {
 sim::BattleOptions leaderMap() {
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 9;
-  o.host.groups = {group("Leader", 1, "Leader", 1), group("startTitan", 1, "HeroVerE_Titan", 1, true)};
+  o.host.groups = {group({.name = "Leader", .units = 1}),
+                   group({.name = "startTitan", .units = 1, .type = "HeroVerE_Titan", .titan = true})};
   return o;
 }
 
@@ -205,7 +206,7 @@ TEST(Campaign8b_3, TheLeaderKilledAsTheSecondKillIsSentOnFirstAndStillWins) {
 TEST(Campaign6g_6, TheHeroIsMarkedByTypeWhereverItStandsAndOnlyTheTitansGroupWins) {
   sim::BattleOptions o = leaderMap();
   o.host.groups = {{.name = "start", .side = 1, .units = {{"Skeleton", 4}, {"HeroVerE_Hero", 1}}},
-                   group("startTitan", 1, "Titan_Enemy", 1, true)};
+                   group({.name = "startTitan", .units = 1, .type = "Titan_Enemy", .titan = true})};
   sim::Battle b("campaign6g_6", o);
   b.deploy();
   const UnitHandle hero = b.units("start").back();

@@ -31,16 +31,6 @@ inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero) {
   return timedLevelOps(b, mark, zero, kSkipped);
 }
 
-// A map group of `count` units of one type.
-inline sim::GroupDecl group(const std::string& name, int side, int count, const std::string& area = "") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{name + "Unit", count}};
-  g.area = area;
-  return g;
-}
-
 // The preview's spawn requests as "group@level" (a respawn marked "again").
 inline std::vector<std::string> previewOf(const std::string& level) {
   std::vector<std::string> out;

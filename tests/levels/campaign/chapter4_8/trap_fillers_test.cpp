@@ -14,8 +14,8 @@ namespace bs {
 namespace {
 
 using campaign_test::actions;
-using campaign_test::group;
 using campaign_test::Lines;
+using testing::group;
 
 struct Trap {
   const char* area;
@@ -84,7 +84,7 @@ const TrapFillerCase kCases[] = {
 // A guard group the map places itself, so that levels without starting groups still have a defender.
 sim::BattleOptions guardedMap() {
   sim::BattleOptions o;
-  o.host.groups = {group("[START]Guards", 1, "Skeleton", 2)};
+  o.host.groups = {group({.name = "[START]Guards", .units = 2, .type = "Skeleton"})};
   return o;
 }
 
