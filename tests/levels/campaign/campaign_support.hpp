@@ -11,6 +11,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::campaign_test {
 
@@ -43,12 +44,6 @@ inline std::string at(double t, const std::string& call) {
   char time[32];
   std::snprintf(time, sizeof time, "%.3f ", t);
   return time + call;
-}
-
-inline Lines previewGroups(const char* level, const sim::SimSettings& settings = {}) {
-  Lines out;
-  for (const sim::SpawnRequest& r : sim::preview(level, settings)) out.push_back(r.spawnId);
-  return out;
 }
 
 using testing::ref;

@@ -14,6 +14,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::one_off {
 

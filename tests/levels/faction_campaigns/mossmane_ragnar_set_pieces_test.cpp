@@ -32,7 +32,7 @@ void expectOutcome(const sim::Battle& b, sim::Outcome::Kind kind) {
 const PreviewCase kPreviews[] = {
     {"campaign_mossmane_1_6",
      {spawn("start", 8)},
-     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8R", "spawn4@8R"}},
+     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8 again", "spawn4@8 again"}},
     {"campaign_mossmane_1_9",
      {R"(QueueVFX("PA_SpawnReinforcement"))", R"(QueueVFX("ElderStone_EnergyPropStones"))",
       spawn("start", -1), spawn("spawn1", 8), "SetAutoOrdersButtonEnabled(false)",

@@ -46,7 +46,7 @@ TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed)
               ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
   for (const char* level :
        {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
-    EXPECT_THAT(plinth::previewOf(level, o.host), IsEmpty()) << level;
+    EXPECT_THAT(plinth::previewSpawnCalls(level, o.host), IsEmpty()) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,

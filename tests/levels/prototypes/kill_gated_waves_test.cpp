@@ -192,7 +192,7 @@ TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
 }
 
 TEST(NewWaves, ThePreviewShowsAllElevenGroups) {
-  EXPECT_THAT(plinth::previewOf("NewWaves"),
+  EXPECT_THAT(plinth::previewSpawnCalls("NewWaves"),
               ElementsAreArray(S{"Enemy@4", "Enemy1@4", "titan@9", "Militia1@4", "Militia2@4", "Militia3@4",
                                  "Militia4@4", "Militia5@4", "Militia6@4", "Militia7@4", "Militia8@4"}));
 }
@@ -228,7 +228,7 @@ TEST(Grindable1, PlaysTheHoldTheCentreBattleCallForCall) {
   EXPECT_THAT(holdTheCentre("Grindable1"), ElementsAreArray(centre));
   EXPECT_THAT(centre, ContainsInOrder(S{"0 " + respawn("rand3", 11), "0 SetWinnable(true)",
                                         "0 " + line("TXT_SP21_2"), "3 Lose()", "Lose"}));
-  EXPECT_THAT(plinth::previewOf("Grindable1"), IsEmpty());
+  EXPECT_THAT(plinth::previewSpawnCalls("Grindable1"), IsEmpty());
 }
 
 }  // namespace

@@ -18,13 +18,6 @@ using S = std::vector<std::string>;
 
 std::string again(const std::string& g, double lvl) { return testing::respawn(g, lvl); }
 std::string once(const std::string& g, double lvl) { return testing::spawn(g, lvl); }
-// The groups the plinth inspector is shown, each with its level.
-S previewed(const char* level, const sim::BattleOptions& o) {
-  S out;
-  for (const sim::SpawnRequest& r : sim::preview(level, o.host))
-    if (r.units > 0) out.push_back(r.spawnId + " " + sim::traceValue(Value(r.level)));
-  return out;
-}
 using one_off::killOne;
 
 // ---- hold the centre -------------------------------------------------------------------------------
@@ -100,7 +93,7 @@ TEST(SP_21, EveryEnemyInTheZoneShowsTheLineAndTheFirstLosesThreeSecondsLater) {
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
 }
 
-TEST(SP_21, ThePreviewShowsNoGroup) { EXPECT_THAT(previewed("SP_21", centreMap(9)), IsEmpty()); }
+TEST(SP_21, ThePreviewShowsNoGroup) { EXPECT_THAT(previewOf("SP_21", centreMap(9).host), IsEmpty()); }
 
 // ---- kill the leader -------------------------------------------------------------------------------
 
@@ -180,9 +173,9 @@ TEST(SP_22, OnlyTheHerosDeathWinsTwoSecondsLater) {
 }
 
 TEST(SP_22, ThePreviewShowsEveryGroup) {
-  EXPECT_THAT(previewed("SP_22", leaderMap()),
-              ElementsAreArray(S{"blocker1 5", "skel 5", "blocker2 5", "archer1 5", "archer2 5",
-                                 "evilhero 12", "blocker3 5", "blocker4 5"}));
+  EXPECT_THAT(previewOf("SP_22", leaderMap().host),
+              ElementsAreArray(S{"blocker1@5", "skel@5", "blocker2@5", "archer1@5", "archer2@5",
+                                 "evilhero@12", "blocker3@5", "blocker4@5"}));
 }
 
 }  // namespace

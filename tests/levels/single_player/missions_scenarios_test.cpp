@@ -40,12 +40,6 @@ void fightNow(sim::Battle& b) {
   b.cameraFinished("CAMERA_INTRO*");
   ASSERT_TRUE(b.fight()) << b.trace().text();
 }
-S previewed(const char* level, const sim::BattleOptions& o = {}) {
-  S out;
-  for (const sim::SpawnRequest& r : sim::preview(level, o.host))
-    if (r.units > 0) out.push_back(r.spawnId + " " + sim::traceValue(Value(r.level)));
-  return out;
-}
 
 // ---- SP_13 -----------------------------------------------------------------------------------------
 
@@ -568,12 +562,12 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   }
   EXPECT_GT(casts, 20);
   (void)mark;
-  EXPECT_THAT(previewed(r.level, o), ElementsAreArray(r.preview));
+  EXPECT_THAT(previewOf(r.level, o.host), ElementsAreArray(r.preview));
 }
 INSTANTIATE_TEST_SUITE_P(
     Members, SpellRainTable,
-    ::testing::Values(RainRow{"SP_5_1", 10, "Lightning", 16, "strikes", 7, 4, {spawn("1", 20)}, {"1 20"}},
-                      RainRow{"SP_5_2", 10, "PoisonCloud", 16, "strike", 6, 10, {spawn("1", 21)}, {"1 21"}},
+    ::testing::Values(RainRow{"SP_5_1", 10, "Lightning", 16, "strikes", 7, 4, {spawn("1", 20)}, {"1@20"}},
+                      RainRow{"SP_5_2", 10, "PoisonCloud", 16, "strike", 6, 10, {spawn("1", 21)}, {"1@21"}},
                       RainRow{"SP_5_3",
                               3,
                               "Fireball",
@@ -748,13 +742,13 @@ TEST(MissionChain, OnlyTheUnlockKeysCloseOpensTheFightButton) {
 }
 
 TEST(MissionChain, Mission6FightsAtItsBattleTableAndPreviewsTheStandardOne) {
-  for (auto [castle, battle, preview] : {std::tuple{2, 4, "spawn 1"}, std::tuple{9, 9, "spawn 7"}}) {
+  for (auto [castle, battle, preview] : {std::tuple{2, 4, "spawn@1"}, std::tuple{9, 9, "spawn@7"}}) {
     sim::BattleOptions o = onMap({group({.name = "spawn", .units = 2})});
     o.host.castleLevel = castle;
     sim::Battle b("SP_Mission6", o);
     b.deploy();
     EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("spawn", battle)}));
-    EXPECT_THAT(previewed("SP_Mission6", o), ElementsAreArray(S{preview}));
+    EXPECT_THAT(previewOf("SP_Mission6", o.host), ElementsAreArray(S{preview}));
   }
 }
 

@@ -285,15 +285,9 @@ TEST(Grind, Grind35FollowsTheCastleLevel) {
 }
 
 TEST(Grind, Grind23AndGrind20PreviewTheirLaterGroups) {
-  auto previewed = [](const std::string& level) {
-    std::vector<std::string> out;
-    for (const sim::SpawnRequest& r : sim::preview(level, {}))
-      if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-    return out;
-  };
-  EXPECT_THAT(previewed("grind23"), ElementsAreArray({"start 5", "start1 5"}));
-  EXPECT_THAT(previewed("grind20"),
-              ElementsAreArray({"Enemy 4", "Enemy1 4", "wave1 4", "wave2 4", "wave3 3"}));
+  EXPECT_THAT(previewOf("grind23"), ElementsAreArray({"start@5", "start1@5"}));
+  EXPECT_THAT(previewOf("grind20"),
+              ElementsAreArray({"Enemy@4", "Enemy1@4", "wave1@4", "wave2@4", "wave3@3"}));
 }
 
 }  // namespace

@@ -42,16 +42,6 @@ inline void killAll(sim::Battle& b) {
   }
 }
 
-// The groups the plinth preview spawns, with their levels, in order.
-inline std::vector<std::string> previewed(const std::string& level, double castle = 10) {
-  sim::SimSettings s;
-  s.castleLevel = castle;
-  std::vector<std::string> out;
-  for (const sim::SpawnRequest& r : sim::preview(level, s))
-    if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-  return out;
-}
-
 struct Beat {
   int killTo = 0;          // enemy deaths, counted from the battle start, to reach first
   int enterBy = 0;         // the side of the unit that walks into `enter`

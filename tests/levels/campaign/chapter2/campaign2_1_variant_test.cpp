@@ -132,7 +132,7 @@ TEST(Campaign2_1_variant, KillsBringALineThenSpawnThenWinAtTheFourth) {
 }
 
 TEST(Campaign2_1_variant, PreviewShowsStartAndTheThirdKillsGroup) {
-  EXPECT_EQ(campaign_test::previewGroups(kLevel), (Lines{"start", "spawn"}));
+  EXPECT_EQ(testing::previewOf(kLevel), (Lines{"start@1", "spawn@1"}));
 }
 
 }  // namespace

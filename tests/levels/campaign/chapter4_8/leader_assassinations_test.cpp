@@ -45,26 +45,26 @@ const LeaderCase kLeaders[] = {
      {spawn("Leader", 28), spawn("start", 19)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {{2, sendAndHold("point2")}, {3, {spawn("start1", 19)}}, {9, sendAndHold("point3")}},
-     {"Leader", "start"}},
+     {"Leader@28", "start@19"}},
     {"campaign6g_6",
      "startTitan",
      {spawn("startTitan", 19), spawn("start", 9)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {{5, {R"(SpawnUnitsInternal("start2", true, 9, -1, true))"}}},
-     {"startTitan", "start", "start2"}},
+     {"startTitan@19", "start@9", "start2@9"}},
     {"campaign7b_6",
      "Leader",
      {spawn("Enemy", 16), spawn("Leader", 21)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {},
-     {"Leader", "Enemy"}},
+     {"Leader@21", "Enemy@16"}},
     {"campaign8a_2",
      "Leader",
      {spawn("Leader", 26), spawn("Enemy", 18), spawn("Enemy1", 18)},
      {kClock, kSuspend, R"(ShowDialog("talkingheads/full/guard", "TXT_POPDES_CAMPAIGN8A_2"))", kBar,
       "AddAssassinationTarget(@)"},
      {},
-     {"Leader", "Enemy", "Enemy1"}},
+     {"Leader@26", "Enemy@18", "Enemy1@18"}},
     {"campaign8b_3",
      "Leader",
      {R"(ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_3_1"))", spawn("Enemy", 18),
@@ -72,7 +72,7 @@ const LeaderCase kLeaders[] = {
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)", sendAndHold("point1", "SetUnitStandGround")[0],
       "SetUnitStandGround(@, true)", R"(SetCanGrowAwareness("Leader", false))"},
      {{2, sendAndHold("point2", "SetUnitStandGround")}, {3, sendAndHold("point3", "SetUnitStandGround")}},
-     {"Leader", "Enemy", "Enemy1"}},
+     {"Leader@28", "Enemy@18", "Enemy1@18"}},
 };
 
 // The target group as one unit (the hero's type for campaign6g_6); every other group nine units.
@@ -122,7 +122,7 @@ TEST_P(LeaderAssassinations, StepsByKillCountAndTheTargetsDeathWins) {
   ASSERT_TRUE(b.outcome());
   EXPECT_EQ(b.outcome()->reason, "Win");
 
-  EXPECT_EQ(campaign_test::previewGroups(c.level, leaderMap().host), c.preview);
+  EXPECT_EQ(testing::previewOf(c.level, leaderMap().host), c.preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters6To8, LeaderAssassinations, ::testing::ValuesIn(kLeaders),
