@@ -1,5 +1,5 @@
 // Picking out parts of a battle's record: the calls of chosen host operations (results left out), the
-// scripts' log lines, the script errors, and what the plinth inspector's preview shows.
+// scripts' log lines, the script errors, and what the plinth inspector's preview asks for.
 #pragma once
 
 #include <string>
@@ -39,13 +39,16 @@ inline Lines scriptErrorLines(const sim::Battle& b) {
   return out;
 }
 
-// The groups the preview brings, each as "group level".
-inline Lines previewShows(const char* level, const sim::SimSettings& settings = {}) {
+// What the plinth inspector's preview of `level` asks for, in order: each spawn request as "group@level",
+// with " again" after a respawn and " (nothing)" where the request brought no unit.
+inline Lines previewOf(const std::string& level, const sim::SimSettings& settings = {}) {
   Lines out;
   for (const sim::SpawnRequest& r : sim::preview(level, settings)) {
-    std::string shown = r.spawnId + " ";
+    std::string shown = r.spawnId + "@";
     appendNumber(shown, r.level);
-    out.push_back(shown);
+    if (r.respawn) shown += " again";
+    if (r.units == 0) shown += " (nothing)";
+    out.push_back(std::move(shown));
   }
   return out;
 }

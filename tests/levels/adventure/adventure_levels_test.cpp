@@ -357,7 +357,7 @@ TEST_P(AdventureAreaLevel, AttackerAlreadyInsideReleasesItsWaveWhenTheAreasAreAr
   const Case& c = GetParam();
   const Wave& first = c.waves.front();
   sim::BattleOptions o;
-  o.host.groups = {group("[START]scouts", 0, "Scout", 1)};
+  o.host.groups = {group({.name = "[START]scouts", .units = 1, .side = 0, .type = "Scout"})};
   sim::Battle b(nameOf(c), o);
   b.deploy();
   b.enter(first.area, b.units("[START]scouts").front());
@@ -453,7 +453,7 @@ TEST(AdventureBattle, WinnableBattleIsWonWhenTheLastDefenderFalls) {
 // Level 12's count met by the starting group alone, before any wave is due: won at once.
 TEST(AdventureBattle, CountMetWithNoDefenderLeftWinsAtOnceThoughWavesAreDue) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, "Guard", 31)};
+  o.host.groups = {group({.name = "start", .units = 31, .type = "Guard"})};
   sim::Battle b("AdventureElithen12", o);
   toFight(b);
   const double fight = b.now();
@@ -483,7 +483,8 @@ TEST(AdventureBattle, UndecidedBattleIsLost300SecondsAfterFightEvenWhenWinnable)
 // defender deaths still release level 1's waves.
 TEST(AdventureBattle, OnlyDefenderDeathsCount) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, "Guard", 12), group("wave1", 2, "Captive", 3)};
+  o.host.groups = {group({.name = "start", .units = 12, .type = "Guard"}),
+                   group({.name = "wave1", .side = 2, .type = "Captive"})};
   sim::Battle b("AdventureElithen1", o);
   toFight(b);
   b.kill(b.attackers().front());

@@ -11,6 +11,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::campaign_test {
 
@@ -45,12 +46,6 @@ inline std::string at(double t, const std::string& call) {
   return time + call;
 }
 
-inline Lines previewGroups(const char* level, const sim::SimSettings& settings = {}) {
-  Lines out;
-  for (const sim::SpawnRequest& r : sim::preview(level, settings)) out.push_back(r.spawnId);
-  return out;
-}
-
 using testing::ref;
 using testing::timesOf;
 
@@ -67,10 +62,6 @@ inline Lines with(const Lines& lines, UnitHandle u) {
     out.push_back(std::move(l));
   }
   return out;
-}
-
-inline sim::GroupDecl group(const char* name, int side, const char* type, int count, bool titan = false) {
-  return {.name = name, .side = side, .units = {{type, count}}, .titan = titan, .area = ""};
 }
 
 }  // namespace bs::campaign_test

@@ -14,18 +14,9 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::one_off {
-
-inline sim::GroupDecl group(const std::string& name, int count = 3, int side = 1,
-                            const std::string& type = "") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type.empty() ? name : type, count}};
-  g.titan = name.find("itan") != std::string::npos;
-  return g;
-}
 
 inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
   sim::BattleOptions o = bs::testing::onMap(std::move(groups));

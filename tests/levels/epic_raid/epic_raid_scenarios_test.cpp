@@ -50,8 +50,8 @@ TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
 
 TEST(EpicRaidBattle, OnlyDefenderDeathsCount) {
   sim::BattleOptions o = crowded();
-  o.host.groups.push_back(mapGroup("Captives[START]", 4, 2));
-  o.host.groups.push_back(mapGroup("Bystanders[START]", 4, 3));
+  o.host.groups.push_back(group({.name = "Captives[START]", .units = 4, .side = 2, .type = "Troop"}));
+  o.host.groups.push_back(group({.name = "Bystanders[START]", .units = 4, .side = 3, .type = "Troop"}));
   sim::Battle b("EpicRaidEvent_LVL1a", o);
   start(b);
   for (UnitHandle u : b.units("Captives*")) b.kill(u);
@@ -88,8 +88,10 @@ TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayEndsTheBattleWhenTheFieldIsEmpty) 
   // while wave 6, released at the 37th, is still waiting for its timer.
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 1;
-  o.host.groups = {mapGroup("start", 7), mapGroup("TopRightGroup", 2), mapGroup("BottomRightGroup", 2),
-                   mapGroup("MilitiaTopLeft1", 7)};
+  o.host.groups = {group({.name = "start", .units = 7, .type = "Troop"}),
+                   group({.name = "TopRightGroup", .units = 2, .type = "Troop"}),
+                   group({.name = "BottomRightGroup", .units = 2, .type = "Troop"}),
+                   group({.name = "MilitiaTopLeft1", .units = 7, .type = "Troop"})};
   sim::Battle b("EpicRaidEvent_LVL4c", o);
   start(b);
   for (int death = 1; death < 37; ++death) {

@@ -9,6 +9,7 @@
 #include "sim/battle.hpp"
 #include "tests/support/battle_steps.hpp"
 #include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
@@ -47,16 +48,6 @@ inline std::vector<std::string> vfxRange(const std::string& prefix, int first, i
   std::vector<std::string> out;
   for (int i = first; i <= last; ++i) out.push_back(warning(prefix + std::to_string(i)));
   return out;
-}
-
-// A group of the battle map: `units` units of one type on `side`.
-inline sim::GroupDecl mapGroup(const std::string& name, int units, int side = 1,
-                               const std::string& type = "Troop") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type, units}};
-  return g;
 }
 
 // Options for a battle whose map groups are large enough that the field never runs dry.

@@ -13,6 +13,7 @@
 #include "tests/support/expected_calls.hpp"
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::faction_test {
 
@@ -20,6 +21,7 @@ using campaign_test::Lines;
 using campaign_test::ops;
 
 using testing::bigGroups;
+using testing::previewOf;
 using testing::respawn;
 using testing::spawn;
 using testing::warning;
@@ -46,16 +48,6 @@ struct PreviewCase {
   Lines deploy;
   Lines preview;
 };
-
-inline Lines previewOf(const char* level) {
-  Lines out;
-  for (const sim::SpawnRequest& r : sim::preview(level, {})) {
-    char buf[120];
-    std::snprintf(buf, sizeof buf, "%s@%g%s", r.spawnId.c_str(), r.level, r.respawn ? "R" : "");
-    out.push_back(buf);
-  }
-  return out;
-}
 
 inline void checkDeployAndPreview(const PreviewCase& c) {
   sim::Battle b(c.level);

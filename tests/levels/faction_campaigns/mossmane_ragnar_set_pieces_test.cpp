@@ -19,17 +19,10 @@ using bs::testing::LacksLine;
 using campaign_test::at;
 using campaign_test::timedOps;
 using testing::countStarting;
+using testing::group;
 using testing::line;
 
 const std::string kStone = "ElderStone_EnergyPropStones";
-
-sim::GroupDecl group(std::string name, int side, int units, std::string area = "") {
-  return {.name = std::move(name),
-          .side = side,
-          .units = {{"Unit", units}},
-          .titan = false,
-          .area = std::move(area)};
-}
 
 void expectOutcome(const sim::Battle& b, sim::Outcome::Kind kind) {
   ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
@@ -39,7 +32,7 @@ void expectOutcome(const sim::Battle& b, sim::Outcome::Kind kind) {
 const PreviewCase kPreviews[] = {
     {"campaign_mossmane_1_6",
      {spawn("start", 8)},
-     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8R", "spawn4@8R"}},
+     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8 again", "spawn4@8 again"}},
     {"campaign_mossmane_1_9",
      {R"(QueueVFX("PA_SpawnReinforcement"))", R"(QueueVFX("ElderStone_EnergyPropStones"))",
       spawn("start", -1), spawn("spawn1", 8), "SetAutoOrdersButtonEnabled(false)",
@@ -129,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(SetPieces, MossmaneRagnarSetPieceThresholds, ::testing:
 
 TEST(MossmaneSetPieces, ChapterOneSixHandsSideThreeToThePlayerAtEveryEntryUntilASideThreeUnitEnters) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("mossmane", 3, 2)};
+  o.host.groups = {group({.name = "mossmane", .units = 2, .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_1_6", o);
   toFight(b);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)"}));
@@ -183,7 +176,7 @@ TEST(MossmaneSetPieces, ChapterOneNineFramesItsCircleAndUnlocksTheHudEightSecond
 // brings "mossmane" and moves the circle.
 TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSkeletonDeath) {
   sim::BattleOptions o;
-  o.host.groups = {group("spawn1", 1, 4)};
+  o.host.groups = {group({.name = "spawn1", .units = 4, .type = "Unit"})};
   for (bool trapFirst : {true, false}) {
     sim::Battle b("campaign_mossmane_1_9", o);
     toFight(b);
@@ -213,7 +206,8 @@ TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSke
 
 TEST(MossmaneSetPieces, ChapterTwoSixIsWonHalfASecondAfterTheEnemyTitanFalls) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("Titan", 1, 1), group("Leader1", 1, 1)};
+  o.host.groups = {group({.name = "Titan", .units = 1, .type = "Unit"}),
+                   group({.name = "Leader1", .units = 1, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_2_6", o);
   toFight(b);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetVictoryBarType(\"ASSASSINATION\")", "DisableAiSpells()",
@@ -383,7 +377,7 @@ TEST(RagnarSetPieces, ChapterOneTenLandsItsTitanDuringTheIntroAndLocksFightUntil
 // back; it counts as a kill like any other.
 TEST(RagnarSetPieces, ChapterOneTenHandsTheSideTwoArmyToThePlayerWhenTheTitanFalls) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("[START]_Army", 2, 2)};
+  o.host.groups = {group({.name = "[START]_Army", .units = 2, .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_10", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -435,7 +429,8 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     sim::BattleOptions o;
     o.seed = seed;
-    o.host.groups = {group("start", 1, 2), group("start1", 1, 2)};
+    o.host.groups = {group({.name = "start", .units = 2, .type = "Unit"}),
+                     group({.name = "start1", .units = 2, .type = "Unit"})};
     sim::Battle b("campaign_ragnar_2_1", o);
     toFight(b);
     std::size_t m = b.mark();
@@ -470,8 +465,11 @@ TEST(RagnarSetPieces, ChapterTwoOneIsWinnableAtTheFifthDefenderDeath) {
 
 TEST(RagnarSetPieces, ChapterTwoTwoWinsTwoSecondsAfterTheLastEnemyOnceTheReinforcementCame) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, 3), group("ragnar", 2, 1), group("reinforcement_1", 1, 1),
-                   group("reinforcement_2", 1, 1), group("reinforcement_3", 1, 1)};
+  o.host.groups = {group({.name = "start", .type = "Unit"}),
+                   group({.name = "ragnar", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_1", .units = 1, .type = "Unit"}),
+                   group({.name = "reinforcement_2", .units = 1, .type = "Unit"}),
+                   group({.name = "reinforcement_3", .units = 1, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_2", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -495,8 +493,11 @@ TEST(RagnarSetPieces, ChapterTwoTwoWinsTwoSecondsAfterTheLastEnemyOnceTheReinfor
 // Sent with no defender left, the reinforcement does not schedule the victory; a later death does.
 TEST(RagnarSetPieces, ChapterTwoTwoWaitsForALaterDeathWhenTheReinforcementFindsNoEnemy) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, 1), group("ragnar", 2, 2), group("reinforcement_1", 2, 1),
-                   group("reinforcement_2", 2, 1), group("reinforcement_3", 2, 1)};
+  o.host.groups = {group({.name = "start", .units = 1, .type = "Unit"}),
+                   group({.name = "ragnar", .units = 2, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_1", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_2", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_3", .units = 1, .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_2", o);
   toFight(b);
   b.kill(b.units("start").front());
@@ -514,7 +515,7 @@ class AlarmRunner : public ::testing::Test {
   AlarmRunner() : b("campaign_ragnar_2_7", options()) {}
   static sim::BattleOptions options() {
     sim::BattleOptions o = bigGroups();
-    o.host.groups = {group("startAlert", 1, 1)};
+    o.host.groups = {group({.name = "startAlert", .units = 1, .type = "Unit"})};
     return o;
   }
   void SetUp() override { toFight(b); }
@@ -608,7 +609,7 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
                     .units = {{"ally", 2}, {"Peasant", 1}},
                     .titan = false,
                     .area = ""},
-                   group("[START]_Rebels", 3, 3)};
+                   group({.name = "[START]_Rebels", .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_3_5", o);
   toFight(b);
   std::vector<UnitHandle> allies = b.units("[START]_Allies"), rebels = b.units("[START]_Rebels");
@@ -668,7 +669,8 @@ TEST(RagnarSetPieces, ChapterTwoTenOpensEachStageWithThreeStonesAndABossWithItsE
 // also before the second stage's groups have come.
 TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy) {
   sim::BattleOptions o;
-  o.host.groups = {group("unitSpawn_Boss", 1, 1), group("[START]_Army", 2, 3)};
+  o.host.groups = {group({.name = "unitSpawn_Boss", .units = 1, .type = "Unit"}),
+                   group({.name = "[START]_Army", .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_10", o);
   toFight(b);
   b.cameraFinished("BATTLE_START");

@@ -55,7 +55,7 @@ const RowCase kRows[] = {
     {"campaign_unak_3", {spawn("start", 7), spawn("start1", 7)}, {"start@7", "start1@7", "spawn1@7"}},
     {"campaign_unak_4",
      {spawn("start", 5), spawn("start1", 6), spawn("spawn2", 6)},
-     {"start@5", "start1@6", "spawn2@6", "spawn1@5", "spawn3@6", "spawn2@6R"}},
+     {"start@5", "start1@6", "spawn2@6", "spawn1@5", "spawn3@6", "spawn2@6 again"}},
     {"campaign_unak_5",
      {spawn("start", 7), spawn("friend", 7)},
      {"start@7", "friend@7", "spawn1@7", "spawn2@7", "spawn3@7"}},

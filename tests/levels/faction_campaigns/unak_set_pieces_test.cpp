@@ -16,10 +16,7 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-
-sim::GroupDecl group(const char* name, int side, int units) {
-  return {.name = name, .side = side, .units = {{name, units}}, .titan = false, .area = ""};
-}
+using testing::group;
 
 bool allOnSide(const std::vector<UnitHandle>& units, int side) {
   for (UnitHandle u : units)
@@ -73,8 +70,9 @@ TEST(UnakTwoFour, IsWonAsSoonAsNoDefenderIsLeft) {
 // ---- campaign_unak_3_2 ----
 
 sim::BattleOptions rescueMap() {
-  return testing::onMap({group("start", 1, 12), group("ragnarpal", 2, 2), group("[START]_pals", 2, 2),
-                         group("[START]_foes", 3, 3)});
+  return testing::onMap(
+      {group({.name = "start", .units = 12}), group({.name = "ragnarpal", .units = 2, .side = 2}),
+       group({.name = "[START]_pals", .units = 2, .side = 2}), group({.name = "[START]_foes", .side = 3})});
 }
 
 TEST(UnakThreeTwo, StagesAHarmlessFightUntilFlipThenRescuesTheAllies) {
@@ -181,7 +179,8 @@ TEST(UnakThreeTwo, ARescueAfterTheTenthDeathTakesTheFillBackToHalf) {
 
 sim::BattleOptions captivesMap() {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("ragnarslave1", 2, 2), group("ragnarslave2", 2, 2)};
+  o.host.groups = {group({.name = "ragnarslave1", .units = 2, .side = 2}),
+                   group({.name = "ragnarslave2", .units = 2, .side = 2})};
   return o;
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::plinth {
 
@@ -49,8 +50,10 @@ inline std::vector<std::string> spawnsOf(const sim::Battle& b, std::size_t mark)
   return spawnsIn(b.trace().calls(mark));
 }
 
-// The requests of the plinth inspector's preview, in order.
-inline std::vector<std::string> previewOf(const std::string& level, sim::SimSettings settings = {}) {
+// The spawn calls the level makes while the plinth inspector previews it, as spawnsIn lists them: unlike
+// the inspector's requests (previewOf), these include a spawn of a group that already stands.
+inline std::vector<std::string> previewSpawnCalls(const std::string& level,
+                                                  const sim::SimSettings& settings = {}) {
   sim::Trace trace;
   sim::preview(level, settings, &trace);
   return spawnsIn(trace.calls());

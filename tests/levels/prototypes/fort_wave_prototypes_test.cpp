@@ -35,7 +35,7 @@ void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " <<
 class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
 
 TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {
-  sim::BattleOptions o = one_off::onMap({one_off::group("[START]fort", 20)});
+  sim::BattleOptions o = one_off::onMap({group({.name = "[START]fort", .units = 20})});
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("FortWaves3", o);
   b.deploy();
@@ -46,7 +46,7 @@ TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed)
               ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
   for (const char* level :
        {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
-    EXPECT_THAT(plinth::previewOf(level, o.host), IsEmpty()) << level;
+    EXPECT_THAT(plinth::previewSpawnCalls(level, o.host), IsEmpty()) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,

@@ -17,16 +17,6 @@
 
 namespace bs::testing::prototypes {
 
-// A group of `count` units of side `side`, their type the group's name unless `type` is given.
-inline sim::GroupDecl group(const std::string& name, int count = 3, int side = 1,
-                            const std::string& type = "") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type.empty() ? name : type, count}};
-  return g;
-}
-
 inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
   sim::BattleOptions o = bs::testing::onMap(std::move(groups));
   o.end = 1200;

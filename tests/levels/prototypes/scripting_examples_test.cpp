@@ -24,9 +24,11 @@ std::string box(const std::string& title, const std::string& text) {
 // ---- ScriptTest ------------------------------------------------------------------------------------
 
 sim::BattleOptions scriptTestMap() {
-  return onMap({group("garrison[START]", 1, 1, "Militia"), group("allies[START]", 1, 2, "Militia"),
-                group("pikes[START]", 1, 1, "Pikeman"), group("archer1", 2, 1, "Archer"),
-                group("reserve", 2, 1, "Knight")});
+  return onMap({group({.name = "garrison[START]", .units = 1, .type = "Militia"}),
+                group({.name = "allies[START]", .units = 1, .side = 2, .type = "Militia"}),
+                group({.name = "pikes[START]", .units = 1, .type = "Pikeman"}),
+                group({.name = "archer1", .units = 2, .type = "Archer"}),
+                group({.name = "reserve", .units = 2, .type = "Knight"})});
 }
 
 TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCancelledPopup) {
@@ -130,8 +132,8 @@ TEST(ScriptTest, DefendersGoneEarlyBringTheArchersThenTheRestAndTheLastWipeWins)
 }
 
 TEST(ScriptTest, EveryDeathInARespawnGroupBringsTheWholeGroupAgain) {
-  sim::BattleOptions o =
-      onMap({group("garrison[START]", 1, 1, "Militia"), group("guard_respawn", 2, 1, "Knight")});
+  sim::BattleOptions o = onMap({group({.name = "garrison[START]", .units = 1, .type = "Militia"}),
+                                group({.name = "guard_respawn", .units = 2, .type = "Knight"})});
   o.end = 60;
   sim::Battle b("ScriptTest", o);
   b.deploy();
@@ -181,7 +183,9 @@ TEST(ScriptTest, TheFirstAttackerLeavingTrigger2SaysGoodbyeAndSilencesTheArea) {
 
 // ---- TZH_NewScriptStuff_eg -------------------------------------------------------------------------
 
-sim::BattleOptions scoutMap() { return onMap({group("KillSingle", 1), group("KillMultiple", 2)}); }
+sim::BattleOptions scoutMap() {
+  return onMap({group({.name = "KillSingle", .units = 1}), group({.name = "KillMultiple", .units = 2})});
+}
 
 void placeLevelTest(sim::Battle& b, int n) {
   for (int i = 0; i < n; ++i) b.host().placeUnit("Fodder", "LevelTest", 1, false, "");
@@ -362,7 +366,7 @@ TEST(TestMap, EveryKeyAndTestHandlerDrivenByAScenario) {
 // ---- vfxexample ------------------------------------------------------------------------------------
 
 TEST(vfxexample, TheFirstAttackerStopsTheEffectByItsIdAndEveryLaterOneAsksAgain) {
-  sim::Battle b("vfxexample", onMap({group("guards[START]", 1)}));
+  sim::Battle b("vfxexample", onMap({group({.name = "guards[START]", .units = 1})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"ElderStone_EnergyProp\")",
                                          "PlayVFX(\"ElderStone_EnergyProp\", \"NEW_SHAPE\")"}));
@@ -431,7 +435,8 @@ TEST(example, TheRainFallsFromDeployOnSevenAreasOneToEightSecondsApartAndNeverSt
 }
 
 TEST(example, TheTrapBringsTheSecondGroupOnceForTheFirstAttacker) {
-  sim::Battle b("example", onMap({group("start", 2), group("spawn2", 2)}));
+  sim::Battle b("example",
+                onMap({group({.name = "start", .units = 2}), group({.name = "spawn2", .units = 2})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   EXPECT_THAT(callsOf(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("generic text will go here")}));

@@ -124,7 +124,7 @@ class GrindKillCounts : public ::testing::TestWithParam<KillCase> {};
 TEST_P(GrindKillCounts, TheNthEnemyDeathWinsAndThePlayersLossesDoNotCount) {
   const KillCase& c = GetParam();
   std::vector<sim::GroupDecl> groups;
-  for (const std::string& g : c.groups) groups.push_back(group(g, 8));
+  for (const std::string& g : c.groups) groups.push_back(group({.name = g, .units = 8, .type = "Raider"}));
   sim::Battle b(c.level, withGroups(groups));
   toFight(b);
   b.kill(b.attackers().front());
@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(All, GrindKillCounts,
                          [](const auto& info) { return info.param.level; });
 
 TEST(Grind, BandLevelKeepsTheDefaultDeathLogAndIsWonByTheHost) {
-  sim::Battle b("grind26", withGroups({group("spawn", 1), group("spawn1", 1)}));
+  sim::Battle b("grind26", withGroups({group({.name = "spawn", .units = 1, .type = "Raider"}),
+                                       group({.name = "spawn1", .units = 1, .type = "Raider"})}));
   toFight(b);
   b.kill(b.defenders().front());
   int logged = 0;
@@ -196,7 +197,8 @@ TEST(Grind, TrapAreasReleaseTheirWaveOnceForThePlayersFirstUnit) {
 }
 
 TEST(Grind, Grind9HoldsVictoryBackAndLosesAtItsClock) {
-  sim::Battle b("grind9", withGroups({group("Enemy", 1), group("Archers", 1)}));
+  sim::Battle b("grind9", withGroups({group({.name = "Enemy", .units = 1, .type = "Raider"}),
+                                      group({.name = "Archers", .units = 1, .type = "Raider"})}));
   b.deploy();
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetWinnable(false)", spawn("Enemy", 4),
                                                                spawn("Archers", 4)}));
@@ -283,15 +285,9 @@ TEST(Grind, Grind35FollowsTheCastleLevel) {
 }
 
 TEST(Grind, Grind23AndGrind20PreviewTheirLaterGroups) {
-  auto previewed = [](const std::string& level) {
-    std::vector<std::string> out;
-    for (const sim::SpawnRequest& r : sim::preview(level, {}))
-      if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-    return out;
-  };
-  EXPECT_THAT(previewed("grind23"), ElementsAreArray({"start 5", "start1 5"}));
-  EXPECT_THAT(previewed("grind20"),
-              ElementsAreArray({"Enemy 4", "Enemy1 4", "wave1 4", "wave2 4", "wave3 3"}));
+  EXPECT_THAT(previewOf("grind23"), ElementsAreArray({"start@5", "start1@5"}));
+  EXPECT_THAT(previewOf("grind20"),
+              ElementsAreArray({"Enemy@4", "Enemy1@4", "wave1@4", "wave2@4", "wave3@3"}));
 }
 
 }  // namespace

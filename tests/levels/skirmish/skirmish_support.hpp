@@ -14,16 +14,9 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::skirmish {
-
-inline sim::GroupDecl group(const std::string& name, int count, int side = 1) {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{"Raider", count}};
-  return g;
-}
 
 inline sim::BattleOptions withGroups(std::vector<sim::GroupDecl> groups, double castleLevel = 10) {
   sim::BattleOptions o = onMap(std::move(groups));

@@ -19,7 +19,8 @@ const std::vector<std::string> kGroups = {
 sim::BattleOptions arenaMap(int perGroup = 10) {
   std::vector<sim::GroupDecl> groups;
   for (const std::string& g : kGroups)
-    groups.push_back(group(g, g == "Titan" || g == "titan" ? 1 : perGroup));
+    groups.push_back(
+        group({.name = g, .units = g == "Titan" || g == "titan" ? 1 : perGroup, .type = "Raider"}));
   return withGroups(groups);
 }
 
@@ -71,33 +72,30 @@ TEST_P(TitanArenaFrame, LockedUntilTheUnlockThenTheKillTargetWins) {
 
 TEST_P(TitanArenaFrame, PreviewListsTheWholeForce) {
   const ArenaCase& c = GetParam();
-  std::vector<std::string> got;
-  for (const sim::SpawnRequest& r : sim::preview(c.level, arenaMap().host))
-    got.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-  EXPECT_THAT(got, ElementsAreArray(c.preview));
+  EXPECT_THAT(previewOf(c.level, arenaMap().host), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, TitanArenaFrame,
     ::testing::Values(
-        ArenaCase{"TitanArena1_Dorr", 4, 7, {"Enemy 2", "Titan 5"}},
-        ArenaCase{"TitanArena2_Dorr", 4, 9, {"Enemy 2", "Titan 6", "Militia 1"}},
+        ArenaCase{"TitanArena1_Dorr", 4, 7, {"Enemy@2", "Titan@5"}},
+        ArenaCase{"TitanArena2_Dorr", 4, 9, {"Enemy@2", "Titan@6", "Militia@1"}},
         ArenaCase{"TitanArena3_Dorr",
                   4,
                   16,
-                  {"WaveCentreRight 4", "WaveCentreLeft 4", "WaveLeft -1", "WaveRight -1", "FinalWave 3",
-                   "Titan 7"}},
-        ArenaCase{"TitanArena4_Dorr", 4, 14, {"Enemy 7", "Archers 5", "FinalWave 6", "Titan 15"}},
+                  {"WaveCentreRight@4", "WaveCentreLeft@4", "WaveLeft@-1", "WaveRight@-1", "FinalWave@3",
+                   "Titan@7"}},
+        ArenaCase{"TitanArena4_Dorr", 4, 14, {"Enemy@7", "Archers@5", "FinalWave@6", "Titan@15"}},
         ArenaCase{
-            "TitanArena5_Dorr", 7, 19, {"Wave1 10", "Wave2 8", "Wave3 9", "Wave4a 8", "Titan 18", "Wave5 8"}},
+            "TitanArena5_Dorr", 7, 19, {"Wave1@10", "Wave2@8", "Wave3@9", "Wave4a@8", "Titan@18", "Wave5@8"}},
         ArenaCase{"TitanArena6_Dorr",
                   7,
                   22,
-                  {"Titan 25", "Ranged 9", "Melee 10", "Melee2 9", "Ragnar 9", "Skeleton 9"}},
+                  {"Titan@25", "Ranged@9", "Melee@10", "Melee2@9", "Ragnar@9", "Skeleton@9"}},
         ArenaCase{"TitanArena7_Dorr",
                   4,
                   21,
-                  {"Titan 35", "Spawn1 14", "Skeleton1 14", "Spawn3Moss 14", "Spawn4 14", "Spawn7 14"}}),
+                  {"Titan@35", "Spawn1@14", "Skeleton1@14", "Spawn3Moss@14", "Spawn4@14", "Spawn7@14"}}),
     [](const auto& info) { return info.param.level; });
 
 // Arrivals as (battle time, spawn lines due then); the times count from Fight.

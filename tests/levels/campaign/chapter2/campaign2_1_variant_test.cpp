@@ -8,10 +8,10 @@ namespace bs {
 namespace {
 
 using campaign_test::actions;
-using campaign_test::group;
 using campaign_test::Lines;
 using campaign_test::ref;
 using campaign_test::timesOf;
+using testing::group;
 
 constexpr const char* kLevel = "campaign2_1_variant";
 constexpr const char* kTap = R"(PlayTutorialMovieOnUnit("Media/UI/Tutorial_UnitCommands.swf", )";
@@ -33,7 +33,7 @@ const Lines kDeployStart = {R"(SpawnUnitsInternal("start", false, 1, 0, true))",
 sim::BattleOptions militiaMap(bool restarted = false) {
   sim::BattleOptions o;
   o.host.restarted = restarted;
-  o.host.groups = {group("[START]PlayerMilitia", 0, "Militia", 3)};
+  o.host.groups = {group({.name = "[START]PlayerMilitia", .side = 0, .type = "Militia"})};
   return o;
 }
 
@@ -132,7 +132,7 @@ TEST(Campaign2_1_variant, KillsBringALineThenSpawnThenWinAtTheFourth) {
 }
 
 TEST(Campaign2_1_variant, PreviewShowsStartAndTheThirdKillsGroup) {
-  EXPECT_EQ(campaign_test::previewGroups(kLevel), (Lines{"start", "spawn"}));
+  EXPECT_EQ(testing::previewOf(kLevel), (Lines{"start@1", "spawn@1"}));
 }
 
 }  // namespace

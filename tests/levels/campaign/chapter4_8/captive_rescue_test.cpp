@@ -16,8 +16,9 @@ using S = std::vector<std::string>;
 std::string unitText(UnitHandle u) { return sim::traceValue(Value(u)); }
 
 sim::BattleOptions rescueMap() {
-  return onMap({group("camp[START]", 4), group("start1", 4), group("start2", 4), group("captive", 3, 2),
-                group("spawn1", 3), group("titan", 1)});
+  return onMap({group({.name = "camp[START]", .units = 4}), group({.name = "start1", .units = 4}),
+                group({.name = "start2", .units = 4}), group({.name = "captive", .side = 2}),
+                group({.name = "spawn1"}), group({.name = "titan", .units = 1, .titan = true})});
 }
 
 S each(const std::vector<UnitHandle>& units, std::initializer_list<std::string> ops,

@@ -24,7 +24,10 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
   for (const Row& r : {Row{"campaign4c_1", "trigger1", true}, Row{"campaign6g_3", "Capture", false},
                        Row{"campaign7a_4", "capture", false}, Row{"campaign8e_5", "Capture1", true}}) {
     SCOPED_TRACE(r.level);
-    sim::Battle b(r.level, onMap({group("[START]guards", 1, 2, r.zone), group("[START]foe", 1, 9)}));
+    sim::Battle b(
+        r.level,
+        onMap({group({.name = "[START]guards", .units = 2, .type = "[START]guardsUnit", .area = r.zone}),
+               group({.name = "[START]foe", .units = 9, .type = "[START]foeUnit"})}));
     toFight(b);
     b.enter(r.zone, b.attackers().front());
     const std::size_t mark = b.mark();
@@ -38,7 +41,7 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
 }
 
 TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
-  sim::Battle b("campaign4c_1", onMap({group("start", 1, 10)}));
+  sim::Battle b("campaign4c_1", onMap({group({.name = "start", .units = 10, .type = "startUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"QueueVFX(\"PA_SpawnReinforcement\")", spawn("start", 4),
@@ -69,7 +72,9 @@ TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
 }
 
 TEST(Capture, Campaign6g_3WinsAtThePollThatFindsOnlyAttackers) {
-  sim::Battle b("campaign6g_3", onMap({group("[START]guards", 1, 1, "Capture")}));
+  sim::Battle b(
+      "campaign6g_3",
+      onMap({group({.name = "[START]guards", .units = 1, .type = "[START]guardsUnit", .area = "Capture"})}));
   std::size_t mark = b.mark();
   const double zero = b.now();
   b.deploy();

@@ -151,7 +151,9 @@ const FillerCase kCases[] = {
 };
 
 // A map group of many defenders, placed by the map itself, to count kills with.
-sim::BattleOptions fillerMap() { return onMap({group("[START]foe", 1, 30)}); }
+sim::BattleOptions fillerMap() {
+  return onMap({group({.name = "[START]foe", .units = 30, .type = "[START]foeUnit"})});
+}
 
 class KillCountFillerMember : public ::testing::TestWithParam<FillerCase> {};
 
@@ -224,7 +226,8 @@ TEST(KillCountFiller, TitanComesOneSecondAfterItsWarning) {
 }
 
 TEST(KillCountFiller, WinnableWithEnemiesLeftWinsWhenTheLastDies) {
-  sim::Battle b("campaign6c_3", onMap({group("start", 1, 4), group("start1", 1, 4)}));
+  sim::Battle b("campaign6c_3", onMap({group({.name = "start", .units = 4, .type = "startUnit"}),
+                                       group({.name = "start1", .units = 4, .type = "start1Unit"})}));
   toFight(b);
   for (int k = 1; k <= 7; ++k) b.kill(b.defenders().front());
   EXPECT_FALSE(b.outcome().has_value());

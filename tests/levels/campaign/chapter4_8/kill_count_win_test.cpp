@@ -25,7 +25,7 @@ class KillCountWinMember : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(KillCountWinMember, WinsAtItsCountWithEnemiesLeftAndOnlyDefendersCount) {
   const WinCase& c = GetParam();
-  sim::Battle b(c.level, onMap({group("Enemy", 1, 20)}));
+  sim::Battle b(c.level, onMap({group({.name = "Enemy", .units = 20, .type = "EnemyUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   if (c.clocked)
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Members, KillCountWinMember, ::testing::ValuesIn(kWinCa
 
 // A clocked member's victory rule holds during deployment: with no defender left it is won then.
 TEST(KillCountWin, ClockedMemberSuspendsTheVictoryRuleOnlyAtFight) {
-  sim::Battle b("campaign8b_2", onMap({group("Enemy", 1, 1)}));
+  sim::Battle b("campaign8b_2", onMap({group({.name = "Enemy", .units = 1, .type = "EnemyUnit"})}));
   b.deploy();
   EXPECT_TRUE(b.host().winnable());
   ASSERT_TRUE(b.fight());
@@ -67,8 +67,8 @@ TEST(KillCountWin, TwoNamesOfOneLevel) {
   const LevelEntry* b = gameLevels().find("campaign7b_3");
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
-  sim::Battle first("campaign7a_2", onMap({group("Enemy", 1, 9)}));
-  sim::Battle second("campaign7b_3", onMap({group("Enemy", 1, 9)}));
+  sim::Battle first("campaign7a_2", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
+  sim::Battle second("campaign7b_3", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
   for (sim::Battle* battle : {&first, &second}) {
     toFight(*battle);
     while (!battle->over()) battle->kill(battle->defenders().front());
@@ -182,7 +182,9 @@ TEST(OneOffFiller, ShapeAreas) {
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{spawn("Spawn1", 16)}));
 
   // campaign8e_1: a defender fires it as an attacker would; a third party does nothing.
-  sim::Battle e("campaign8e_1", onMap({group("[START]villagers", 2, 2)}));
+  sim::Battle e(
+      "campaign8e_1",
+      onMap({group({.name = "[START]villagers", .units = 2, .side = 2, .type = "[START]villagersUnit"})}));
   toFight(e);
   mark = e.mark();
   e.enter("Shape", firstOf(e, "[START]villagers"));

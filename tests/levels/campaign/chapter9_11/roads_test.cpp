@@ -147,7 +147,7 @@ TEST(Campaign10a_5, TheFirstDefenderDeathStartsTheWaveOnce) {
 }
 
 TEST(Campaign10b_5, TheLeaderMarchesWhenTheFirstAttackerLeavesAndDiesAtTitandie) {
-  sim::Battle b("campaign10b_5", onMap({group("Leader", 1, 1, "Leader")}));
+  sim::Battle b("campaign10b_5", onMap({group({.name = "Leader", .units = 1})}));
   toFight(b, 0);
   const std::size_t mark = b.mark();
   b.enter("trigger1", b.attackers().front());

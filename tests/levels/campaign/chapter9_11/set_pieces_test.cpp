@@ -204,7 +204,8 @@ TEST(Campaign10_5, TheSecondPatrolSettingOutMakesTheBattleWinnable) {
 // The death that clears the village also looks for defenders, so clearing the last of them brings the
 // reinforcements instead of leaving the battle without an end.
 TEST(Campaign10a_6, ClearingTheLastDefendersBringsTheReinforcementsAndTheirEndWins) {
-  sim::Battle b("campaign10a_6", onMap({group("first_force_[START]", 2), group("titan", 1)}));
+  sim::Battle b("campaign10a_6", onMap({group({.name = "first_force_[START]", .units = 2}),
+                                        group({.name = "titan", .units = 1, .titan = true})}));
   toFight(b, 0);
   killN(b, "titan", 1);
   killOne(b, "first_force*");
@@ -223,7 +224,7 @@ TEST(Campaign10a_6, ClearingTheLastDefendersBringsTheReinforcementsAndTheirEndWi
 // ---- campaign11_4: the captives -----------------------------------------------------------------------
 
 TEST(Campaign11_4, ACaptiveDeathKillsTheOtherCaptivesAndLosesThreeSecondsLater) {
-  sim::Battle b("campaign11_4", onMap({group("attacker", 3, 3), group("defender", 3, 1)}));
+  sim::Battle b("campaign11_4", onMap({group({.name = "attacker", .side = 3}), group({.name = "defender"})}));
   toFight(b, 10);
   for (UnitHandle u : b.units("defender")) EXPECT_EQ(b.host().unit(u)->side, 2);
   const double zero = b.now();
@@ -238,7 +239,8 @@ TEST(Campaign11_4, ACaptiveDeathKillsTheOtherCaptivesAndLosesThreeSecondsLater) 
 }
 
 TEST(Campaign11_4, TheRescueHandsTheCaptivesToThePlayerAndTheCaptorsToTheEnemy) {
-  sim::Battle b("campaign11_4", onMap({group("attacker", 2, 3), group("defender", 2, 1)}));
+  sim::Battle b("campaign11_4", onMap({group({.name = "attacker", .units = 2, .side = 3}),
+                                       group({.name = "defender", .units = 2})}));
   toFight(b, 10);
   b.enter("trigger1", b.attackers().front());
   for (UnitHandle u : b.units("defender")) EXPECT_EQ(b.host().unit(u)->side, 1);
