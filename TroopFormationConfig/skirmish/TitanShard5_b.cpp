@@ -106,6 +106,6 @@ class TitanShard5b final : public Level {
 
 }  // namespace
 
-LevelEntry titanShard5bLevel() { return kindLevel<TitanShard5b>("TitanShard5_b", kKind); }
+std::vector<LevelEntry> titanShard5bLevels() { return {level<TitanShard5b>("TitanShard5_b")}; }
 
 }  // namespace bs::levels::skirmish

@@ -201,7 +201,7 @@ const std::vector<std::pair<const char*, GrindRow>>& rows() {
 
 std::vector<LevelEntry> grindLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows()) out.push_back(kindLevel<Grind>(name, kKind, &row));
+  for (const auto& [name, row] : rows()) out.push_back(level<Grind>(name, &row));
   return out;
 }
 

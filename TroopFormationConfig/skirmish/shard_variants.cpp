@@ -189,7 +189,7 @@ std::vector<std::pair<const char*, ShardVariantRow>> makeRows() {
 std::vector<LevelEntry> shardVariantLevels() {
   static const std::vector<std::pair<const char*, ShardVariantRow>> rows = makeRows();
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows) out.push_back(kindLevel<ShardVariant>(name, kKind, &row));
+  for (const auto& [name, row] : rows) out.push_back(level<ShardVariant>(name, &row));
   return out;
 }
 

@@ -285,8 +285,6 @@ Names range(const char* stem, int from, int to) {
   return out;
 }
 
-const std::vector<std::string> kReinforcement = {"PA_SpawnReinforcement"};
-
 constexpr Lv Army = Lv::Army, Army1 = Lv::Army1, Army2 = Lv::Army2, Titan = Lv::Titan;
 
 // ---- the rows ----------------------------------------------------------------------------------------
@@ -484,7 +482,7 @@ std::vector<LevelEntry> titanLadderLevels() {
       {"titangrind_7a", &r.t7a},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, shape] : table) out.push_back(kindLevel<TitanLadder>(name, kKind, shape));
+  for (const auto& [name, shape] : table) out.push_back(level<TitanLadder>(name, shape));
   return out;
 }
 
