@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
+
 namespace bs::levels::skirmish {
 
 // ---- the frame --------------------------------------------------------------------------------------
@@ -90,14 +92,12 @@ void TitanLadder::createStartingTroops(bool forPlinthInspector) {
 
 void TitanLadder::onLevelStart() {
   beforeClock();
-  SetBattleTimeoutTime(300, 0);
-  AddTimer(300, Lose);
+  startTrialClock(*this);
   afterClock();
 }
 
 void TitanLadder::onUnitDestroyed(UnitHandle unit) {
-  if (!unit.defender()) return;
-  ++destroyed;
+  if (!countEnemyDeath(unit, destroyed)) return;
   onKill(unit);
 }
 
