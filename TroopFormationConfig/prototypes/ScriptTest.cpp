@@ -113,6 +113,6 @@ class ScriptTest final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> ScriptTestLevels() { return {kindLevel<ScriptTest>("ScriptTest", kKind)}; }
+std::vector<LevelEntry> ScriptTestLevels() { return {level<ScriptTest>("ScriptTest")}; }
 
 }  // namespace bs::levels::prototypes
