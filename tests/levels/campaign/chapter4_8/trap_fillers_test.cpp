@@ -6,9 +6,17 @@
 #include <set>
 #include <string>
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/campaign/campaign_support.hpp"
+
+// The tables of the files of rows of the campaign-wide templates, as the chapters' registry joins them.
+namespace bs::levels::ch48 {
+std::vector<LevelEntry> chapter4TrapFillerLevels();
+std::vector<LevelEntry> campaign4c_5Levels();
+std::vector<LevelEntry> chapter6TrapFillerLevels();
+std::vector<LevelEntry> leaderAssassinationLevels();
+std::vector<LevelEntry> campaign4f_3Levels();
+}  // namespace bs::levels::ch48
 
 namespace bs {
 namespace {
@@ -179,21 +187,27 @@ TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup
 }
 
 TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterExactlyTheirLevels) {
-  const auto assassinations = [] {
-    std::vector<LevelEntry> all = levels::ch48::leaderAssassinationLevels();
-    for (LevelEntry& e : levels::ch48::campaign4f_3Levels()) all.push_back(std::move(e));
+  const auto joined = [](std::initializer_list<levels::LevelTable> tables) {
+    std::vector<LevelEntry> all;
+    for (levels::LevelTable t : tables)
+      for (LevelEntry& e : t()) all.push_back(std::move(e));
     return all;
   };
   const auto names = [](const std::vector<LevelEntry>& table) {
     std::set<std::string> out;
     for (const LevelEntry& e : table) {
-      EXPECT_EQ(e.kind, "campaign");
+      const LevelEntry* registered = gameLevels().find(e.name);
+      EXPECT_TRUE(registered && registered->kind == "campaign") << e.name;
       EXPECT_TRUE(out.insert(e.name).second) << e.name;
     }
     return out;
   };
+  const auto assassinations = [&] {
+    return joined({levels::ch48::leaderAssassinationLevels, levels::ch48::campaign4f_3Levels});
+  };
   EXPECT_EQ(
-      names(levels::ch48::trapFillerLevels()),
+      names(joined({levels::ch48::chapter4TrapFillerLevels, levels::ch48::campaign4c_5Levels,
+                    levels::ch48::chapter6TrapFillerLevels})),
       (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
                              "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
                              "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));
