@@ -187,12 +187,6 @@ TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup
 }
 
 TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterExactlyTheirLevels) {
-  const auto joined = [](std::initializer_list<levels::LevelTable> tables) {
-    std::vector<LevelEntry> all;
-    for (levels::LevelTable t : tables)
-      for (LevelEntry& e : t()) all.push_back(std::move(e));
-    return all;
-  };
   const auto names = [](const std::vector<LevelEntry>& table) {
     std::set<std::string> out;
     for (const LevelEntry& e : table) {
@@ -203,11 +197,11 @@ TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterEx
     return out;
   };
   const auto assassinations = [&] {
-    return joined({levels::ch48::leaderAssassinationLevels, levels::ch48::campaign4f_3Levels});
+    return levels::joined({levels::ch48::leaderAssassinationLevels, levels::ch48::campaign4f_3Levels});
   };
   EXPECT_EQ(
-      names(joined({levels::ch48::chapter4TrapFillerLevels, levels::ch48::campaign4c_5Levels,
-                    levels::ch48::chapter6TrapFillerLevels})),
+      names(levels::joined({levels::ch48::chapter4TrapFillerLevels, levels::ch48::campaign4c_5Levels,
+                            levels::ch48::chapter6TrapFillerLevels})),
       (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
                              "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
                              "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));
