@@ -89,7 +89,7 @@ void Battle::call(const PendingEvent& e) {
       state_->invoke(e.handler, e.direct, Args(e.args));
     } else {
       std::string text = eventText(e.handler, e.args, host_->functionNamer());
-      if (!state_->defines(e.handler) || !state_->lookup(e.handler)) text += " (no handler)";
+      if (!state_->lookup(e.handler)) text += " (no handler)";
       trace.add(now(), TraceEntry::Kind::Event, std::move(text), withParts);
       state_->call(e.handler, Args(e.args));
     }

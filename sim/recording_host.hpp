@@ -78,8 +78,7 @@ class RecordingHost : public Host {
 #undef HOST_OP
 #pragma GCC diagnostic pop
 
-  // Called before every operation (guards) and after its line is in the trace (follow-up lines).
-  virtual void beforeOperation() {}
+  // Called after an operation's line is in the trace (follow-up lines).
   virtual void afterOperation() {}
 
   void note(std::string text) { trace_.add(now_, TraceEntry::Kind::Note, std::move(text)); }
@@ -132,7 +131,6 @@ class RecordingHost : public Host {
 
   template <class R, class F, class Tuple>
   R record(const char* name, F&& act, const Tuple& args) {
-    beforeOperation();
     if constexpr (std::is_void_v<R>) {
       act();
       addCall(name, args, callText(name, args), nullptr);

@@ -157,10 +157,6 @@ class SimHost final : public RecordingHost {
   }
 
   // Work the host schedules for later: dialogue closes, camera and movie ends, box closes.
-  struct Scheduled {
-    double time;
-    std::function<void()> run;
-  };
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>>& agenda() { return agenda_; }
   void schedule(double time, std::function<void()> run) {
     agenda_.emplace(std::make_pair(time, seq_++), std::move(run));
@@ -319,7 +315,7 @@ class SimHost final : public RecordingHost {
   int spawnGroup(Group& g);
   void showLine(Line line);
   void startLine();
-  void startMovie(const std::string& path, bool tutorial);
+  void startMovie(const std::string& path);
 
   SimSettings settings_;
   Phase phase_ = Phase::Setup;
