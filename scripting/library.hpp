@@ -63,6 +63,8 @@ class Library {
   void CancelAllTimers();
   void Tul_Timer(double t);
   std::size_t pendingTimers() const { return heapSize_ - (runningAtRoot_ ? 1 : 0); }
+  // Timer callbacks started since the library was made (a host's runaway guard reads it).
+  std::uint64_t timerCallbacksRun() const { return timerCallbacksRun_; }
 
   // ---- log ----
   void print(Args args);
@@ -258,6 +260,7 @@ class Library {
   bool runningAtRoot_ = false;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t timerCallbacksRun_ = 0;
 
   Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;

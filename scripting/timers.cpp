@@ -276,6 +276,7 @@ void Library::Tul_Timer(double t) {
       TimerSlot& s;
       ~Release() { lib.releaseSlot(slot, s); }
     } release{*this, slot, s};
+    ++timerCallbacksRun_;
     s.fn.run(Args(s.params));
     settle();
   }

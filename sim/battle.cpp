@@ -51,6 +51,7 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
   else
     state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+  host_->watchTimerCallbacks(state_->library());
 }
 
 int Battle::scriptErrors() const { return trace().errors(); }

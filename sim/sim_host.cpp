@@ -447,7 +447,7 @@ void SimHost::closeMessageBox() {
 // ---- clock --------------------------------------------------------------------------------------------
 
 SimHost::Num SimHost::act_ScriptGetTime() {
-  if (inTimerCall_ && ++clockReads_ > kRunawayLimit)
+  if (inTimerCall_ && library_ && library_->timerCallbacksRun() - callbacksAtCall_ > kRunawayLimit)
     throw RunawayStop{"runaway: a Tul_Timer call ran more than 100000 timer callbacks; run stopped"};
   return now_;
 }
