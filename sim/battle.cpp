@@ -354,7 +354,7 @@ void Battle::autoAfterSettle() {
   // A living attacker walks into each area 10 s after callbacks are registered for it.
   Library& lib = state_->library();
   for (const std::string& area : lib.triggerNames()) {
-    const TriggerTable& t = lib._GetTriggerTable(area);
+    const TriggerTable& t = lib.triggerTable(area);
     auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(),
                            [&](const auto& w) { return w.area == area; });
     if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, {}, {}});
@@ -384,7 +384,7 @@ void Battle::autoAfterSettle() {
 
 void Battle::scheduleAutoEntry(const std::string& area, double t) {
   host_->schedule(t, [this, area] {
-    const TriggerTable& table = state_->library()._GetTriggerTable(area);
+    const TriggerTable& table = state_->library().triggerTable(area);
     if (!table.callback && !table.callbackLeave) return;  // the level gave the area up meanwhile
     if (host_->phase() != Phase::Battle) {
       areasAwaitingArmy_.push_back(area);
