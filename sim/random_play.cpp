@@ -168,6 +168,7 @@ struct ScenarioDraw {
   std::vector<std::string> areas, cameras, movies, drops, spells;
   std::vector<const LevelSurvey::Group*> groups;
   std::vector<std::pair<double, std::string>> actions;
+  bool standNext = false;  // the next order without an area to go to stands its ground
 };
 
 // One kind of action: its share of the draws (of the table's total) and how one is drawn.
@@ -267,11 +268,20 @@ constexpr ActionKind kActionKinds[] = {
            else
              d.atAnyTime(d.rng.chance(50) ? "deselect" : "multiselect");
          }},
+    // Order units to attack, to stand their ground or into an area.
     {.shares = 1,
      .draw =
          [](ScenarioDraw& d) {
-           const std::string type =
-               d.areas.empty() || d.rng.chance(30) ? "attack" : word(d.rng.pick(d.areas));
+           std::string type;
+           if (d.areas.empty()) {
+             // The two types take turns rather than add a draw, so the scenario's other draws stay
+             // where they were.
+             type = d.standNext ? "STAND_GROUND" : "attack";
+             d.standNext = !d.standNext;
+           } else {
+             const std::size_t roll = d.rng.below(100);
+             type = roll < 15 ? "attack" : roll < 30 ? "STAND_GROUND" : word(d.rng.pick(d.areas));
+           }
            d.atAnyTime("order " + d.selector() + " " + type);
          }},
     {.shares = 1,
