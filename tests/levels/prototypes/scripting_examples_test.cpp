@@ -235,7 +235,7 @@ TEST(TZH_NewScriptStuff_eg, TheOpeningBoxReselectsAndTheFirstEntryAnywhereAdvanc
   for (const std::string& l : logSince(b, logMark))
     EXPECT_EQ(l.rfind("trigger enter:", 0), std::string::npos) << l;
   b.leave("Trigger1", first);
-  EXPECT_EQ(b.state().library()._GetTriggerTable("Trigger1").count, -1);
+  EXPECT_EQ(b.state().library().triggerTable("Trigger1").count, -1);
   EXPECT_THAT(logSince(b, logMark), ::testing::Contains("trigger leave:Trigger1 by Soldier side:0"));
   // Selections after the advance prompt an attack.
   mark = b.mark();

@@ -194,7 +194,7 @@ TEST_P(KillCountFillerMember, TrapsActForTheFirstAttackerOnly) {
   sim::Battle b(c.level, fillerMap());
   b.deploy();
   for (const auto& [area, calls] : c.traps)
-    EXPECT_EQ(static_cast<bool>(b.state().library()._GetTriggerTable(area).callback), !c.trapsAtFight)
+    EXPECT_EQ(static_cast<bool>(b.state().library().triggerTable(area).callback), !c.trapsAtFight)
         << area;
   b.cameraFinished("CAMERA_INTRO*");
   ASSERT_TRUE(b.fight());

@@ -74,7 +74,7 @@ TEST_P(WavesBarMember, BarWithMarkersAtFightAndWavesAtTheirCounts) {
   // "protect" is registered under a callback name that is never written: a record without callbacks.
   EXPECT_EQ(b.state().library().triggerNames(), c.protect ? Calls{"protect"} : Calls{});
   if (c.protect) {
-    EXPECT_FALSE(b.state().library()._GetTriggerTable("protect").callback);
+    EXPECT_FALSE(b.state().library().triggerTable("protect").callback);
   }
   for (int k = 1; k <= c.kills.rbegin()->first + 1; ++k) {
     SCOPED_TRACE("defender death " + std::to_string(k));
