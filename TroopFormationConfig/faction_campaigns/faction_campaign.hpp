@@ -1,7 +1,8 @@
 // The faction-campaign battles: enemy groups of fixed unit level that arrive in stages, released by
 // the count of killed defenders or by the first player unit in a trap area, with the host's victory
-// rule held back until the last stage. Every mission of every faction's campaign is one row of this
-// shape; a row states only what its mission adds to the plain battle.
+// rule held back until the last stage. A mission of this shape is a row that states only what it adds
+// to the plain battle; a mission that needs control flow of its own (a switch, a chain of timers, a
+// count of its own) is a small subclass in the file of its name.
 #pragma once
 
 #include <deque>
@@ -303,14 +304,16 @@ inline const std::vector<Deploy> kHostRuleDeploy = {Deploy::StartingTroops, Depl
 inline const std::vector<Deploy> kSuspendFirstDeploy = {Deploy::Suspend, Deploy::StartingTroops,
                                                         Deploy::Traps, Deploy::Steps};
 
+// A kill count and what it brings.
 struct CampaignThreshold {
-  int kills = 0;
-  std::vector<CampaignStep> steps{};
+  int kills = 0;                      // the count of deaths at which `steps` run
+  std::vector<CampaignStep> steps{};  // in order
 };
 
+// A trap area: the first unit of the releasing side that enters it runs `steps` and disarms it.
 struct CampaignTrap {
-  std::string area;
-  std::vector<CampaignStep> steps{};
+  std::string area;                        // the trigger area
+  std::vector<CampaignStep> steps{};       // what the release does
   std::string callback{};                  // the enter callback's name when it is not "<area>_onTriggerEnter"
   bool anySide = false;                    // defenders release it too
   bool atLevelStart = false;               // registered at Fight instead of during deploy
@@ -322,18 +325,20 @@ struct CampaignTrap {
 
 // Deaths of one spawn group's units: `steps` at each such death, or when their count reaches `count`.
 struct CampaignGroupDeath {
-  std::string group;
-  std::vector<CampaignStep> steps{};
-  int count = 0;         // 0: every death of the group
-  bool anySide = false;  // counts the group's units on every side, not its defenders alone
+  std::string group;                  // the spawn group whose units count
+  std::vector<CampaignStep> steps{};  // what the death (or the count) brings
+  int count = 0;                      // 0: every death of the group
+  bool anySide = false;               // counts the group's units on every side, not its defenders alone
 };
 
+// A mission's row: what it adds to the plain battle.
 struct FactionCampaignLevel {
+  // The level globals Army to Titan and SpellLevel at load; unset: nil.
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
-  std::vector<CampaignSpawn> starting{};  // what createStartingTroops spawns, in order
-  std::vector<CampaignThreshold> thresholds{};
+  std::vector<CampaignSpawn> starting{};                // what createStartingTroops spawns, in order
+  std::vector<CampaignThreshold> thresholds{};          // tested against `destroyed`, the defenders' deaths
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
-  std::vector<CampaignTrap> traps{};
+  std::vector<CampaignTrap> traps{};                    // armed in deploy or at Fight, each its own callback
   // Deaths of every side's units first; the defenders' ones after `destroyed` rises, before thresholds.
   std::vector<CampaignGroupDeath> groupDeaths{};
   // What onDeployStart does, in order: by default victory is suspended after the starting groups stand.
@@ -352,9 +357,9 @@ struct FactionCampaignLevel {
   std::vector<CampaignSpawn> preview{};     // listed after the starting groups for the inspector
   std::vector<std::string> effects{};       // queued besides the arrival warning
   // A line whose close warns at `closeFx` and spawns `closeSpawn` a second later; none when empty.
-  std::string closeLine{};
-  std::vector<std::string> closeFx{};
-  CampaignSpawn closeSpawn{};
+  std::string closeLine{};             // the line's text key
+  std::vector<std::string> closeFx{};  // the warning's locators
+  CampaignSpawn closeSpawn{};          // the group SpawnOnePlayerUnit brings
 };
 
 class FactionCampaign : public Level {
