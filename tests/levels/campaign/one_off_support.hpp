@@ -24,8 +24,8 @@ inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
   return o;
 }
 
-// Deploy, end the intro camera, wait `wait` seconds for the HUD and press Fight.
-inline void toFight(sim::Battle& b, double wait = 16) { bs::testing::toFight(b, wait); }
+// Every intro has handed the HUD back 16 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 16};
 
 inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(",  "ScriptPrint(",
                                   "GetUnitId(",     "GetUnitSide(",         "GetUnitSpawnId(",

@@ -26,7 +26,8 @@ using testing::respawn;
 using testing::spawn;
 using testing::warning;
 
-inline void toFight(sim::Battle& b) { testing::toFight(b, 10); }  // past every intro's HUD lock
+using testing::toFight;
+inline constexpr testing::FightSteps kToFight = {.hudWait = 10};  // past every intro's HUD lock
 
 // What a row lists: the level's host operations from `mark` on, but the timer queue's clock, the log and
 // the reads of one unit's fields and of the castle level.
@@ -70,7 +71,7 @@ struct ThresholdCase {
 
 inline void playStages(const ThresholdCase& c) {
   sim::Battle b(c.level, bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   int killed = 0;
   for (const Stage& s : c.stages) {
     if (s.kills > killed) killDefenders(b, s.kills - 1 - killed);

@@ -54,7 +54,7 @@ TEST(ElithenSetPieces, ChapterTwoTenHoldsItsAlliesHarmlessUntilTheTrap) {
   sim::BattleOptions o = bigGroups();
   o.host.groups = {{.name = "friendly", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""}};
   sim::Battle b("campaign_elithen2_10", o);
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("start", 11), spawn("start2", 11), spawn("friendly", 11),
                                             "SetWinnable(false)", "SetBattleTimeoutTime(300, 0)",
@@ -178,7 +178,7 @@ TEST(RagnarSetPieces, ChapterTwoSixBringsTwoPortalWavesBehindTheGlow) {
 
 TEST(RagnarSetPieces, ChapterThreeTwoSendsItsGroupsOffAndHoldsThemAMoment) {
   sim::Battle b("campaign_ragnar_3_2", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 2);
   std::size_t m = b.mark();
   killDefenders(b, 1);
@@ -223,7 +223,7 @@ TEST(RagnarSetPieces, ChapterThreeSixOpensWithNineFireballsAndKeepsAutoOrdersOff
 
 TEST(MossmaneSetPieces, ChapterOneTwoCallsDownThreeStrikesThreeSecondsApart) {
   sim::Battle b("campaign_mossmane_1_2", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   const double t = b.now();
   b.enter("ambush_spawn", b.attackers().front());
@@ -259,7 +259,7 @@ TEST(MossmaneSetPieces, ChapterOneFourIsWonAtItsEleventhKillWhileDefendersRemain
 
 TEST(MossmaneSetPieces, ChapterOneFourIsLostAt300SecondsOfBattle) {
   sim::Battle b("campaign_mossmane_1_4", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   b.advance(299.9);
   EXPECT_FALSE(b.outcome().has_value());
   b.advance(0.2);

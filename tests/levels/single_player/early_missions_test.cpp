@@ -77,7 +77,7 @@ TEST(SP_21, KillsReleaseTheWavesOnceAndTheSixthMakesTheBattleWinnable) {
 
 TEST(SP_21, EveryEnemyInTheZoneShowsTheLineAndTheFirstLosesThreeSecondsLater) {
   sim::Battle b("SP_21", centreMap(5));
-  one_off::toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.enter("protect", b.attackers().front());
   EXPECT_THAT(ops(b, mark), IsEmpty());
