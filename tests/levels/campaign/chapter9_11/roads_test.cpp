@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
