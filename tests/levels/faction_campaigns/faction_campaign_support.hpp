@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sim/battle.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/call_readers.hpp"
 #include "tests/support/expected_calls.hpp"
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
@@ -17,8 +17,8 @@
 
 namespace bs::faction_test {
 
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 using testing::bigGroups;
 using testing::previewOf;

@@ -16,11 +16,11 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::at;
-using campaign_test::timedOps;
 using testing::countStarting;
 using testing::group;
 using testing::line;
+using testing::calls::at;
+using testing::calls::timedOps;
 
 const std::string kStone = "ElderStone_EnergyPropStones";
 

@@ -30,8 +30,8 @@ TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
   b.advance(3.4);
   EXPECT_FALSE(b.fight());
   b.advance(1.2);
-  using campaign_test::at;
-  EXPECT_THAT(campaign_test::timedOps(b, m),
+  using testing::calls::at;
+  EXPECT_THAT(testing::calls::timedOps(b, m),
               ContainsInOrder(
                   Lines{at(intro, "ShowDialog(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_ELITHEN_6_3\")"),
                         at(intro, "FrameCamera(\"camera\")"), at(intro + 3, "ReturnCamera()"),
@@ -163,13 +163,13 @@ TEST(RagnarSetPieces, ChapterTwoSixBringsTwoPortalWavesBehindTheGlow) {
   const double t = b.now();
   killDefenders(b, 1);
   b.advance(8);
-  using campaign_test::at;
+  using testing::calls::at;
   const std::string glowP = "PlayVFX(\"" + kGlow + "\", \"p\")",
                     glowP1 = "PlayVFX(\"" + kGlow + "\", \"p1\")";
   const std::string stopP = "StopVFX(\"" + kGlow + "\", \"p\")",
                     stopP1 = "StopVFX(\"" + kGlow + "\", \"p1\")";
   EXPECT_THAT(
-      campaign_test::timedOps(b, m),
+      testing::calls::timedOps(b, m),
       ContainsInOrder(Lines{at(t, warning("portal")), at(t, warning("portal1")), at(t, glowP), at(t, glowP1),
                             at(t + 1, spawn("start1", 14)), at(t + 1, stopP), at(t + 1, stopP1),
                             at(t + 6, warning("portal")), at(t + 6, glowP), at(t + 6, glowP1),
@@ -229,11 +229,11 @@ TEST(MossmaneSetPieces, ChapterOneTwoCallsDownThreeStrikesThreeSecondsApart) {
   b.enter("ambush_spawn", b.attackers().front());
   b.enter("ambush_spawn", b.attackers().back());
   b.advance(7);
-  using campaign_test::at;
+  using testing::calls::at;
   auto strike = [](int k) {
     return "CastSpell(\"Lightning\", 7, \"lightning" + std::to_string(k) + "\", 1)";
   };
-  Lines calls = campaign_test::timedOps(b, m);
+  Lines calls = testing::calls::timedOps(b, m);
   EXPECT_THAT(calls, ContainsInOrder(Lines{at(t, strike(1)), at(t + 3, strike(2)), at(t + 6, strike(3))}));
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& l) { return l.find("CastSpell") != l.npos; }),

@@ -8,14 +8,14 @@
 
 #include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
-using campaign_test::actions;
-using campaign_test::Lines;
 using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
 
 struct Trap {
   const char* area;
@@ -165,7 +165,7 @@ TEST(Campaign4c_5, FiredTrapsLeaveTheKillCounterNothingToBring) {
   b.enter("trap1", b.attackers().at(0));
   const std::size_t mark = b.mark();
   for (int i = 0; i < 6; ++i) b.kill(b.defenders().front());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SpawnUnitsInternal", mark).empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SpawnUnitsInternal", mark).empty());
 }
 
 TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup) {
