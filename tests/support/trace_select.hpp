@@ -53,4 +53,36 @@ inline Lines previewOf(const std::string& level, const sim::SimSettings& setting
   return out;
 }
 
+// The spawn requests among `calls` as "group@level", with " (nothing)" where one spawned no unit and
+// " again" for a respawn.
+inline std::vector<std::string> spawnsIn(const std::vector<std::string>& calls) {
+  std::vector<std::string> out;
+  const std::string prefix = "SpawnUnitsInternal(\"";
+  for (const std::string& op : calls) {
+    if (op.rfind(prefix, 0) != 0) continue;
+    const std::size_t close = op.find('"', prefix.size());
+    const std::size_t again = op.find(", ", close) + 2;
+    const std::size_t from = op.find(", ", again) + 2;
+    std::string text =
+        op.substr(prefix.size(), close - prefix.size()) + "@" + op.substr(from, op.find(", ", from) - from);
+    if (op.compare(again, 4, "true") == 0) text += " again";
+    if (op.size() > 5 && op.compare(op.size() - 5, 5, " -> 0") == 0) text += " (nothing)";
+    out.push_back(text);
+  }
+  return out;
+}
+
+inline std::vector<std::string> spawnsOf(const sim::Battle& b, std::size_t mark) {
+  return spawnsIn(b.trace().calls(mark));
+}
+
+// The spawn calls the level makes while the plinth inspector previews it, as spawnsIn lists them: unlike
+// the inspector's requests (previewOf), these include a spawn of a group that already stands.
+inline std::vector<std::string> previewSpawnCalls(const std::string& level,
+                                                  const sim::SimSettings& settings = {}) {
+  sim::Trace trace;
+  sim::preview(level, settings, &trace);
+  return spawnsIn(trace.calls());
+}
+
 }  // namespace bs::testing

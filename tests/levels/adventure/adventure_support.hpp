@@ -31,8 +31,8 @@ inline std::vector<sim::GroupDecl> adventureMap(int perGroup) {
 
 inline sim::BattleOptions onMap(int perGroup) { return bs::testing::onMap(adventureMap(perGroup)); }
 
-// Fight once every intro form has unlocked the HUD.
-inline void toFight(sim::Battle& b) { bs::testing::toFight(b, 14); }
+// Every intro form has unlocked the HUD 14 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 14};
 
 inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit",
                                   "GetPlayerCastleLevel("};

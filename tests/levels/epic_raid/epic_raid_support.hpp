@@ -58,11 +58,7 @@ inline sim::BattleOptions crowded(std::int64_t wallclock = 1700000000) {
   return o;
 }
 
-// Deploy, wait for the HUD, press Fight.
-inline void start(sim::Battle& b) {
-  b.deploy();
-  b.runUntil(3);
-  b.fight();
-}
+// The HUD is back 3 s into deploy; the intro camera is left to end by itself.
+inline constexpr FightSteps kToFight = {.hudWait = 3, .endIntroCamera = false};
 
 }  // namespace bs::testing::epic_raid

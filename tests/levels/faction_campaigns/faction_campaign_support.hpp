@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sim/battle.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/call_readers.hpp"
 #include "tests/support/expected_calls.hpp"
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
@@ -17,8 +17,8 @@
 
 namespace bs::faction_test {
 
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 using testing::bigGroups;
 using testing::previewOf;
@@ -26,7 +26,8 @@ using testing::respawn;
 using testing::spawn;
 using testing::warning;
 
-inline void toFight(sim::Battle& b) { testing::toFight(b, 10); }  // past every intro's HUD lock
+using testing::toFight;
+inline constexpr testing::FightSteps kToFight = {.hudWait = 10};  // past every intro's HUD lock
 
 // What a row lists: the level's host operations from `mark` on, but the timer queue's clock, the log and
 // the reads of one unit's fields and of the castle level.
@@ -70,7 +71,7 @@ struct ThresholdCase {
 
 inline void playStages(const ThresholdCase& c) {
   sim::Battle b(c.level, bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   int killed = 0;
   for (const Stage& s : c.stages) {
     if (s.kills > killed) killDefenders(b, s.kills - 1 - killed);

@@ -16,11 +16,11 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::at;
-using campaign_test::timedOps;
 using testing::countStarting;
 using testing::group;
 using testing::line;
+using testing::calls::at;
+using testing::calls::timedOps;
 
 const std::string kStone = "ElderStone_EnergyPropStones";
 
@@ -124,7 +124,7 @@ TEST(MossmaneSetPieces, ChapterOneSixHandsSideThreeToThePlayerAtEveryEntryUntilA
   sim::BattleOptions o = bigGroups();
   o.host.groups = {group({.name = "mossmane", .units = 2, .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_1_6", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)"}));
   killDefenders(b, 2);  // "mossmane" arrives on side 3
   std::vector<UnitHandle> allies = b.units("mossmane");
@@ -179,7 +179,7 @@ TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSke
   o.host.groups = {group({.name = "spawn1", .units = 4, .type = "Unit"})};
   for (bool trapFirst : {true, false}) {
     sim::Battle b("campaign_mossmane_1_9", o);
-    toFight(b);
+    toFight(b, kToFight);
     std::vector<UnitHandle> skeletons = b.units("spawn1");
     b.host().SwitchSide(skeletons[3], 2);  // a skeleton on another side still counts
     std::size_t m = b.mark();
@@ -209,7 +209,7 @@ TEST(MossmaneSetPieces, ChapterTwoSixIsWonHalfASecondAfterTheEnemyTitanFalls) {
   o.host.groups = {group({.name = "Titan", .units = 1, .type = "Unit"}),
                    group({.name = "Leader1", .units = 1, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_2_6", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetVictoryBarType(\"ASSASSINATION\")", "DisableAiSpells()",
                                             "GetUnits(\"*\", \"Titan\", 1)"}));
   EXPECT_THAT(ops(b), LacksLine("SetWinnable(false)"));
@@ -235,7 +235,7 @@ TEST(MossmaneSetPieces, ChapterTwoSixIsWonHalfASecondAfterTheEnemyTitanFalls) {
 class MossmaneFinale : public ::testing::Test {
  protected:
   MossmaneFinale() : b("campaign_mossmane_1_10", bigGroups()) {}
-  void SetUp() override { toFight(b); }
+  void SetUp() override { toFight(b, kToFight); }
   // Zone 1 armed: an attacker through "timerA" and 15 s.
   void armZone1() {
     b.enter("timerA", b.attackers().back());
@@ -432,7 +432,7 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
     o.host.groups = {group({.name = "start", .units = 2, .type = "Unit"}),
                      group({.name = "start1", .units = 2, .type = "Unit"})};
     sim::Battle b("campaign_ragnar_2_1", o);
-    toFight(b);
+    toFight(b, kToFight);
     std::size_t m = b.mark();
     b.kill(b.attackers().front());  // four left: nothing
     EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
@@ -452,7 +452,7 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
 
 TEST(RagnarSetPieces, ChapterTwoOneIsWinnableAtTheFifthDefenderDeath) {
   sim::Battle b("campaign_ragnar_2_1", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)"}));
   std::size_t m = b.mark();
   b.cameraFinished("BATTLE_START");
@@ -499,7 +499,7 @@ TEST(RagnarSetPieces, ChapterTwoTwoWaitsForALaterDeathWhenTheReinforcementFindsN
                    group({.name = "reinforcement_2", .units = 1, .side = 2, .type = "Unit"}),
                    group({.name = "reinforcement_3", .units = 1, .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_2", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.units("start").front());
   b.advance(10);
   EXPECT_FALSE(b.outcome().has_value());
@@ -518,7 +518,7 @@ class AlarmRunner : public ::testing::Test {
     o.host.groups = {group({.name = "startAlert", .units = 1, .type = "Unit"})};
     return o;
   }
-  void SetUp() override { toFight(b); }
+  void SetUp() override { toFight(b, kToFight); }
   UnitHandle runner() { return b.units("startAlert").front(); }
   sim::Battle b;
 };
@@ -611,7 +611,7 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
                     .area = ""},
                    group({.name = "[START]_Rebels", .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_3_5", o);
-  toFight(b);
+  toFight(b, kToFight);
   std::vector<UnitHandle> allies = b.units("[START]_Allies"), rebels = b.units("[START]_Rebels");
   std::size_t m = b.mark();
   b.kill(rebels[0]);  // side 3: not counted
@@ -635,7 +635,7 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
 // after it, the boss at the titan's level 2 s after the last stone, its escort one group of each code.
 TEST(RagnarSetPieces, ChapterTwoTenOpensEachStageWithThreeStonesAndABossWithItsEscort) {
   sim::Battle b("campaign_ragnar_2_10", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b),
               ContainsInOrder(Lines{"SetAutoOrdersButtonEnabled(false)", "SetWinnable(false)",
                                     "SetAutoOrdersButtonEnabled(true)", "SetVictoryBarEnabled(false)"}));
@@ -672,7 +672,7 @@ TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy)
   o.host.groups = {group({.name = "unitSpawn_Boss", .units = 1, .type = "Unit"}),
                    group({.name = "[START]_Army", .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_10", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   for (int k = 0; k < 100 && b.units("unitSpawn_Boss").empty(); ++k) b.advance(0.1);
   ASSERT_EQ(b.units("unitSpawn_Boss").size(), 1u);
@@ -704,7 +704,7 @@ TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy)
 // The second boss comes at `Army`, right after the third stone of the second stage.
 TEST(RagnarSetPieces, ChapterTwoTenBringsTheSecondBossAtTheArmysLevel) {
   sim::Battle b("campaign_ragnar_2_10", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   b.advance(12);
   std::size_t m = b.mark();
@@ -724,7 +724,7 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltSendsTheChargeWhereTheFirstSkeletonsComeA
     sim::BattleOptions o;
     o.seed = seed;
     sim::Battle b("campaign_ragnar_2_5_alt", o);
-    toFight(b);
+    toFight(b, kToFight);
     EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", "SetVictoryBarEnabled(false)",
                                               "SetEnemyPlayers(2, 1)", "SetAlliedPlayers(2, 0)"}));
     std::size_t m = b.mark();
@@ -749,7 +749,7 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltSendsTheChargeWhereTheFirstSkeletonsComeA
 
 TEST(RagnarSetPieces, ChapterTwoFiveAltBringsTheLeftSkeletonsAgainWheneverNoneIsLeft) {
   sim::Battle b("campaign_ragnar_2_5_alt");
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   b.advance(13);
   for (int round = 0; round < 2; ++round) {

@@ -145,7 +145,7 @@ TEST(MossmaneRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
   for (const char* level : {"campaign_mossmane_1_1", "campaign_mossmane_1_3", "campaign_mossmane_1_5",
                             "campaign_mossmane_1_8", "campaign_mossmane_2_2", "campaign_mossmane_2_8"}) {
     sim::Battle b(level);
-    toFight(b);
+    toFight(b, kToFight);
     while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
     ASSERT_TRUE(b.outcome().has_value()) << level;
     EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory) << level;
@@ -154,7 +154,7 @@ TEST(MossmaneRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
 
 TEST(MossmaneRows, ChapterOneOneIsLost360SecondsAfterFight) {
   sim::Battle b("campaign_mossmane_1_1", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetBattleTimeoutTime(360, 0)"}));
   b.advance(359.9);
   EXPECT_FALSE(b.outcome().has_value());
@@ -165,7 +165,7 @@ TEST(MossmaneRows, ChapterOneOneIsLost360SecondsAfterFight) {
 
 TEST(MossmaneRows, EitherAreaOfChapterOneThreeDisarmsBoth) {
   sim::Battle b("campaign_mossmane_1_3", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("enterback", b.attackers().front());
   b.enter("enter", b.attackers().back());

@@ -61,7 +61,7 @@ TEST(UnakTwoFour, FireballsFallFromDeployEveryOneToFiveWholeSecondsOnBothSides) 
 
 TEST(UnakTwoFour, IsWonAsSoonAsNoDefenderIsLeft) {
   sim::Battle b("campaign_unak_2_4");
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 3);
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -140,7 +140,7 @@ TEST(UnakThreeTwo, StagesAHarmlessFightUntilFlipThenRescuesTheAllies) {
 
 TEST(UnakThreeTwo, RescueBeforeFlipLeavesTheAlliesHarmlessAndTheCircleComesLater) {
   sim::Battle b("campaign_unak_3_2", rescueMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("allyspawn", b.attackers().front());
   ASSERT_TRUE(allOnSide(b.units("*pals"), 0));
@@ -166,7 +166,7 @@ TEST(UnakThreeTwo, RescueBeforeFlipLeavesTheAlliesHarmlessAndTheCircleComesLater
 
 TEST(UnakThreeTwo, ARescueAfterTheTenthDeathTakesTheFillBackToHalf) {
   sim::Battle b("campaign_unak_3_2", rescueMap());
-  toFight(b);
+  toFight(b, kToFight);
   b.enter("flip", b.attackers().front());
   killDefenders(b, 10);
   std::size_t m = b.mark();
@@ -234,7 +234,7 @@ TEST(UnakThreeFour, FreesBothCaptiveGroupsInTurnAndIsThenWinnable) {
 
 TEST(UnakThreeFour, TheSecondGroupFirstMakesItWinnableAndTheLaterFirstGroupLeavesItsCircle) {
   sim::Battle b("campaign_unak_3_4", captivesMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("freeslaves2", b.attackers().front());
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"ClearTargetCircles()", "SetWinnable(true)"}));
@@ -247,7 +247,7 @@ TEST(UnakThreeFour, TheSecondGroupFirstMakesItWinnableAndTheLaterFirstGroupLeave
 
 TEST(UnakThreeFour, TheAmbushComesOnceAtTheHostsLevel) {
   sim::Battle b("campaign_unak_3_4", captivesMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("ambushspawn", b.defenders().front());
   EXPECT_TRUE(b.units("ambush1").empty());

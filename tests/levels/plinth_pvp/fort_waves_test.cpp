@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::fortwaves {
 namespace {
@@ -167,7 +167,7 @@ TEST_P(FortWaveMember, BringsItsWavesAtItsCountsWithItsLinesAndPreview) {
     for (const std::string& op : ops(b, mark)) got.push_back(at(k, op));
   }
   EXPECT_THAT(got, ElementsAreArray(c.byDeath));
-  EXPECT_THAT(plinth::previewSpawnCalls(c.level, fort().host), ElementsAreArray(c.preview));
+  EXPECT_THAT(previewSpawnCalls(c.level, fort().host), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, FortWaveMember, ::testing::ValuesIn(kMembers),
@@ -184,7 +184,7 @@ class FortSiteLevel : public ::testing::TestWithParam<SiteLevel> {};
 
 TEST_P(FortSiteLevel, EveryWaveComesAtTheLevelOfTheSite) {
   const std::string lvl = num(GetParam().army);
-  EXPECT_THAT(plinth::previewSpawnCalls("B_GrindS_Berserker_med", fort(12, GetParam().site).host),
+  EXPECT_THAT(previewSpawnCalls("B_GrindS_Berserker_med", fort(12, GetParam().site).host),
               ElementsAreArray(S{"rand2@" + lvl, "rand3@" + lvl, "rand4@" + lvl, "rand1@" + lvl}));
   sim::Battle b("B_GrindS_Guardian_wide", fort(12, GetParam().site));
   b.deploy();
@@ -322,7 +322,7 @@ TEST(B_GrindS_Champion, OnlyPlacesTheCameraWhenTheBattleBegins) {
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 5);
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetPanningCamera(-146.1, -138.9, 58, 0.87, -0.26)"}));
-  EXPECT_THAT(plinth::previewSpawnCalls("B_GrindS_Champion", fort().host), IsEmpty());
+  EXPECT_THAT(previewSpawnCalls("B_GrindS_Champion", fort().host), IsEmpty());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -107,7 +107,7 @@ TEST(RangerE3Demo, TheSecondActRemovesThePlayersUnitsAndTheSixteenthDeathWins) {
 }
 
 TEST(RangerE3Demo, ThePreviewShowsTheStartingMilitiaAlone) {
-  EXPECT_THAT(plinth::previewSpawnCalls("RangerE3Demo"), ElementsAreArray(S{"startMilitia@1"}));
+  EXPECT_THAT(previewSpawnCalls("RangerE3Demo"), ElementsAreArray(S{"startMilitia@1"}));
 }
 
 // ---- brimo_demo -------------------------------------------------------------------------------------
@@ -181,7 +181,7 @@ TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
 }
 
 TEST(brimo_demo, ThePreviewLeavesSomeGroupsOutAndShowsOthersAtOtherLevels) {
-  EXPECT_THAT(plinth::previewSpawnCalls("brimo_demo"),
+  EXPECT_THAT(previewSpawnCalls("brimo_demo"),
               ElementsAreArray(S{"start@15", "elithen1@25", "pike1@25", "skelspawn@15", "ragnar@15",
                                  "moss@25", "unak1@3", "titan@50"}));
 }
@@ -207,7 +207,7 @@ TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
   b.advance(30);
   EXPECT_TRUE(b.defenders().empty());
   EXPECT_FALSE(b.outcome().has_value());
-  EXPECT_THAT(plinth::previewSpawnCalls("brimo_demotest"), ElementsAreArray(S{"skelspawn@-1"}));
+  EXPECT_THAT(previewSpawnCalls("brimo_demotest"), ElementsAreArray(S{"skelspawn@-1"}));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -42,11 +42,10 @@ TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed)
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 4);
   const double lvl = GetParam().army;
-  EXPECT_THAT(plinth::spawnsOf(b, 0),
-              ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
+  EXPECT_THAT(spawnsOf(b, 0), ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
   for (const char* level :
        {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
-    EXPECT_THAT(plinth::previewSpawnCalls(level, o.host), IsEmpty()) << level;
+    EXPECT_THAT(previewSpawnCalls(level, o.host), IsEmpty()) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -192,7 +192,7 @@ TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
 }
 
 TEST(NewWaves, ThePreviewShowsAllElevenGroups) {
-  EXPECT_THAT(plinth::previewSpawnCalls("NewWaves"),
+  EXPECT_THAT(previewSpawnCalls("NewWaves"),
               ElementsAreArray(S{"Enemy@4", "Enemy1@4", "titan@9", "Militia1@4", "Militia2@4", "Militia3@4",
                                  "Militia4@4", "Militia5@4", "Militia6@4", "Militia7@4", "Militia8@4"}));
 }
@@ -228,7 +228,7 @@ TEST(Grindable1, PlaysTheHoldTheCentreBattleCallForCall) {
   EXPECT_THAT(holdTheCentre("Grindable1"), ElementsAreArray(centre));
   EXPECT_THAT(centre, ContainsInOrder(S{"0 " + respawn("rand3", 11), "0 SetWinnable(true)",
                                         "0 " + line("TXT_SP21_2"), "3 Lose()", "Lose"}));
-  EXPECT_THAT(plinth::previewSpawnCalls("Grindable1"), IsEmpty());
+  EXPECT_THAT(previewSpawnCalls("Grindable1"), IsEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::single_player {
 namespace {

@@ -126,7 +126,7 @@ TEST_P(GrindKillCounts, TheNthEnemyDeathWinsAndThePlayersLossesDoNotCount) {
   std::vector<sim::GroupDecl> groups;
   for (const std::string& g : c.groups) groups.push_back(group({.name = g, .units = 8, .type = "Raider"}));
   sim::Battle b(c.level, withGroups(groups));
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.attackers().front());
   for (int k = 1; k < c.kills; ++k) b.kill(b.defenders().front());
   b.advance(1);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(All, GrindKillCounts,
 TEST(Grind, BandLevelKeepsTheDefaultDeathLogAndIsWonByTheHost) {
   sim::Battle b("grind26", withGroups({group({.name = "spawn", .units = 1, .type = "Raider"}),
                                        group({.name = "spawn1", .units = 1, .type = "Raider"})}));
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.defenders().front());
   int logged = 0;
   for (const std::string& l : b.trace().lines(0)) logged += l.find("Unit Destroyed: ") != std::string::npos;
@@ -163,7 +163,7 @@ TEST(Grind, BandLevelKeepsTheDefaultDeathLogAndIsWonByTheHost) {
 
 TEST(Grind, ArchersGoToTheirPostsTenSecondsIn) {
   sim::Battle b("grind3");
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t m = b.mark();
   b.advance(9.9);
   EXPECT_THAT(ops(b, m), LacksLine("GiveNamedUnitMoveOrder(\"Archer1\", \"archer1\")"));
@@ -177,7 +177,7 @@ TEST(Grind, ArchersGoToTheirPostsTenSecondsIn) {
 
 TEST(Grind, TrapAreasReleaseTheirWaveOnceForThePlayersFirstUnit) {
   sim::Battle b("grind20");
-  toFight(b);
+  toFight(b, kToFight);
   const UnitHandle enemy = b.defenders().front();
   const UnitHandle mine = b.attackers().front();
   std::size_t m = b.mark();
@@ -202,7 +202,7 @@ TEST(Grind, Grind9HoldsVictoryBackAndLosesAtItsClock) {
   b.deploy();
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetWinnable(false)", spawn("Enemy", 4),
                                                                spawn("Archers", 4)}));
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetBattleTimeoutTime(300, 0)"}));
   b.kill(b.defenders().front());
   b.kill(b.defenders().front());

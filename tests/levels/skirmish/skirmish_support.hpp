@@ -30,7 +30,7 @@ inline Lines ops(const sim::Battle& b, std::size_t mark = 0) {
       b, mark, {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "GetPlayerCastleLevel("});
 }
 
-// Deploy, the intro camera's end, a few seconds for any unlock, then Fight.
-inline void toFight(sim::Battle& b, double unlock = 5) { bs::testing::toFight(b, unlock); }
+// The intro camera's end, then a few seconds for any unlock.
+inline constexpr FightSteps kToFight = {.hudWait = 5};
 
 }  // namespace bs::testing::skirmish

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 void expectArrivals(const std::string& level,
                     const std::vector<std::pair<double, std::vector<std::string>>>& arrivals) {
   sim::Battle b(level, arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const double t0 = b.now();
   for (const auto& [t, lines] : arrivals) {
     b.runUntil(t0 + t - 0.05);
@@ -168,7 +168,7 @@ TEST(TitanArena, SeventhTrialHidesTheBarUntilItsFirstArrival) {
 
 TEST(TitanArena, EleventhKillWarnsThenBringsTheFinalWaveAndOrdersItOn) {
   sim::Battle b("TitanArena4_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 1; k < 11; ++k) b.kill(b.defenders().front());
   const std::size_t m = b.mark();
   b.kill(b.defenders().front());
@@ -182,7 +182,7 @@ TEST(TitanArena, EleventhKillWarnsThenBringsTheFinalWaveAndOrdersItOn) {
 
 TEST(TitanArena, AreasOfTheFirstTwoTrials) {
   sim::Battle one("TitanArena1_Dorr", arenaMap());
-  toFight(one);
+  toFight(one, kToFight);
   std::size_t m = one.mark();
   one.enter("charge", one.defenders().front());
   EXPECT_TRUE(ops(one, m).empty()) << "the charge waits for the player";
@@ -204,7 +204,7 @@ TEST(TitanArena, AreasOfTheFirstTwoTrials) {
 
 TEST(TitanArena, ADefenderAloneInTheLossAreaLoses) {
   sim::Battle b("TitanArena7_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   b.advance(30);
   const std::vector<UnitHandle> enemies = b.defenders();
   b.enter("lossArea", enemies[0]);
@@ -222,7 +222,7 @@ TEST(TitanArena, ADefenderAloneInTheLossAreaLoses) {
 
 TEST(TitanArena, InTheFifthTrialAnAttackerBesideTheDefenderHoldsTheLossOff) {
   sim::Battle b("TitanArena5_Dorr", arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   b.advance(20);
   const UnitHandle enemy = b.defenders().front();
   const UnitHandle mine = b.attackers().front();
@@ -246,7 +246,7 @@ TEST(TitanShard, ThirdStageArrivalsAndTheTitansLateWarning) {
        {67, {spawn("titan", 18)}},
        {69, {"PlayVFX(\"PA_SpawnReinforcement\", \"vfx2\")"}}});
   sim::Battle b("TitanShard3_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t m = b.mark();
   b.kill(b.defenders().front());
   b.kill(b.defenders().front());
@@ -292,7 +292,7 @@ TEST(TitanShard, FourthStageRenewsTheChargeForEveryAttackerAndFreesAutoOrders) {
 
 TEST(TitanArena, ClockLosesAt300Seconds) {
   sim::Battle b("TitanArena6_Dorr", arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const double t0 = b.now();
   b.runUntil(t0 + 299.9);
   EXPECT_FALSE(b.outcome().has_value());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
 #include "tests/support/expected_calls.hpp"
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
@@ -47,10 +48,8 @@ inline sim::BattleOptions mapFor(const std::string& level) {
   return level == "Survival_Level4" ? groupMap() : pointMap();
 }
 
-inline void toFight(sim::Battle& b) {
-  b.deploy();
-  ASSERT_TRUE(b.fight()) << b.trace().text();
-}
+// No intro holds Fight back.
+inline constexpr FightSteps kToFight = {.hudWait = 0, .endIntroCamera = false};
 
 // Kills defenders one at a time until `kills` have died, waiting for the next wave whenever the field
 // is empty; stops early (returning the count reached) when no wave comes within a minute.

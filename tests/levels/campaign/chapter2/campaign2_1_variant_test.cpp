@@ -2,16 +2,16 @@
 // after the intro line, no clock), the restart that skips it, and the kill-gated fight.
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
-using campaign_test::actions;
-using campaign_test::Lines;
-using campaign_test::ref;
-using campaign_test::timesOf;
 using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
+using testing::calls::ref;
+using testing::calls::timesOf;
 
 constexpr const char* kLevel = "campaign2_1_variant";
 constexpr const char* kTap = R"(PlayTutorialMovieOnUnit("Media/UI/Tutorial_UnitCommands.swf", )";
@@ -84,7 +84,7 @@ TEST(Campaign2_1_variant, TheOrderLessonUnlocksFightAndTheBattleHasNoClock) {
   b.talkEnd();
   b.advance(600);
   EXPECT_FALSE(b.outcome());  // no battle clock
-  EXPECT_TRUE(campaign_test::opsStarting(b, "ScriptPrint(\"onTalkingHeadFinish").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "ScriptPrint(\"onTalkingHeadFinish").empty());
 }
 
 TEST(Campaign2_1_variant, ARestartSkipsTheLessonButStillShowsTheIntroLine) {

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "sim/battle.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 struct TrapFillerCase {
   const char* level;
@@ -82,7 +82,7 @@ TEST_P(TrapFillerMembers, DeployTrapAndPreview) {
   if (!b.defenders().empty()) b.enter("trap", b.defenders().front());
   b.enter("trap", b.attackers()[0]);
   b.enter("trap", b.attackers()[1]);
-  const Lines spawns = campaign_test::opsStarting(b, "SpawnUnitsInternal", mark);
+  const Lines spawns = testing::calls::opsStarting(b, "SpawnUnitsInternal", mark);
   if (c.trapSpawn) {
     EXPECT_EQ(spawns, Lines{c.trapSpawn});
   } else {

@@ -28,7 +28,7 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
         r.level,
         onMap({group({.name = "[START]guards", .units = 2, .type = "[START]guardsUnit", .area = r.zone}),
                group({.name = "[START]foe", .units = 9, .type = "[START]foeUnit"})}));
-    toFight(b);
+    toFight(b, kToFight);
     b.enter(r.zone, b.attackers().front());
     const std::size_t mark = b.mark();
     b.advance(3.5);
@@ -102,7 +102,7 @@ TEST(Capture, Campaign6g_3WinsAtThePollThatFindsOnlyAttackers) {
 
 TEST(Capture, Campaign7a_4SetsOneVictoryTimerThoughTheZoneIsLostAgain) {
   sim::Battle b("campaign7a_4");
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("trapStart", b.attackers()[0]);
   b.enter("trapEnd", b.attackers()[0]);
@@ -122,7 +122,7 @@ TEST(Capture, Campaign7a_4SetsOneVictoryTimerThoughTheZoneIsLostAgain) {
 
 TEST(Capture, Campaign8b_1SurvivesTo63Seconds) {
   sim::Battle b("campaign8b_1");
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   const std::size_t mark = b.mark();
   b.run();
@@ -141,7 +141,7 @@ TEST(Capture, Campaign8b_1SurvivesTo63Seconds) {
 
 TEST(Capture, Campaign8e_5ExitsMultiplyPollsButNotTheFirstWaveAndTheHoldWins) {
   sim::Battle b("campaign8e_5");
-  toFight(b);
+  toFight(b, kToFight);
   // Two exits before the capture: three polls every 3 s.
   b.enter("Capture1", b.attackers()[0]);
   b.leave("Capture1", b.attackers()[0]);

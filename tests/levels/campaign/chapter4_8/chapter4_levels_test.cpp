@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::one_off {
@@ -127,7 +127,7 @@ TEST(Campaign4b_2, GuardsHeldUntilTheLineThenTheExitWins) {
 
 TEST(Campaign4b_2, ExitWithoutTheLineWinsWithTheGuardsStillHeld) {
   sim::Battle b("campaign4b_2", escapeMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.enter("trigger2", attacker(b));
   for (UnitHandle u : b.units("defend1")) EXPECT_TRUE(b.host().unit(u)->standGuard);
   b.advance(3);
@@ -137,7 +137,7 @@ TEST(Campaign4b_2, ExitWithoutTheLineWinsWithTheGuardsStillHeld) {
 
 TEST(Campaign4b_2, ClockRunsOutAsADefeatWithEnemiesLeft) {
   sim::Battle b("campaign4b_2", escapeMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const double start = b.now();
   b.advance(239);
   EXPECT_FALSE(b.over());
@@ -210,7 +210,7 @@ class Campaign4c_2Race : public ::testing::TestWithParam<RaceCase> {};
 TEST_P(Campaign4c_2Race, TheWaveStepRunsForTheCountThatScheduledIt) {
   const RaceCase& c = GetParam();
   sim::Battle b("campaign4c_2", wavesMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   killN(b, "start", c.count - 1);
   b.advance(2);
   const std::size_t mark = b.mark();
@@ -315,7 +315,7 @@ TEST_P(Campaign4f_1Routes, EachRouteCountsItsOwnKillsToVictory) {
   const RouteCase& c = GetParam();
   sim::Battle b("campaign4f_1",
                 onMap({group({.name = "leftb", .units = 6}), group({.name = "leftf", .units = 6})}));
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t mark = b.mark();
   if (c.route == Route::LeftSide) b.enter("leftside", attacker(b));
   if (c.route == Route::Bypass) b.enter("bypass", attacker(b));

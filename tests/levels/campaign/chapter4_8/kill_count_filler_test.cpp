@@ -169,7 +169,7 @@ TEST_P(KillCountFillerMember, DeploySpawnsTheStartingGroupsAndThePreviewListsThe
 TEST_P(KillCountFillerMember, EachDefenderDeathBringsItsGroupsOnceAndTheVictoryRuleAtItsCount) {
   const FillerCase& c = GetParam();
   sim::Battle b(c.level, fillerMap());
-  toFight(b);
+  toFight(b, kToFight);
   const int last = std::max(c.winnable, c.kills.empty() ? 0 : c.kills.rbegin()->first) + 2;
   for (int k = 1; k <= last; ++k) {
     SCOPED_TRACE("defender death " + std::to_string(k));
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Members, KillCountFillerMember, ::testing::ValuesIn(kCa
 
 TEST(KillCountFiller, TitanComesOneSecondAfterItsWarning) {
   sim::Battle b("campaign8a_1", fillerMap());
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 1; k <= 3; ++k) b.kill(firstOf(b, "[START]foe"));
   const double zero = b.now();
   const std::size_t mark = b.mark();
@@ -228,7 +228,7 @@ TEST(KillCountFiller, TitanComesOneSecondAfterItsWarning) {
 TEST(KillCountFiller, WinnableWithEnemiesLeftWinsWhenTheLastDies) {
   sim::Battle b("campaign6c_3", onMap({group({.name = "start", .units = 4, .type = "startUnit"}),
                                        group({.name = "start1", .units = 4, .type = "start1Unit"})}));
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 1; k <= 7; ++k) b.kill(b.defenders().front());
   EXPECT_FALSE(b.outcome().has_value());
   b.kill(b.defenders().front());

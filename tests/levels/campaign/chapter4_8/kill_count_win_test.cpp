@@ -70,7 +70,7 @@ TEST(KillCountWin, TwoNamesOfOneLevel) {
   sim::Battle first("campaign7a_2", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
   sim::Battle second("campaign7b_3", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
   for (sim::Battle* battle : {&first, &second}) {
-    toFight(*battle);
+    toFight(*battle, kToFight);
     while (!battle->over()) battle->kill(battle->defenders().front());
   }
   EXPECT_EQ(first.trace().text(), second.trace().text());
@@ -145,7 +145,7 @@ TEST(OneOffFiller, DeployAndFightOfEachFiller) {
 
 TEST(OneOffFiller, Campaign4f_2SendsLeftToAttackTenSecondsAfterFight) {
   sim::Battle b("campaign4f_2");
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   const std::size_t mark = b.mark();
   b.advance(11);
@@ -156,7 +156,7 @@ TEST(OneOffFiller, Campaign4f_2SendsLeftToAttackTenSecondsAfterFight) {
 
 TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
   sim::Battle b("campaign4f_4");
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   std::size_t mark = b.mark();
   b.advance(7);
@@ -173,7 +173,7 @@ TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
 TEST(OneOffFiller, ShapeAreas) {
   // campaign7b_4: an attacker only; disabled first, then the group.
   sim::Battle b("campaign7b_4");
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("Shape", firstOf(b, "Enemy"));
   EXPECT_THAT(ops(b, mark), ::testing::IsEmpty());
@@ -185,7 +185,7 @@ TEST(OneOffFiller, ShapeAreas) {
   sim::Battle e(
       "campaign8e_1",
       onMap({group({.name = "[START]villagers", .units = 2, .side = 2, .type = "[START]villagersUnit"})}));
-  toFight(e);
+  toFight(e, kToFight);
   mark = e.mark();
   e.enter("Shape", firstOf(e, "[START]villagers"));
   EXPECT_THAT(ops(e, mark), ::testing::IsEmpty());

@@ -6,17 +6,17 @@
 #include <map>
 #include <set>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
-using campaign_test::actions;
-using campaign_test::Lines;
-using campaign_test::timesOf;
-using campaign_test::with;
 using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
+using testing::calls::timesOf;
+using testing::calls::with;
 
 std::string spawn(const char* g, int level) {
   return "SpawnUnitsInternal(\"" + std::string(g) + "\", false, " + std::to_string(level) + ", 0, true)";
@@ -275,9 +275,9 @@ TEST(Campaign4f_3, DeployLocksTheHudMarksTheArchersAndStartsTheStorm) {
     start.push_back(with({"AddAssassinationTarget(@)"}, archer)[0]);
   start.push_back(R"(ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN_4F_3_3"))");
   EXPECT_EQ(withoutStorm(actions(b, mark)), start);
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SetWinnable").empty());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SetBattleTimeoutTime").empty());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "EnableCameraControl(true)").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SetWinnable").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SetBattleTimeoutTime").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "EnableCameraControl(true)").empty());
 }
 
 TEST(Campaign4f_3, TheStormStrikesOneOfSevenLocatorsEveryOneToFiveWholeSeconds) {
@@ -297,7 +297,7 @@ TEST(Campaign4f_3, TheStormStrikesOneOfSevenLocatorsEveryOneToFiveWholeSeconds) 
   for (std::size_t i = 1; i < strikes.size(); ++i) gaps.insert(strikes[i] - strikes[i - 1]);
   EXPECT_EQ(gaps, (std::set<double>{1, 2, 3, 4, 5}));
   std::set<std::string> at;
-  for (const std::string& l : campaign_test::opsStarting(b, kStorm)) at.insert(l);
+  for (const std::string& l : testing::calls::opsStarting(b, kStorm)) at.insert(l);
   std::set<std::string> seven;
   for (int k = 1; k <= 7; ++k) seven.insert(kStorm + std::to_string(k) + "\", 3)");
   EXPECT_EQ(at, seven);

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::one_off {

@@ -100,7 +100,7 @@ TEST(PatrolRun, OtherSidesLeaveTheAreasArmedAndTheExitFirstStillLetsThePatrolsAc
       "campaign6b_3",
       onMap({group({.name = "[START]foe", .units = 1, .type = "[START]foeUnit"}),
              group({.name = "[START]villagers", .units = 1, .side = 2, .type = "[START]villagersUnit"})}));
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("exit", firstOf(b, "[START]foe"));
   b.enter("patrol3", firstOf(b, "[START]villagers"));
@@ -117,7 +117,7 @@ TEST(PatrolRun, OtherSidesLeaveTheAreasArmedAndTheExitFirstStillLetsThePatrolsAc
 
 TEST(PatrolRun, LostAt300Seconds) {
   sim::Battle b("campaign7a_6");
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   b.run();
   ASSERT_TRUE(b.outcome().has_value());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -49,7 +49,7 @@ TEST(Campaign6c_2, ATraitorInItsOwnAreaTurnsEveryTraitor) {
 
 TEST(Campaign6c_2, ANonAttackerSwitchesTheLoyalistsWithoutTheLineAndLeavesTheAreaArmed) {
   sim::Battle b("campaign6c_2", traitorMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::vector<UnitHandle> loyal = b.units("loyal");
   std::size_t mark = b.mark();
   b.enter("switchsides", b.units("Enemy*").front());
@@ -132,7 +132,7 @@ sim::BattleOptions dwindlingMap() {
 
 TEST(Campaign7c_2, TheSecondOfThreeStartingEnemiesToDieCallsTheChainAndFortySecondsBringNothingNew) {
   sim::Battle b("campaign7c_2", dwindlingMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{line("TXT_CAMPAIGN7C_2_1")}));
@@ -154,7 +154,7 @@ TEST(Campaign7c_2, TheSecondOfThreeStartingEnemiesToDieCallsTheChainAndFortySeco
 
 TEST(Campaign7c_2, WithoutLossesTheChainComesAtFortySeconds) {
   sim::Battle b("campaign7c_2", dwindlingMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::size_t mark = b.mark();
   const double t0 = b.now();
   b.advance(50);
@@ -254,7 +254,7 @@ TEST(Campaign8c_6, NothingComesUntilTheMarkedAreaIsEntered) {
 
 TEST(Campaign8c_6, ThreeWavesOnTheWavesBarThenTheBarrageBeforeTheBattleCanBeWon) {
   sim::Battle b("campaign8c_6", finaleMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   double t = b.now();
   b.enter("capture", attacker(b));
@@ -347,7 +347,7 @@ TEST(Campaign8d_2, GoalShownAtDeployEachWaypointItsWaveOnceAndTheLastWins) {
 
 TEST(Campaign8d_2, TheLastWaypointFirstWinsWithNoWaveEverSpawned) {
   sim::Battle b("campaign8d_2", runMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const std::size_t mark = b.mark();
   b.enter("waypoint_1c", attacker(b));
   b.advance(3);

@@ -72,7 +72,7 @@ TEST(StagedBattle, Campaign6c_4HalvesSwitchByTheirOwnGroupsDeaths) {
                                 group({.name = "right2", .units = 1, .side = 2, .type = "right2Unit"}),
                                 group({.name = "right3", .units = 1, .side = 3, .type = "right3Unit"})});
   sim::Battle b("campaign6c_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 0; k < 3; ++k) b.kill(firstOf(b, "startRight"));
   EXPECT_EQ(sideOf(b, firstOf(b, "right2")), 0);
   EXPECT_EQ(sideOf(b, firstOf(b, "right3")), 1);
@@ -97,7 +97,7 @@ TEST(StagedBattle, Campaign6d_4NewShapeSwitchesForAnAttackerAndKillBringsTheDumm
                                 group({.name = "allies", .units = 2, .side = 2, .type = "alliesUnit"}),
                                 group({.name = "enemy2", .units = 2, .side = 3, .type = "enemy2Unit"})});
   sim::Battle b("campaign6d_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.enter("NEW_SHAPE", firstOf(b, "Enemy"));
   b.enter("NEW_SHAPE", firstOf(b, "allies"));
   EXPECT_EQ(sideOf(b, firstOf(b, "allies")), 2);
@@ -154,7 +154,7 @@ TEST(StagedBattle, Campaign8a_4AnyEntryMakesItWinnableButOnlyAnAttackerSwitches)
              group({.name = "[START]allies", .units = 1, .side = 2, .type = "[START]alliesUnit"}),
              group({.name = "[START]raiders", .units = 1, .side = 3, .type = "[START]raidersUnit"})});
   sim::Battle b("campaign8a_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_FALSE(b.host().winnable());
   b.enter("NEW_SHAPE", firstOf(b, "Enemy"));
   EXPECT_TRUE(b.host().winnable());

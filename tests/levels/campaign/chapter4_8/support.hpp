@@ -32,9 +32,8 @@ inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero) {
   return timedLevelOps(b, mark, zero, kSkipped);
 }
 
-inline void toFight(sim::Battle& b) {
-  bs::testing::toFight(b, 25);
-}  // every intro has unlocked the HUD by now
+// Every intro has unlocked the HUD 25 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 25};
 
 }  // namespace bs::testing::ch48
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TroopFormationConfig/kinds.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 // The tables of the files of rows of the campaign-wide templates, as the chapters' registry joins them.
 namespace bs::levels::ch48 {
@@ -21,9 +21,9 @@ std::vector<LevelEntry> campaign4f_3Levels();
 namespace bs {
 namespace {
 
-using campaign_test::actions;
-using campaign_test::Lines;
 using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
 
 struct Trap {
   const char* area;
@@ -173,7 +173,7 @@ TEST(Campaign4c_5, FiredTrapsLeaveTheKillCounterNothingToBring) {
   b.enter("trap1", b.attackers().at(0));
   const std::size_t mark = b.mark();
   for (int i = 0; i < 6; ++i) b.kill(b.defenders().front());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SpawnUnitsInternal", mark).empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SpawnUnitsInternal", mark).empty());
 }
 
 TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup) {

@@ -11,8 +11,8 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/campaign/chapter9_11/own_map_levels.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {

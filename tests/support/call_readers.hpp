@@ -1,6 +1,6 @@
-// What the campaign levels' tests read from a battle: every host operation without its result, with or
-// without the script time it was called at; the operations that act (queries, the log and the timer
-// requests left out), and expected lines written with "@" for one unit.
+// Reading a battle as the story, black king and faction campaign tests do: every host operation without its
+// result, with or without the script time it was called at; the operations that act (queries, the log and the
+// timer requests left out), and expected lines written with "@" for one unit.
 #pragma once
 
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "tests/support/trace_matchers.hpp"
 #include "tests/support/trace_select.hpp"
 
-namespace bs::campaign_test {
+namespace bs::testing::calls {
 
 using testing::groupsOf;
 using testing::Lines;
@@ -64,4 +64,4 @@ inline Lines with(const Lines& lines, UnitHandle u) {
   return out;
 }
 
-}  // namespace bs::campaign_test
+}  // namespace bs::testing::calls

@@ -1,6 +1,7 @@
-// What the tests of the hand-scripted one-off battles (campaign chapters 4-8 and 9-11, single player) have
-// of their own: maps made of declared groups, how long their intros keep the HUD, the calls their trace
-// leaves out, the three buttons the levels lock together, and kills within a group.
+// How the tests of hand-scripted one-off battles (of the campaign, the single-player missions, the
+// prototypes and some plinth maps) play and read them: maps made of declared groups, how long their intros
+// keep the HUD, the calls their trace leaves out, the three buttons the levels lock together, and kills
+// within a group.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
   return o;
 }
 
-// Deploy, end the intro camera, wait `wait` seconds for the HUD and press Fight.
-inline void toFight(sim::Battle& b, double wait = 16) { bs::testing::toFight(b, wait); }
+// Every intro has handed the HUD back 16 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 16};
 
 inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(",  "ScriptPrint(",
                                   "GetUnitId(",     "GetUnitSide(",         "GetUnitSpawnId(",
