@@ -17,6 +17,11 @@
 
 namespace bs::idioms {
 
+// The guard's portrait, the face of most lines a level shows.
+inline constexpr const char* kGuardPortrait = "talkingheads/full/guard";
+// The effect that warns of an arrival at a locator.
+inline constexpr const char* kWarningEffect = "PA_SpawnReinforcement";
+
 // The usual level table: castle (or plinth) level 3 or lower gives 1, higher gives the level minus 2.
 inline double usualLevel(double rank) { return rank <= 3 ? 1 : rank - 2; }
 
@@ -61,12 +66,59 @@ inline bool firstAttackerIn(Level& l, std::string_view area, const UnitHandle& u
   return true;
 }
 
-// The arrival warning: the reinforcement effect at each locator now, the group `delay` seconds later.
+// The arrival warning: the warning effect at each locator, in their order.
+template <class Locators>
+void warn(Level& l, const Locators& locators) {
+  for (const auto& at : locators) l.PlayVFX(kWarningEffect, at);
+}
+inline void warn(Level& l, std::initializer_list<std::string_view> locators) {
+  warn<std::initializer_list<std::string_view>>(l, locators);
+}
+
+// The arrival warning at each locator now, the group `delay` seconds later.
 inline void reinforce(Level& l, std::initializer_list<std::string_view> locators, std::string_view group,
                       const Value& unitLevel, double delay = 1) {
-  for (std::string_view at : locators) l.PlayVFX("PA_SpawnReinforcement", Value(at));
+  warn(l, locators);
   l.AddTimer(delay, l.SpawnUnits, std::string(group), unitLevel);
 }
+
+// The losing clock: a battle clock of `seconds` shown, and the battle lost when it runs out.
+inline void losingClock(Level& l, double seconds) {
+  l.SetBattleTimeoutTime(seconds, 0);
+  l.AddTimer(seconds, l.Lose);
+}
+
+// The unit-level globals a level's rows name for their spawns; None spawns with no level given.
+enum class LevelGlobal { Army, Army1, Army2, Army3, Titan, Ally, Leader, None };
+
+// The values of a level's unit-level globals, as numbers (a level keeping them here) or as Values (a
+// level passing its own); a global the level does not keep stays at its start value and no row names it.
+template <class T>
+struct LevelGlobals {
+  T Army{}, Army1{}, Army2{}, Army3{}, Titan{}, Ally{}, Leader{};
+
+  Value of(LevelGlobal which) const {
+    switch (which) {
+      case LevelGlobal::Army:
+        return Army;
+      case LevelGlobal::Army1:
+        return Army1;
+      case LevelGlobal::Army2:
+        return Army2;
+      case LevelGlobal::Army3:
+        return Army3;
+      case LevelGlobal::Titan:
+        return Titan;
+      case LevelGlobal::Ally:
+        return Ally;
+      case LevelGlobal::Leader:
+        return Leader;
+      case LevelGlobal::None:
+        break;
+    }
+    return Value();
+  }
+};
 
 // The standstill step: every unit of the group on stand guard, then its awareness growth off.
 inline void standstill(Level& l, std::string_view group, std::string_view unitPattern = "*",

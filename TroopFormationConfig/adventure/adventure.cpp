@@ -5,13 +5,12 @@
 #include "TroopFormationConfig/adventure/adventure.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::adventure {
 
 namespace {
-constexpr const char* kPortrait = "talkingheads/full/guard";
 constexpr const char* kPosition = "BOTTOM_LEFT";
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 std::vector<std::string> withEnding(const std::vector<std::string>& ids, const char* ending) {
   std::vector<std::string> out;
@@ -98,7 +97,7 @@ Adventure::Adventure(const AdventureLevel& level, const AdventureFaction& factio
   }
 }
 
-void Adventure::QueueAssets() { QueueVFX(kWarning); }
+void Adventure::QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
 void Adventure::onDeployStart() {
   EnableSelectionChange(false);
@@ -144,7 +143,7 @@ void Adventure::talkingHead2() {
 }
 
 void Adventure::showLine(int line) {
-  ShowDialogEternalInPosition(kPortrait, line == 1 ? key1_ : key2_, kPosition);
+  ShowDialogEternalInPosition(idioms::kGuardPortrait, line == 1 ? key1_ : key2_, kPosition);
 }
 
 void Adventure::removeText() { HideDialog(); }
@@ -159,8 +158,7 @@ void Adventure::revealUI() {
 }
 
 void Adventure::onLevelStart() {
-  SetBattleTimeoutTime(300, 0);
-  AddTimer(300, Lose);
+  idioms::losingClock(*this, 300);
   SetWinnable(false);
   for (const std::string& id : spoils_) GiveDefenderSpoil(id);
   for (std::size_t k = 0; k < row_.waves.size(); ++k) {
@@ -199,7 +197,7 @@ void Adventure::fireballs(std::size_t k) {
 }
 
 void Adventure::warn(std::size_t k) {
-  for (const std::string& at : row_.waves[k].warnAt) PlayVFX(kWarning, at);
+  idioms::warn(*this, row_.waves[k].warnAt);
   AddTimer(1, spawnwave_[k]);
 }
 

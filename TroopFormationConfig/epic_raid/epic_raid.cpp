@@ -6,12 +6,11 @@
 #include <functional>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::epic_raid {
 
 namespace {
-constexpr const char* kWarningEffect = "PA_SpawnReinforcement";
-constexpr const char* kPortrait = "talkingheads/full/guard";
 // Group functions of a slot's sub-groups are lettered on from the slot's first letter.
 constexpr char kSlotLetter[] = {'a', 'a', 'd', 'f'};
 }  // namespace
@@ -63,13 +62,13 @@ EpicRaid::EpicRaid(const EpicRaidRow& row) : row_(row) {
   groupFunctions_.resize(n);
   Function shared;
   if (row_.form == WaveStart::Warned && row_.sharedWarning && n > 0)
-    shared = function("vfxWave", [this] { warn(row_.waves.front().warnAt); });
+    shared = function("vfxWave", [this] { idioms::warn(*this, row_.waves.front().warnAt); });
   for (std::size_t i = 0; i < n; ++i) {
     const Wave& wave = row_.waves[i];
     const std::string number = std::to_string(static_cast<int>(i) + row_.firstFunctionNumber);
     switch (row_.form) {
       case WaveStart::Warned:
-        warnings_[i] = shared ? shared : function("vfxWave" + number, [this, &wave] { warn(wave.warnAt); });
+        warnings_[i] = shared ? shared : function("vfxWave" + number, [this, &wave] { idioms::warn(*this, wave.warnAt); });
         spawns_[i] = function("spawnWave" + number, [this, i] { spawnWave(i); });
         break;
       case WaveStart::Unwarned:
@@ -79,7 +78,7 @@ EpicRaid::EpicRaid(const EpicRaidRow& row) : row_(row) {
         const std::string step = std::to_string(i + 1);
         spawns_[i] = function("spawn" + step, [this, i] { spawnWave(i); });
         warnings_[i] = function("vfx" + step, [this, i, &wave] {
-          warn(wave.warnAt);
+          idioms::warn(*this, wave.warnAt);
           AddTimer(1.0, spawns_[i]);
         });
         break;
@@ -104,7 +103,7 @@ Function EpicRaid::function(std::string name, std::function<void()> body) {
   return fn;
 }
 
-void EpicRaid::QueueAssets() { QueueVFX(kWarningEffect); }
+void EpicRaid::QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
 void EpicRaid::onDeployStart() {
   if (row_.clock == BattleClock::AtDeploy) SetBattleTimeoutTime(300, 0);
@@ -133,7 +132,7 @@ void EpicRaid::introText() {
   randomIntroText1 = random(1, row_.introLines);
   const std::string key = "TXT_EPIC_RAID_LEVEL_" + std::to_string(row_.contestIndex) + "_TALKING_HEAD_V" +
                           std::to_string(randomIntroText1);
-  ShowDialogInPosition(kPortrait, key, "BOTTOM_LEFT");
+  ShowDialogInPosition(idioms::kGuardPortrait, key, "BOTTOM_LEFT");
 }
 
 void EpicRaid::turnOnHUD() { setHud(true); }
@@ -172,10 +171,6 @@ void EpicRaid::release(std::size_t wave) {
   }
 }
 
-void EpicRaid::warn(const std::vector<std::string>& locators) {
-  for (const std::string& at : locators) PlayVFX(kWarningEffect, at);
-}
-
 void EpicRaid::spawn(const Groups& groups) {
   for (const Entry& e : groups) {
     const Value id = e.pick.drawn ? GetRandomisedRandomThing(e.pick.id) : Value(e.pick.id);
@@ -203,11 +198,11 @@ void EpicRaid::drawWave(std::size_t wave) {
   for (std::size_t p = 0; p < w.parts.size(); ++p) {
     const WavePart& part = w.parts[p];
     if (part.slot == 0) {
-      warn(part.warnAt);
+      idioms::warn(*this, part.warnAt);
     } else if (!part.silent) {
       const auto& subGroups = row_.subGroups[static_cast<std::size_t>(part.slot - 1)];
       const auto sub = static_cast<std::size_t>(picked[p] - 1);
-      if (sub < subGroups.size()) warn(subGroups[sub]);
+      if (sub < subGroups.size()) idioms::warn(*this, subGroups[sub]);
     }
     if (groupFunctions_[wave][p]) AddTimer(1.0, groupFunctions_[wave][p]);
   }

@@ -111,7 +111,6 @@ class EpicRaid final : public Level {
   void setHud(bool on);
 
   void release(std::size_t wave);
-  void warn(const std::vector<std::string>& locators);
   void spawn(const Groups& groups);
   void spawnWave(std::size_t wave);
   void drawWave(std::size_t wave);

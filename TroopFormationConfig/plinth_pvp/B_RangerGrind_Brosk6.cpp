@@ -1,6 +1,7 @@
 // A ranger grind site whose deploy phase opens with a guard's line and a fixed camera view.
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
@@ -29,7 +30,7 @@ BRangerGrindBrosk6::BRangerGrindBrosk6() : SiteMapLevel(broskMap()) {
 
 void BRangerGrindBrosk6::onDeployStart() {
   createStartingTroops(nil);
-  ShowDialog("talkingheads/full/guard", "TXT_RGRIND_1");
+  ShowDialog(idioms::kGuardPortrait, "TXT_RGRIND_1");
   SetPanningCamera(50, -10, 90, -0.8, -0.3);
 }
 

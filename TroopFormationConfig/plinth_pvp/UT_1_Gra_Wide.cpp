@@ -2,6 +2,7 @@
 // defenders have fallen, and the battle is won 3 s after the eighth.
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
@@ -52,7 +53,7 @@ void Ut1GraWide::createStartingTroops(Value forPlinthInspector) {
 }
 
 void Ut1GraWide::onCameraAnimationFinish(std::string cameraName) {
-  if (cameraName == "CAMERA_INTRO*") ShowDialogDismiss("talkingheads/full/guard", "TXT_ADF_2");
+  if (cameraName == "CAMERA_INTRO*") ShowDialogDismiss(idioms::kGuardPortrait, "TXT_ADF_2");
 }
 
 // The two areas' callbacks are named but never written, so entering either only logs the entry.

@@ -1,13 +1,12 @@
 // An ambush encounter that tops up a thin starting force during deploy, sends "spawn1" at the second
 // defender death and "spawn2" at the third, and is unwinnable until "spawn2" is out.
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels {
 
 namespace {
-
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 class AmbushMed final : public Level {
  public:
@@ -73,7 +72,7 @@ void AmbushMed::onUnitDestroyed(UnitHandle unit) {
   if (!unit.defender()) return;
   ++destroyed;
   if (destroyed == 2) {
-    if (SpawnUnits("spawn1", Army) > 0) ShowDialog(kPortrait, "TXT_GENERIC_NEWENEMY");
+    if (SpawnUnits("spawn1", Army) > 0) ShowDialog(idioms::kGuardPortrait, "TXT_GENERIC_NEWENEMY");
   } else if (destroyed == 3) {
     SpawnUnits("spawn2", Army2);
     SetWinnable(true);

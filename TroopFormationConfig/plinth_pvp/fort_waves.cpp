@@ -39,18 +39,8 @@ void FortWaveLevel::setLevels() {
   Titan = row_.titan;
 }
 
-double FortWaveLevel::global(FortLevel at) const {
-  switch (at) {
-    case FortLevel::Army1:
-      return Army1;
-    case FortLevel::Army2:
-      return Army2;
-    case FortLevel::Titan:
-      return Titan;
-    case FortLevel::Army:
-      break;
-  }
-  return Army;
+Value FortWaveLevel::global(FortLevel at) const {
+  return idioms::LevelGlobals<double>{.Army = Army, .Army1 = Army1, .Army2 = Army2, .Titan = Titan}.of(at);
 }
 
 void FortWaveLevel::request(const FortRequest& r) {
@@ -137,7 +127,7 @@ void FortWaveLevel::onUnitDestroyed(UnitHandle unit) {
           AddTimer(1, &FortWaveLevel::SpawnTitan);
           break;
         case FortStep::Warning:
-          PlayVFX("PA_SpawnReinforcement", s.locator);
+          PlayVFX(idioms::kWarningEffect, s.locator);
           break;
       }
     }

@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
 
 namespace bs::levels {
 
 namespace fort {
-inline constexpr const char* kGuard = "talkingheads/full/guard";
+inline constexpr const char* kGuard = idioms::kGuardPortrait;
 inline constexpr const char* kKobar = "talkingheads/full/Kobar";
 inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
 }  // namespace fort
 
-// The globals that give the groups their unit levels.
-enum class FortLevel { Army, Army1, Army2, Titan };
+// The globals that give the groups their unit levels: Army, Army1, Army2 and Titan.
+using FortLevel = idioms::LevelGlobal;
 
 // Where the unit levels come from.
 enum class FortLevels {
@@ -109,7 +110,7 @@ class FortWaveLevel final : public Level {
 
   void setLevels();
   void request(const FortRequest& r);
-  double global(FortLevel at) const;
+  Value global(FortLevel at) const;
 
   const FortWaves& row_;
   int destroyed = 0;

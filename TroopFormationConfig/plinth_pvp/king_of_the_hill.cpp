@@ -2,12 +2,9 @@
 #include "TroopFormationConfig/plinth_pvp/king_of_the_hill.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
-
-namespace {
-constexpr const char* kPortrait = "talkingheads/full/guard";
-}
 
 KingOfTheHill::KingOfTheHill(const ZoneMode& mode) : mode_(mode) {
   define("onDeployStart", &KingOfTheHill::onDeployStart);
@@ -30,7 +27,7 @@ KingOfTheHill::KingOfTheHill(const ZoneMode& mode) : mode_(mode) {
 void KingOfTheHill::onDeployStart() {
   if (mode_.holdFromFight) AddTargetCircle("Capture1");
   createStartingTroops(nil);
-  ShowDialog(kPortrait, "TXT_KOH_1");
+  ShowDialog(idioms::kGuardPortrait, "TXT_KOH_1");
   if (mode_.holdFromFight) AddTimer(5, &KingOfTheHill::removeText);
 }
 
@@ -52,7 +49,7 @@ void KingOfTheHill::onLevelStart() {
   SetWinnable(false);
   SetVictoryBarEnabled(false);
   if (!mode_.holdFromFight) return;
-  ShowDialog(kPortrait, "TXT_KOH_2");
+  ShowDialog(idioms::kGuardPortrait, "TXT_KOH_2");
   AddTimer(5, &KingOfTheHill::removeText);
   startHold();
 }
@@ -89,7 +86,7 @@ void KingOfTheHill::wincondition() {
     SpawnUnits("spawn1", nil);
     return;
   }
-  ShowDialog(kPortrait, "TXT_KOH_2");
+  ShowDialog(idioms::kGuardPortrait, "TXT_KOH_2");
   SpawnUnits("spawn1", mode_.spawn1Level);
   startHold();
 }

@@ -8,9 +8,6 @@ namespace bs::levels {
 
 namespace {
 
-constexpr const char* kPortrait = "talkingheads/full/guard";
-constexpr const char* kWarning = "PA_SpawnReinforcement";
-
 class Patrol final : public Level {
  public:
   Patrol();
@@ -44,7 +41,7 @@ Patrol::Patrol() {
 }
 
 void Patrol::QueueAssets() {
-  QueueVFX(kWarning);
+  QueueVFX(idioms::kWarningEffect);
   QueueVFX("ElderStone_EnergyProp");
   QueueVFX("ElderStone_EnergyPropStones");
 }
@@ -53,7 +50,7 @@ void Patrol::onDeployStart() {
   createStartingTroops(nil);
   for (const char* stone : {"stone1", "stone2", "stone3"}) PlayVFX("ElderStone_EnergyPropStones", stone);
   PlayVFX("ElderStone_EnergyProp", "elderstone");
-  ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_1");
+  ShowDialogDismiss(idioms::kGuardPortrait, "TXT_POPDES_PATROL_1");
 }
 
 void Patrol::createStartingTroops(Value forPlinthInspector) {
@@ -74,18 +71,18 @@ void Patrol::onLevelStart() {
 
 void Patrol::patrol2_onTriggerEnter(UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, "patrol2", unit)) return;
-  ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_3");
+  ShowDialogDismiss(idioms::kGuardPortrait, "TXT_POPDES_PATROL_3");
 }
 
 void Patrol::patrol3_onTriggerEnter(UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, "patrol3", unit)) return;
-  ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_2");
+  ShowDialogDismiss(idioms::kGuardPortrait, "TXT_POPDES_PATROL_2");
   SpawnUnits("spawn1", Army);
 }
 
 void Patrol::patrol4_onTriggerEnter(UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, "patrol4", unit)) return;
-  ShowDialogDismiss(kPortrait, "TXT_POPDES_PATROL_4");
+  ShowDialogDismiss(idioms::kGuardPortrait, "TXT_POPDES_PATROL_4");
   SpawnUnits("spawn2", Army);
   RespawnUnits("spawn4", Army, nil);
 }
@@ -94,7 +91,7 @@ void Patrol::exit_onTriggerEnter(UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, "exit", unit)) return;
   SpawnUnits("spawn3", Army);
   RespawnUnits("spawn4", Army, nil);
-  for (const char* at : {"impact1", "impact2", "impact3"}) PlayVFX(kWarning, at);
+  idioms::warn(*this, {"impact1", "impact2", "impact3"});
   AddTimer(2, &Patrol::spawnme);
   SetWinnable(true);
 }

@@ -1,6 +1,7 @@
 // An ambush encounter: a further group and a guard's line at the third defender death.
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels {
@@ -44,7 +45,7 @@ void PveAmbush::createStartingTroops(Value forPlinthInspector) {
 }
 
 void PveAmbush::onCameraAnimationFinish(std::string cameraName) {
-  if (cameraName == "CAMERA_INTRO*") ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_4_1");
+  if (cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN8B_4_1");
 }
 
 void PveAmbush::onUnitDestroyed(UnitHandle unit) {
@@ -52,7 +53,7 @@ void PveAmbush::onUnitDestroyed(UnitHandle unit) {
   ++destroyed;
   if (destroyed != 3) return;
   SpawnUnits("spawn1", Army);
-  ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_4_2");
+  ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN8B_4_2");
 }
 
 std::vector<LevelEntry> pveAmbushLevels() { return {level<PveAmbush>("pve_ambush")}; }

@@ -33,7 +33,7 @@ PveRescue::PveRescue() {
 // The leave callback named with the area is never written, so the area answers entries only.
 void PveRescue::onDeployStart() {
   SetTriggerCallbacks("NEW_SHAPE", &PveRescue::onTriggerEnter_trigger_NEW_SHAPE, nil);
-  ShowDialogDismiss("talkingheads/full/guard", "TXT_CAMPAIGN6D_4_1");
+  ShowDialogDismiss(idioms::kGuardPortrait, "TXT_CAMPAIGN6D_4_1");
 }
 
 void PveRescue::onLevelStart() {

@@ -3,12 +3,9 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
-
-namespace {
-constexpr const char* kPortrait = "talkingheads/full/guard";
-}
 
 PveWaveLevel::PveWaveLevel(const PveWave& wave) : wave_(wave) {
   define("onDeployStart", &PveWaveLevel::onDeployStart);
@@ -39,7 +36,7 @@ void PveWaveLevel::SetupVictoryBar() {
 
 void PveWaveLevel::onLevelStart() {
   SetupVictoryBar();
-  if (!wave_.openingLine.empty()) ShowDialog(kPortrait, wave_.openingLine);
+  if (!wave_.openingLine.empty()) ShowDialog(idioms::kGuardPortrait, wave_.openingLine);
 }
 
 void PveWaveLevel::onUnitDestroyed(UnitHandle unit) {
@@ -56,7 +53,7 @@ void PveWaveLevel::onUnitDestroyed(UnitHandle unit) {
           SpawnUnits(s.text, global(s.global));
           break;
         case WaveStepKind::Line:
-          ShowDialog(kPortrait, s.text);
+          ShowDialog(idioms::kGuardPortrait, s.text);
           break;
         case WaveStepKind::Winnable:
           SetWinnable(true);

@@ -1,6 +1,7 @@
 // A leader hunt: won only by killing the enemy leader, marked on an assassination bar, within 240 s.
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels {
@@ -52,7 +53,7 @@ void PveTitan1::createStartingTroops(Value forPlinthInspector) {
 void PveTitan1::onLevelStart() {
   SetBattleTimeoutTime(240, 0);
   SetWinnable(false);
-  ShowDialog("talkingheads/full/guard", "TXT_POPDES_CAMPAIGN8A_2");
+  ShowDialog(idioms::kGuardPortrait, "TXT_POPDES_CAMPAIGN8A_2");
   SetVictoryBarType("ASSASSINATION");
   for (UnitHandle unit : GetUnits("*", "Leader*", 1)) AddAssassinationTarget(unit);
 }

@@ -2,11 +2,11 @@
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
 namespace {
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 constexpr const char* kSpawnNames[] = {"spawnWaveOne", "spawnWaveTwo", "spawnWaveThree", "spawnWaveFour"};
 constexpr const char* kVfxNames[] = {"", "vfxTwo", "vfxThree", "vfxFour"};
 }  // namespace
@@ -29,7 +29,7 @@ PvpDefenceMap::PvpDefenceMap(const PvpMap& map) : map_(map) {
   }
 }
 
-void PvpDefenceMap::QueueAssets() { QueueVFX(kWarning); }
+void PvpDefenceMap::QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
 void PvpDefenceMap::onDeployStart() { createStartingTroops(nil); }
 
@@ -45,7 +45,7 @@ void PvpDefenceMap::createStartingTroops(Value forPlinthInspector) {
 
 void PvpDefenceMap::onLevelStart() {
   if (!map_.waves.empty()) {
-    for (const std::string& at : map_.waves.front().warnAt) PlayVFX(kWarning, at);
+    idioms::warn(*this, map_.waves.front().warnAt);
     AddTimer(1.0, spawnWave_.front());
   }
   if (map_.suspendVictory) SetWinnable(false);
@@ -53,7 +53,7 @@ void PvpDefenceMap::onLevelStart() {
 }
 
 void PvpDefenceMap::warn(std::size_t wave) {
-  for (const std::string& at : map_.waves[wave].warnAt) PlayVFX(kWarning, at);
+  idioms::warn(*this, map_.waves[wave].warnAt);
   AddTimer(1.0, spawnWave_[wave]);
 }
 

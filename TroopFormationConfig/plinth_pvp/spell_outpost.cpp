@@ -2,12 +2,9 @@
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
-
-namespace {
-constexpr const char* kPortrait = "talkingheads/full/guard";
-}
 
 SpellOutpostLevel::SpellOutpostLevel(const SpellOutpost& outpost) : outpost_(outpost) {
   define("onDeployStart", &SpellOutpostLevel::onDeployStart);
@@ -65,13 +62,13 @@ void SpellOutpostLevel::onLevelStart() {
 }
 
 void SpellOutpostLevel::onCameraAnimationFinish(std::string cameraName) {
-  if (cameraName == "BATTLE_START") ShowDialogDismiss(kPortrait, key(1));
+  if (cameraName == "BATTLE_START") ShowDialogDismiss(idioms::kGuardPortrait, key(1));
 }
 
 void SpellOutpostLevel::trigger1_onTriggerEnter(UnitHandle unit) {
   if (!unit.attacker()) return;
   if (outpost_.wide) SpawnUnits("spawn1", nil);
-  ShowDialog(kPortrait, key(2));
+  ShowDialog(idioms::kGuardPortrait, key(2));
   if (outpost_.wide) {
     AddTimer(4.0, SetTutorial, "");
     AddTimer(10.0, &SpellOutpostLevel::SpawnLoop);

@@ -5,15 +5,15 @@
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 
 #include <cstddef>
+#include <ranges>
+#include <span>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::raid_boss {
 
 namespace {
-
-constexpr const char* kReinforcementVFX = "PA_SpawnReinforcement";
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 // Each troop stream respawns one of its two groups at every firing.
 constexpr const char* kTroopGroups[4][2] = {{"SM1", "SM6"}, {"SM3", "SM7"}, {"SM2", "SM4"}, {"SM5", "SM8"}};
@@ -191,7 +191,7 @@ RaidBoss::RaidBoss(const Element* element, const Tier* tier)
   if (tier_.titan2) define("onUnitDestroyed", &RaidBoss::onUnitDestroyed);
 }
 
-void RaidBoss::QueueAssets() { QueueVFX(kReinforcementVFX); }
+void RaidBoss::QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
 void RaidBoss::setHudEnabled(bool on) {
   EnableSelectionChange(on);
@@ -216,7 +216,7 @@ void RaidBoss::onDeployStart() {
 
 void RaidBoss::onCameraAnimationFinish(std::string cameraName) {
   if (cameraName != "CAMERA_INTRO*") return;
-  ShowDialogEternalInPosition(kPortrait, textKey_, "BOTTOM_LEFT");
+  ShowDialogEternalInPosition(idioms::kGuardPortrait, textKey_, "BOTTOM_LEFT");
   if (tier_.summoningIntro) {
     FrameCamera("camera");
     AddTimer(4, ReturnCamera);
@@ -264,13 +264,14 @@ void RaidBoss::onUnitDestroyed(UnitHandle unit) {
   AddTimer(10, &RaidBoss::respawnTitan);
 }
 
-void RaidBoss::respawnTitanVFX() { PlayVFX(kReinforcementVFX, "Titan1"); }
+void RaidBoss::respawnTitanVFX() { PlayVFX(idioms::kWarningEffect, "Titan1"); }
 void RaidBoss::respawnTitan() { RespawnUnits("Titan", Titan2); }
 
 // ---- allies (tiers 4 and 5) ----
 
 void RaidBoss::spawnAlliesVFX() {
-  for (int slot = 0; slot < tier_.alliedSlots; ++slot) PlayVFX(kReinforcementVFX, kAlliedSlots[slot].locator);
+  const auto slots = std::span(kAlliedSlots).first(static_cast<std::size_t>(tier_.alliedSlots));
+  idioms::warn(*this, slots | std::views::transform(&AlliedSlot::locator));
   AddTimer(1, &RaidBoss::spawnAllies);
 }
 
@@ -287,7 +288,7 @@ void RaidBoss::spawnAllies() {
 // ---- the summoning intro (tier 1) ----
 
 void RaidBoss::playGodsVFX() {
-  for (const char* titan : kSummoningTitans) PlayVFX(kReinforcementVFX, titan);
+  idioms::warn(*this, kSummoningTitans);
   AddTimer(1, &RaidBoss::playGodDeath);
 }
 
@@ -313,7 +314,7 @@ void RaidBoss::summonBossVFX() {
   AddTimer(2, &RaidBoss::summonBoss);
 }
 
-void RaidBoss::summonBossVFX2() { PlayVFX(kReinforcementVFX, "Boss"); }
+void RaidBoss::summonBossVFX2() { PlayVFX(idioms::kWarningEffect, "Boss"); }
 void RaidBoss::summonBoss() { SpawnUnits("Boss", Titan); }
 
 namespace {

@@ -13,9 +13,6 @@ namespace bs::levels {
 
 namespace {
 
-const char* const kWarning = "PA_SpawnReinforcement";
-const char* const kGuard = "talkingheads/full/guard";
-
 using Triple = std::array<const char*, 3>;
 struct Drop {
   int level;
@@ -108,7 +105,7 @@ class SurvivalLevel1 final : public Level {
     define("spawnWave7Units", &SurvivalLevel1::spawnWave7Units);
   }
 
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SpawnUnits(pick("List_Units1"), Army2);
@@ -136,7 +133,7 @@ class SurvivalLevel1 final : public Level {
 
   void vfxWave2() {
     caption("Wave 2");
-    warn({"vfx1", "vfx2", "vfx3", "vfx4"});
+    idioms::warn(*this, {"vfx1", "vfx2", "vfx3", "vfx4"});
   }
   void spawnWave2() {
     SpawnUnits(pick("List_Units4"), Titan3);
@@ -159,7 +156,7 @@ class SurvivalLevel1 final : public Level {
     AddTimer(1, &SurvivalLevel1::vfxWave3);
     AddTimer(2, &SurvivalLevel1::spawnWave3Units);
   }
-  void vfxWave3() { warn({"vfx7", "vfx8"}); }
+  void vfxWave3() { idioms::warn(*this, {"vfx7", "vfx8"}); }
   void spawnWave3Units() {
     SpawnUnits("enemy1", Army);
     SpawnUnits(pick("List_Units6"), Army1);
@@ -168,7 +165,7 @@ class SurvivalLevel1 final : public Level {
   }
   void vfxWave4() {
     caption("Wave 4");
-    warn({"vfx5", "vfx9", "vfx9a"});
+    idioms::warn(*this, {"vfx5", "vfx9", "vfx9a"});
     AddTimer(1, &SurvivalLevel1::spawnWave4Units);
   }
   void spawnWave4Units() {
@@ -199,7 +196,7 @@ class SurvivalLevel1 final : public Level {
   }
   void vfxWave6() {
     caption("Wave 6");
-    warn({"vfx10"});
+    idioms::warn(*this, {"vfx10"});
     AddTimer(1, &SurvivalLevel1::spawnWave6Units);
   }
   void spawnWave6Units() {
@@ -224,7 +221,7 @@ class SurvivalLevel1 final : public Level {
     AddTimer(1, &SurvivalLevel1::vfxWave5);
   }
   void vfxWave5() {
-    warn({"vfx11"});
+    idioms::warn(*this, {"vfx11"});
     AddTimer(1, &SurvivalLevel1::spawnWave7Units);
   }
   void spawnWave7Units() {
@@ -239,10 +236,7 @@ class SurvivalLevel1 final : public Level {
   std::string troops(const char* listOrGroup) {
     return std::string_view(listOrGroup).starts_with("List_") ? pick(listOrGroup) : listOrGroup;
   }
-  void caption(const char* text) { ShowDialogInPosition(kGuard, text, "BOTTOM_LEFT"); }
-  void warn(std::initializer_list<const char*> places) {
-    for (const char* place : places) PlayVFX(kWarning, place);
-  }
+  void caption(const char* text) { ShowDialogInPosition(idioms::kGuardPortrait, text, "BOTTOM_LEFT"); }
   void fireballs(std::initializer_list<const char*> places) {
     for (const char* place : places) CastSpell("Fireball", 1, place, 0);
   }
@@ -260,7 +254,7 @@ class SurvivalLevel1 final : public Level {
 
   void lateCaption(std::size_t k) {
     caption(("Wave " + std::to_string(k + 8)).c_str());
-    warn({"vfx11"});
+    idioms::warn(*this, {"vfx11"});
     late_.arriveAfter(k, 1);
   }
   // Waves 8 and 9 bring groups new to the battle; from wave 10 on the groups come again.

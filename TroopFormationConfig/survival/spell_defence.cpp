@@ -7,12 +7,11 @@
 #include <utility>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
 namespace {
-
-const char* const kGuard = "talkingheads/full/guard";
 
 bool has(const std::vector<std::string>& groups, const std::string& group) {
   return std::find(groups.begin(), groups.end(), group) != groups.end();
@@ -82,7 +81,7 @@ void SpellDefence::controls(bool enabled) {
 
 void SpellDefence::onCameraAnimationFinish(const std::string& cameraName) {
   if (cameraName != "CAMERA_INTRO*") return;
-  ShowDialogEternalInPosition(kGuard, "TXT_SPELLDEFENCE_LEVEL_1", "BOTTOM_LEFT");
+  ShowDialogEternalInPosition(idioms::kGuardPortrait, "TXT_SPELLDEFENCE_LEVEL_1", "BOTTOM_LEFT");
   FrameCamera("camera");
   AddTimer(3, ReturnCamera);
   AddTimer(5, &SpellDefence::getReady);
@@ -90,7 +89,7 @@ void SpellDefence::onCameraAnimationFinish(const std::string& cameraName) {
 }
 
 void SpellDefence::getReady() {
-  ShowDialogEternalInPosition(kGuard, "TXT_SPELLDEFENCE_LEVEL_2", "BOTTOM_LEFT");
+  ShowDialogEternalInPosition(idioms::kGuardPortrait, "TXT_SPELLDEFENCE_LEVEL_2", "BOTTOM_LEFT");
   AddTimer(4, &SpellDefence::removeText);
   AddTimer(3, &SpellDefence::enableControls);
 }
@@ -130,7 +129,7 @@ void SpellDefence::onTriggerEnter_lose(UnitHandle) { triggercheck(); }
 void SpellDefence::triggercheck() {
   const int inside = CountDefendersInTrigger("lose");
   if (inside == 1) {
-    ShowDialogInPosition(kGuard, "TXT_SPELLDEFENCE_LEVEL_3", "BOTTOM_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SPELLDEFENCE_LEVEL_3", "BOTTOM_LEFT");
     Win();
   } else if (inside >= 2) {
     AddTimer(3, &SpellDefence::triggercheck);

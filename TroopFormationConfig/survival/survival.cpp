@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 
@@ -48,9 +49,6 @@ const std::array<SpellDrop, 7> kDrops = {{
        kMixD}}},
 }};
 
-const char* const kWarning = "PA_SpawnReinforcement";
-const char* const kGuard = "talkingheads/full/guard";
-
 }  // namespace
 
 template <class F>
@@ -79,9 +77,7 @@ Survival::Survival(const SurvivalLevel& row) : row_(row) {
   levelFunction("FireKing", [this] { FireKing(); });
   levelFunction("EnemySpells", [this] { EnemySpells(); });
   for (const auto& [name, places] : row_.warnings)
-    levelFunction(name, [this, &places = places] {
-      for (const std::string& place : places) PlayVFX(kWarning, place);
-    });
+    levelFunction(name, [this, &places = places] { idioms::warn(*this, places); });
   for (std::size_t w = 0; w < row_.waves.size(); ++w)
     levelFunction("spawnWave" + std::to_string(w + 2), [this, w] { spawnWave(w); });
   for (int d = 1; d <= static_cast<int>(kDrops.size()); ++d)
@@ -92,7 +88,7 @@ Survival::Survival(const SurvivalLevel& row) : row_(row) {
     });
 }
 
-void Survival::QueueAssets() { QueueVFX(kWarning); }
+void Survival::QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
 void Survival::onDeployStart() {
   SpawnUnits(row_.start, 3);
@@ -159,9 +155,9 @@ void Survival::EnemySpellDrop() {
   for (const std::string& place : row_.volley) CastSpell("Fireball", 25, place, 1);
 }
 
-void Survival::FireKing() { ShowDialogInPosition(kGuard, "TXT_SURVIVAL_WAVE_FIRE_KING", "BOTTOM_LEFT"); }
+void Survival::FireKing() { ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_WAVE_FIRE_KING", "BOTTOM_LEFT"); }
 
-void Survival::EnemySpells() { ShowDialogInPosition(kGuard, "TXT_SURVIVAL_ENEMY_SPELLS", "BOTTOM_LEFT"); }
+void Survival::EnemySpells() { ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_ENEMY_SPELLS", "BOTTOM_LEFT"); }
 
 // ---- the maps ----
 

@@ -118,6 +118,19 @@ TEST(Idioms, SpawnChainWarnsThenBringsEachLinkAndStopsAfterTheLast) {
                           R"(17.000 SpawnUnitsInternal("g3", false, 2, 0, true))"}));
 }
 
+// Each global a row names gives its own value; None gives no value at all.
+TEST(Idioms, LevelGlobalsPickTheNamedGlobal) {
+  using enum idioms::LevelGlobal;
+  const idioms::LevelGlobals<double> g{
+      .Army = 1, .Army1 = 2, .Army2 = 3, .Army3 = 4, .Titan = 5, .Ally = 6, .Leader = 7};
+  for (auto [which, value] : std::vector<std::pair<idioms::LevelGlobal, double>>{
+           {Army, 1}, {Army1, 2}, {Army2, 3}, {Army3, 4}, {Titan, 5}, {Ally, 6}, {Leader, 7}}) {
+    ASSERT_TRUE(g.of(which).isNumber()) << value;
+    EXPECT_EQ(g.of(which).asNumber(), value);
+  }
+  EXPECT_TRUE(g.of(None).isNil());
+}
+
 TEST(Idioms, UsualLevelTable) {
   for (auto [rank, level] : std::vector<std::pair<double, double>>{{1, 1}, {3, 1}, {4, 2}, {10, 8}})
     EXPECT_EQ(idioms::usualLevel(rank), level) << rank;
