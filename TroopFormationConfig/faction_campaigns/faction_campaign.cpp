@@ -230,10 +230,6 @@ void FactionCampaign::apply(const step::Cast& s) {
   for (const std::string& at : s.at) CastSpell(s.spell, s.level, at, s.side);
 }
 template <>
-void FactionCampaign::apply(const step::Guard& s) {
-  for (UnitHandle u : GetUnits("*", s.unitType, 1)) SetUnitStandGuard(u, true);
-}
-template <>
 void FactionCampaign::apply(const step::Awareness& s) {
   SetCanGrowAwareness(s.group, s.on);
 }
@@ -255,11 +251,6 @@ void FactionCampaign::apply(const step::Timeout& s) {
   SetBattleTimeoutTime(s.seconds, 0);
 }
 template <>
-void FactionCampaign::apply(const step::EachUnit& s) {
-  for (UnitHandle u : GetUnits(s.group, s.unitType, s.side))
-    for (UnitAct a : s.acts) actOn(u, a);
-}
-template <>
 void FactionCampaign::apply(const step::Circle& s) {
   if (s.arrow)
     AddTargetCircleWithArrow(s.at);
@@ -269,38 +260,6 @@ void FactionCampaign::apply(const step::Circle& s) {
 template <>
 void FactionCampaign::apply(const step::ClearCircles&) {
   ClearTargetCircles();
-}
-
-void FactionCampaign::actOn(UnitHandle u, UnitAct act) {
-  switch (act) {
-    case UnitAct::DisableDamage:
-      DisableAttackDamage(u);
-      break;
-    case UnitAct::EnableDamage:
-      EnableAttackDamage(u);
-      break;
-    case UnitAct::Invincible:
-      EnableInvincibility(u);
-      break;
-    case UnitAct::Vulnerable:
-      DisableInvincibility(u);
-      break;
-    case UnitAct::ToPlayer:
-      SwitchSide(u, 0);
-      break;
-    case UnitAct::ToEnemy:
-      SwitchSide(u, 1);
-      break;
-    case UnitAct::AllySide2WithPlayer:
-      SetAlliedPlayers(2, 0);
-      break;
-    case UnitAct::FrameIntro:
-      IntroCamFrameUnit(u);
-      break;
-    case UnitAct::AssassinationTarget:
-      AddAssassinationTarget(u);
-      break;
-  }
 }
 
 void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
@@ -408,9 +367,9 @@ void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
           (rule.count == 0 || ++groupDeaths_[g] == rule.count))
         run(rule.steps);
     }
+    onKill(unit);
     for (const CampaignThreshold& t : row_.thresholds)
       if (destroyed == t.kills) run(t.steps);
-    onKill();
   } else if (unit.attacker() && !row_.attackerThresholds.empty()) {
     ++death;
     for (const CampaignThreshold& t : row_.attackerThresholds)

@@ -49,19 +49,6 @@ struct CampaignSpawn {
   bool respawn = false;  // RespawnUnits instead of SpawnUnits
 };
 
-// What EachUnit does to every unit it finds, in the order listed.
-enum class UnitAct {
-  DisableDamage,
-  EnableDamage,
-  Invincible,
-  Vulnerable,
-  ToPlayer,
-  ToEnemy,
-  AllySide2WithPlayer,
-  FrameIntro,  // the intro camera frames it
-  AssassinationTarget
-};
-
 // The actions of a threshold, a trap or a phase of the battle, each a type whose fields mean one thing.
 // A CampaignSpawn is one of them: the group spawned (or respawned) at once.
 namespace step {
@@ -130,9 +117,6 @@ struct Cast {  // the spell at `level` on each place, cast by `side`
   std::vector<std::string> at;
   int side;
 };
-struct Guard {  // stand guard for every living side-1 unit of the unit-type pattern
-  std::string unitType;
-};
 struct Awareness {
   std::string group;
   bool on;
@@ -150,12 +134,6 @@ struct ClockWithDefeat {  // the battle clock, with the level's own defeat when 
 };
 struct Timeout {  // the battle clock alone: what happens when it runs out is the host's
   double seconds;
-};
-struct EachUnit {  // for every living unit of the group and unit-type patterns on `side`, the acts in order
-  std::string group;
-  std::string unitType;
-  int side;
-  std::vector<UnitAct> acts;
 };
 struct Circle {  // a target circle on the place, with an arrow pointing at it or without
   std::string at;
@@ -176,8 +154,8 @@ using CampaignStepTypes =
               step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::DialogEternal,
               step::HideDialog, step::BarEnabled, step::BarType, step::HudButtons, step::CameraControl,
               step::Frame, step::ReturnCameraAfter, step::Order, step::Play, step::Stop, step::NoAiSpells,
-              step::Cast, step::Guard, step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat,
-              step::Timeout, step::EachUnit, step::Circle, step::ClearCircles>;
+              step::Cast, step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout,
+              step::Circle, step::ClearCircles>;
 // One action, done at once.
 using CampaignAction = CampaignStepTypes::Action;
 
@@ -231,9 +209,6 @@ inline CampaignStep call(std::string function, std::vector<CampaignAction> then)
 inline CampaignAction spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {step::SpawnLater{delay, {std::move(group), level, false}}};
 }
-inline CampaignAction eachUnit(std::string group, std::string unitType, int side, std::vector<UnitAct> acts) {
-  return {step::EachUnit{std::move(group), std::move(unitType), side, std::move(acts)}};
-}
 inline CampaignAction hideDialog() { return {step::HideDialog{}}; }
 inline CampaignAction barType(std::string type) { return {step::BarType{std::move(type)}}; }
 inline CampaignAction circle(std::string at, bool arrow = false) {
@@ -274,7 +249,6 @@ inline CampaignAction noAiSpells() { return {step::NoAiSpells{}}; }
 inline CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
   return {step::Cast{std::move(spell), level, std::move(at), side}};
 }
-inline CampaignAction guard(std::string unitType) { return {step::Guard{std::move(unitType)}}; }
 inline CampaignAction awareness(std::string group, bool on) {
   return {step::Awareness{std::move(group), on}};
 }
@@ -373,8 +347,9 @@ class FactionCampaign : public Level {
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
   virtual void createStartingTroops(Value forPlinthInspector);
-  // A mission's own kill counts, tested after the row's thresholds.
-  virtual void onKill() {}
+  // A mission's own work at a defender's death, after `destroyed` has risen and before the row's
+  // thresholds.
+  virtual void onKill(UnitHandle) {}
   void onTalkingHeadFinish(std::string text);
 
   void endgame();
@@ -388,7 +363,6 @@ class FactionCampaign : public Level {
   // One step's host calls: one overload per step type.
   template <class Step>
   void apply(const Step& s);
-  void actOn(UnitHandle unit, UnitAct act);
   void trapEnter(std::size_t trap, UnitHandle unit);
   void registerTrap(std::size_t trap);
   void registerDeployTraps();
