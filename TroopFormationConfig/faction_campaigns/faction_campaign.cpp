@@ -177,10 +177,6 @@ void FactionCampaign::apply(const step::Dialog& s) {
   ShowDialog(kPortrait, s.key);
 }
 template <>
-void FactionCampaign::apply(const step::DialogEternal& s) {
-  ShowDialogEternal(kPortrait, s.key);
-}
-template <>
 void FactionCampaign::apply(const step::HideDialog&) {
   HideDialog();
 }
@@ -195,18 +191,6 @@ void FactionCampaign::apply(const step::BarType& s) {
 template <>
 void FactionCampaign::apply(const step::HudButtons& s) {
   idioms::setHud(*this, s.buttons.empty() ? row_.hudLock : s.buttons, s.on);
-}
-template <>
-void FactionCampaign::apply(const step::CameraControl& s) {
-  EnableCameraControl(s.on);
-}
-template <>
-void FactionCampaign::apply(const step::Frame& s) {
-  FrameCamera(s.at);
-}
-template <>
-void FactionCampaign::apply(const step::ReturnCameraAfter& s) {
-  AddTimer(s.delay, ReturnCamera);
 }
 template <>
 void FactionCampaign::apply(const step::Order& s) {
@@ -230,10 +214,6 @@ void FactionCampaign::apply(const step::Cast& s) {
   for (const std::string& at : s.at) CastSpell(s.spell, s.level, at, s.side);
 }
 template <>
-void FactionCampaign::apply(const step::Awareness& s) {
-  SetCanGrowAwareness(s.group, s.on);
-}
-template <>
 void FactionCampaign::apply(const step::Allies& s) {
   SetAlliedPlayers(s.sideA, s.sideB);
 }
@@ -247,19 +227,11 @@ void FactionCampaign::apply(const step::ClockWithDefeat& s) {
   AddTimer(s.seconds, Lose);
 }
 template <>
-void FactionCampaign::apply(const step::Timeout& s) {
-  SetBattleTimeoutTime(s.seconds, 0);
-}
-template <>
 void FactionCampaign::apply(const step::Circle& s) {
   if (s.arrow)
     AddTargetCircleWithArrow(s.at);
   else
     AddTargetCircle(s.at);
-}
-template <>
-void FactionCampaign::apply(const step::ClearCircles&) {
-  ClearTargetCircles();
 }
 
 void FactionCampaign::run(const std::vector<CampaignStep>& steps) {

@@ -75,9 +75,6 @@ struct EndingAfter {  // the same through `ending`
 struct Dialog {  // a talking head with the guard's portrait
   std::string key;
 };
-struct DialogEternal {  // the same, staying until it is hidden
-  std::string key;
-};
 struct HideDialog {};
 struct BarEnabled {
   bool on;
@@ -88,15 +85,6 @@ struct BarType {
 struct HudButtons {  // the buttons off or on, in their order; none listed: the row's HUD lock
   bool on;
   std::vector<idioms::Hud> buttons;
-};
-struct CameraControl {
-  bool on;
-};
-struct Frame {  // the camera framed on the place
-  std::string at;
-};
-struct ReturnCameraAfter {
-  double delay;
 };
 struct Order {  // the move order of every living unit of the group to the place
   std::string group;
@@ -117,10 +105,6 @@ struct Cast {  // the spell at `level` on each place, cast by `side`
   std::vector<std::string> at;
   int side;
 };
-struct Awareness {
-  std::string group;
-  bool on;
-};
 struct Allies {  // the two sides become allies
   int sideA;
   int sideB;
@@ -132,14 +116,10 @@ struct Enemies {  // the two sides become enemies
 struct ClockWithDefeat {  // the battle clock, with the level's own defeat when it runs out
   double seconds;
 };
-struct Timeout {  // the battle clock alone: what happens when it runs out is the host's
-  double seconds;
-};
 struct Circle {  // a target circle on the place, with an arrow pointing at it or without
   std::string at;
   bool arrow;
 };
-struct ClearCircles {};
 }  // namespace step
 
 // The action types, listed once for the two variants below.
@@ -151,11 +131,9 @@ struct StepTypes {
 };
 using CampaignStepTypes =
     StepTypes<CampaignSpawn, step::Warning, step::SpawnLater, step::Fill, step::Winnable, step::Suspend,
-              step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::DialogEternal,
-              step::HideDialog, step::BarEnabled, step::BarType, step::HudButtons, step::CameraControl,
-              step::Frame, step::ReturnCameraAfter, step::Order, step::Play, step::Stop, step::NoAiSpells,
-              step::Cast, step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout,
-              step::Circle, step::ClearCircles>;
+              step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::HideDialog,
+              step::BarEnabled, step::BarType, step::HudButtons, step::Order, step::Play, step::Stop,
+              step::NoAiSpells, step::Cast, step::Allies, step::Enemies, step::ClockWithDefeat, step::Circle>;
 // One action, done at once.
 using CampaignAction = CampaignStepTypes::Action;
 
@@ -214,11 +192,6 @@ inline CampaignAction barType(std::string type) { return {step::BarType{std::mov
 inline CampaignAction circle(std::string at, bool arrow = false) {
   return {step::Circle{std::move(at), arrow}};
 }
-inline CampaignAction clearCircles() { return {step::ClearCircles{}}; }
-inline CampaignAction dialogEternal(std::string key) { return {step::DialogEternal{std::move(key)}}; }
-inline CampaignAction timeout(double seconds) { return {step::Timeout{seconds}}; }
-inline CampaignAction frame(std::string at) { return {step::Frame{std::move(at)}}; }
-inline CampaignAction returnCameraAfter(double delay) { return {step::ReturnCameraAfter{delay}}; }
 // The warned spawn: the warning at the locators, and a second later the spawn function.
 inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
                                         std::string function = "SpawnOneEnemyUnit") {
@@ -249,10 +222,6 @@ inline CampaignAction noAiSpells() { return {step::NoAiSpells{}}; }
 inline CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
   return {step::Cast{std::move(spell), level, std::move(at), side}};
 }
-inline CampaignAction awareness(std::string group, bool on) {
-  return {step::Awareness{std::move(group), on}};
-}
-inline CampaignAction cameraControl(bool on) { return {step::CameraControl{on}}; }
 inline CampaignAction order(std::string group, std::string place) {
   return {step::Order{std::move(group), std::move(place)}};
 }
