@@ -31,7 +31,7 @@ bool uses(const FactionCampaignLevel& row) {
   for (const CampaignThreshold& t : row.attackerThresholds)
     if (anyStep<Step>(t.steps)) return true;
   for (const CampaignTrap& t : row.traps)
-    if (anyStep<Step>(t.steps) || anyStep<Step>(t.everyEntry)) return true;
+    if (anyStep<Step>(t.steps)) return true;
   for (const CampaignGroupDeath& g : row.groupDeaths)
     if (anyStep<Step>(g.steps)) return true;
   return anyStep<Step>(row.battleStart) || anyStep<Step>(row.deploySteps) || anyStep<Step>(row.levelStart) ||
@@ -75,10 +75,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
 
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
   for (const CampaignThreshold& t : row_.attackerThresholds) defineLaterFunctions(t.steps);
-  for (const CampaignTrap& t : row_.traps) {
-    defineLaterFunctions(t.steps);
-    defineLaterFunctions(t.everyEntry);
-  }
+  for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
   for (const CampaignGroupDeath& g : row_.groupDeaths) defineLaterFunctions(g.steps);
   groupDeaths_.assign(row_.groupDeaths.size(), 0);
   defineLaterFunctions(row_.battleStart);
@@ -312,17 +309,14 @@ void FactionCampaign::registerTrap(std::size_t k) { SetTriggerCallbacks(row_.tra
 
 void FactionCampaign::trapEnter(std::size_t k, UnitHandle unit) {
   const CampaignTrap& t = row_.traps[k];
-  const bool releases = t.side ? unit.side() == *t.side : unit.attacker() || (t.anySide && unit.defender());
-  if (releases) {
-    auto disarm = [&] {
-      if (t.disarms.empty()) DisableTrigger(t.area);
-      for (const std::string& area : t.disarms) DisableTrigger(area);
-    };
-    if (t.disarmFirst) disarm();
-    run(t.steps);
-    if (!t.disarmFirst) disarm();
-  }
-  run(t.everyEntry);
+  if (!unit.attacker() && !(t.anySide && unit.defender())) return;
+  auto disarm = [&] {
+    if (t.disarms.empty()) DisableTrigger(t.area);
+    for (const std::string& area : t.disarms) DisableTrigger(area);
+  };
+  if (t.disarmFirst) disarm();
+  run(t.steps);
+  if (!t.disarmFirst) disarm();
 }
 
 void FactionCampaign::onUnitDestroyed(UnitHandle unit) {

@@ -255,15 +255,13 @@ struct CampaignThreshold {
 
 // A trap area: the first unit of the releasing side that enters it runs `steps` and disarms it.
 struct CampaignTrap {
-  std::string area;                        // the trigger area
-  std::vector<CampaignStep> steps{};       // what the release does
-  std::string callback{};                  // the enter callback's name when it is not "<area>_onTriggerEnter"
-  bool anySide = false;                    // defenders release it too
-  bool atLevelStart = false;               // registered at Fight instead of during deploy
-  bool disarmFirst = false;                // DisableTrigger before the action instead of after
-  std::vector<std::string> disarms{};      // the areas the first entry disarms; none named: its own
-  std::optional<int> side{};               // the side whose units release it, when not the player's
-  std::vector<CampaignStep> everyEntry{};  // for every unit that enters, after the release if any
+  std::string area;                    // the trigger area
+  std::vector<CampaignStep> steps{};   // what the release does
+  std::string callback{};              // the enter callback's name when it is not "<area>_onTriggerEnter"
+  bool anySide = false;                // defenders release it too
+  bool atLevelStart = false;           // registered at Fight instead of during deploy
+  bool disarmFirst = false;            // DisableTrigger before the action instead of after
+  std::vector<std::string> disarms{};  // the areas the first entry disarms; none named: its own
 };
 
 // Deaths of one spawn group's units: `steps` at each such death, or when their count reaches `count`.
