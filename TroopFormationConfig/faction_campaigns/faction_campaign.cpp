@@ -31,7 +31,7 @@ bool uses(const FactionCampaignLevel& row) {
   for (const CampaignThreshold& t : row.attackerThresholds)
     if (anyStep<Step>(t.steps)) return true;
   for (const CampaignTrap& t : row.traps)
-    if (anyStep<Step>(t.steps) || anyStep<Step>(t.everyEntry)) return true;
+    if (anyStep<Step>(t.steps)) return true;
   for (const CampaignGroupDeath& g : row.groupDeaths)
     if (anyStep<Step>(g.steps)) return true;
   return anyStep<Step>(row.battleStart) || anyStep<Step>(row.deploySteps) || anyStep<Step>(row.levelStart) ||
@@ -75,10 +75,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
 
   for (const CampaignThreshold& t : row_.thresholds) defineLaterFunctions(t.steps);
   for (const CampaignThreshold& t : row_.attackerThresholds) defineLaterFunctions(t.steps);
-  for (const CampaignTrap& t : row_.traps) {
-    defineLaterFunctions(t.steps);
-    defineLaterFunctions(t.everyEntry);
-  }
+  for (const CampaignTrap& t : row_.traps) defineLaterFunctions(t.steps);
   for (const CampaignGroupDeath& g : row_.groupDeaths) defineLaterFunctions(g.steps);
   groupDeaths_.assign(row_.groupDeaths.size(), 0);
   defineLaterFunctions(row_.battleStart);
@@ -177,10 +174,6 @@ void FactionCampaign::apply(const step::Dialog& s) {
   ShowDialog(kPortrait, s.key);
 }
 template <>
-void FactionCampaign::apply(const step::DialogEternal& s) {
-  ShowDialogEternal(kPortrait, s.key);
-}
-template <>
 void FactionCampaign::apply(const step::HideDialog&) {
   HideDialog();
 }
@@ -195,18 +188,6 @@ void FactionCampaign::apply(const step::BarType& s) {
 template <>
 void FactionCampaign::apply(const step::HudButtons& s) {
   idioms::setHud(*this, s.buttons.empty() ? row_.hudLock : s.buttons, s.on);
-}
-template <>
-void FactionCampaign::apply(const step::CameraControl& s) {
-  EnableCameraControl(s.on);
-}
-template <>
-void FactionCampaign::apply(const step::Frame& s) {
-  FrameCamera(s.at);
-}
-template <>
-void FactionCampaign::apply(const step::ReturnCameraAfter& s) {
-  AddTimer(s.delay, ReturnCamera);
 }
 template <>
 void FactionCampaign::apply(const step::Order& s) {
@@ -230,14 +211,6 @@ void FactionCampaign::apply(const step::Cast& s) {
   for (const std::string& at : s.at) CastSpell(s.spell, s.level, at, s.side);
 }
 template <>
-void FactionCampaign::apply(const step::Guard& s) {
-  for (UnitHandle u : GetUnits("*", s.unitType, 1)) SetUnitStandGuard(u, true);
-}
-template <>
-void FactionCampaign::apply(const step::Awareness& s) {
-  SetCanGrowAwareness(s.group, s.on);
-}
-template <>
 void FactionCampaign::apply(const step::Allies& s) {
   SetAlliedPlayers(s.sideA, s.sideB);
 }
@@ -251,56 +224,11 @@ void FactionCampaign::apply(const step::ClockWithDefeat& s) {
   AddTimer(s.seconds, Lose);
 }
 template <>
-void FactionCampaign::apply(const step::Timeout& s) {
-  SetBattleTimeoutTime(s.seconds, 0);
-}
-template <>
-void FactionCampaign::apply(const step::EachUnit& s) {
-  for (UnitHandle u : GetUnits(s.group, s.unitType, s.side))
-    for (UnitAct a : s.acts) actOn(u, a);
-}
-template <>
 void FactionCampaign::apply(const step::Circle& s) {
   if (s.arrow)
     AddTargetCircleWithArrow(s.at);
   else
     AddTargetCircle(s.at);
-}
-template <>
-void FactionCampaign::apply(const step::ClearCircles&) {
-  ClearTargetCircles();
-}
-
-void FactionCampaign::actOn(UnitHandle u, UnitAct act) {
-  switch (act) {
-    case UnitAct::DisableDamage:
-      DisableAttackDamage(u);
-      break;
-    case UnitAct::EnableDamage:
-      EnableAttackDamage(u);
-      break;
-    case UnitAct::Invincible:
-      EnableInvincibility(u);
-      break;
-    case UnitAct::Vulnerable:
-      DisableInvincibility(u);
-      break;
-    case UnitAct::ToPlayer:
-      SwitchSide(u, 0);
-      break;
-    case UnitAct::ToEnemy:
-      SwitchSide(u, 1);
-      break;
-    case UnitAct::AllySide2WithPlayer:
-      SetAlliedPlayers(2, 0);
-      break;
-    case UnitAct::FrameIntro:
-      IntroCamFrameUnit(u);
-      break;
-    case UnitAct::AssassinationTarget:
-      AddAssassinationTarget(u);
-      break;
-  }
 }
 
 void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
@@ -381,17 +309,14 @@ void FactionCampaign::registerTrap(std::size_t k) { SetTriggerCallbacks(row_.tra
 
 void FactionCampaign::trapEnter(std::size_t k, UnitHandle unit) {
   const CampaignTrap& t = row_.traps[k];
-  const bool releases = t.side ? unit.side() == *t.side : unit.attacker() || (t.anySide && unit.defender());
-  if (releases) {
-    auto disarm = [&] {
-      if (t.disarms.empty()) DisableTrigger(t.area);
-      for (const std::string& area : t.disarms) DisableTrigger(area);
-    };
-    if (t.disarmFirst) disarm();
-    run(t.steps);
-    if (!t.disarmFirst) disarm();
-  }
-  run(t.everyEntry);
+  if (!unit.attacker() && !(t.anySide && unit.defender())) return;
+  auto disarm = [&] {
+    if (t.disarms.empty()) DisableTrigger(t.area);
+    for (const std::string& area : t.disarms) DisableTrigger(area);
+  };
+  if (t.disarmFirst) disarm();
+  run(t.steps);
+  if (!t.disarmFirst) disarm();
 }
 
 void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
@@ -408,9 +333,9 @@ void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
           (rule.count == 0 || ++groupDeaths_[g] == rule.count))
         run(rule.steps);
     }
+    onKill(unit);
     for (const CampaignThreshold& t : row_.thresholds)
       if (destroyed == t.kills) run(t.steps);
-    onKill();
   } else if (unit.attacker() && !row_.attackerThresholds.empty()) {
     ++death;
     for (const CampaignThreshold& t : row_.attackerThresholds)

@@ -49,19 +49,6 @@ struct CampaignSpawn {
   bool respawn = false;  // RespawnUnits instead of SpawnUnits
 };
 
-// What EachUnit does to every unit it finds, in the order listed.
-enum class UnitAct {
-  DisableDamage,
-  EnableDamage,
-  Invincible,
-  Vulnerable,
-  ToPlayer,
-  ToEnemy,
-  AllySide2WithPlayer,
-  FrameIntro,  // the intro camera frames it
-  AssassinationTarget
-};
-
 // The actions of a threshold, a trap or a phase of the battle, each a type whose fields mean one thing.
 // A CampaignSpawn is one of them: the group spawned (or respawned) at once.
 namespace step {
@@ -88,9 +75,6 @@ struct EndingAfter {  // the same through `ending`
 struct Dialog {  // a talking head with the guard's portrait
   std::string key;
 };
-struct DialogEternal {  // the same, staying until it is hidden
-  std::string key;
-};
 struct HideDialog {};
 struct BarEnabled {
   bool on;
@@ -101,15 +85,6 @@ struct BarType {
 struct HudButtons {  // the buttons off or on, in their order; none listed: the row's HUD lock
   bool on;
   std::vector<idioms::Hud> buttons;
-};
-struct CameraControl {
-  bool on;
-};
-struct Frame {  // the camera framed on the place
-  std::string at;
-};
-struct ReturnCameraAfter {
-  double delay;
 };
 struct Order {  // the move order of every living unit of the group to the place
   std::string group;
@@ -130,13 +105,6 @@ struct Cast {  // the spell at `level` on each place, cast by `side`
   std::vector<std::string> at;
   int side;
 };
-struct Guard {  // stand guard for every living side-1 unit of the unit-type pattern
-  std::string unitType;
-};
-struct Awareness {
-  std::string group;
-  bool on;
-};
 struct Allies {  // the two sides become allies
   int sideA;
   int sideB;
@@ -148,20 +116,10 @@ struct Enemies {  // the two sides become enemies
 struct ClockWithDefeat {  // the battle clock, with the level's own defeat when it runs out
   double seconds;
 };
-struct Timeout {  // the battle clock alone: what happens when it runs out is the host's
-  double seconds;
-};
-struct EachUnit {  // for every living unit of the group and unit-type patterns on `side`, the acts in order
-  std::string group;
-  std::string unitType;
-  int side;
-  std::vector<UnitAct> acts;
-};
 struct Circle {  // a target circle on the place, with an arrow pointing at it or without
   std::string at;
   bool arrow;
 };
-struct ClearCircles {};
 }  // namespace step
 
 // The action types, listed once for the two variants below.
@@ -173,11 +131,9 @@ struct StepTypes {
 };
 using CampaignStepTypes =
     StepTypes<CampaignSpawn, step::Warning, step::SpawnLater, step::Fill, step::Winnable, step::Suspend,
-              step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::DialogEternal,
-              step::HideDialog, step::BarEnabled, step::BarType, step::HudButtons, step::CameraControl,
-              step::Frame, step::ReturnCameraAfter, step::Order, step::Play, step::Stop, step::NoAiSpells,
-              step::Cast, step::Guard, step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat,
-              step::Timeout, step::EachUnit, step::Circle, step::ClearCircles>;
+              step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::HideDialog,
+              step::BarEnabled, step::BarType, step::HudButtons, step::Order, step::Play, step::Stop,
+              step::NoAiSpells, step::Cast, step::Allies, step::Enemies, step::ClockWithDefeat, step::Circle>;
 // One action, done at once.
 using CampaignAction = CampaignStepTypes::Action;
 
@@ -231,19 +187,11 @@ inline CampaignStep call(std::string function, std::vector<CampaignAction> then)
 inline CampaignAction spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {step::SpawnLater{delay, {std::move(group), level, false}}};
 }
-inline CampaignAction eachUnit(std::string group, std::string unitType, int side, std::vector<UnitAct> acts) {
-  return {step::EachUnit{std::move(group), std::move(unitType), side, std::move(acts)}};
-}
 inline CampaignAction hideDialog() { return {step::HideDialog{}}; }
 inline CampaignAction barType(std::string type) { return {step::BarType{std::move(type)}}; }
 inline CampaignAction circle(std::string at, bool arrow = false) {
   return {step::Circle{std::move(at), arrow}};
 }
-inline CampaignAction clearCircles() { return {step::ClearCircles{}}; }
-inline CampaignAction dialogEternal(std::string key) { return {step::DialogEternal{std::move(key)}}; }
-inline CampaignAction timeout(double seconds) { return {step::Timeout{seconds}}; }
-inline CampaignAction frame(std::string at) { return {step::Frame{std::move(at)}}; }
-inline CampaignAction returnCameraAfter(double delay) { return {step::ReturnCameraAfter{delay}}; }
 // The warned spawn: the warning at the locators, and a second later the spawn function.
 inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
                                         std::string function = "SpawnOneEnemyUnit") {
@@ -274,11 +222,6 @@ inline CampaignAction noAiSpells() { return {step::NoAiSpells{}}; }
 inline CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
   return {step::Cast{std::move(spell), level, std::move(at), side}};
 }
-inline CampaignAction guard(std::string unitType) { return {step::Guard{std::move(unitType)}}; }
-inline CampaignAction awareness(std::string group, bool on) {
-  return {step::Awareness{std::move(group), on}};
-}
-inline CampaignAction cameraControl(bool on) { return {step::CameraControl{on}}; }
 inline CampaignAction order(std::string group, std::string place) {
   return {step::Order{std::move(group), std::move(place)}};
 }
@@ -312,15 +255,13 @@ struct CampaignThreshold {
 
 // A trap area: the first unit of the releasing side that enters it runs `steps` and disarms it.
 struct CampaignTrap {
-  std::string area;                        // the trigger area
-  std::vector<CampaignStep> steps{};       // what the release does
-  std::string callback{};                  // the enter callback's name when it is not "<area>_onTriggerEnter"
-  bool anySide = false;                    // defenders release it too
-  bool atLevelStart = false;               // registered at Fight instead of during deploy
-  bool disarmFirst = false;                // DisableTrigger before the action instead of after
-  std::vector<std::string> disarms{};      // the areas the first entry disarms; none named: its own
-  std::optional<int> side{};               // the side whose units release it, when not the player's
-  std::vector<CampaignStep> everyEntry{};  // for every unit that enters, after the release if any
+  std::string area;                    // the trigger area
+  std::vector<CampaignStep> steps{};   // what the release does
+  std::string callback{};              // the enter callback's name when it is not "<area>_onTriggerEnter"
+  bool anySide = false;                // defenders release it too
+  bool atLevelStart = false;           // registered at Fight instead of during deploy
+  bool disarmFirst = false;            // DisableTrigger before the action instead of after
+  std::vector<std::string> disarms{};  // the areas the first entry disarms; none named: its own
 };
 
 // Deaths of one spawn group's units: `steps` at each such death, or when their count reaches `count`.
@@ -373,8 +314,9 @@ class FactionCampaign : public Level {
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
   virtual void createStartingTroops(Value forPlinthInspector);
-  // A mission's own kill counts, tested after the row's thresholds.
-  virtual void onKill() {}
+  // A mission's own work at a defender's death, after `destroyed` has risen and before the row's
+  // thresholds.
+  virtual void onKill(UnitHandle) {}
   void onTalkingHeadFinish(std::string text);
 
   void endgame();
@@ -388,7 +330,6 @@ class FactionCampaign : public Level {
   // One step's host calls: one overload per step type.
   template <class Step>
   void apply(const Step& s);
-  void actOn(UnitHandle unit, UnitAct act);
   void trapEnter(std::size_t trap, UnitHandle unit);
   void registerTrap(std::size_t trap);
   void registerDeployTraps();

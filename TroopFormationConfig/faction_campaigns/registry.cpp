@@ -7,13 +7,19 @@ namespace bs::levels {
 
 std::vector<LevelEntry> elithen1To5Levels();
 std::vector<LevelEntry> campaignElithen6Levels();
-std::vector<LevelEntry> elithen7To3_5Levels();
+std::vector<LevelEntry> elithen7To2_9Levels();
+std::vector<LevelEntry> campaignElithen2_10Levels();
+std::vector<LevelEntry> elithen3_1To3_5Levels();
 std::vector<LevelEntry> campaignElithen3_6Levels();
 std::vector<LevelEntry> mossmane1_1To1_3Levels();
 std::vector<LevelEntry> campaignMossmane1_2Levels();
-std::vector<LevelEntry> mossmane1_4To1_8Levels();
+std::vector<LevelEntry> mossmane1_4To1_5Levels();
+std::vector<LevelEntry> campaignMossmane1_6Levels();
+std::vector<LevelEntry> mossmane1_7To1_8Levels();
 std::vector<LevelEntry> campaignMossmane1_9Levels();
-std::vector<LevelEntry> mossmane2_1To2_10Levels();
+std::vector<LevelEntry> mossmane2_1To2_5Levels();
+std::vector<LevelEntry> campaignMossmane2_6Levels();
+std::vector<LevelEntry> mossmane2_7To2_10Levels();
 std::vector<LevelEntry> campaignMossmane3_1Levels();
 std::vector<LevelEntry> mossmane3_2To3_3Levels();
 std::vector<LevelEntry> campaignMossmane3_4Levels();
@@ -23,9 +29,11 @@ std::vector<LevelEntry> campaignRagnar1Levels();
 std::vector<LevelEntry> campaignRagnar10Levels();
 std::vector<LevelEntry> ragnar2To2_5Levels();
 std::vector<LevelEntry> campaignRagnar2_6Levels();
-std::vector<LevelEntry> ragnar2_8To3_2Levels();
+std::vector<LevelEntry> ragnar2_8To3_1Levels();
+std::vector<LevelEntry> campaignRagnar3_2Levels();
 std::vector<LevelEntry> campaignRagnar3_3Levels();
-std::vector<LevelEntry> ragnar3_4To3_5Levels();
+std::vector<LevelEntry> ragnar3_4Levels();
+std::vector<LevelEntry> campaignRagnar3_5Levels();
 std::vector<LevelEntry> campaignRagnar3_6Levels();
 std::vector<LevelEntry> campaignMossmane1_10Levels();
 std::vector<LevelEntry> campaignRagnar2_1Levels();
@@ -58,13 +66,19 @@ std::vector<LevelEntry> campaignUnak3_4Levels();
 std::vector<LevelEntry> factionCampaignLevels() {
   return kindTable("faction_campaigns", {elithen1To5Levels,
                                          campaignElithen6Levels,
-                                         elithen7To3_5Levels,
+                                         elithen7To2_9Levels,
+                                         campaignElithen2_10Levels,
+                                         elithen3_1To3_5Levels,
                                          campaignElithen3_6Levels,
                                          mossmane1_1To1_3Levels,
                                          campaignMossmane1_2Levels,
-                                         mossmane1_4To1_8Levels,
+                                         mossmane1_4To1_5Levels,
+                                         campaignMossmane1_6Levels,
+                                         mossmane1_7To1_8Levels,
                                          campaignMossmane1_9Levels,
-                                         mossmane2_1To2_10Levels,
+                                         mossmane2_1To2_5Levels,
+                                         campaignMossmane2_6Levels,
+                                         mossmane2_7To2_10Levels,
                                          campaignMossmane3_1Levels,
                                          mossmane3_2To3_3Levels,
                                          campaignMossmane3_4Levels,
@@ -74,9 +88,11 @@ std::vector<LevelEntry> factionCampaignLevels() {
                                          campaignRagnar10Levels,
                                          ragnar2To2_5Levels,
                                          campaignRagnar2_6Levels,
-                                         ragnar2_8To3_2Levels,
+                                         ragnar2_8To3_1Levels,
+                                         campaignRagnar3_2Levels,
                                          campaignRagnar3_3Levels,
-                                         ragnar3_4To3_5Levels,
+                                         ragnar3_4Levels,
+                                         campaignRagnar3_5Levels,
                                          campaignRagnar3_6Levels,
                                          campaignMossmane1_10Levels,
                                          campaignRagnar2_1Levels,

@@ -21,16 +21,9 @@ const FactionCampaignLevel kRow = {
     .thresholds = {{3,
                     warned({"backtrap", "backtrap1", "backtrap2"},
                            {spawnGroup("start2", Army1), spawnGroup("start3", Army2)}, "SpawnTwoEnemyUnit")},
-                   {6,
-                    {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage, UnitAct::Vulnerable}),
-                     eachUnit("*", "*", 3, {UnitAct::ToEnemy, UnitAct::EnableDamage, UnitAct::Vulnerable})}},
                    {8, {endgameAfter(1.0)}}},
     .timeout = 300,
     .deploySteps = {hud(false)},
-    .levelStart = {call("SetAI1", {eachUnit("*", "*", 2,
-                                            {UnitAct::DisableDamage, UnitAct::Invincible,
-                                             UnitAct::AllySide2WithPlayer})}),
-                   call("SetAI2", {eachUnit("*", "*", 3, {UnitAct::DisableDamage, UnitAct::Invincible})})},
     .hudLock = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight, Hud::StandGuard},
     .preview = {{"start1", Army}, {"start2", Army1}, {"start3", Army2}},
 };
@@ -38,12 +31,36 @@ const FactionCampaignLevel kRow = {
 class CampaignElithen6 final : public FactionCampaign {
  public:
   CampaignElithen6() : FactionCampaign(kRow) {
+    define("onLevelStart", &CampaignElithen6::onLevelStart);
+    define("SetAI1", &CampaignElithen6::SetAI1);
+    define("SetAI2", &CampaignElithen6::SetAI2);
     define("onCameraAnimationFinish", &CampaignElithen6::onCameraAnimationFinish);
     define("startgame", &CampaignElithen6::startgame);
     define("SpawnOneEnemyUnit", &CampaignElithen6::SpawnOneEnemyUnit);
   }
 
  private:
+  void onLevelStart() {
+    FactionCampaign::onLevelStart();  // the clock
+    SetAI1();
+    SetAI2();
+  }
+  // Side 2 is allied to the player once for each of its units.
+  void SetAI1() {
+    for (UnitHandle u : GetUnits("*", "*", 2)) {
+      DisableAttackDamage(u);
+      EnableInvincibility(u);
+      SetAlliedPlayers(2, 0);
+    }
+  }
+  void SetAI2() { idioms::holdSide(*this, 3); }
+
+  void onKill(UnitHandle) override {
+    if (destroyed != 6) return;
+    idioms::releaseSide(*this, "*", 2, 0, true);
+    idioms::releaseSide(*this, "*", 3, 1, true);
+  }
+
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
     ShowDialog(kPortrait, "TXT_CAMPAIGN_ELITHEN_6_3");

@@ -1,5 +1,5 @@
-// The elithen campaign's template missions, in two tables around campaign_elithen_6, which has a
-// class of its own, as the campaign's listing has them; campaign_elithen_3_6 is a file of its own too.
+// The elithen campaign's template missions, in the campaign's listing order: the missions with a class
+// of their own (6, 2_10, 3_6) are files beside this one and cut the rows into three tables.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -63,8 +63,8 @@ const std::vector<FactionCampaignRow>& missions1To5() {
   return rows;
 }
 
-// Chapter 1 from mission 7 to chapter 3, mission 5.
-const std::vector<FactionCampaignRow>& missions7To3_5() {
+// Chapter 1 from mission 7, and chapter 2 to mission 9.
+const std::vector<FactionCampaignRow>& missions7To2_9() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_elithen_7",
        {.army = 10,
@@ -205,38 +205,13 @@ const std::vector<FactionCampaignRow>& missions7To3_5() {
         .thresholds = {{6, {respawnGroup("start2", Army1)}}, {9, {winnable()}}},
         .traps = {{.area = "trigger1", .steps = {spawnGroup("start1", Army1)}}},
         .preview = {{"start1", Army1}, {"start2", Army1}}}},
+  };
+  return rows;
+}
 
-      // The finale: allies that deal no damage from Fight until the first player unit reaches "trap";
-      // a titan at the seventh kill; lost at 300 s.
-      {"campaign_elithen2_10",
-       {.army = 11,
-        .army1 = 11,
-        .army2 = 11,
-        .titan = 18,
-        .spellLevel = 0,
-        .starting = {{"start", Army}, {"start2", Army}, {"friendly", Army2}},
-        .thresholds = {{4,
-                        {later(1, "SpawnEnemyUnit", {spawnGroup("starter", Army2)}),
-                         effect({"archright", "archleft", "pikeleft", "pikeright"})}},
-                       {7,
-                        {later(1, "SpawnTitanUnit", {spawnGroup("titan", Titan)}), effect({"titan"}),
-                         respawnGroup("startl", Army1), respawnGroup("startr", Army1)}},
-                       {12, {respawnGroup("start1", Army2)}},
-                       {16, {endgameAfter(5.0)}}},
-        .traps = {{.area = "trap",
-                   .steps = {eachUnit("friendly", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage})},
-                   .disarmFirst = true}},
-        .timeout = 300,
-        .loseAtTimeout = true,
-        .levelStart = {call("SetAI1", {eachUnit("friendly", "*", 2, {UnitAct::DisableDamage})})},
-        .introStep = 4,
-        .preview = {{"startl", Army1},
-                    {"startr", Army1},
-                    {"starter", Army2},
-                    {"start1", Army2},
-                    {"start2", Army},
-                    {"titan", Titan}}}},
-
+// Chapter 3 to mission 5.
+const std::vector<FactionCampaignRow>& missions3_1To3_5() {
+  static const std::vector<FactionCampaignRow> rows = {
       // Chapter 3.
       {"campaign_elithen_3_1",
        {.army = 10,
@@ -268,8 +243,7 @@ const std::vector<FactionCampaignRow>& missions7To3_5() {
         .spellLevel = 11,
         .traps =
             {{.area = "patrol3",
-              .steps =
-                  warned({"impact4"}, {spawnGroup("spawn1")}, "spawnspear"),
+              .steps = warned({"impact4"}, {spawnGroup("spawn1")}, "spawnspear"),
               .atLevelStart = true,
               .disarmFirst = true},
              {.area = "patrol4", .steps = {spawnGroup("spawn2")}, .atLevelStart = true, .disarmFirst = true},
@@ -313,6 +287,7 @@ const std::vector<FactionCampaignRow>& missions7To3_5() {
 }  // namespace
 
 std::vector<LevelEntry> elithen1To5Levels() { return rowLevels(missions1To5()); }
-std::vector<LevelEntry> elithen7To3_5Levels() { return rowLevels(missions7To3_5()); }
+std::vector<LevelEntry> elithen7To2_9Levels() { return rowLevels(missions7To2_9()); }
+std::vector<LevelEntry> elithen3_1To3_5Levels() { return rowLevels(missions3_1To3_5()); }
 
 }  // namespace bs::levels

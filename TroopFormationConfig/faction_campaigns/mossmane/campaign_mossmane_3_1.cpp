@@ -26,7 +26,7 @@ class CampaignMossmane3_1 final : public FactionCampaign {
   }
 
  private:
-  void onKill() override {
+  void onKill(UnitHandle) override {
     if (destroyed != 3) return;
     PlayVFX(kWarning, "portal");
     AddTimer(1, &CampaignMossmane3_1::troop);

@@ -1,6 +1,6 @@
 // The mossmane campaign's template missions, in the campaign's listing order: the missions with a
-// class of their own (1_2, 1_9, 3_1, 3_4, 3_6, 1_10) are files beside this one and cut the rows into
-// five tables.
+// class of their own (1_2, 1_6, 1_9, 2_6, 3_1, 3_4, 3_6, 1_10) are files beside this one and cut the
+// rows into seven tables.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -43,8 +43,8 @@ const std::vector<FactionCampaignRow>& missions1_1To1_3() {
   return rows;
 }
 
-// Chapter 1, missions 4 to 8.
-const std::vector<FactionCampaignRow>& missions1_4To1_8() {
+// Chapter 1, missions 4 and 5.
+const std::vector<FactionCampaignRow>& missions1_4To1_5() {
   static const std::vector<FactionCampaignRow> rows = {
       // Sides set and victory suspended at Fight; won at the eleventh kill, lost at 300 s.
       {"campaign_mossmane_1_4",
@@ -58,27 +58,13 @@ const std::vector<FactionCampaignRow>& missions1_4To1_8() {
         .levelStart = {allies(0, 2), enemies(1, 3), suspend(), clockWithDefeat(300)}}},
       {"campaign_mossmane_1_5",
        {.army = 8, .spellLevel = 7, .starting = {{"start", Army}}, .deploy = kHostRuleDeploy}},
-      // Side 3 fights beside the player from the second kill; every unit that walks into
-      // "switchsides" hands the living side-3 units to the player, and the first side-3 unit there
-      // also brings "spawn4" and disarms the area.
-      {"campaign_mossmane_1_6",
-       {.army = 8,
-        .spellLevel = 7,
-        .starting = {{"start", Army}},
-        .thresholds = {{2,
-                        {spawnGroup("mossmane", None), allies(0, 3),
-                         later(4.0, "SpawnOneEnemyUnit", {spawnGroup("spawn2")}),
-                         later(5.5, "SpawnOneEnemyUnit2", {spawnGroup("spawn3")})}},
-                       {5, {winnable(), respawnGroup("spawn4")}}},
-        .traps = {{.area = "switchsides",
-                   .steps = {respawnGroup("spawn4")},
-                   .callback = "onTriggerEnter_trigger_switchsides",
-                   .disarmFirst = true,
-                   .side = 3,
-                   .everyEntry = {eachUnit("*", "*", 3, {UnitAct::ToPlayer})}}},
-        .deploy = kHostRuleDeploy,  // suspended at Fight, not in deploy
-        .levelStart = {suspend()},
-        .preview = {{"spawn2", Army}, {"spawn3", Army}, {"spawn4", Army, true}, {"spawn4", Army, true}}}},
+  };
+  return rows;
+}
+
+// Chapter 1, missions 7 and 8.
+const std::vector<FactionCampaignRow>& missions1_7To1_8() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_1_7",
        {.army = 7,
         .spellLevel = 7,
@@ -100,8 +86,8 @@ const std::vector<FactionCampaignRow>& missions1_4To1_8() {
   return rows;
 }
 
-// Chapter 2.
-const std::vector<FactionCampaignRow>& missions2_1To2_10() {
+// Chapter 2, missions 1 to 5.
+const std::vector<FactionCampaignRow>& missions2_1To2_5() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_2_1",
        {.army = 9,
@@ -130,28 +116,13 @@ const std::vector<FactionCampaignRow>& missions2_1To2_10() {
         .starting = {{"start", Army}},
         .thresholds = {{4, {spawnGroup("start1")}}, {8, {winnable()}}},
         .preview = {{"start1", Army}}}},
-      // The enemy titan is framed and marked; the first player unit in either area sends it and its
-      // leader off, and its death wins half a second later.
-      {"campaign_mossmane_2_6",
-       {.army = 9,
-        .titan = 18,
-        .spellLevel = 9,
-        .starting = {{"Titan", Titan}, {"Leader1", Army}, {"start", Army}},
-        .traps = {{.area = "rivertrigger",
-                   .steps = {order("Titan", "rivermove"), order("Leader1", "rivermove")},
-                   .callback = "onTriggerEnter_trigger_rivertrigger",
-                   .disarmFirst = true,
-                   .disarms = {"rivertrigger", "camptrigger"}},
-                  {.area = "camptrigger",
-                   .steps = {order("Titan", "campmove"), order("Leader1", "campmove")},
-                   .callback = "onTriggerEnter_trigger_camptrigger",
-                   .disarmFirst = true,
-                   .disarms = {"rivertrigger", "camptrigger"}}},
-        .groupDeaths = {{.group = "Titan", .steps = {later(0.5, "YouWin", {win()})}}},
-        .deploy = {Deploy::Traps, Deploy::StartingTroops, Deploy::Steps},
-        .deploySteps = {eachUnit("*", "Titan", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget})},
-        .levelStart = {barType("ASSASSINATION"), noAiSpells(),
-                       eachUnit("*", "Titan", 1, {UnitAct::AssassinationTarget})}}},
+  };
+  return rows;
+}
+
+// Chapter 2, missions 7 to 10.
+const std::vector<FactionCampaignRow>& missions2_7To2_10() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_2_7",
        {.army = 8,
         .spellLevel = 9,
@@ -239,8 +210,10 @@ const std::vector<FactionCampaignRow>& mission3_5() {
 }  // namespace
 
 std::vector<LevelEntry> mossmane1_1To1_3Levels() { return rowLevels(missions1_1To1_3()); }
-std::vector<LevelEntry> mossmane1_4To1_8Levels() { return rowLevels(missions1_4To1_8()); }
-std::vector<LevelEntry> mossmane2_1To2_10Levels() { return rowLevels(missions2_1To2_10()); }
+std::vector<LevelEntry> mossmane1_4To1_5Levels() { return rowLevels(missions1_4To1_5()); }
+std::vector<LevelEntry> mossmane1_7To1_8Levels() { return rowLevels(missions1_7To1_8()); }
+std::vector<LevelEntry> mossmane2_1To2_5Levels() { return rowLevels(missions2_1To2_5()); }
+std::vector<LevelEntry> mossmane2_7To2_10Levels() { return rowLevels(missions2_7To2_10()); }
 std::vector<LevelEntry> mossmane3_2To3_3Levels() { return rowLevels(missions3_2To3_3()); }
 std::vector<LevelEntry> mossmane3_5Levels() { return rowLevels(mission3_5()); }
 

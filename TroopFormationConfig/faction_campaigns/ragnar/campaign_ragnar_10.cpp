@@ -19,14 +19,7 @@ const FactionCampaignLevel kRow = {
     .spellLevel = 0,
     .starting = {{"start", Army}},
     .thresholds = {{10, {respawnGroup("start2")}}, {17, {endgameAfter(4)}}},
-    .groupDeaths = {{.group = "startTitan",
-                     .steps = {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage}),
-                               barType("NORMAL"), respawnGroup("start1")}}},
-    .deploySteps = {eachUnit("*", "RagnarHeroVerB*", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
-                    hud(false)},
-    .levelStart = {call("SetAI1", {eachUnit("*", "*", 2, {UnitAct::DisableDamage})}), clockWithDefeat(360),
-                   barType("ASSASSINATION"),
-                   eachUnit("*", "RagnarHeroVerB*", 1, {UnitAct::AssassinationTarget})},
+    .deploy = {Deploy::StartingTroops, Deploy::Suspend},  // then the hero marked and the HUD lock
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startTitan", Titan}},
     .effects = {kWarning},
@@ -35,6 +28,9 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar10 final : public FactionCampaign {
  public:
   CampaignRagnar10() : FactionCampaign(kRow) {
+    define("onDeployStart", &CampaignRagnar10::onDeployStart);
+    define("onLevelStart", &CampaignRagnar10::onLevelStart);
+    define("SetAI1", &CampaignRagnar10::SetAI1);
     define("onCameraAnimationFinish", &CampaignRagnar10::onCameraAnimationFinish);
     define("framecamera", &CampaignRagnar10::framecamera);
     define("framecamera1", &CampaignRagnar10::framecamera1);
@@ -45,6 +41,34 @@ class CampaignRagnar10 final : public FactionCampaign {
   }
 
  private:
+  void onDeployStart() {
+    FactionCampaign::onDeployStart();
+    for (UnitHandle u : GetUnits("*", "RagnarHeroVerB*", 1)) {
+      IntroCamFrameUnit(u);
+      AddAssassinationTarget(u);
+    }
+    idioms::setHud(*this, kRow.hudLock, false);
+  }
+
+  void onLevelStart() {
+    SetAI1();
+    SetBattleTimeoutTime(360, 0);
+    AddTimer(360, Lose);
+    SetVictoryBarType("ASSASSINATION");
+    for (UnitHandle u : GetUnits("*", "RagnarHeroVerB*", 1)) AddAssassinationTarget(u);
+  }
+  void SetAI1() {
+    for (UnitHandle u : GetUnits("*", "*", 2)) DisableAttackDamage(u);
+  }
+
+  // The titan's fall hands side 2 to the player.
+  void onKill(UnitHandle unit) override {
+    if (unit.spawnId() != "startTitan") return;
+    idioms::releaseSide(*this, "*", 2, 0, false);
+    SetVictoryBarType("NORMAL");
+    RespawnUnits("start1", Army);
+  }
+
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &CampaignRagnar10::framecamera);
   }

@@ -34,7 +34,7 @@ class CampaignRagnar2_6 final : public FactionCampaign {
   }
 
  private:
-  void onKill() override {
+  void onKill(UnitHandle) override {
     if (destroyed != 2) return;
     warn();
     AddTimer(1, &CampaignRagnar2_6::wavespawn);

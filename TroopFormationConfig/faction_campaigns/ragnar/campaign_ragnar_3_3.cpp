@@ -15,11 +15,7 @@ const FactionCampaignLevel kRow = {
     .starting = {{"start", Army}, {"titan", Titan}},
     .thresholds = {{10, {later(6, "finish", {winnable()})}}},
     .traps = {{.area = "trap", .steps = {spawnGroup("start1")}, .atLevelStart = true}},
-    .deploy = kSuspendFirstDeploy,  // then the story's timer
-    .deploySteps = {eachUnit("*", "titan", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
-                    hud(false)},
-    .afterTraps = {timeout(240), barType("ASSASSINATION"),
-                   eachUnit("*", "titan*", 1, {UnitAct::AssassinationTarget})},
+    .deploy = kSuspendFirstDeploy,  // then the titan marked, the HUD lock and the story's timer
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"titan", Titan}},
 };
@@ -28,6 +24,7 @@ class CampaignRagnar3_3 final : public FactionCampaign {
  public:
   CampaignRagnar3_3() : FactionCampaign(kRow) {
     define("onDeployStart", &CampaignRagnar3_3::onDeployStart);
+    define("onLevelStart", &CampaignRagnar3_3::onLevelStart);
     define("hero", &CampaignRagnar3_3::hero);
     define("defend", &CampaignRagnar3_3::defend);
     define("story", &CampaignRagnar3_3::story);
@@ -38,7 +35,18 @@ class CampaignRagnar3_3 final : public FactionCampaign {
  private:
   void onDeployStart() {
     FactionCampaign::onDeployStart();
+    for (UnitHandle u : GetUnits("*", "titan", 1)) {
+      IntroCamFrameUnit(u);
+      AddAssassinationTarget(u);
+    }
+    idioms::setHud(*this, kRow.hudLock, false);
     AddTimer(0.5, &CampaignRagnar3_3::story);
+  }
+  void onLevelStart() {
+    FactionCampaign::onLevelStart();  // the trap
+    SetBattleTimeoutTime(240, 0);
+    SetVictoryBarType("ASSASSINATION");
+    for (UnitHandle u : GetUnits("*", "titan*", 1)) AddAssassinationTarget(u);
   }
   void story() {
     SpawnUnits("Leader", Value());
@@ -54,7 +62,7 @@ class CampaignRagnar3_3 final : public FactionCampaign {
     SetCanGrowAwareness("titan", false);
   }
 
-  void onKill() override {
+  void onKill(UnitHandle) override {
     if (destroyed == 6) AddTimer(2, &CampaignRagnar3_3::hero);
   }
   void hero() {

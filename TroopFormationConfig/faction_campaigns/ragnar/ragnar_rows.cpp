@@ -1,6 +1,6 @@
 // The ragnar campaign's template missions, in the campaign's listing order: the missions with a class
-// of their own (1, 10, 2_6, 3_3, 3_6, 5) are files beside this one and cut the rows into five tables,
-// and chapter 1's missions 4 to 9 are listed after the other factions' one-of-a-kind missions.
+// of their own (1, 10, 2_6, 3_2, 3_3, 3_5, 3_6, 5) are files beside this one and cut the rows into five
+// tables, and chapter 1's missions 4 to 9 are listed after the other factions' one-of-a-kind missions.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -54,8 +54,8 @@ const std::vector<FactionCampaignRow>& missions2To2_5() {
   return rows;
 }
 
-// Chapter 2, missions 8 and 9, and chapter 3, missions 1 and 2.
-const std::vector<FactionCampaignRow>& missions2_8To3_2() {
+// Chapter 2, missions 8 and 9, and chapter 3, mission 1.
+const std::vector<FactionCampaignRow>& missions2_8To3_1() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_ragnar_2_8",
        {.army = 12, .spellLevel = 9, .starting = {{"start", Army}}, .thresholds = {{5, {winnable()}}}}},
@@ -63,24 +63,12 @@ const std::vector<FactionCampaignRow>& missions2_8To3_2() {
        {.army = 13, .spellLevel = 9, .starting = {{"start", Army}}, .thresholds = {{6, {winnable()}}}}},
       {"campaign_ragnar_3_1",
        {.army = 13, .spellLevel = 11, .starting = {{"start", Army}}, .thresholds = {{6, {winnable()}}}}},
-      // Two groups sent off at the third kill and held there a moment.
-      {"campaign_ragnar_3_2",
-       {.army = 14,
-        .army1 = 14,
-        .spellLevel = 11,
-        .starting = {{"start", Army1}, {"start1", Army}, {"start2", Army}},
-        .thresholds = {{3,
-                        {order("start1", "go1"), order("start2", "go2"), guard("start1"), guard("start2"),
-                         awareness("start1", false), awareness("start2", false),
-                         later(0.2, "awarenesson", {awareness("start1", true), awareness("start2", true)})}},
-                       {7, {winnable()}}},
-        .deploy = kSuspendFirstDeploy}},
   };
   return rows;
 }
 
-// Chapter 3, missions 4 and 5.
-const std::vector<FactionCampaignRow>& missions3_4To3_5() {
+// Chapter 3, mission 4.
+const std::vector<FactionCampaignRow>& mission3_4() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_ragnar_3_4",
        {.army = 13,
@@ -90,24 +78,6 @@ const std::vector<FactionCampaignRow>& missions3_4To3_5() {
         .thresholds = {{5, {spawnGroup("start2")}}, {9, {winnable()}}},
         .traps = {{.area = "trap", .steps = {spawnGroup("start1")}, .atLevelStart = true}},
         .preview = {{"start1", Army}, {"start2", Army}}}},
-      // Sides 2 and 3 fight without dealing damage until the third kill hands them to the player
-      // (of side 2 only the units the pattern "ally" finds).
-      {"campaign_ragnar_3_5",
-       {.army = 14,
-        .army1 = 14,
-        .spellLevel = 11,
-        .starting = {{"start", Army1}, {"hero1", None}, {"hero2", None}},
-        .thresholds = {{3,
-                        {eachUnit("*", "ally", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage}),
-                         eachUnit("*", "*", 3, {UnitAct::ToPlayer, UnitAct::EnableDamage}),
-                         later(4, "ragnar", {spawnGroup("start2")})}},
-                       {5, {spawnGroup("start1"), spawnGroup("start3")}},
-                       {12, {later(6, "ending", {winnable()})}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {spawnGroup("enemy")},
-        .levelStart = {call("SetAI1", {eachUnit("*", "*", 2, {UnitAct::DisableDamage})}),
-                       call("SetAI2", {eachUnit("*", "*", 3, {UnitAct::DisableDamage})})},
-        .preview = {{"start1", Army}, {"start2", Army}, {"start3", Army}, {"enemy", Army}}}},
   };
   return rows;
 }
@@ -185,8 +155,8 @@ const std::vector<FactionCampaignRow>& missions6To9() {
 }  // namespace
 
 std::vector<LevelEntry> ragnar2To2_5Levels() { return rowLevels(missions2To2_5()); }
-std::vector<LevelEntry> ragnar2_8To3_2Levels() { return rowLevels(missions2_8To3_2()); }
-std::vector<LevelEntry> ragnar3_4To3_5Levels() { return rowLevels(missions3_4To3_5()); }
+std::vector<LevelEntry> ragnar2_8To3_1Levels() { return rowLevels(missions2_8To3_1()); }
+std::vector<LevelEntry> ragnar3_4Levels() { return rowLevels(mission3_4()); }
 std::vector<LevelEntry> ragnar4Levels() { return rowLevels(mission4()); }
 std::vector<LevelEntry> ragnar6To9Levels() { return rowLevels(missions6To9()); }
 
