@@ -21,6 +21,7 @@ using testing::calls::Lines;
 using testing::calls::ops;
 
 using testing::bigGroups;
+using testing::group;
 using testing::previewOf;
 using testing::respawn;
 using testing::spawn;

@@ -11,6 +11,7 @@
 
 #include "sim/battle.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 
 namespace bs::testing::raid_boss {
