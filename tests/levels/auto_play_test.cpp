@@ -98,7 +98,7 @@ const auto kCinematic = tutorialMap<tutorials::cinematicBattleMap>;
 const auto kLesson = tutorialMap<tutorials::lessonMap>;
 const auto kPrototype = tutorialMap<tutorials::prototypeMap>;
 
-// Chapters 2 and 3: the map the host makes up, 900 s.
+// Chapters 2 and 3: the map the host makes up, 900 s (a function of its own, so that their rows are known).
 sim::BattleOptions chapters2And3(const LevelRow& row) { return for900(row); }
 // Chapters 4 to 8: every group the level's preview names, ten defenders each (a titan alone), beside
 // the row's own groups.
@@ -109,10 +109,8 @@ sim::BattleOptions ampleMap(const LevelRow& row) {
     for (const sim::GroupDecl& g : o.host.groups) known = known || g.name == r.spawnId;
     if (known) continue;
     const bool titan = r.spawnId.find("itan") != std::string::npos;
-    sim::GroupDecl g =
-        group({.name = r.spawnId, .units = titan ? 1 : 10, .type = std::string(r.spawnId) + "Unit"});
-    g.titan = titan;
-    o.host.groups.push_back(g);
+    o.host.groups.push_back(
+        group({.name = r.spawnId, .units = titan ? 1 : 10, .type = r.spawnId + "Unit", .titan = titan}));
   }
   return o;
 }
@@ -131,7 +129,7 @@ sim::BattleOptions survivalMap(const LevelRow& row) {
 }
 
 sim::GroupDecl troops(const char* name, int units) {
-  return {.name = name, .side = 1, .units = {{"Troop", units}}, .titan = false, .area = ""};
+  return group({.name = name, .units = units, .type = "Troop"});
 }
 sim::GroupDecl campaignGroup(const char* name, int side, int units) {
   return group({.name = name, .units = units, .side = side, .type = std::string(name) + "Unit"});
@@ -146,8 +144,7 @@ const std::vector<sim::GroupDecl> kEpicRaid9 = {troops("start", 10), troops("wav
                                                 troops("wave7", 13), troops("wave8", 13)};
 const std::vector<sim::GroupDecl> kStagedParties = {campaignGroup("[START]allies", 2, 4),
                                                     campaignGroup("[START]raiders", 3, 4)};
-const std::vector<sim::GroupDecl> kLargerEnemy = {
-    {.name = "Enemy", .side = 1, .units = {{"Enemy", 6}}, .titan = false, .area = ""}};
+const std::vector<sim::GroupDecl> kLargerEnemy = {group({.name = "Enemy", .units = 6})};
 
 std::vector<KindRow> kindRows() {
   const auto ch23 = chapters2And3;

@@ -1,5 +1,5 @@
-// What the black king levels' tests have of their own: the campaign tests' trace readers with the
-// log, clock requests and unit reads left out, and a castle of a given level.
+// What the black king levels' tests have of their own: the shared call readers with the log, clock
+// requests and unit reads left out, and a castle of a given level.
 #pragma once
 
 #include <string>

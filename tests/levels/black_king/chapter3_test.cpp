@@ -11,6 +11,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using namespace black_king_test;
 
@@ -65,16 +66,16 @@ TEST(BlackKing3_1, ThePortalsAlternateEveryThirtySixSecondsAfterTheTrap) {
   b.advance(104);
   EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark),
             (Lines{respawn("spawn1", 10), respawn("spawn2", 10), respawn("spawn1", 10)}));
-  EXPECT_THAT(timedActs(b, mark),
-              ContainsInOrder(Lines{
-                  at(t0 + 30, R"(PlayVFX("ElderStone_EnergyPropStones", "glowleft"))"),
-                  at(t0 + 30, R"(PlayVFX("PA_SpawnReinforcement", "enterleft"))"),
-                  at(t0 + 31, respawn("spawn1", 10)),
-                  at(t0 + 31, R"(StopVFX("ElderStone_EnergyPropStones", "glowleft"))"),
-                  at(t0 + 31, soldier("Fallen Legion reinforcements are coming through the left portal.")),
-                  at(t0 + 67, respawn("spawn2", 10)),
-                  at(t0 + 67, soldier("Fallen Legion reinforcements are coming through the right portal.")),
-                  at(t0 + 103, respawn("spawn1", 10))}));
+  EXPECT_THAT(
+      timedActs(b, mark),
+      ContainsInOrder(Lines{
+          at(t0 + 30, R"(PlayVFX("ElderStone_EnergyPropStones", "glowleft"))"),
+          at(t0 + 30, R"(PlayVFX("PA_SpawnReinforcement", "enterleft"))"), at(t0 + 31, respawn("spawn1", 10)),
+          at(t0 + 31, R"(StopVFX("ElderStone_EnergyPropStones", "glowleft"))"),
+          at(t0 + 31, soldier("Fallen Legion reinforcements are coming through the left portal.")),
+          at(t0 + 67, respawn("spawn2", 10)),
+          at(t0 + 67, soldier("Fallen Legion reinforcements are coming through the right portal.")),
+          at(t0 + 103, respawn("spawn1", 10))}));
 }
 
 TEST(BlackKing3_1, TheSecondTrapBringsOneGroupAndWakesTheHeroFiveSecondsLater) {
@@ -141,7 +142,7 @@ TEST(BlackKing3_2, TheFifthEnemyDeathShowsTheArrowedCircle) {
 
 sim::BattleOptions escapeMap() {
   sim::BattleOptions o = castle(13);
-  o.host.groups = {{.name = "start", .side = 1, .units = {{"Enemy", 3}}, .area = "escape"}};
+  o.host.groups = {group({.name = "start", .type = "Enemy", .area = "escape"})};
   return o;
 }
 
@@ -191,8 +192,7 @@ TEST(BlackKing3_3, TheCheckBeforeFortySecondsDecidesTheReinforcements) {
     const bool escaped = runners == 4;
     EXPECT_EQ(opsStarting(b, soldier("TXT_BLACKKING_CAMPAIGN3_3_WIN"), mark).size(), escaped ? 1u : 0u)
         << runners;
-    EXPECT_EQ(opsStarting(b, line("TXT_BLACKKING_CAMPAIGN3_3_2"), mark).size(), escaped ? 0u : 1u)
-        << runners;
+    EXPECT_EQ(opsStarting(b, line("TXT_BLACKKING_CAMPAIGN3_3_2"), mark).size(), escaped ? 0u : 1u) << runners;
   }
 }
 
@@ -260,8 +260,8 @@ TEST(BlackKing3_5, GroupsArriveByKillsAndTheNinthWinsEightSecondsLater) {
   b.kill(b.attackers().front());
   killDefenders(b, 6);
   b.advance(5.5);
-  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark), (Lines{spawn("spawn", 13), spawn("spawn2", 13),
-                                                               spawn("spawn3", 13), spawn("titan", 12)}));
+  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark),
+            (Lines{spawn("spawn", 13), spawn("spawn2", 13), spawn("spawn3", 13), spawn("titan", 12)}));
   EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{
                                 line("TXT_BLACKKING_CAMPAIGN3_5_3"), line("TXT_BLACKKING_CAMPAIGN3_5_4"),
                                 line("TXT_BLACKKING_CAMPAIGN3_5_5"), line("TXT_BLACKKING_CAMPAIGN3_5_6")}));
@@ -300,12 +300,12 @@ TEST(BlackKing3_6, EightWavesTwelveSecondsApartThenTheVictory) {
   const double t0 = b.now();
   b.advance(135);
   EXPECT_FALSE(b.outcome());
-  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark),
-            (Lines{respawn("spawn1a", 12), respawn("spawn2", 13), respawn("spawn2a", 12),
-                   respawn("spawn3a", 12), respawn("spawn4", 13), respawn("spawn4a", 12),
-                   respawn("spawn4a", 12), respawn("spawn3", 13), respawn("spawn3a", 12),
-                   respawn("spawn2a", 12), respawn("spawn1", 13), respawn("spawn1a", 12),
-                   spawn("titan", 12)}));
+  EXPECT_EQ(
+      opsStarting(b, "SpawnUnitsInternal", mark),
+      (Lines{respawn("spawn1a", 12), respawn("spawn2", 13), respawn("spawn2a", 12), respawn("spawn3a", 12),
+             respawn("spawn4", 13), respawn("spawn4a", 12), respawn("spawn4a", 12), respawn("spawn3", 13),
+             respawn("spawn3a", 12), respawn("spawn2a", 12), respawn("spawn1", 13), respawn("spawn1a", 12),
+             spawn("titan", 12)}));
   EXPECT_THAT(timedActs(b, mark),
               ContainsInOrder(Lines{at(t0 + 40, R"(PlayVFX("PA_SpawnReinforcement", "fx1"))"),
                                     at(t0 + 52, R"(PlayVFX("PA_SpawnReinforcement", "fx5"))"),

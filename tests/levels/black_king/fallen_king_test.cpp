@@ -10,6 +10,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using namespace black_king_test;
 
@@ -22,9 +23,9 @@ std::string guardLine(const std::string& key) { return eternal("talkingheads/ful
 
 sim::BattleOptions kingMap() {
   sim::BattleOptions o = castle(15);
-  o.host.groups = {{.name = "army", .side = 1, .units = {{"Skeleton", 20}}},
-                   {.name = "fallenking0", .side = 1, .units = {{"fallenking0", 1}}, .titan = true},
-                   {.name = "fallenking", .side = 1, .units = {{"fallenking", 1}}, .titan = true}};
+  o.host.groups = {group({.name = "army", .units = 20, .type = "Skeleton"}),
+                   group({.name = "fallenking0", .units = 1, .titan = true}),
+                   group({.name = "fallenking", .units = 1, .titan = true})};
   return o;
 }
 
@@ -79,10 +80,9 @@ TEST(FallenKing, TheFiveMovementsFromTheFirstScenesToTheVictory) {
   killArmy(b, 3);
   const double t9 = b.now();
   b.advance(1);
-  EXPECT_THAT(
-      timedActs(b, second),
-      ContainsInOrder(Lines{at(t9, R"(PlayVFX("PA_SpawnReinforcement", "titan"))"),
-                            at(t9, "SetVictoryBarFill(0.4)"), at(t9 + 1, spawn("fallenking", 15))}));
+  EXPECT_THAT(timedActs(b, second),
+              ContainsInOrder(Lines{at(t9, R"(PlayVFX("PA_SpawnReinforcement", "titan"))"),
+                                    at(t9, "SetVictoryBarFill(0.4)"), at(t9 + 1, spawn("fallenking", 15))}));
   EXPECT_TRUE(b.units("fallenking0").empty());
   b.advance(40);
   EXPECT_EQ(opsStarting(b, respawn("leftmilitia", 13), second).size(), 3u);

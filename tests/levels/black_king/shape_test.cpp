@@ -8,6 +8,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using namespace black_king_test;
 
@@ -48,8 +49,8 @@ const DeployCase kDeploys[] = {
     // blackking_campaign1_6 and blackking_campaign2_6 ask for their start groups a second time.
     {"blackking_campaign1_6",
      10,
-     {spawn("start", 8), spawn("start1", 7), spawn("titan", 7), spawn("titan", 7),
-      spawn("start", 8), spawn("start1", 7)}},
+     {spawn("start", 8), spawn("start1", 7), spawn("titan", 7), spawn("titan", 7), spawn("start", 8),
+      spawn("start1", 7)}},
     {"blackking_campaign1_7", 10, {spawn("start", 8), spawn("titan", 7)}},
     {"blackking_campaign2_1", 12, {spawn("start", 10), spawn("start1", 11), spawn("titan", 10)}},
     {"blackking_campaign2_8",
@@ -65,8 +66,8 @@ const DeployCase kDeploys[] = {
     {"blackking_campaign2_5", 12, {spawn("attacker", 10), spawn("defender", 10), spawn("start", 10)}},
     {"blackking_campaign2_6",
      12,
-     {spawn("start", 10), spawn("start1", 10), spawn("titan", 10), spawn("titan", 10),
-      spawn("start", 10), spawn("start1", 10)}},
+     {spawn("start", 10), spawn("start1", 10), spawn("titan", 10), spawn("titan", 10), spawn("start", 10),
+      spawn("start1", 10)}},
     {"blackking_campaign3_1", 12, {spawn("start", 11), spawn("start1", 11), spawn("titan", 10)}},
     {"blackking_campaign3_1", 13, {spawn("start", 12), spawn("start1", 12), spawn("titan", 11)}},
     {"blackking_campaign3_2", 5, {spawn("start", 11), spawn("titan", 10)}},
@@ -300,7 +301,8 @@ TEST(WarnedTitanAmbush, TheGroupComesAtOnceAndTheTitanOneSecondAfterItsWarning) 
 
 TEST(BlackKingAreas, AnAttackerAlreadyInsideSetsTheAreaOffAtFight) {
   sim::BattleOptions o = castle(10);
-  o.host.groups = {{.name = "start1", .side = 0, .units = {{"Ally", 1}}}};  // a player unit from deploy on
+  o.host.groups = {
+      group({.name = "start1", .units = 1, .side = 0, .type = "Ally"})};  // a player unit from deploy on
   sim::Battle b("blackking_campaign1_8", o);
   b.deploy();
   b.enter("trigger1", b.units("start1").front());  // in the deploy phase: no callback yet
@@ -335,10 +337,9 @@ TEST(BlackKing2_3, WavesFollowTheKillCountThroughThePortal) {
   EXPECT_EQ(opsStarting(b, "SetVictoryBarFill", mark),
             (Lines{"SetVictoryBarFill(0.1)", "SetVictoryBarFill(0.3)", "SetVictoryBarFill(0.5)",
                    "SetVictoryBarFill(0.7)", "SetVictoryBarFill(0.9)"}));
-  EXPECT_EQ(
-      opsStarting(b, "SpawnUnitsInternal", mark),
-      (Lines{respawn("spawn", 10), spawn("spawn4", 10), respawn("spawn1", 10), spawn("spawn5", 10),
-             respawn("spawn2", 10), respawn("spawn3", 10), spawn("titan", 10)}));
+  EXPECT_EQ(opsStarting(b, "SpawnUnitsInternal", mark),
+            (Lines{respawn("spawn", 10), spawn("spawn4", 10), respawn("spawn1", 10), spawn("spawn5", 10),
+                   respawn("spawn2", 10), respawn("spawn3", 10), spawn("titan", 10)}));
   EXPECT_THAT(ops(b, mark), LacksLine("SetWinnable(true)"));
   killDefenders(b, 2);
   EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{"SetWinnable(true)", "SetVictoryBarFill(1)"}));
@@ -367,9 +368,9 @@ TEST(BlackKing2_4, TheTitanComesBetweenTwoGlowsAndTheGroupTwoSecondsLater) {
 
 sim::BattleOptions rescueMap() {
   sim::BattleOptions o = castle(12);
-  o.host.groups = {{.name = "attacker", .side = 0, .units = {{"Captive", 2}}},
-                   {.name = "defender", .side = 1, .units = {{"Guard", 2}}},
-                   {.name = "start", .side = 1, .units = {{"Enemy", 3}}}};
+  o.host.groups = {group({.name = "attacker", .units = 2, .side = 0, .type = "Captive"}),
+                   group({.name = "defender", .units = 2, .type = "Guard"}),
+                   group({.name = "start", .type = "Enemy"})};
   return o;
 }
 
@@ -465,8 +466,7 @@ TEST(BlackKing2_5, CaptivesStandingInTheAreaFromDeployOnAreStillFreed) {
 TEST(BlackKing2_7, TwoWarnedWavesAndTheVictoryWithTheSecond) {
   sim::Battle b("blackking_campaign2_7", castle(12, 10));
   b.deploy();
-  EXPECT_THAT(ops(b),
-              ContainsInOrder(Lines{spawn("start1", 10), line("TXT_BLACKKING_CAMPAIGN2_7_INTRO")}));
+  EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("start1", 10), line("TXT_BLACKKING_CAMPAIGN2_7_INTRO")}));
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.advance(3);

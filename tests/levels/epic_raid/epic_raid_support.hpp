@@ -1,5 +1,5 @@
 // What the epic raid tests have of their own: the wave calls of a stretch of battle as "+delay call"
-// lines, runs of warnings, their battle maps and the way they start.
+// lines, runs of warnings, their battle maps and how long their HUD is held before Fight.
 #pragma once
 
 #include <cstdio>

@@ -59,8 +59,8 @@ TEST(FactionCampaignTemplate, Elithen10RunsItsStagesAndRestoresVictoryEightSecon
 
 TEST(FactionCampaignTemplate, DeathsOfOtherSidesLeaveTheKillCountAlone) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {{.name = "start", .side = 1, .units = {{"Guard", 8}}, .titan = false, .area = ""},
-                   {.name = "start1", .side = 2, .units = {{"Ally", 4}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "start", .units = 8, .type = "Guard"}),
+                   group({.name = "start1", .units = 4, .side = 2, .type = "Ally"})};
   sim::Battle b("campaign_elithen_3", o);
   toFight(b, kToFight);
   std::size_t m = b.mark();
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Elithen, ElithenTraps, ::testing::ValuesIn(kTraps),
 
 TEST(ElithenTraps, TheTrapIsArmedDuringDeploy) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "[START]_Scout", .side = 0, .units = {{"Scout", 1}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "[START]_Scout", .units = 1, .side = 0, .type = "Scout"})};
   sim::Battle b("campaign_elithen_9", o);
   b.deploy();
   ASSERT_FALSE(b.attackers().empty());

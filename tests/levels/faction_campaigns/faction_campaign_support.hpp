@@ -1,5 +1,5 @@
-// What the faction-campaign tests have of their own: how long their intros keep the HUD, and tables of
-// deploys, previews and kill thresholds played row by row.
+// What the faction-campaign tests have of their own: how long their intros keep the HUD, the calls their
+// rows list, and tables of deploys, previews and kill thresholds played row by row.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ using testing::calls::Lines;
 using testing::calls::ops;
 
 using testing::bigGroups;
+using testing::group;
 using testing::previewOf;
 using testing::respawn;
 using testing::spawn;

@@ -17,7 +17,6 @@ using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
 using testing::countStarting;
-using testing::group;
 using testing::line;
 using testing::calls::at;
 using testing::calls::timedOps;
@@ -578,7 +577,7 @@ TEST_F(AlarmRunner, TheThirdPlayerLossBringsTheSecondGroupAtOnceWithoutAWarning)
 
 TEST(RagnarSetPieces, ChapterThreeThreeHoldsItsTitanAndArmsItsTrapOnlyFromFight) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {{.name = "[START]_Scout", .side = 0, .units = {{"Scout", 2}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "[START]_Scout", .units = 2, .side = 0, .type = "Scout"})};
   sim::Battle b("campaign_ragnar_3_3", o);
   b.deploy();
   std::size_t m = b.mark();

@@ -246,8 +246,7 @@ TEST(RagnarRows, LevelStartTrapsArmOnlyAtFight) {
   for (auto [level, released] : {std::pair{"campaign_ragnar_3", respawn("start1", 13)},
                                  std::pair{"campaign_ragnar_3_4", spawn("start1", 13)}}) {
     sim::BattleOptions o = bigGroups();
-    o.host.groups = {
-        {.name = "[START]_Scout", .side = 0, .units = {{"Scout", 2}}, .titan = false, .area = ""}};
+    o.host.groups = {group({.name = "[START]_Scout", .units = 2, .side = 0, .type = "Scout"})};
     sim::Battle b(level, o);
     b.deploy();
     std::size_t m = b.mark();

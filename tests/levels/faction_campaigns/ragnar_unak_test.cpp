@@ -309,8 +309,8 @@ TEST(RagnarUnakMissions, TheLastGroupsStandWhenVictoryIsRestored) {
     sim::BattleOptions o;
     o.host.madeUpGroupUnits = 1;
     o.host.groups = {{.name = "start", .side = 1, .units = {{"Guard", c.kills}}, .titan = false, .area = ""},
-                     {.name = "start1", .side = 0, .units = {{"Ally", 1}}, .titan = false, .area = ""},
-                     {.name = "friendly", .side = 0, .units = {{"Ally", 1}}, .titan = false, .area = ""}};
+                     group({.name = "start1", .units = 1, .side = 0, .type = "Ally"}),
+                     group({.name = "friendly", .units = 1, .side = 0, .type = "Ally"})};
     sim::Battle b(c.level, o);
     toFight(b, kToFight);
     killDefenders(b, c.kills);

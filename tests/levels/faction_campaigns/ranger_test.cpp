@@ -31,8 +31,8 @@ std::string fireball(const std::string& locator) {
 // reserve of defenders ("reserve", placed on demand) for kill counts the map's groups cannot reach.
 sim::BattleOptions withScout() {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {{.name = "[START]_Scout", .side = 0, .units = {{"Scout", 2}}, .titan = false, .area = ""},
-                   {.name = "reserve", .side = 1, .units = {{"Reserve", 40}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "[START]_Scout", .units = 2, .side = 0, .type = "Scout"}),
+                   group({.name = "reserve", .units = 40, .type = "Reserve"})};
   return o;
 }
 
@@ -298,10 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Ranger, RangerAreas, ::testing::ValuesIn(kAreas), [](co
 // The cutscene: times from the first player unit's entry into "introcamtrigger".
 TEST(RangerChapterOne, OneStagesTheCutsceneAndSwapsTheTitans) {
   sim::BattleOptions o = withScout();
-  o.host.groups.push_back(
-      {.name = "titan1", .side = 0, .units = {{"Militia", 2}}, .titan = false, .area = ""});
-  o.host.groups.push_back(
-      {.name = "titan", .side = 1, .units = {{"RangerTitan", 1}}, .titan = true, .area = ""});
+  o.host.groups.push_back(group({.name = "titan1", .units = 2, .side = 0, .type = "Militia"}));
+  o.host.groups.push_back(group({.name = "titan", .units = 1, .type = "RangerTitan", .titan = true}));
   sim::Battle b("campaign_ranger_1_1", o);
   toBattle(b);
   std::size_t m = b.mark();
@@ -330,10 +328,8 @@ TEST(RangerChapterOne, OneStagesTheCutsceneAndSwapsTheTitans) {
 // The cutscene titan's scripted death is the first of the ten; the squad's deaths count for nothing.
 TEST(RangerChapterOne, OneCountsTheCutsceneTitansDeathTowardsItsTotal) {
   sim::BattleOptions o = withScout();
-  o.host.groups.push_back(
-      {.name = "titan1", .side = 0, .units = {{"Militia", 2}}, .titan = false, .area = ""});
-  o.host.groups.push_back(
-      {.name = "titan", .side = 1, .units = {{"RangerTitan", 1}}, .titan = true, .area = ""});
+  o.host.groups.push_back(group({.name = "titan1", .units = 2, .side = 0, .type = "Militia"}));
+  o.host.groups.push_back(group({.name = "titan", .units = 1, .type = "RangerTitan", .titan = true}));
   sim::Battle b("campaign_ranger_1_1", o);
   toBattle(b);
   b.host().SpawnUnitsInternal("reserve", false, 1, 0, true);
@@ -349,8 +345,7 @@ TEST(RangerChapterOne, OneCountsTheCutsceneTitansDeathTowardsItsTotal) {
 // when no one reaches the cutscene.
 TEST(RangerChapterOne, OneBringsNoRealTitanWhenTheCutsceneTitanDiedFirst) {
   sim::BattleOptions o = withScout();
-  o.host.groups.push_back(
-      {.name = "titan", .side = 1, .units = {{"RangerTitan", 1}}, .titan = true, .area = ""});
+  o.host.groups.push_back(group({.name = "titan", .units = 1, .type = "RangerTitan", .titan = true}));
   sim::Battle b("campaign_ranger_1_1", o);
   toBattle(b);
   b.enter("introcamtrigger", b.attackers().front());
@@ -584,7 +579,7 @@ TEST(RangerChapterTwo, ThreeReleasesItsChainByKillsWithTheSecondHalfAtTheHostsLe
 TEST(RangerChapterTwo, ThreeSendsItsTitanHomeAtEveryStraying) {
   sim::BattleOptions o = bigGroups();
   o.host.groups = {
-      {.name = "titan", .side = 1, .units = {{"Titan", 1}}, .titan = true, .area = "titanReturn"}};
+      group({.name = "titan", .units = 1, .type = "Titan", .titan = true, .area = "titanReturn"})};
   sim::Battle b("campaign_ranger_2_3", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");

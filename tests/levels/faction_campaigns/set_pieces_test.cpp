@@ -19,9 +19,9 @@ const std::string kGlow = "ElderStone_EnergyPropStones";
 
 TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "ally", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""},
-                   {.name = "enemy", .side = 3, .units = {{"Foe", 2}}, .titan = false, .area = ""},
-                   {.name = "start1", .side = 1, .units = {{"Guard", 8}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "ally", .units = 2, .side = 2, .type = "Ally"}),
+                   group({.name = "enemy", .units = 2, .side = 3, .type = "Foe"}),
+                   group({.name = "start1", .units = 8, .type = "Guard"})};
   sim::Battle b("campaign_elithen_6", o);
   b.deploy();
   const double intro = b.now();
@@ -52,7 +52,7 @@ TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
 
 TEST(ElithenSetPieces, ChapterTwoTenHoldsItsAlliesHarmlessUntilTheTrap) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {{.name = "friendly", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "friendly", .units = 2, .side = 2, .type = "Ally"})};
   sim::Battle b("campaign_elithen2_10", o);
   toFight(b, kToFight);
   const double fight = b.now();
@@ -116,7 +116,7 @@ TEST(ElithenSetPieces, ChapterThreeThreeIsAnEscapeThroughThePatrolAreas) {
 
 TEST(ElithenSetPieces, ChapterThreeSixOpensItsPortalFromTheTrapEvenDuringDeploy) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {{.name = "[START]_Scout", .side = 0, .units = {{"Scout", 1}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "[START]_Scout", .units = 1, .side = 0, .type = "Scout"})};
   sim::Battle b("campaign_elithen_3_6", o);
   b.deploy();
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", spawn("start", 12), spawn("friendly", 12),

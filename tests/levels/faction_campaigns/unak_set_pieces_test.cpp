@@ -16,7 +16,6 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using testing::group;
 
 bool allOnSide(const std::vector<UnitHandle>& units, int side) {
   for (UnitHandle u : units)

@@ -1,5 +1,5 @@
 // What the plinth and PvP map tests have of their own: the level's host operations with or without their
-// times, a respawn at the group's own level, and the spawn requests of a preview as short texts.
+// times, and a respawn at the group's own level.
 #pragma once
 
 #include <gmock/gmock.h>

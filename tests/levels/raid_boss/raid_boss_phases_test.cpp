@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Tiers, RaidBossDeaths, ::testing::ValuesIn(kDeathCases)
 TEST(RaidBossSecondTitan, EveryDeathOfAnyOfItsUnitsBringsTheWholeGroupBackOnce) {
   // Placed on an allied side: the spawn id alone starts the loop, whatever the side.
   Raid r("RaidBossFire3",
-         options({{.name = "Titan", .side = 2, .units = {{"FireTitan", 2}}, .titan = true, .area = ""}}));
+         options({group({.name = "Titan", .units = 2, .side = 2, .type = "FireTitan", .titan = true})}));
   r.start();
   const std::vector<UnitHandle> titans = r.b.units("Titan");
   ASSERT_EQ(titans.size(), 2u);

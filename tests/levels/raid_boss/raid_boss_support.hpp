@@ -1,5 +1,5 @@
-// Helpers for the raid boss tests: a battle taken to its start, and its host calls with their battle
-// times ("7.8575 PlayVFX(...)"), the timer bookkeeping and unit reads left out.
+// What the raid boss tests have of their own: a battle taken to its start, and its host calls with their
+// battle times ("7.8575 PlayVFX(...)"), the timer bookkeeping and unit reads left out.
 #pragma once
 
 #include <cmath>
@@ -11,6 +11,7 @@
 
 #include "sim/battle.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 
 namespace bs::testing::raid_boss {

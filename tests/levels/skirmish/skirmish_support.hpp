@@ -1,5 +1,5 @@
-// What the skirmish level tests have of their own: made-up battle maps, the calls their trace leaves
-// out, and how long their intros keep the HUD.
+// What the skirmish level tests have of their own: battle maps at a castle level, the calls their trace
+// leaves out, and how long their intros keep the HUD.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
-// What the survival tests have of their own: the maps they play on, killing the enemy one unit at a time
-// across waves, and the trace's host operations timed from a moment as "+2.5 call".
+// What the survival tests have of their own: the maps they play on, how they reach Fight, killing the
+// enemy one unit at a time across waves, and the trace's host operations timed from a moment as
+// "+2.5 call".
 #pragma once
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using testing::calls::Lines;
 using testing::calls::ops;
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Chapter2Closing, ::testing::ValuesIn(kClosings)
 
 TEST(Campaign2_3a, WinnableWithNoEnemyLeftWinsAtOnce) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "frontrow", .side = 1, .units = {{"F", 3}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "frontrow", .type = "F"})};
   sim::Battle b("campaign2_3_a", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -153,7 +154,7 @@ TEST(Campaign2_3a, WinnableWithNoEnemyLeftWinsAtOnce) {
 sim::BattleOptions withTitan() {
   sim::BattleOptions o;
   o.host.groups = {
-      {.name = "PlayerTitan[START]", .side = 0, .units = {{"Titan", 1}}, .titan = true, .area = ""}};
+      group({.name = "PlayerTitan[START]", .units = 1, .side = 0, .type = "Titan", .titan = true})};
   return o;
 }
 

@@ -9,6 +9,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using testing::calls::groupsOf;
 using testing::calls::Lines;
@@ -416,10 +417,10 @@ TEST(Campaign2b_4, TheRearAreaLetsTheEnemyCastAndSendsThreeGroupsBack) {
 
 TEST(Campaign2b_4, AFourthDeathThatLeavesNoEnemyWinsAtOnce) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "titan", .side = 1, .units = {{"T", 1}}, .titan = true, .area = ""},
-                   {.name = "pikeTop", .side = 1, .units = {{"P", 1}}, .titan = false, .area = ""},
-                   {.name = "militiaTop", .side = 1, .units = {{"M", 1}}, .titan = false, .area = ""},
-                   {.name = "start", .side = 1, .units = {{"S", 1}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "titan", .units = 1, .type = "T", .titan = true}),
+                   group({.name = "pikeTop", .units = 1, .type = "P"}),
+                   group({.name = "militiaTop", .units = 1, .type = "M"}),
+                   group({.name = "start", .units = 1, .type = "S"})};
   sim::Battle b("campaign2b_4", o);
   b.deploy();
   ASSERT_TRUE(b.fight());

@@ -8,6 +8,7 @@ namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
+using ::bs::testing::group;
 using ::bs::testing::LacksLine;
 using testing::calls::at;
 using testing::calls::groupsOf;
@@ -66,7 +67,7 @@ TEST_P(LossZoneDefences, AnEnemyInTheVillageLoses) {
 TEST_P(LossZoneDefences, KillsWinAndWavesFollowTheirChain) {
   const DefenceCase& c = GetParam();
   sim::BattleOptions o;
-  o.host.groups = {{.name = "Enemy", .side = 1, .units = {{"Enemy", 10}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "Enemy", .units = 10})};
   sim::Battle b(c.level, o);
   b.deploy();
   b.runUntil(c.fightAt);
@@ -173,7 +174,7 @@ TEST(WaveBarDefences, EveryKillFillsTheBarAndTheLastRestoresVictoryLater) {
 
 TEST(Campaign3e_6, TheWinAreaOpensAtTheTwelfthKill) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "Enemy", .side = 1, .units = {{"Enemy", 14}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "Enemy", .units = 14})};
   sim::Battle b("campaign3e_6", o);
   b.deploy();
   b.runUntil(9);
@@ -216,7 +217,7 @@ TEST(Campaign3e_4, GateAreasReleaseTheirPortalWavesOnceInAnyOrder) {
 
 TEST(Campaign3e_1, TheFifthDeathWinsWhileReinforcementsLive) {
   sim::BattleOptions o;
-  o.host.groups = {{.name = "start", .side = 1, .units = {{"S", 4}}, .titan = false, .area = ""}};
+  o.host.groups = {group({.name = "start", .units = 4, .type = "S"})};
   sim::Battle b("campaign3e_1", o);
   b.deploy();
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{R"(SpawnUnitsInternal("start", false, 3, 0, true))"}));

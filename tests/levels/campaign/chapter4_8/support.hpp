@@ -1,6 +1,5 @@
-// What the chapter 4 to 8 template level tests have of their own: the calls their trace leaves out, their
-// map groups, the preview as short texts, how long their intros keep the HUD, and a short notation of
-// expected calls for tables over many members.
+// What the chapter 4 to 8 template level tests have of their own: the calls their trace leaves out, how
+// long their intros keep the HUD, and a short notation of expected calls for tables over many members.
 #pragma once
 
 #include <gmock/gmock.h>
