@@ -1,5 +1,7 @@
-// The level tables of each kind of level, one function per table; levels.cpp joins them into the
-// game's registry. Registration is explicit: a level is in the game because a table lists it.
+// How levels are registered. Every file that defines levels ends with a function returning the table of
+// its levels (`level`); a kind's registry joins its files' tables (`kindTable`), and levels.cpp joins
+// the kinds into the game's registry. Registration is explicit: a level is in the game because a table
+// lists it.
 #pragma once
 
 #include <initializer_list>
@@ -34,12 +36,6 @@ inline std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEnt
   for (auto table : tables)
     for (LevelEntry& e : table()) all.push_back(std::move(e));
   return all;
-}
-
-// One registration in the old form, with its kind written out: being replaced by `level` below.
-template <class L, class... A>
-LevelEntry kindLevel(std::string name, std::string kind, const A&... args) {
-  return LevelEntry{std::move(name), std::move(kind), [=] { return std::unique_ptr<Level>(new L(args...)); }, {}};
 }
 
 // A level's name as its table writes it, with the file that writes it: the registry keeps the file so

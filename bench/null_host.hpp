@@ -14,8 +14,8 @@ class NoOpHost : public Host {
  public:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define HOST_OP(R, Name, Params, Names) \
-  R Name Params override { return R(); }
+#define HOST_OP(Result, Name, Params, Names) \
+  Result Name Params override { return Result(); }
 #include "scripting/host_ops.def"
 #undef HOST_OP
 #pragma GCC diagnostic pop

@@ -43,7 +43,7 @@ class Host {
   using OptAny = host_types::OptAny;
 
  public:
-#define HOST_OP(R, Name, Params, Names) virtual R Name Params = 0;
+#define HOST_OP(Result, Name, Params, Names) virtual Result Name Params = 0;
 #include "scripting/host_ops.def"
 #undef HOST_OP
 
@@ -59,7 +59,7 @@ inline int UnitHandle::side() const {
 
 // The operations' names, in the list's order.
 inline constexpr std::array kHostOperations = {
-#define HOST_OP(R, Name, Params, Names) std::string_view(#Name),
+#define HOST_OP(Result, Name, Params, Names) std::string_view(#Name),
 #include "scripting/host_ops.def"
 #undef HOST_OP
 };

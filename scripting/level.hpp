@@ -159,7 +159,7 @@ class Level {
 
  public:
   // ---- the host operations, by their own names ----
-#define HOST_OP(R, Name, Params, Names) Bound<&Host::Name> Name{this, #Name};
+#define HOST_OP(Result, Name, Params, Names) Bound<&Host::Name> Name{this, #Name};
 #include "scripting/host_ops.def"
 #undef HOST_OP
 
@@ -209,11 +209,11 @@ class Level {
 
   Bound<&Library::ShowMessageBox> ShowMessageBox{this, "ShowMessageBox"};
   Bound<&Library::ShowMessageBoxes> ShowMessageBoxes{this, "ShowMessageBoxes"};
-  Bound<&Library::_ShowMessageBoxes> _ShowMessageBoxes{this, "_ShowMessageBoxes"};
+  Bound<&Library::showMessageBoxesFrom> showMessageBoxesFrom{this, "_ShowMessageBoxes"};
 
   Bound<&Library::SetTriggerCallbacks> SetTriggerCallbacks{this, "SetTriggerCallbacks"};
   Bound<&Library::DisableTrigger> DisableTrigger{this, "DisableTrigger"};
-  Bound<&Library::_GetTriggerTable> _GetTriggerTable{this, "_GetTriggerTable"};
+  Bound<&Library::triggerTable> triggerTable{this, "_GetTriggerTable"};
   Bound<&Library::CountUnitsInTrigger> CountUnitsInTrigger{this, "CountUnitsInTrigger"};
   Bound<&Library::CountDefendersInTrigger> CountDefendersInTrigger{this, "CountDefendersInTrigger"};
   Bound<&Library::CountAttackersInTrigger> CountAttackersInTrigger{this, "CountAttackersInTrigger"};

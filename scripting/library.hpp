@@ -63,6 +63,8 @@ class Library {
   void CancelAllTimers();
   void Tul_Timer(double t);
   std::size_t pendingTimers() const { return heapSize_ - (runningAtRoot_ ? 1 : 0); }
+  // Timer callbacks started since the library was made (a host's runaway guard reads it).
+  std::uint64_t timerCallbacksRun() const { return timerCallbacksRun_; }
 
   // ---- log ----
   void print(Args args);
@@ -76,7 +78,9 @@ class Library {
   // ---- message boxes ----
   void ShowMessageBox(Args args);  // title, text, callback, extra arguments...
   void ShowMessageBoxes(Args args);
-  void _ShowMessageBoxes(double offset, const std::vector<Value>& argTable);
+  // The chain ShowMessageBoxes opens, from the 1-based `offset` in its arguments on; scripts and traces
+  // know it as _ShowMessageBoxes, the callback of each box but the last.
+  void showMessageBoxesFrom(double offset, const std::vector<Value>& argTable);
   void Tul_MessageBoxFinished(const Value& id);
 
   // ---- trigger bookkeeping ----
@@ -86,8 +90,9 @@ class Library {
   Function crossingHandler(bool enter);
   void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
   void DisableTrigger(std::string_view trigger);
-  // The area's record, made on first use. Every crossing looks its area up: the search is inline.
-  TriggerTable& _GetTriggerTable(std::string_view trigger) {
+  // The area's record, made on first use (scripts know it as _GetTriggerTable). Every crossing looks
+  // its area up: the search is inline.
+  TriggerTable& triggerTable(std::string_view trigger) {
     TriggerTable* t = findTrigger(trigger);
     return t ? *t : addTrigger(trigger);
   }
@@ -258,6 +263,7 @@ class Library {
   bool runningAtRoot_ = false;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t timerCallbacksRun_ = 0;
 
   Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;

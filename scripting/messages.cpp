@@ -58,16 +58,16 @@ void Library::Tul_MessageBoxFinished(const Value&) {
 }
 
 void Library::ShowMessageBoxes(Args args) {
-  _ShowMessageBoxes(1, std::vector<Value>(args.begin(), args.end()));
+  showMessageBoxesFrom(1, std::vector<Value>(args.begin(), args.end()));
 }
 
-void Library::_ShowMessageBoxes(double offset, const std::vector<Value>& argTable) {
+void Library::showMessageBoxesFrom(double offset, const std::vector<Value>& argTable) {
   const std::size_t p = static_cast<std::size_t>(offset);  // 1-based position in argTable
   if (p < 1 || p > argTable.size()) return;
   const Value& here = argTable[p - 1];
   if (here.isText() && p < argTable.size()) {
     static const char* const kName = "_ShowMessageBoxes";
-    const Value step[] = {here, argTable[p], bindMember<&Library::_ShowMessageBoxes>(this, kName),
+    const Value step[] = {here, argTable[p], bindMember<&Library::showMessageBoxesFrom>(this, kName),
                           Value(static_cast<double>(p + 2)),
                           Value(List(std::make_shared<const std::vector<Value>>(argTable)))};
     ShowMessageBox(Args(step));

@@ -19,7 +19,6 @@ struct LevelEntry {
 };
 
 inline constexpr std::string_view kLevelRoot = "Media/GameData/TroopFormationConfig/";
-inline constexpr std::string_view kLibraryLocation = "Media/GameData/scripting";
 
 class LevelRegistry {
  public:

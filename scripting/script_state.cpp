@@ -50,8 +50,9 @@ void ScriptState::defineLibraryDefaults() {
 }
 
 void ScriptState::NameTable::set(std::string_view name, Function fn) {
-  if (Function* f = find(name)) {
-    *f = std::move(fn);
+  const TextKey k = TextKey::of(name);
+  if (const std::uint32_t entry = probe(k, name); entry != kNoEntry) {
+    entries_[entry].fn = std::move(fn);
     return;
   }
   if ((entries_.size() + 1) * 2 > slots_.size()) {
@@ -59,7 +60,6 @@ void ScriptState::NameTable::set(std::string_view name, Function fn) {
     mask_ = slots_.size() - 1;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) index(hash(entries_[i].key), i);
   }
-  const TextKey k = TextKey::of(name);
   for (Recent& r : recent_) r = Recent{};
   entries_.push_back(Entry{k, std::string(name), std::move(fn)});
   index(hash(k), static_cast<std::uint32_t>(entries_.size() - 1));

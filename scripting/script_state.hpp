@@ -88,27 +88,17 @@ class ScriptState {
       std::string name;
       Function fn;  // empty once undefined; the entry keeps its place
     };
-    Function* find(std::string_view name) {
+    const Function* find(std::string_view name) const {
       const TextKey k = TextKey::of(name);
       // The host calls a few names over and over (the timer, the two crossings): the last hits are
       // kept by their keys in front of the table, two places picked by a bit of the last word.
       Recent& r = recent_[(k.last >> 56) & 1];
       if (r.fn && k.size <= TextKey::kExact && r.key == k) return r.fn;
-      const std::uint64_t h = hash(k);
-      const std::uint32_t tag = tagOf(h);
-      for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
-        const Slot s = slots_[i];
-        if (s.tag == 0) return nullptr;
-        if (s.tag == tag) {
-          Entry& e = entries_[s.entry];
-          if (k.matches(e.key, e.name, name)) {
-            r = Recent{k, &e.fn};
-            return &e.fn;
-          }
-        }
-      }
+      const std::uint32_t entry = probe(k, name);
+      if (entry == kNoEntry) return nullptr;
+      r = Recent{k, &entries_[entry].fn};
+      return r.fn;
     }
-    const Function* find(std::string_view name) const { return const_cast<NameTable*>(this)->find(name); }
     void set(std::string_view name, Function fn);
     const std::vector<Entry>& entries() const { return entries_; }
 
@@ -124,11 +114,24 @@ class ScriptState {
       return h ^ (h >> 32);
     }
     static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32) | 1; }
+    static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+    // The entry that holds `name` (whose key is `k`), or kNoEntry.
+    std::uint32_t probe(const TextKey& k, std::string_view name) const {
+      const std::uint64_t h = hash(k);
+      const std::uint32_t tag = tagOf(h);
+      for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+        const Slot s = slots_[i];
+        if (s.tag == 0) return kNoEntry;
+        if (s.tag == tag && k.matches(entries_[s.entry].key, entries_[s.entry].name, name)) return s.entry;
+      }
+    }
     struct Recent {
       TextKey key;
-      Function* fn = nullptr;  // into entries_: forgotten whenever an entry is added
+      const Function* fn = nullptr;  // into entries_: forgotten whenever an entry is added
     };
-    Recent recent_[2];
+    // A cache of the last hits, not part of the table's contents: a lookup, which changes nothing in
+    // the table, keeps its hit here.
+    mutable Recent recent_[2];
     void index(std::uint64_t h, std::uint32_t entry);
     std::vector<Entry> entries_;
     std::vector<Slot> slots_ = std::vector<Slot>(64);

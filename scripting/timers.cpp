@@ -1,4 +1,26 @@
 // The timer queue: any number of timers over the host's single wake-up request.
+//
+// What holds between any two calls into the queue (and what each change below keeps):
+// - Slots. A record lives in a slot, and slots never move once made: they are allocated in chunks
+//   that are never freed or reallocated, so a reference to a slot stays valid while more slots are
+//   made (a running callback's arguments are read in place while the callback adds records). A slot
+//   is free exactly when its serial is 0, and every free slot is on freeSlots_ once. The free slot at
+//   the top of freeSlots_ is where the next AddTimer builds its arguments (stagedParams).
+// - Serials. nextSerial_ only grows, so {slot, serial} names one record for the battle's lifetime: a
+//   handle whose serial no longer matches its slot's is not pending, whatever the slot holds now.
+// - The heap. heap_[0, heapSize_) is a 4-ary min-heap of entries ordered by (due time, serial), a
+//   total order, so equal due times run in insertion order; past them stand kArity - 1 kPastTheEnd
+//   entries, so the children of any node are read as a full set. heapSlot_[i] is the slot of heap_[i]
+//   and heapPos_[heapSlot_[i]] == i; a slot that is not queued has heapPos_ kNotQueued.
+// - The root hand-off. While a callback runs (runningAtRoot_), the root still holds the entry of the
+//   record being run, which is already out of the queue: its heapPos_ is kNotQueued, heapSize_ still
+//   counts it and pendingTimers() does not. The first record the callback adds takes over the root
+//   with one sift down instead of a push and a pop; anything else that reads or changes the heap
+//   first pops the stale root (settle()). The running record's slot goes back to the free list only
+//   after its callback returns, so the callback cannot be handed its own slot.
+// - The host's request. Each AddTimer and each Tul_Timer call ends by asking the host for the earliest
+//   due time, if any record is queued (announceFront()). A cancel withdraws nothing: the host may then
+//   wake the queue early, and Tul_Timer runs nothing and asks again.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -276,6 +298,7 @@ void Library::Tul_Timer(double t) {
       TimerSlot& s;
       ~Release() { lib.releaseSlot(slot, s); }
     } release{*this, slot, s};
+    ++timerCallbacksRun_;
     s.fn.run(Args(s.params));
     settle();
   }

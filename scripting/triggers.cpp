@@ -110,7 +110,7 @@ BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
 template <bool Enter>
 BS_HOT_INLINE void Library::cross(std::string_view trigger, UnitHandle unit) {
   logCrossing<Enter>(trigger, unit);
-  TriggerTable& t = _GetTriggerTable(trigger);
+  TriggerTable& t = triggerTable(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if constexpr (Enter) {
     if (it == t.units.end()) t.units.push_back(unit);
@@ -141,7 +141,7 @@ Function Library::crossingHandler(bool enter) {
 }
 
 void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {
-  TriggerTable& t = _GetTriggerTable(trigger);
+  TriggerTable& t = triggerTable(trigger);
   t.callback = fn;
   t.callbackLeave = std::move(fnLeave);
   if (t.count <= 0 || !fn) return;
@@ -156,7 +156,7 @@ void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Functio
 }
 
 void Library::DisableTrigger(std::string_view trigger) {
-  TriggerTable& t = _GetTriggerTable(trigger);
+  TriggerTable& t = triggerTable(trigger);
   t.callback = Function();
   t.callbackLeave = Function();
 }

@@ -51,6 +51,7 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
     state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
   else
     state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+  host_->watchTimerCallbacks(state_->library());
 }
 
 int Battle::scriptErrors() const { return trace().errors(); }
@@ -89,7 +90,7 @@ void Battle::call(const PendingEvent& e) {
       state_->invoke(e.handler, e.direct, Args(e.args));
     } else {
       std::string text = eventText(e.handler, e.args, host_->functionNamer());
-      if (!state_->defines(e.handler) || !state_->lookup(e.handler)) text += " (no handler)";
+      if (!state_->lookup(e.handler)) text += " (no handler)";
       trace.add(now(), TraceEntry::Kind::Event, std::move(text), withParts);
       state_->call(e.handler, Args(e.args));
     }
@@ -353,7 +354,7 @@ void Battle::autoAfterSettle() {
   // A living attacker walks into each area 10 s after callbacks are registered for it.
   Library& lib = state_->library();
   for (const std::string& area : lib.triggerNames()) {
-    const TriggerTable& t = lib._GetTriggerTable(area);
+    const TriggerTable& t = lib.triggerTable(area);
     auto it = std::find_if(watchedAreas_.begin(), watchedAreas_.end(),
                            [&](const auto& w) { return w.area == area; });
     if (it == watchedAreas_.end()) it = watchedAreas_.insert(watchedAreas_.end(), {area, {}, {}});
@@ -383,7 +384,7 @@ void Battle::autoAfterSettle() {
 
 void Battle::scheduleAutoEntry(const std::string& area, double t) {
   host_->schedule(t, [this, area] {
-    const TriggerTable& table = state_->library()._GetTriggerTable(area);
+    const TriggerTable& table = state_->library().triggerTable(area);
     if (!table.callback && !table.callbackLeave) return;  // the level gave the area up meanwhile
     if (host_->phase() != Phase::Battle) {
       areasAwaitingArmy_.push_back(area);

@@ -1,6 +1,7 @@
 #include "sim/random_play.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -103,6 +104,211 @@ std::vector<std::string> writableOf(const C& words) {
   return out;
 }
 
+// What the actions of one scenario are drawn from: the survey's words that a scenario can hold, the
+// run's end and the random source; and the actions drawn so far. Each draw is a statement of its own,
+// so the order of the draws, and with it the scenario a seed makes, does not depend on the order in
+// which a compiler evaluates the parts of an expression.
+struct ScenarioDraw {
+  ScenarioDraw(const LevelSurvey& s, Rng& r, double runEnd) : survey(s), rng(r), end(runEnd) {
+    areas = writableOf(s.areas);
+    cameras = writableOf(s.cameras);
+    for (const char* c : {"CAMERA_INTRO*", "BATTLE_START"}) cameras.push_back(c);
+    movies = writableOf(s.movies);
+    drops = writableOf(s.drops);
+    spells = writableOf(s.spells);
+    if (spells.empty()) spells.push_back("Fireball");
+    for (const LevelSurvey::Group& g : s.groups)
+      if (writable(g.name) && writable(g.type)) groups.push_back(&g);
+  }
+
+  void at(double t, std::string what) { actions.emplace_back(t, std::move(what)); }
+  // The action is drawn first (it is the argument), then its moment, anywhere in the run.
+  void atAnyTime(std::string what) {
+    const double t = anyTime();
+    at(t, std::move(what));
+  }
+
+  std::string selector() {
+    switch (rng.below(6)) {
+      case 0:
+        return "unit#" + std::to_string(1 + rng.below(survey.units + 5));
+      case 1:
+        return "side:" + std::to_string(rng.below(2));
+      case 2:
+        return "all side:" + std::to_string(rng.below(4));
+      case 3:
+        if (!groups.empty()) return word("group:" + rng.pick(groups)->name);
+        return "side:1";
+      case 4:
+        if (!groups.empty()) return "all " + word("group:" + rng.pick(groups)->name);
+        return "all side:1";
+      default:
+        return std::to_string(1 + rng.below(3)) + " type:*";
+    }
+  }
+  // A moment the level acted at (under automatic play), or anywhere in the run.
+  double when(const std::vector<double>& moments) {
+    double t;
+    if (moments.empty() || rng.chance(40)) {
+      t = static_cast<double>(rng.below(static_cast<std::size_t>(end * 10))) / 10;
+    } else {
+      t = rng.pick(moments);
+      t += static_cast<double>(rng.below(4)) / 2;
+    }
+    return std::min(t, end);
+  }
+  double anyTime() { return when({}); }
+  double dialogueTime() { return when(survey.dialogue); }
+  std::string pickSpell() { return word(rng.pick(spells)); }
+  std::string spellLevel() { return std::to_string(1 + rng.below(5)); }
+
+  const LevelSurvey& survey;
+  Rng& rng;
+  const double end;
+  std::vector<std::string> areas, cameras, movies, drops, spells;
+  std::vector<const LevelSurvey::Group*> groups;
+  std::vector<std::pair<double, std::string>> actions;
+  bool standNext = false;  // the next order without an area to go to stands its ground
+};
+
+// One kind of action: its share of the draws (of the table's total) and how one is drawn.
+struct ActionKind {
+  std::size_t shares;
+  void (*draw)(ScenarioDraw&);
+};
+
+constexpr ActionKind kActionKinds[] = {
+    // Kill a unit the level has just ordered about.
+    {.shares = 2,
+     .draw =
+         [](ScenarioDraw& d) {
+           const LevelSurvey::Moment m =
+               d.survey.orders.empty() ? LevelSurvey::Moment{} : d.rng.pick(d.survey.orders);
+           const double t = std::min(d.end, m.time + static_cast<double>(d.rng.below(3)) / 2);
+           d.at(t,
+                m.unit && d.rng.chance(70) ? "kill unit#" + std::to_string(m.unit) : "kill " + d.selector());
+         }},
+    // Enter and leave areas, again and again, with units from every side.
+    {.shares = 3,
+     .draw =
+         [](ScenarioDraw& d) {
+           if (d.areas.empty()) return;
+           const std::string area = word(d.rng.pick(d.areas));
+           const std::string sel = d.selector();
+           double t = d.anyTime();
+           for (int k = 1 + static_cast<int>(d.rng.below(4)); k > 0 && t <= d.end; --k) {
+             d.at(t, "enter " + area + " " + sel);
+             if (d.rng.chance(70))
+               d.at(std::min(d.end, t + static_cast<double>(d.rng.below(3))), "leave " + area + " " + sel);
+             t += static_cast<double>(d.rng.below(20)) / 2;
+           }
+         }},
+    // Close a message box or end a talking head early, or twice.
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const double t = d.dialogueTime();
+           const char* what = d.rng.chance(50) ? "box-close" : "talk-end";
+           d.at(t, what);
+           if (d.rng.chance(30)) d.at(t, what);
+         }},
+    // Report a camera's end early, late or twice.
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const double t = d.anyTime();
+           const std::string camera = "camera " + word(d.rng.pick(d.cameras));
+           d.at(t, camera);
+           if (d.rng.chance(30)) d.at(std::min(d.end, t + static_cast<double>(d.rng.below(3))), camera);
+         }},
+    // Fight at an odd moment, and twice.
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const double t = d.anyTime();
+           d.at(t, "fight");
+           if (d.rng.chance(40)) d.at(t, "fight");
+         }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const std::string level = d.spellLevel();
+           d.atAnyTime("cast " + d.pickSpell() + " " + level);
+         }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const std::string level = d.spellLevel();
+           d.atAnyTime("collect " + d.pickSpell() + " " + level);
+         }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           d.atAnyTime("drop " + (d.drops.empty() ? std::string("drop1") : word(d.rng.pick(d.drops))));
+         }},
+    {.shares = 1, .draw = [](ScenarioDraw& d) { d.atAnyTime("reinforce"); }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           static constexpr std::array<const char*, 6> kKeys = {"1", "2", "3", "space", "escape", "A"};
+           d.atAnyTime(std::string("key ") + d.rng.pick(kKeys));
+         }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           const std::string percent = std::to_string(d.rng.below(101));
+           d.atAnyTime("health " + d.selector() + " " + percent);
+         }},
+    {.shares = 1, .draw = [](ScenarioDraw& d) { d.atAnyTime("engaged " + d.selector()); }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           if (d.rng.chance(50))
+             d.atAnyTime("select " + d.selector());
+           else
+             d.atAnyTime(d.rng.chance(50) ? "deselect" : "multiselect");
+         }},
+    // Order units to attack, to stand their ground or into an area.
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           std::string type;
+           if (d.areas.empty()) {
+             // The two types take turns rather than add a draw, so the scenario's other draws stay
+             // where they were.
+             type = d.standNext ? "STAND_GROUND" : "attack";
+             d.standNext = !d.standNext;
+           } else {
+             const std::size_t roll = d.rng.below(100);
+             type = roll < 15 ? "attack" : roll < 30 ? "STAND_GROUND" : word(d.rng.pick(d.areas));
+           }
+           d.atAnyTime("order " + d.selector() + " " + type);
+         }},
+    {.shares = 1,
+     .draw =
+         [](ScenarioDraw& d) {
+           d.atAnyTime(d.movies.empty() || d.rng.chance(20) ? "movie-end movie"
+                                                            : "movie-end " + word(d.rng.pick(d.movies)));
+         }},
+    {.shares = 1, .draw = [](ScenarioDraw& d) { d.atAnyTime(d.rng.chance(50) ? "skip" : "cinematic-end"); }},
+    {.shares = 1, .draw = [](ScenarioDraw& d) { d.atAnyTime("kill " + d.selector()); }},
+};
+
+constexpr std::size_t kActionShares = [] {
+  std::size_t n = 0;
+  for (const ActionKind& k : kActionKinds) n += k.shares;
+  return n;
+}();
+
+const ActionKind& drawKind(Rng& rng) {
+  std::size_t share = rng.below(kActionShares);
+  for (const ActionKind& k : kActionKinds) {
+    if (share < k.shares) return k;
+    share -= k.shares;
+  }
+  return kActionKinds[0];  // not reached: the shares add up to kActionShares
+}
+
 }  // namespace
 
 LevelSurvey survey(const LevelFactory& makeLevel) {
@@ -143,147 +349,23 @@ std::string randomScenario(const LevelSurvey& s, std::uint64_t seed) {
   out += "end " + timeText(end) + "\n";
   if (!onTop) out += "auto off\n";
 
-  const std::vector<std::string> areas = writableOf(s.areas);
-  std::vector<std::string> cameras = writableOf(s.cameras);
-  for (const char* c : {"CAMERA_INTRO*", "BATTLE_START"}) cameras.push_back(c);
-  const std::vector<std::string> movies = writableOf(s.movies), drops = writableOf(s.drops);
-  std::vector<std::string> spells = writableOf(s.spells);
-  if (spells.empty()) spells.push_back("Fireball");
-  std::vector<const LevelSurvey::Group*> groups;
-  for (const LevelSurvey::Group& g : s.groups)
-    if (writable(g.name) && writable(g.type)) groups.push_back(&g);
-
+  ScenarioDraw d(s, rng, end);
   // Units placed inside areas from the start: a group the level spawns, declared standing in an area.
-  if (!areas.empty() && !groups.empty() && rng.chance(50)) {
+  if (!d.areas.empty() && !d.groups.empty() && rng.chance(50)) {
     std::set<std::string> placed;
     for (int n = 1 + static_cast<int>(rng.below(3)); n > 0; --n) {
-      const LevelSurvey::Group& g = *rng.pick(groups);
+      const LevelSurvey::Group& g = *rng.pick(d.groups);
       if (!placed.insert(g.name).second) continue;
       out += "group " + word(g.name) + " side " + std::to_string(std::clamp(g.side, 0, 3)) + " units " +
-             word(g.type + "x" + std::to_string(g.count)) + " in " + word(rng.pick(areas)) + "\n";
+             word(g.type + "x" + std::to_string(g.count)) + " in " + word(rng.pick(d.areas)) + "\n";
     }
   }
 
-  auto selector = [&]() -> std::string {
-    switch (rng.below(6)) {
-      case 0:
-        return "unit#" + std::to_string(1 + rng.below(s.units + 5));
-      case 1:
-        return "side:" + std::to_string(rng.below(2));
-      case 2:
-        return "all side:" + std::to_string(rng.below(4));
-      case 3:
-        if (!groups.empty()) return word("group:" + rng.pick(groups)->name);
-        return "side:1";
-      case 4:
-        if (!groups.empty()) return "all " + word("group:" + rng.pick(groups)->name);
-        return "all side:1";
-      default:
-        return std::to_string(1 + rng.below(3)) + " type:*";
-    }
-  };
-  // A moment the level acted at (under automatic play), or anywhere in the run.
-  auto when = [&](const auto& moments, auto timeOf) {
-    double t = moments.empty() || rng.chance(40)
-                   ? static_cast<double>(rng.below(static_cast<std::size_t>(end * 10))) / 10
-                   : timeOf(rng.pick(moments)) + static_cast<double>(rng.below(4)) / 2;
-    return std::min(t, end);
-  };
-  auto anyTime = [&] { return when(std::vector<double>{}, [](double t) { return t; }); };
-  auto dialogueTime = [&] { return when(s.dialogue, [](double t) { return t; }); };
-
-  std::vector<std::pair<double, std::string>> actions;
-  auto at = [&](double t, std::string what) { actions.emplace_back(t, std::move(what)); };
   const std::size_t count = 20 + rng.below(181);
-  for (std::size_t i = 0; i < count; ++i) {
-    switch (rng.below(20)) {
-      case 0:
-      case 1: {  // kill a unit the level has just ordered about
-        const auto& m = s.orders.empty() ? LevelSurvey::Moment{} : rng.pick(s.orders);
-        const double t = std::min(end, m.time + static_cast<double>(rng.below(3)) / 2);
-        at(t, m.unit && rng.chance(70) ? "kill unit#" + std::to_string(m.unit) : "kill " + selector());
-        break;
-      }
-      case 2:
-      case 3:
-      case 4: {  // enter and leave areas, again and again, with units from every side
-        if (areas.empty()) break;
-        const std::string area = word(rng.pick(areas));
-        const std::string sel = selector();
-        double t = anyTime();
-        for (int k = 1 + static_cast<int>(rng.below(4)); k > 0 && t <= end; --k) {
-          at(t, "enter " + area + " " + sel);
-          if (rng.chance(70))
-            at(std::min(end, t + static_cast<double>(rng.below(3))), "leave " + area + " " + sel);
-          t += static_cast<double>(rng.below(20)) / 2;
-        }
-        break;
-      }
-      case 5: {  // close a message box or end a talking head early, or twice
-        const double t = dialogueTime();
-        const char* what = rng.chance(50) ? "box-close" : "talk-end";
-        at(t, what);
-        if (rng.chance(30)) at(t, what);
-        break;
-      }
-      case 6: {  // report a camera's end early, late or twice
-        const double t = anyTime();
-        const std::string camera = "camera " + word(rng.pick(cameras));
-        at(t, camera);
-        if (rng.chance(30)) at(std::min(end, t + static_cast<double>(rng.below(3))), camera);
-        break;
-      }
-      case 7: {  // Fight at an odd moment, and twice
-        const double t = anyTime();
-        at(t, "fight");
-        if (rng.chance(40)) at(t, "fight");
-        break;
-      }
-      case 8:
-        at(anyTime(), "cast " + word(rng.pick(spells)) + " " + std::to_string(1 + rng.below(5)));
-        break;
-      case 9:
-        at(anyTime(), "collect " + word(rng.pick(spells)) + " " + std::to_string(1 + rng.below(5)));
-        break;
-      case 10:
-        at(anyTime(), "drop " + (drops.empty() ? std::string("drop1") : word(rng.pick(drops))));
-        break;
-      case 11:
-        at(anyTime(), "reinforce");
-        break;
-      case 12:
-        at(anyTime(),
-           "key " + std::string(rng.pick(std::vector<const char*>{"1", "2", "3", "space", "escape", "A"})));
-        break;
-      case 13:
-        at(anyTime(), "health " + selector() + " " + std::to_string(rng.below(101)));
-        break;
-      case 14:
-        at(anyTime(), "engaged " + selector());
-        break;
-      case 15:
-        at(anyTime(),
-           rng.chance(50) ? "select " + selector() : (rng.chance(50) ? "deselect" : "multiselect"));
-        break;
-      case 16:
-        at(anyTime(), "order " + selector() + " " +
-                          (areas.empty() || rng.chance(30) ? "attack" : word(rng.pick(areas))));
-        break;
-      case 17:
-        at(anyTime(),
-           movies.empty() || rng.chance(20) ? "movie-end movie" : "movie-end " + word(rng.pick(movies)));
-        break;
-      case 18:
-        at(anyTime(), rng.chance(50) ? "skip" : "cinematic-end");
-        break;
-      default:
-        at(anyTime(), "kill " + selector());
-        break;
-    }
-  }
-  std::stable_sort(actions.begin(), actions.end(),
+  for (std::size_t i = 0; i < count; ++i) drawKind(rng).draw(d);
+  std::stable_sort(d.actions.begin(), d.actions.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [t, what] : actions) out += "at " + timeText(t) + " " + what + "\n";
+  for (const auto& [t, what] : d.actions) out += "at " + timeText(t) + " " + what + "\n";
   return out;
 }
 

@@ -61,10 +61,10 @@ class RecordingHost : public Host {
   std::string functionName(const Function& fn) const { return traceFunctionName(fn, &namer_); }
   const FunctionNamer& functionNamer() const { return namer_; }
 
-#define HOST_OP(R, Name, Params, Names)                                               \
-  R Name Params final {                                                               \
-    return record<R>(                                                                 \
-        #Name, [&]() -> R { return act_##Name Names; }, std::forward_as_tuple Names); \
+#define HOST_OP(Result, Name, Params, Names)                                               \
+  Result Name Params final {                                                               \
+    return record<Result>(                                                                 \
+        #Name, [&]() -> Result { return act_##Name Names; }, std::forward_as_tuple Names); \
   }
 #include "scripting/host_ops.def"
 #undef HOST_OP
@@ -72,14 +72,13 @@ class RecordingHost : public Host {
  protected:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define HOST_OP(R, Name, Params, Names) \
-  virtual R act_##Name Params { return R(); }
+#define HOST_OP(Result, Name, Params, Names) \
+  virtual Result act_##Name Params { return Result(); }
 #include "scripting/host_ops.def"
 #undef HOST_OP
 #pragma GCC diagnostic pop
 
-  // Called before every operation (guards) and after its line is in the trace (follow-up lines).
-  virtual void beforeOperation() {}
+  // Called after an operation's line is in the trace (follow-up lines).
   virtual void afterOperation() {}
 
   void note(std::string text) { trace_.add(now_, TraceEntry::Kind::Note, std::move(text)); }
@@ -130,15 +129,14 @@ class RecordingHost : public Host {
     trace_.add(now_, TraceEntry::Kind::Call, std::move(text), &parts);
   }
 
-  template <class R, class F, class Tuple>
-  R record(const char* name, F&& act, const Tuple& args) {
-    beforeOperation();
-    if constexpr (std::is_void_v<R>) {
+  template <class Result, class F, class Tuple>
+  Result record(const char* name, F&& act, const Tuple& args) {
+    if constexpr (std::is_void_v<Result>) {
       act();
       addCall(name, args, callText(name, args), nullptr);
       afterOperation();
     } else {
-      R result = act();
+      Result result = act();
       std::string text = callText(name, args);
       text += " -> ";
       detail::appendArg(text, result, &namer_);

@@ -338,7 +338,7 @@ void SimHost::act_PlayCameraAnimation(Text camera) {
   schedule(now_ + settings_.cameraSeconds, [this, name] { raise("onCameraAnimationFinish", {Value(name)}); });
 }
 
-void SimHost::startMovie(const std::string& path, bool) {
+void SimHost::startMovie(const std::string& path) {
   const std::uint64_t serial = ++movieSerial_;
   movies_[path] = serial;
   schedule(now_ + settings_.movieSeconds, [this, path, serial] {
@@ -353,11 +353,11 @@ void SimHost::endMovie(const std::string& path) {
   raise("onSwfMovieEnd", {Value(path)});
 }
 
-void SimHost::act_PlaySwfMovie(Text movie) { startMovie(std::string(movie), false); }
+void SimHost::act_PlaySwfMovie(Text movie) { startMovie(std::string(movie)); }
 void SimHost::act_PlayTutorialMovieOnUnit(Text movie, Unit u) {
-  if (unit(u)) startMovie(std::string(movie), true);  // on "no unit": recorded, nothing shows
+  if (unit(u)) startMovie(std::string(movie));  // on "no unit": recorded, nothing shows
 }
-void SimHost::act_PlayTutorialMovie(Text movie) { startMovie(std::string(movie), true); }
+void SimHost::act_PlayTutorialMovie(Text movie) { startMovie(std::string(movie)); }
 void SimHost::act_CloseTutorialMovie(OptText movie) {
   if (movie)
     movies_.erase(std::string(*movie));
@@ -447,7 +447,7 @@ void SimHost::closeMessageBox() {
 // ---- clock --------------------------------------------------------------------------------------------
 
 SimHost::Num SimHost::act_ScriptGetTime() {
-  if (inTimerCall_ && ++clockReads_ > kRunawayLimit)
+  if (inTimerCall_ && library_ && library_->timerCallbacksRun() - callbacksAtCall_ > kRunawayLimit)
     throw RunawayStop{"runaway: a Tul_Timer call ran more than 100000 timer callbacks; run stopped"};
   return now_;
 }

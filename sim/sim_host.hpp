@@ -60,8 +60,10 @@
 // - onKeyDown, onHealthChanged, onEngaged and onBattleDropCollected come only from a scenario (or a
 //   test's own call), never from automatic play.
 // Runaway guard
-// - A Tul_Timer call counts its timer callbacks by the clock reads of AddTimer; more than 100000 stop
-//   the run. More than 100000 calls into the scripts at one moment of the clock stop it too.
+// - A Tul_Timer call that has run more than 100000 timer callbacks (as the library counts them) is
+//   stopped at its next clock read: a callback that keeps the call going re-arms itself, and queuing a
+//   timer reads the clock. More than 100000 calls into the scripts at one moment of the clock stop the
+//   run too.
 // - The run's end time is a hard limit: the clock never moves past it, whoever asks.
 // Trace
 // - A function prints as fn:NAME with the name the level defined it under (when it stands under
@@ -79,6 +81,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/library.hpp"
 #include "sim/battle_map.hpp"
 #include "sim/recording_host.hpp"
 
@@ -157,10 +160,6 @@ class SimHost final : public RecordingHost {
   }
 
   // Work the host schedules for later: dialogue closes, camera and movie ends, box closes.
-  struct Scheduled {
-    double time;
-    std::function<void()> run;
-  };
   std::multimap<std::pair<double, std::uint64_t>, std::function<void()>>& agenda() { return agenda_; }
   void schedule(double time, std::function<void()> run) {
     agenda_.emplace(std::make_pair(time, seq_++), std::move(run));
@@ -211,10 +210,13 @@ class SimHost final : public RecordingHost {
   const std::vector<SpawnRequest>& spawnRequests() const { return spawnRequests_; }
   const std::vector<std::string>& log() const { return log_; }
 
-  // Counts timers added within one Tul_Timer call, to stop a callback that re-arms itself forever.
+  // The runaway guard reads how many timer callbacks the library has run, to stop a callback that
+  // re-arms itself forever: set once the script state is built.
+  void watchTimerCallbacks(const Library& library) { library_ = &library; }
+  // A call into the script state begins; a Tul_Timer call's callbacks are counted from here.
   void beginCall(bool timerCall) {
     inTimerCall_ = timerCall;
-    clockReads_ = 0;
+    callbacksAtCall_ = library_ ? library_->timerCallbacksRun() : 0;
   }
   static constexpr int kRunawayLimit = 100000;
 
@@ -319,7 +321,7 @@ class SimHost final : public RecordingHost {
   int spawnGroup(Group& g);
   void showLine(Line line);
   void startLine();
-  void startMovie(const std::string& path, bool tutorial);
+  void startMovie(const std::string& path);
 
   SimSettings settings_;
   Phase phase_ = Phase::Setup;
@@ -359,8 +361,9 @@ class SimHost final : public RecordingHost {
   std::vector<SpawnRequest> spawnRequests_;
   std::vector<std::string> log_;
 
+  const Library* library_ = nullptr;
   bool inTimerCall_ = false;
-  int clockReads_ = 0;
+  std::uint64_t callbacksAtCall_ = 0;
 };
 
 // Thrown out of the script state when a Tul_Timer call runs away; the battle driver stops the run.

@@ -26,7 +26,7 @@ TEST(Registry, EveryLevelIsRegisteredFromItsKindsFolder) {
 }
 
 // Disabled while some kinds still register their levels without their file.
-TEST(Registry, DISABLED_EveryLevelKnowsTheFileThatRegistersIt) {
+TEST(Registry, EveryLevelKnowsTheFileThatRegistersIt) {
   for (const LevelEntry& e : gameLevels().all()) EXPECT_FALSE(e.source.empty()) << e.name;
 }
 

@@ -5,16 +5,16 @@
 // that replaces the handlers it needs.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
-#include "scripting/registry.hpp"
 
 namespace bs::levels::black_king {
 
-inline constexpr const char* kKind = "black_king";
 inline constexpr const char* kGuard = "talkingheads/full/guard";
 inline constexpr const char* kSoldier = "talkingheads/full/soldier";
 inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
@@ -149,22 +149,48 @@ class BlackKingBattle : public Level {
   int destroyed = 0;
 };
 
-// Registration of a level class under its name.
-template <class L, class... A>
-LevelEntry entry(const char* name, const A&... args) {
-  return LevelEntry{name, kKind, [=] { return std::unique_ptr<Level>(new L(args...)); }, {}};
+// The battle's chapter: a row's castle-level table (a row's default is chapter 1's).
+inline BlackKingLevel chapter1(BlackKingLevel row) { return row; }
+inline BlackKingLevel chapter2(BlackKingLevel row) {
+  row.table = kChapter2Table;
+  return row;
 }
 
-// The template and chapters 1 and 2, on the shape above.
-std::vector<LevelEntry> shapeLevels();
-// The third chapter's set pieces, the Fallen King and the boss battle: one file each.
-LevelEntry blackking_campaign3_1Level();
-LevelEntry blackking_campaign3_2Level();
-LevelEntry blackking_campaign3_3Level();
-LevelEntry blackking_campaign3_4Level();
-LevelEntry blackking_campaign3_5Level();
-LevelEntry blackking_campaign3_6Level();
-LevelEntry blackking_campaign3_7Level();
-LevelEntry boss_1Level();
+inline const std::vector<Group> kTwoStarts = {{"start"}, {"start1"}};
+// What the levels that bring enemies through the portal queue: its warning and its glow.
+inline const std::vector<const char*> kPortalEffects = {kWarning, kGlow};
+
+// The "WAVES" bar with its markers, then the fill at 0.
+inline void setupVictoryBar(Level& l, std::initializer_list<double> markers) {
+  l.SetVictoryBarType("WAVES");
+  for (double m : markers) l.AddVictoryBarMarker(m);
+}
+
+// The template's rows, one table per run in the game's order (black_king.cpp).
+std::vector<LevelEntry> grind1ExampleLevels();
+std::vector<LevelEntry> campaign1_2To1_3Levels();
+std::vector<LevelEntry> campaign1_5Levels();
+std::vector<LevelEntry> campaign2_1To2_2Levels();
+std::vector<LevelEntry> campaign2_6Levels();
+std::vector<LevelEntry> campaign2_8Levels();
+// The subclass levels of chapters 1 and 2, the third chapter's set pieces, the Fallen King and the
+// boss battle: one file each, named after its level (warned_titan_ambush.cpp holds two).
+std::vector<LevelEntry> blackking_campaign1_1Levels();
+std::vector<LevelEntry> blackking_campaign1_4Levels();
+std::vector<LevelEntry> blackking_campaign1_6Levels();
+std::vector<LevelEntry> blackking_campaign1_7Levels();
+std::vector<LevelEntry> warnedTitanAmbushLevels();
+std::vector<LevelEntry> blackking_campaign2_3Levels();
+std::vector<LevelEntry> blackking_campaign2_4Levels();
+std::vector<LevelEntry> blackking_campaign2_5Levels();
+std::vector<LevelEntry> blackking_campaign2_7Levels();
+std::vector<LevelEntry> blackking_campaign3_1Levels();
+std::vector<LevelEntry> blackking_campaign3_2Levels();
+std::vector<LevelEntry> blackking_campaign3_3Levels();
+std::vector<LevelEntry> blackking_campaign3_4Levels();
+std::vector<LevelEntry> blackking_campaign3_5Levels();
+std::vector<LevelEntry> blackking_campaign3_6Levels();
+std::vector<LevelEntry> blackking_campaign3_7Levels();
+std::vector<LevelEntry> boss_1Levels();
 
 }  // namespace bs::levels::black_king

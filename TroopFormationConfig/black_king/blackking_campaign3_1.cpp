@@ -115,6 +115,8 @@ class Campaign3_1 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_1Level() { return entry<Campaign3_1>("blackking_campaign3_1"); }
+std::vector<LevelEntry> blackking_campaign3_1Levels() {
+  return {level<Campaign3_1>("blackking_campaign3_1")};
+}
 
 }  // namespace bs::levels::black_king

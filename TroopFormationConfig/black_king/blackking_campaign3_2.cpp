@@ -112,6 +112,8 @@ class Campaign3_2 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_2Level() { return entry<Campaign3_2>("blackking_campaign3_2"); }
+std::vector<LevelEntry> blackking_campaign3_2Levels() {
+  return {level<Campaign3_2>("blackking_campaign3_2")};
+}
 
 }  // namespace bs::levels::black_king

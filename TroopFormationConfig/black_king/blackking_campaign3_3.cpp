@@ -129,6 +129,8 @@ class Campaign3_3 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_3Level() { return entry<Campaign3_3>("blackking_campaign3_3"); }
+std::vector<LevelEntry> blackking_campaign3_3Levels() {
+  return {level<Campaign3_3>("blackking_campaign3_3")};
+}
 
 }  // namespace bs::levels::black_king

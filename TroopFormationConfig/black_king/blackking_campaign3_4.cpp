@@ -67,6 +67,8 @@ class Campaign3_4 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_4Level() { return entry<Campaign3_4>("blackking_campaign3_4"); }
+std::vector<LevelEntry> blackking_campaign3_4Levels() {
+  return {level<Campaign3_4>("blackking_campaign3_4")};
+}
 
 }  // namespace bs::levels::black_king

@@ -106,6 +106,8 @@ class Campaign3_5 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_5Level() { return entry<Campaign3_5>("blackking_campaign3_5"); }
+std::vector<LevelEntry> blackking_campaign3_5Levels() {
+  return {level<Campaign3_5>("blackking_campaign3_5")};
+}
 
 }  // namespace bs::levels::black_king

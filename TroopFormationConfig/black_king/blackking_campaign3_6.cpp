@@ -174,6 +174,8 @@ class Campaign3_6 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_6Level() { return entry<Campaign3_6>("blackking_campaign3_6"); }
+std::vector<LevelEntry> blackking_campaign3_6Levels() {
+  return {level<Campaign3_6>("blackking_campaign3_6")};
+}
 
 }  // namespace bs::levels::black_king

@@ -421,6 +421,8 @@ class Campaign3_7 final : public Level {
 
 }  // namespace
 
-LevelEntry blackking_campaign3_7Level() { return entry<Campaign3_7>("blackking_campaign3_7"); }
+std::vector<LevelEntry> blackking_campaign3_7Levels() {
+  return {level<Campaign3_7>("blackking_campaign3_7")};
+}
 
 }  // namespace bs::levels::black_king

@@ -136,6 +136,6 @@ class Boss_1 final : public Level {
 
 }  // namespace
 
-LevelEntry boss_1Level() { return entry<Boss_1>("boss_1"); }
+std::vector<LevelEntry> boss_1Levels() { return {level<Boss_1>("boss_1")}; }
 
 }  // namespace bs::levels::black_king

@@ -7,13 +7,29 @@ namespace bs::levels {
 
 std::vector<LevelEntry> blackKingLevels() {
   using namespace black_king;
-  std::vector<LevelEntry> out = shapeLevels();
-  for (LevelEntry e :
-       {blackking_campaign3_1Level(), blackking_campaign3_2Level(), blackking_campaign3_3Level(),
-        blackking_campaign3_4Level(), blackking_campaign3_5Level(), blackking_campaign3_6Level(),
-        blackking_campaign3_7Level(), boss_1Level()})
-    out.push_back(std::move(e));
-  return out;
+  return kindTable("black_king", {grind1ExampleLevels,
+                                  blackking_campaign1_1Levels,
+                                  campaign1_2To1_3Levels,
+                                  blackking_campaign1_4Levels,
+                                  campaign1_5Levels,
+                                  blackking_campaign1_6Levels,
+                                  blackking_campaign1_7Levels,
+                                  warnedTitanAmbushLevels,
+                                  campaign2_1To2_2Levels,
+                                  blackking_campaign2_3Levels,
+                                  blackking_campaign2_4Levels,
+                                  blackking_campaign2_5Levels,
+                                  campaign2_6Levels,
+                                  blackking_campaign2_7Levels,
+                                  campaign2_8Levels,
+                                  blackking_campaign3_1Levels,
+                                  blackking_campaign3_2Levels,
+                                  blackking_campaign3_3Levels,
+                                  blackking_campaign3_4Levels,
+                                  blackking_campaign3_5Levels,
+                                  blackking_campaign3_6Levels,
+                                  blackking_campaign3_7Levels,
+                                  boss_1Levels});
 }
 
 }  // namespace bs::levels

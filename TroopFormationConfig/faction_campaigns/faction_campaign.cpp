@@ -16,7 +16,9 @@ template <class Step>
 bool anyStep(const std::vector<CampaignStep>& steps) {
   for (const CampaignStep& s : steps) {
     if (std::holds_alternative<Step>(s.action)) return true;
-    if (const auto* nested = nestedSteps(s); nested && anyStep<Step>(*nested)) return true;
+    if (const auto* actions = nestedActions(s))
+      for (const CampaignAction& a : *actions)
+        if (std::holds_alternative<Step>(a)) return true;
   }
   return false;
 }
@@ -102,7 +104,6 @@ void FactionCampaign::defineLaterFunctions(const std::vector<CampaignStep>& step
                                    levelFunction(later->function, [this, later] { run(later->then); }));
     else if (const auto* call = std::get_if<step::Call>(&s.action))
       levelFunction(call->function, [this, call] { run(call->then); });
-    if (const auto* nested = nestedSteps(s)) defineLaterFunctions(*nested);
   }
 }
 
@@ -306,6 +307,10 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
   for (const CampaignStep& s : steps) std::visit([this](const auto& action) { apply(action); }, s.action);
 }
 
+void FactionCampaign::run(const std::vector<CampaignAction>& actions) {
+  for (const CampaignAction& a : actions) std::visit([this](const auto& action) { apply(action); }, a);
+}
+
 void FactionCampaign::QueueAssets() {
   if (uses<step::Warning>(row_) || !row_.closeFx.empty()) QueueVFX(kWarning);
   for (const std::string& fx : row_.effects) QueueVFX(fx);
@@ -405,6 +410,7 @@ void FactionCampaign::onUnitDestroyed(UnitHandle unit) {
     }
     for (const CampaignThreshold& t : row_.thresholds)
       if (destroyed == t.kills) run(t.steps);
+    onKill();
   } else if (unit.attacker() && !row_.attackerThresholds.empty()) {
     ++death;
     for (const CampaignThreshold& t : row_.attackerThresholds)

@@ -1,7 +1,8 @@
 // The faction-campaign battles: enemy groups of fixed unit level that arrive in stages, released by
 // the count of killed defenders or by the first player unit in a trap area, with the host's victory
-// rule held back until the last stage. Every mission of every faction's campaign is one row of this
-// shape; a row states only what its mission adds to the plain battle.
+// rule held back until the last stage. A mission of this shape is a row that states only what it adds
+// to the plain battle; a mission that needs control flow of its own (a switch, a chain of timers, a
+// count of its own) is a small subclass in the file of its name.
 #pragma once
 
 #include <deque>
@@ -61,22 +62,11 @@ enum class UnitAct {
   AssassinationTarget
 };
 
-struct CampaignStep;
-
 // The actions of a threshold, a trap or a phase of the battle, each a type whose fields mean one thing.
 // A CampaignSpawn is one of them: the group spawned (or respawned) at once.
 namespace step {
 struct Warning {  // the arrival warning at each locator, now
   std::vector<std::string> at;
-};
-struct Later {  // a timer of `delay` seconds to the level function `function`, which runs `then`
-  double delay;
-  std::string function;
-  std::vector<CampaignStep> then;
-};
-struct Call {  // the level function `function`, called at once, which runs `then`
-  std::string function;
-  std::vector<CampaignStep> then;
 };
 struct SpawnLater {  // the library's own spawn as the timer callback, with the level the global holds now
   double delay;
@@ -174,88 +164,122 @@ struct Circle {  // a target circle on the place, with an arrow pointing at it o
 struct ClearCircles {};
 }  // namespace step
 
+// The action types, listed once for the two variants below.
+template <class... Actions>
+struct StepTypes {
+  using Action = std::variant<Actions...>;
+  template <class... More>
+  using With = std::variant<Actions..., More...>;
+};
+using CampaignStepTypes =
+    StepTypes<CampaignSpawn, step::Warning, step::SpawnLater, step::Fill, step::Winnable, step::Suspend,
+              step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::DialogEternal,
+              step::HideDialog, step::BarEnabled, step::BarType, step::HudButtons, step::CameraControl,
+              step::Frame, step::ReturnCameraAfter, step::Order, step::Play, step::Stop, step::NoAiSpells,
+              step::Cast, step::Guard, step::Awareness, step::Allies, step::Enemies, step::ClockWithDefeat,
+              step::Timeout, step::EachUnit, step::Circle, step::ClearCircles>;
+// One action, done at once.
+using CampaignAction = CampaignStepTypes::Action;
+
+namespace step {
+// A level function's actions: they start no level function of their own, so no row nests a timer in a
+// timer; a mission that needs that is a subclass.
+struct Later {  // a timer of `delay` seconds to the level function `function`, which runs `then`
+  double delay;
+  std::string function;
+  std::vector<CampaignAction> then;
+};
+struct Call {  // the level function `function`, called at once, which runs `then`
+  std::string function;
+  std::vector<CampaignAction> then;
+};
+}  // namespace step
+
+// One step: an action, or a level function that runs actions.
 struct CampaignStep {
-  std::variant<CampaignSpawn, step::Warning, step::Later, step::Call, step::SpawnLater, step::Fill,
-               step::Winnable, step::Suspend, step::Win, step::Lose, step::EndgameAfter, step::EndingAfter,
-               step::Dialog, step::DialogEternal, step::HideDialog, step::BarEnabled, step::BarType,
-               step::HudButtons, step::CameraControl, step::Frame, step::ReturnCameraAfter, step::Order,
-               step::Play, step::Stop, step::NoAiSpells, step::Cast, step::Guard, step::Awareness,
-               step::Allies, step::Enemies, step::ClockWithDefeat, step::Timeout, step::EachUnit,
-               step::Circle, step::ClearCircles>
-      action;
+  using Variant = CampaignStepTypes::With<step::Later, step::Call>;
+
+  CampaignStep(CampaignAction a)
+      : action(std::visit([](auto&& x) -> Variant { return std::move(x); }, std::move(a))) {}
+  CampaignStep(step::Later later) : action(std::move(later)) {}
+  CampaignStep(step::Call call) : action(std::move(call)) {}
+
+  Variant action;
 };
 
-// The steps nested in `s` (a timer's or a call's), or none.
-inline const std::vector<CampaignStep>* nestedSteps(const CampaignStep& s) {
+// The actions of `s` when it is a timer or a call, or none.
+inline const std::vector<CampaignAction>* nestedActions(const CampaignStep& s) {
   if (const auto* later = std::get_if<step::Later>(&s.action)) return &later->then;
   if (const auto* call = std::get_if<step::Call>(&s.action)) return &call->then;
   return nullptr;
 }
 
 // The rows' words for the steps.
-inline CampaignStep spawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
+inline CampaignAction spawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {CampaignSpawn{std::move(group), level, false}};
 }
-inline CampaignStep respawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
+inline CampaignAction respawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {CampaignSpawn{std::move(group), level, true}};
 }
-inline CampaignStep effect(std::vector<std::string> at) { return {step::Warning{std::move(at)}}; }
-inline CampaignStep later(double delay, std::string function, std::vector<CampaignStep> then) {
+inline CampaignAction effect(std::vector<std::string> at) { return {step::Warning{std::move(at)}}; }
+inline CampaignStep later(double delay, std::string function, std::vector<CampaignAction> then) {
   return {step::Later{delay, std::move(function), std::move(then)}};
 }
-inline CampaignStep call(std::string function, std::vector<CampaignStep> then) {
+inline CampaignStep call(std::string function, std::vector<CampaignAction> then) {
   return {step::Call{std::move(function), std::move(then)}};
 }
-inline CampaignStep spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
+inline CampaignAction spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
   return {step::SpawnLater{delay, {std::move(group), level, false}}};
 }
-inline CampaignStep eachUnit(std::string group, std::string unitType, int side, std::vector<UnitAct> acts) {
+inline CampaignAction eachUnit(std::string group, std::string unitType, int side, std::vector<UnitAct> acts) {
   return {step::EachUnit{std::move(group), std::move(unitType), side, std::move(acts)}};
 }
-inline CampaignStep hideDialog() { return {step::HideDialog{}}; }
-inline CampaignStep barType(std::string type) { return {step::BarType{std::move(type)}}; }
-inline CampaignStep circle(std::string at, bool arrow = false) {
+inline CampaignAction hideDialog() { return {step::HideDialog{}}; }
+inline CampaignAction barType(std::string type) { return {step::BarType{std::move(type)}}; }
+inline CampaignAction circle(std::string at, bool arrow = false) {
   return {step::Circle{std::move(at), arrow}};
 }
-inline CampaignStep clearCircles() { return {step::ClearCircles{}}; }
-inline CampaignStep dialogEternal(std::string key) { return {step::DialogEternal{std::move(key)}}; }
-inline CampaignStep timeout(double seconds) { return {step::Timeout{seconds}}; }
-inline CampaignStep frame(std::string at) { return {step::Frame{std::move(at)}}; }
-inline CampaignStep returnCameraAfter(double delay) { return {step::ReturnCameraAfter{delay}}; }
+inline CampaignAction clearCircles() { return {step::ClearCircles{}}; }
+inline CampaignAction dialogEternal(std::string key) { return {step::DialogEternal{std::move(key)}}; }
+inline CampaignAction timeout(double seconds) { return {step::Timeout{seconds}}; }
+inline CampaignAction frame(std::string at) { return {step::Frame{std::move(at)}}; }
+inline CampaignAction returnCameraAfter(double delay) { return {step::ReturnCameraAfter{delay}}; }
 // The warned spawn: the warning at the locators, and a second later the spawn function.
-inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignStep> then,
+inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
                                         std::string function = "SpawnOneEnemyUnit") {
   return {effect(std::move(at)), later(1, std::move(function), std::move(then))};
 }
-inline CampaignStep fill(double f) { return {step::Fill{f}}; }
-inline CampaignStep winnable() { return {step::Winnable{}}; }
-inline CampaignStep endgameAfter(double delay) { return {step::EndgameAfter{delay}}; }
-inline CampaignStep endingAfter(double delay) { return {step::EndingAfter{delay}}; }
-inline CampaignStep dialog(std::string key) { return {step::Dialog{std::move(key)}}; }
-inline CampaignStep barEnabled(bool on) { return {step::BarEnabled{on}}; }
-inline CampaignStep hud(bool on, std::vector<idioms::Hud> buttons = {}) {
+inline CampaignAction fill(double f) { return {step::Fill{f}}; }
+inline CampaignAction winnable() { return {step::Winnable{}}; }
+inline CampaignAction endgameAfter(double delay) { return {step::EndgameAfter{delay}}; }
+inline CampaignAction endingAfter(double delay) { return {step::EndingAfter{delay}}; }
+inline CampaignAction dialog(std::string key) { return {step::Dialog{std::move(key)}}; }
+inline CampaignAction barEnabled(bool on) { return {step::BarEnabled{on}}; }
+inline CampaignAction hud(bool on, std::vector<idioms::Hud> buttons = {}) {
   return {step::HudButtons{on, std::move(buttons)}};
 }
-inline CampaignStep play(std::string effect, std::vector<std::string> at) {
+inline CampaignAction play(std::string effect, std::vector<std::string> at) {
   return {step::Play{std::move(effect), std::move(at)}};
 }
-inline CampaignStep stop(std::string effect, std::vector<std::string> at = {}) {
+inline CampaignAction stop(std::string effect, std::vector<std::string> at = {}) {
   return {step::Stop{std::move(effect), std::move(at)}};
 }
-inline CampaignStep lose() { return {step::Lose{}}; }
-inline CampaignStep win() { return {step::Win{}}; }
-inline CampaignStep allies(int sideA, int sideB) { return {step::Allies{sideA, sideB}}; }
-inline CampaignStep enemies(int sideA, int sideB) { return {step::Enemies{sideA, sideB}}; }
-inline CampaignStep clockWithDefeat(double seconds) { return {step::ClockWithDefeat{seconds}}; }
-inline CampaignStep suspend() { return {step::Suspend{}}; }
-inline CampaignStep noAiSpells() { return {step::NoAiSpells{}}; }
-inline CampaignStep cast(std::string spell, double level, std::vector<std::string> at, int side) {
+inline CampaignAction lose() { return {step::Lose{}}; }
+inline CampaignAction win() { return {step::Win{}}; }
+inline CampaignAction allies(int sideA, int sideB) { return {step::Allies{sideA, sideB}}; }
+inline CampaignAction enemies(int sideA, int sideB) { return {step::Enemies{sideA, sideB}}; }
+inline CampaignAction clockWithDefeat(double seconds) { return {step::ClockWithDefeat{seconds}}; }
+inline CampaignAction suspend() { return {step::Suspend{}}; }
+inline CampaignAction noAiSpells() { return {step::NoAiSpells{}}; }
+inline CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
   return {step::Cast{std::move(spell), level, std::move(at), side}};
 }
-inline CampaignStep guard(std::string unitType) { return {step::Guard{std::move(unitType)}}; }
-inline CampaignStep awareness(std::string group, bool on) { return {step::Awareness{std::move(group), on}}; }
-inline CampaignStep cameraControl(bool on) { return {step::CameraControl{on}}; }
-inline CampaignStep order(std::string group, std::string place) {
+inline CampaignAction guard(std::string unitType) { return {step::Guard{std::move(unitType)}}; }
+inline CampaignAction awareness(std::string group, bool on) {
+  return {step::Awareness{std::move(group), on}};
+}
+inline CampaignAction cameraControl(bool on) { return {step::CameraControl{on}}; }
+inline CampaignAction order(std::string group, std::string place) {
   return {step::Order{std::move(group), std::move(place)}};
 }
 
@@ -280,14 +304,16 @@ inline const std::vector<Deploy> kHostRuleDeploy = {Deploy::StartingTroops, Depl
 inline const std::vector<Deploy> kSuspendFirstDeploy = {Deploy::Suspend, Deploy::StartingTroops,
                                                         Deploy::Traps, Deploy::Steps};
 
+// A kill count and what it brings.
 struct CampaignThreshold {
-  int kills = 0;
-  std::vector<CampaignStep> steps{};
+  int kills = 0;                      // the count of deaths at which `steps` run
+  std::vector<CampaignStep> steps{};  // in order
 };
 
+// A trap area: the first unit of the releasing side that enters it runs `steps` and disarms it.
 struct CampaignTrap {
-  std::string area;
-  std::vector<CampaignStep> steps{};
+  std::string area;                        // the trigger area
+  std::vector<CampaignStep> steps{};       // what the release does
   std::string callback{};                  // the enter callback's name when it is not "<area>_onTriggerEnter"
   bool anySide = false;                    // defenders release it too
   bool atLevelStart = false;               // registered at Fight instead of during deploy
@@ -299,18 +325,20 @@ struct CampaignTrap {
 
 // Deaths of one spawn group's units: `steps` at each such death, or when their count reaches `count`.
 struct CampaignGroupDeath {
-  std::string group;
-  std::vector<CampaignStep> steps{};
-  int count = 0;         // 0: every death of the group
-  bool anySide = false;  // counts the group's units on every side, not its defenders alone
+  std::string group;                  // the spawn group whose units count
+  std::vector<CampaignStep> steps{};  // what the death (or the count) brings
+  int count = 0;                      // 0: every death of the group
+  bool anySide = false;               // counts the group's units on every side, not its defenders alone
 };
 
+// A mission's row: what it adds to the plain battle.
 struct FactionCampaignLevel {
+  // The level globals Army to Titan and SpellLevel at load; unset: nil.
   std::optional<int> army{}, army1{}, army2{}, army3{}, titan{}, spellLevel{};
-  std::vector<CampaignSpawn> starting{};  // what createStartingTroops spawns, in order
-  std::vector<CampaignThreshold> thresholds{};
+  std::vector<CampaignSpawn> starting{};                // what createStartingTroops spawns, in order
+  std::vector<CampaignThreshold> thresholds{};          // tested against `destroyed`, the defenders' deaths
   std::vector<CampaignThreshold> attackerThresholds{};  // tested against `death`, the player's losses
-  std::vector<CampaignTrap> traps{};
+  std::vector<CampaignTrap> traps{};                    // armed in deploy or at Fight, each its own callback
   // Deaths of every side's units first; the defenders' ones after `destroyed` rises, before thresholds.
   std::vector<CampaignGroupDeath> groupDeaths{};
   // What onDeployStart does, in order: by default victory is suspended after the starting groups stand.
@@ -329,9 +357,9 @@ struct FactionCampaignLevel {
   std::vector<CampaignSpawn> preview{};     // listed after the starting groups for the inspector
   std::vector<std::string> effects{};       // queued besides the arrival warning
   // A line whose close warns at `closeFx` and spawns `closeSpawn` a second later; none when empty.
-  std::string closeLine{};
-  std::vector<std::string> closeFx{};
-  CampaignSpawn closeSpawn{};
+  std::string closeLine{};             // the line's text key
+  std::vector<std::string> closeFx{};  // the warning's locators
+  CampaignSpawn closeSpawn{};          // the group SpawnOnePlayerUnit brings
 };
 
 class FactionCampaign : public Level {
@@ -345,6 +373,8 @@ class FactionCampaign : public Level {
   void onLevelStart();
   void onUnitDestroyed(UnitHandle unit);
   virtual void createStartingTroops(Value forPlinthInspector);
+  // A mission's own kill counts, tested after the row's thresholds.
+  virtual void onKill() {}
   void onTalkingHeadFinish(std::string text);
 
   void endgame();
@@ -354,6 +384,7 @@ class FactionCampaign : public Level {
   Value level(LevelGlobal which) const;
   void spawn(const CampaignSpawn& s);
   void run(const std::vector<CampaignStep>& steps);
+  void run(const std::vector<CampaignAction>& actions);
   // One step's host calls: one overload per step type.
   template <class Step>
   void apply(const Step& s);

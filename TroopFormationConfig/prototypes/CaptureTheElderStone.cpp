@@ -63,7 +63,7 @@ class CaptureTheElderStone final : public ElderStoneField {
 }  // namespace
 
 std::vector<LevelEntry> CaptureTheElderStoneLevels() {
-  return {kindLevel<CaptureTheElderStone>("CaptureTheElderStone", kKind)};
+  return {level<CaptureTheElderStone>("CaptureTheElderStone")};
 }
 
 }  // namespace bs::levels::prototypes

@@ -49,7 +49,7 @@ class CaptureTheElderStone2 final : public ElderStoneField {
 }  // namespace
 
 std::vector<LevelEntry> CaptureTheElderStone2Levels() {
-  return {kindLevel<CaptureTheElderStone2>("CaptureTheElderStone2", kKind)};
+  return {level<CaptureTheElderStone2>("CaptureTheElderStone2")};
 }
 
 }  // namespace bs::levels::prototypes

@@ -42,6 +42,6 @@ class ChargeAttacks final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> ChargeAttacksLevels() { return {kindLevel<ChargeAttacks>("ChargeAttacks", kKind)}; }
+std::vector<LevelEntry> ChargeAttacksLevels() { return {level<ChargeAttacks>("ChargeAttacks")}; }
 
 }  // namespace bs::levels::prototypes

@@ -73,7 +73,7 @@ class ChargeAttacks_improved final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> ChargeAttacks_improvedLevels() {
-  return {kindLevel<ChargeAttacks_improved>("ChargeAttacks_improved", kKind)};
+  return {level<ChargeAttacks_improved>("ChargeAttacks_improved")};
 }
 
 }  // namespace bs::levels::prototypes

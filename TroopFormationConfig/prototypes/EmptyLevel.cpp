@@ -14,6 +14,6 @@ class EmptyLevel final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> EmptyLevelLevels() { return {kindLevel<EmptyLevel>("EmptyLevel", kKind)}; }
+std::vector<LevelEntry> EmptyLevelLevels() { return {level<EmptyLevel>("EmptyLevel")}; }
 
 }  // namespace bs::levels::prototypes

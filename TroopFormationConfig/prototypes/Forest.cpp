@@ -22,6 +22,6 @@ class Forest final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> ForestLevels() { return {kindLevel<Forest>("Forest", kKind)}; }
+std::vector<LevelEntry> ForestLevels() { return {level<Forest>("Forest")}; }
 
 }  // namespace bs::levels::prototypes

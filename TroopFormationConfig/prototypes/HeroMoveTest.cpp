@@ -14,6 +14,6 @@ class HeroMoveTest final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> HeroMoveTestLevels() { return {kindLevel<HeroMoveTest>("HeroMoveTest", kKind)}; }
+std::vector<LevelEntry> HeroMoveTestLevels() { return {level<HeroMoveTest>("HeroMoveTest")}; }
 
 }  // namespace bs::levels::prototypes

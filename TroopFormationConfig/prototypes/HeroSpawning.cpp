@@ -8,7 +8,8 @@ namespace bs::levels::prototypes {
 namespace {
 
 constexpr const char* kBrendon = "talkingheads/full/brendon";
-constexpr idioms::SpellRain kLightning = {.spell = "Lightning", .prefix = "strikes", .locators = 7, .longestDelay = 8};
+constexpr idioms::SpellRain kLightning = {
+    .spell = "Lightning", .prefix = "strikes", .locators = 7, .longestDelay = 8};
 
 class HeroSpawning final : public Level {
  public:
@@ -116,6 +117,6 @@ class HeroSpawning final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> HeroSpawningLevels() { return {kindLevel<HeroSpawning>("HeroSpawning", kKind)}; }
+std::vector<LevelEntry> HeroSpawningLevels() { return {level<HeroSpawning>("HeroSpawning")}; }
 
 }  // namespace bs::levels::prototypes

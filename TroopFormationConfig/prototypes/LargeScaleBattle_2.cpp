@@ -73,7 +73,7 @@ class LargeScaleBattle_2 final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> LargeScaleBattle_2Levels() {
-  return {kindLevel<LargeScaleBattle_2>("LargeScaleBattle_2", kKind)};
+  return {level<LargeScaleBattle_2>("LargeScaleBattle_2")};
 }
 
 }  // namespace bs::levels::prototypes

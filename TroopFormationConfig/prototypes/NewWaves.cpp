@@ -122,6 +122,6 @@ class NewWaves final : public Level {
 
 }  // namespace
 
-LevelEntry NewWavesLevel() { return kindLevel<NewWaves>("NewWaves", kKind); }
+std::vector<LevelEntry> NewWavesLevels() { return {level<NewWaves>("NewWaves")}; }
 
 }  // namespace bs::levels::prototypes

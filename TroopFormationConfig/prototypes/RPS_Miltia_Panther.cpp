@@ -40,7 +40,7 @@ class RPS_Miltia_Panther final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> RPS_Miltia_PantherLevels() {
-  return {kindLevel<RPS_Miltia_Panther>("RPS_Miltia_Panther", kKind)};
+  return {level<RPS_Miltia_Panther>("RPS_Miltia_Panther")};
 }
 
 }  // namespace bs::levels::prototypes

@@ -174,6 +174,6 @@ class RangerE3Demo final : public Level {
 
 }  // namespace
 
-LevelEntry RangerE3DemoLevel() { return kindLevel<RangerE3Demo>("RangerE3Demo", kKind); }
+std::vector<LevelEntry> RangerE3DemoLevels() { return {level<RangerE3Demo>("RangerE3Demo")}; }
 
 }  // namespace bs::levels::prototypes

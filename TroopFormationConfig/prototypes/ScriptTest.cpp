@@ -60,12 +60,17 @@ class ScriptTest final : public Level {
   }
 
   void onTrigger1(UnitHandle unit) {
-    print("trigger 1 entered by " + unit.id() + " " + sideWord(unit));
+    const std::string id = unit.id();
+    print("trigger 1 entered by " + id + " " + sideWord(unit));
     if (unit.defender()) ShowDialog("Defender", "defender entered trigger1");
   }
-  void onTrigger2(UnitHandle unit) { print("trigger 2 entered by " + unit.id() + " " + sideWord(unit)); }
+  void onTrigger2(UnitHandle unit) {
+    const std::string id = unit.id();
+    print("trigger 2 entered by " + id + " " + sideWord(unit));
+  }
   void onTrigger2Leave(UnitHandle unit) {
-    print("trigger 2 left by " + unit.id() + " " + sideWord(unit));
+    const std::string id = unit.id();
+    print("trigger 2 left by " + id + " " + sideWord(unit));
     if (!unit.attacker()) return;
     ShowDialog("bye bye", "attacker leaving trigger2");
     DisableTrigger("trigger2");
@@ -74,7 +79,8 @@ class ScriptTest final : public Level {
   // Every death in a "_respawn" group, of whatever side, brings the whole group once more.
   void onUnitDestroyed(UnitHandle unit) {
     const std::string group = unit.spawnId();
-    print("unit destroyed: " + unit.id() + " " + sideWord(unit) + " SpawnID:" + group);
+    const std::string id = unit.id();
+    print("unit destroyed: " + id + " " + sideWord(unit) + " SpawnID:" + group);
     if (endswith(group, "_respawn")) RespawnUnits(group);
   }
 
@@ -107,6 +113,6 @@ class ScriptTest final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> ScriptTestLevels() { return {kindLevel<ScriptTest>("ScriptTest", kKind)}; }
+std::vector<LevelEntry> ScriptTestLevels() { return {level<ScriptTest>("ScriptTest")}; }
 
 }  // namespace bs::levels::prototypes

@@ -103,6 +103,6 @@ class TUL_7808 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> TUL_7808Levels() { return {kindLevel<TUL_7808>("TUL_7808", kKind)}; }
+std::vector<LevelEntry> TUL_7808Levels() { return {level<TUL_7808>("TUL_7808")}; }
 
 }  // namespace bs::levels::prototypes

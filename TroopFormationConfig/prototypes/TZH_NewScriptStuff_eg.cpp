@@ -111,7 +111,7 @@ class TZH_NewScriptStuff_eg final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> TZH_NewScriptStuff_egLevels() {
-  return {kindLevel<TZH_NewScriptStuff_eg>("TZH_NewScriptStuff_eg", kKind)};
+  return {level<TZH_NewScriptStuff_eg>("TZH_NewScriptStuff_eg")};
 }
 
 }  // namespace bs::levels::prototypes

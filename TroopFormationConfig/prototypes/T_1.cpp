@@ -33,6 +33,6 @@ class T_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> T_1Levels() { return {kindLevel<T_1>("T_1", kKind)}; }
+std::vector<LevelEntry> T_1Levels() { return {level<T_1>("T_1")}; }
 
 }  // namespace bs::levels::prototypes

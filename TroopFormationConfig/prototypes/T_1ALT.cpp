@@ -127,6 +127,6 @@ class T_1ALT final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> T_1ALTLevels() { return {kindLevel<T_1ALT>("T_1ALT", kKind)}; }
+std::vector<LevelEntry> T_1ALTLevels() { return {level<T_1ALT>("T_1ALT")}; }
 
 }  // namespace bs::levels::prototypes

@@ -51,6 +51,6 @@ class T_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> T_2Levels() { return {kindLevel<T_2>("T_2", kKind)}; }
+std::vector<LevelEntry> T_2Levels() { return {level<T_2>("T_2")}; }
 
 }  // namespace bs::levels::prototypes

@@ -79,6 +79,6 @@ class TestMap final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> TestMapLevels() { return {kindLevel<TestMap>("TestMap", kKind)}; }
+std::vector<LevelEntry> TestMapLevels() { return {level<TestMap>("TestMap")}; }
 
 }  // namespace bs::levels::prototypes

@@ -66,6 +66,6 @@ class Void_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> Void_1Levels() { return {kindLevel<Void_1>("Void_1", kKind)}; }
+std::vector<LevelEntry> Void_1Levels() { return {level<Void_1>("Void_1")}; }
 
 }  // namespace bs::levels::prototypes

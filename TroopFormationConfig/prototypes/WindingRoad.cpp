@@ -50,6 +50,6 @@ class WindingRoad final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> WindingRoadLevels() { return {kindLevel<WindingRoad>("WindingRoad", kKind)}; }
+std::vector<LevelEntry> WindingRoadLevels() { return {level<WindingRoad>("WindingRoad")}; }
 
 }  // namespace bs::levels::prototypes

@@ -130,6 +130,6 @@ class WindingRoad2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> WindingRoad2Levels() { return {kindLevel<WindingRoad2>("WindingRoad2", kKind)}; }
+std::vector<LevelEntry> WindingRoad2Levels() { return {level<WindingRoad2>("WindingRoad2")}; }
 
 }  // namespace bs::levels::prototypes

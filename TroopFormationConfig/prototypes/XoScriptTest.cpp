@@ -26,6 +26,6 @@ class XoScriptTest final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> XoScriptTestLevels() { return {kindLevel<XoScriptTest>("XoScriptTest", kKind)}; }
+std::vector<LevelEntry> XoScriptTestLevels() { return {level<XoScriptTest>("XoScriptTest")}; }
 
 }  // namespace bs::levels::prototypes

@@ -151,6 +151,6 @@ class brimo_demo final : public Level {
 
 }  // namespace
 
-LevelEntry brimo_demoLevel() { return kindLevel<brimo_demo>("brimo_demo", kKind); }
+std::vector<LevelEntry> brimo_demoLevels() { return {level<brimo_demo>("brimo_demo")}; }
 
 }  // namespace bs::levels::prototypes

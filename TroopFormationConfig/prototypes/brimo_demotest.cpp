@@ -53,6 +53,6 @@ class brimo_demotest final : public Level {
 
 }  // namespace
 
-LevelEntry brimo_demotestLevel() { return kindLevel<brimo_demotest>("brimo_demotest", kKind); }
+std::vector<LevelEntry> brimo_demotestLevels() { return {level<brimo_demotest>("brimo_demotest")}; }
 
 }  // namespace bs::levels::prototypes

@@ -55,7 +55,7 @@ const std::vector<std::pair<const char*, DorrTestRow>>& rows() {
 
 std::vector<LevelEntry> dorrTestLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows()) out.push_back(kindLevel<DorrTest>(name, kKind, std::cref(row)));
+  for (const auto& [name, row] : rows()) out.push_back(level<DorrTest>(name, std::cref(row)));
   return out;
 }
 

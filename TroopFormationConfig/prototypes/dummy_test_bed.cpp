@@ -57,7 +57,7 @@ const std::vector<std::pair<const char*, DummyTestBedRow>>& rows() {
 
 std::vector<LevelEntry> dummyTestBedLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows()) out.push_back(kindLevel<DummyTestBed>(name, kKind, std::cref(row)));
+  for (const auto& [name, row] : rows()) out.push_back(level<DummyTestBed>(name, std::cref(row)));
   return out;
 }
 

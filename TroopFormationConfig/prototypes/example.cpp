@@ -5,7 +5,8 @@
 namespace bs::levels::prototypes {
 namespace {
 
-constexpr idioms::SpellRain kFireballs = {.spell = "Fireball", .prefix = "strikes", .locators = 7, .longestDelay = 8};
+constexpr idioms::SpellRain kFireballs = {
+    .spell = "Fireball", .prefix = "strikes", .locators = 7, .longestDelay = 8};
 
 class example final : public Level {
  public:
@@ -48,6 +49,6 @@ class example final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> exampleLevels() { return {kindLevel<example>("example", kKind)}; }
+std::vector<LevelEntry> exampleLevels() { return {level<example>("example")}; }
 
 }  // namespace bs::levels::prototypes

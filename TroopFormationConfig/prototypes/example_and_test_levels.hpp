@@ -1,11 +1,10 @@
 // The scripting examples, test beds, stubs, level templates and mechanic prototypes of this folder:
-// one table function per source file, joined by exampleAndTestLevels() for the folder's registry.
+// one table function per source file, for the folder's registry.
 #pragma once
 
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/prototypes/prototypes.hpp"
 
 namespace bs::levels::prototypes {
 
@@ -43,7 +42,5 @@ std::vector<LevelEntry> T_2Levels();
 std::vector<LevelEntry> Void_1Levels();
 std::vector<LevelEntry> WindingRoadLevels();
 std::vector<LevelEntry> WindingRoad2Levels();
-
-std::vector<LevelEntry> exampleAndTestLevels();
 
 }  // namespace bs::levels::prototypes

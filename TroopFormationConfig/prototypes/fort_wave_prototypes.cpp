@@ -89,7 +89,7 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
 
 std::vector<LevelEntry> fortWavePrototypeLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : members()) out.push_back(kindLevel<FortWaveLevel>(name, kKind, std::cref(row)));
+  for (const auto& [name, row] : members()) out.push_back(level<FortWaveLevel>(name, std::cref(row)));
   return out;
 }
 

@@ -1,9 +1,8 @@
-// The prototypes in which enemy deaths bring the next enemies: the defence waves (three groups at
-// three kill counts under a "WAVES" bar, on the waves-bar defence of the story campaign, here with no
-// preview and no starting group) and the hold-the-centre battle on the map Grindable1.
+// The defence waves: enemy deaths bring the next enemies, three groups at three kill counts under a
+// "WAVES" bar, on the waves-bar defence of the story campaign, here with no preview and no starting
+// group.
 #include "TroopFormationConfig/campaign/chapter4_8/waves_bar.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
-#include "TroopFormationConfig/single_player/hold_the_centre.hpp"
 
 namespace bs::levels::prototypes {
 
@@ -37,12 +36,10 @@ const std::vector<std::pair<std::string, ch48::WavesBarLevel>>& defenceWaveMembe
 
 }  // namespace
 
-std::vector<LevelEntry> killGatedWaveLevels() {
+std::vector<LevelEntry> defenceWaveLevels() {
   std::vector<LevelEntry> out;
   for (const auto& [name, row] : defenceWaveMembers())
-    out.push_back(kindLevel<ch48::WavesBar>(name, kKind, std::cref(row)));
-  out.push_back(NewWavesLevel());
-  out.push_back(kindLevel<single_player::HoldTheCentre>("Grindable1", kKind));
+    out.push_back(level<ch48::WavesBar>(name, std::cref(row)));
   return out;
 }
 

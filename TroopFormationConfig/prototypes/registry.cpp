@@ -6,13 +6,43 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> prototypeLevels() {
-  std::vector<LevelEntry> all;
-  for (auto table : {prototypes::fortWavePrototypeLevels, prototypes::killGatedWaveLevels,
-                     prototypes::demoBattleLevels, prototypes::exampleAndTestLevels}) {
-    auto part = table();
-    all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-  }
-  return all;
+  using namespace prototypes;
+  return kindTable("prototypes", {fortWavePrototypeLevels,
+                                  defenceWaveLevels,
+                                  NewWavesLevels,
+                                  Grindable1Levels,
+                                  RangerE3DemoLevels,
+                                  brimo_demoLevels,
+                                  brimo_demotestLevels,
+                                  ScriptTestLevels,
+                                  TZH_NewScriptStuff_egLevels,
+                                  TestMapLevels,
+                                  vfxexampleLevels,
+                                  exampleLevels,
+                                  XoScriptTestLevels,
+                                  ForestLevels,
+                                  dummyTestBedLevels,
+                                  dorrTestLevels,
+                                  EmptyLevelLevels,
+                                  HeroMoveTestLevels,
+                                  RPS_Miltia_PantherLevels,
+                                  template4Levels,
+                                  template14Levels,
+                                  template3Levels,
+                                  vp_small2Levels,
+                                  CaptureTheElderStoneLevels,
+                                  CaptureTheElderStone2Levels,
+                                  ChargeAttacksLevels,
+                                  ChargeAttacks_improvedLevels,
+                                  HeroSpawningLevels,
+                                  LargeScaleBattle_2Levels,
+                                  TUL_7808Levels,
+                                  T_1Levels,
+                                  T_1ALTLevels,
+                                  T_2Levels,
+                                  Void_1Levels,
+                                  WindingRoadLevels,
+                                  WindingRoad2Levels});
 }
 
 }  // namespace bs::levels

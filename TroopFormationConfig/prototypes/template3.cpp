@@ -21,6 +21,6 @@ class template3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> template3Levels() { return {kindLevel<template3>("template3", kKind)}; }
+std::vector<LevelEntry> template3Levels() { return {level<template3>("template3")}; }
 
 }  // namespace bs::levels::prototypes

@@ -19,7 +19,7 @@ campaign::TrapFillerRow template4Row() {
 }  // namespace
 
 std::vector<LevelEntry> template4Levels() {
-  return {kindLevel<campaign::TrapFiller>("template4", kKind, template4Row())};
+  return {level<campaign::TrapFiller>("template4", template4Row())};
 }
 
 }  // namespace bs::levels::prototypes

@@ -6,8 +6,10 @@
 namespace bs::levels::prototypes {
 namespace {
 
-constexpr idioms::SpellRain kPoison = {.spell = "PoisonCloud", .prefix = "strike", .locators = 6, .longestDelay = 5};
-constexpr idioms::SpellRain kLightning = {.spell = "Lightning", .prefix = "storm", .locators = 7, .longestDelay = 5};
+constexpr idioms::SpellRain kPoison = {
+    .spell = "PoisonCloud", .prefix = "strike", .locators = 6, .longestDelay = 5};
+constexpr idioms::SpellRain kLightning = {
+    .spell = "Lightning", .prefix = "storm", .locators = 7, .longestDelay = 5};
 
 class template14 final : public Level {
  public:
@@ -36,6 +38,6 @@ class template14 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> template14Levels() { return {kindLevel<template14>("template 14", kKind)}; }
+std::vector<LevelEntry> template14Levels() { return {level<template14>("template 14")}; }
 
 }  // namespace bs::levels::prototypes

@@ -27,6 +27,6 @@ class vfxexample final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> vfxexampleLevels() { return {kindLevel<vfxexample>("vfxexample", kKind)}; }
+std::vector<LevelEntry> vfxexampleLevels() { return {level<vfxexample>("vfxexample")}; }
 
 }  // namespace bs::levels::prototypes

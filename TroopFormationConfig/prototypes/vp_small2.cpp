@@ -29,6 +29,6 @@ class vp_small2 final : public SiteMapLevel {
 
 }  // namespace
 
-std::vector<LevelEntry> vp_small2Levels() { return {kindLevel<vp_small2>("vp_small2", kKind)}; }
+std::vector<LevelEntry> vp_small2Levels() { return {level<vp_small2>("vp_small2")}; }
 
 }  // namespace bs::levels::prototypes

@@ -4,19 +4,25 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/prototypes/prototypes.hpp"
 
 namespace bs::levels::prototypes {
 
 std::vector<LevelEntry> fortWavePrototypeLevels();
-// The defence waves, the staged arrival of NewWaves and the hold-the-centre map Grindable1.
-std::vector<LevelEntry> killGatedWaveLevels();
-std::vector<LevelEntry> demoBattleLevels();
+std::vector<LevelEntry> defenceWaveLevels();
+std::vector<LevelEntry> NewWavesLevels();
+std::vector<LevelEntry> Grindable1Levels();
+std::vector<LevelEntry> RangerE3DemoLevels();
+std::vector<LevelEntry> brimo_demoLevels();
+std::vector<LevelEntry> brimo_demotestLevels();
 
-// The one-off levels, each in the file of its name.
-LevelEntry NewWavesLevel();
-LevelEntry RangerE3DemoLevel();
-LevelEntry brimo_demoLevel();
-LevelEntry brimo_demotestLevel();
+// The levels in which enemy deaths bring the next enemies, and the battles staged to show the game to
+// an audience: groups of the tables above, for the tests that walk them (the registry joins the
+// tables themselves).
+inline std::vector<LevelEntry> killGatedWaveLevels() {
+  return joined({defenceWaveLevels, NewWavesLevels, Grindable1Levels});
+}
+inline std::vector<LevelEntry> demoBattleLevels() {
+  return joined({RangerE3DemoLevels, brimo_demoLevels, brimo_demotestLevels});
+}
 
 }  // namespace bs::levels::prototypes

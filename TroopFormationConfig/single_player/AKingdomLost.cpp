@@ -95,8 +95,6 @@ class AKingdomLost final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> aKingdomLostLevels() {
-  return {kindLevel<AKingdomLost>("AKingdomLost", "single_player")};
-}
+std::vector<LevelEntry> aKingdomLostLevels() { return {level<AKingdomLost>("AKingdomLost")}; }
 
 }  // namespace bs::levels::single_player

@@ -115,8 +115,6 @@ class AKingdomLostALT final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> aKingdomLostALTLevels() {
-  return {kindLevel<AKingdomLostALT>("AKingdomLostALT", "single_player")};
-}
+std::vector<LevelEntry> aKingdomLostALTLevels() { return {level<AKingdomLostALT>("AKingdomLostALT")}; }
 
 }  // namespace bs::levels::single_player

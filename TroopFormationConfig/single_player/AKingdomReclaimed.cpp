@@ -75,8 +75,6 @@ class AKingdomReclaimed final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> aKingdomReclaimedLevels() {
-  return {kindLevel<AKingdomReclaimed>("AKingdomReclaimed", "single_player")};
-}
+std::vector<LevelEntry> aKingdomReclaimedLevels() { return {level<AKingdomReclaimed>("AKingdomReclaimed")}; }
 
 }  // namespace bs::levels::single_player

@@ -42,8 +42,6 @@ class Reinforcements final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> reinforcementsLevels() {
-  return {kindLevel<Reinforcements>("Reinforcements", "single_player")};
-}
+std::vector<LevelEntry> reinforcementsLevels() { return {level<Reinforcements>("Reinforcements")}; }
 
 }  // namespace bs::levels::single_player

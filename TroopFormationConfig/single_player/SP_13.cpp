@@ -78,6 +78,6 @@ class SP_13 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp13Levels() { return {kindLevel<SP_13>("SP_13", "single_player")}; }
+std::vector<LevelEntry> sp13Levels() { return {level<SP_13>("SP_13")}; }
 
 }  // namespace bs::levels::single_player

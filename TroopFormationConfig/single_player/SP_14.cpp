@@ -47,6 +47,6 @@ class SP_14 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp14Levels() { return {kindLevel<SP_14>("SP_14", "single_player")}; }
+std::vector<LevelEntry> sp14Levels() { return {level<SP_14>("SP_14")}; }
 
 }  // namespace bs::levels::single_player

@@ -93,6 +93,6 @@ class SP_14_old final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp14OldLevels() { return {kindLevel<SP_14_old>("SP_14_old", "single_player")}; }
+std::vector<LevelEntry> sp14OldLevels() { return {level<SP_14_old>("SP_14_old")}; }
 
 }  // namespace bs::levels::single_player

@@ -65,6 +65,6 @@ class SP_15 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp15Levels() { return {kindLevel<SP_15>("SP_15", "single_player")}; }
+std::vector<LevelEntry> sp15Levels() { return {level<SP_15>("SP_15")}; }
 
 }  // namespace bs::levels::single_player

@@ -80,6 +80,6 @@ class SP_19 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp19Levels() { return {kindLevel<SP_19>("SP_19", "single_player")}; }
+std::vector<LevelEntry> sp19Levels() { return {level<SP_19>("SP_19")}; }
 
 }  // namespace bs::levels::single_player

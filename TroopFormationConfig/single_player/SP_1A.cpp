@@ -35,6 +35,6 @@ class SP_1A final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp1ALevels() { return {kindLevel<SP_1A>("SP_1A", "single_player")}; }
+std::vector<LevelEntry> sp1ALevels() { return {level<SP_1A>("SP_1A")}; }
 
 }  // namespace bs::levels::single_player

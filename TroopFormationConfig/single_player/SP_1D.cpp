@@ -35,6 +35,6 @@ class SP_1D final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp1DLevels() { return {kindLevel<SP_1D>("SP_1D", "single_player")}; }
+std::vector<LevelEntry> sp1DLevels() { return {level<SP_1D>("SP_1D")}; }
 
 }  // namespace bs::levels::single_player

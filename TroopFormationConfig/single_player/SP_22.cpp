@@ -82,6 +82,6 @@ class SP_22 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp22Levels() { return {kindLevel<SP_22>("SP_22", "single_player")}; }
+std::vector<LevelEntry> sp22Levels() { return {level<SP_22>("SP_22")}; }
 
 }  // namespace bs::levels::single_player

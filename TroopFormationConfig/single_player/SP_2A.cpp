@@ -70,6 +70,6 @@ class SP_2A final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp2ALevels() { return {kindLevel<SP_2A>("SP_2A", "single_player")}; }
+std::vector<LevelEntry> sp2ALevels() { return {level<SP_2A>("SP_2A")}; }
 
 }  // namespace bs::levels::single_player

@@ -82,6 +82,6 @@ class SP_2B final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp2BLevels() { return {kindLevel<SP_2B>("SP_2B", "single_player")}; }
+std::vector<LevelEntry> sp2BLevels() { return {level<SP_2B>("SP_2B")}; }
 
 }  // namespace bs::levels::single_player

@@ -112,6 +112,6 @@ class SP_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp3Levels() { return {kindLevel<SP_3>("SP_3", "single_player")}; }
+std::vector<LevelEntry> sp3Levels() { return {level<SP_3>("SP_3")}; }
 
 }  // namespace bs::levels::single_player

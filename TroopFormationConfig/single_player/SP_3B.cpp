@@ -60,6 +60,6 @@ class SP_3B final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp3BLevels() { return {kindLevel<SP_3B>("SP_3B", "single_player")}; }
+std::vector<LevelEntry> sp3BLevels() { return {level<SP_3B>("SP_3B")}; }
 
 }  // namespace bs::levels::single_player

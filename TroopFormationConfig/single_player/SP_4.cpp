@@ -81,6 +81,6 @@ class SP_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp4Levels() { return {kindLevel<SP_4>("SP_4", "single_player")}; }
+std::vector<LevelEntry> sp4Levels() { return {level<SP_4>("SP_4")}; }
 
 }  // namespace bs::levels::single_player

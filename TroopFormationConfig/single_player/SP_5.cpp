@@ -108,6 +108,6 @@ class SP_5 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp5Levels() { return {kindLevel<SP_5>("SP_5", "single_player")}; }
+std::vector<LevelEntry> sp5Levels() { return {level<SP_5>("SP_5")}; }
 
 }  // namespace bs::levels::single_player

@@ -137,6 +137,6 @@ class SP_6 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp6Levels() { return {kindLevel<SP_6>("SP_6", "single_player")}; }
+std::vector<LevelEntry> sp6Levels() { return {level<SP_6>("SP_6")}; }
 
 }  // namespace bs::levels::single_player

@@ -83,6 +83,6 @@ class SP_7 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp7Levels() { return {kindLevel<SP_7>("SP_7", "single_player")}; }
+std::vector<LevelEntry> sp7Levels() { return {level<SP_7>("SP_7")}; }
 
 }  // namespace bs::levels::single_player

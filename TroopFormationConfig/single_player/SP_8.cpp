@@ -68,6 +68,6 @@ class SP_8 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp8Levels() { return {kindLevel<SP_8>("SP_8", "single_player")}; }
+std::vector<LevelEntry> sp8Levels() { return {level<SP_8>("SP_8")}; }
 
 }  // namespace bs::levels::single_player

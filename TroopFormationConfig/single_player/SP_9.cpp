@@ -113,6 +113,6 @@ class SP_9 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp9Levels() { return {kindLevel<SP_9>("SP_9", "single_player")}; }
+std::vector<LevelEntry> sp9Levels() { return {level<SP_9>("SP_9")}; }
 
 }  // namespace bs::levels::single_player

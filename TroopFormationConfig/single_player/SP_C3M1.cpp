@@ -116,6 +116,6 @@ class SP_C3M1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> spC3M1Levels() { return {kindLevel<SP_C3M1>("SP_C3M1", "single_player")}; }
+std::vector<LevelEntry> spC3M1Levels() { return {level<SP_C3M1>("SP_C3M1")}; }
 
 }  // namespace bs::levels::single_player

@@ -46,23 +46,19 @@ class Briefing final : public Level {
 }  // namespace
 
 std::vector<LevelEntry> briefingLevels() {
-  const char* kind = "single_player";
   return {
-      kindLevel<Briefing>(
-          "SP_1B", kind,
-          BriefingRow{.battleStartLine = "The undead are rising all across the land!\n\nThey must "
-                                         "be destroyed before they overrun us."}),
-      kindLevel<Briefing>(
-          "SP_1C", kind,
-          BriefingRow{.battleStartLine = "The undead have caught our army off guard! Turn and kill "
-                                         "them all!"}),
-      kindLevel<Briefing>(
-          "SP_3A", kind,
-          BriefingRow{.introDismiss = "TXT_SP3A_1B", .clock = 150, .battleStartLine = "TXT_SP3A_2"}),
-      kindLevel<Briefing>("SP_spearmen2", kind, BriefingRow{.introDismiss = "TXT_SPEARMEN2_1B", .clock = 150}),
-      kindLevel<Briefing>("sp_archer", kind,
+      level<Briefing>(
+          "SP_1B", BriefingRow{.battleStartLine = "The undead are rising all across the land!\n\nThey must "
+                                                  "be destroyed before they overrun us."}),
+      level<Briefing>(
+          "SP_1C", BriefingRow{.battleStartLine = "The undead have caught our army off guard! Turn and kill "
+                                                  "them all!"}),
+      level<Briefing>(
+          "SP_3A", BriefingRow{.introDismiss = "TXT_SP3A_1B", .clock = 150, .battleStartLine = "TXT_SP3A_2"}),
+      level<Briefing>("SP_spearmen2", BriefingRow{.introDismiss = "TXT_SPEARMEN2_1B", .clock = 150}),
+      level<Briefing>("sp_archer",
                       BriefingRow{.deployDismiss = "TXT_SP_ARCHER_1B", .clock = 120, .clockWithMode = true}),
-      kindLevel<Briefing>("sp_spearmen", kind,
+      level<Briefing>("sp_spearmen",
                       BriefingRow{.deployDismiss = "TXT_SP_SPEARMEN_3", .clock = 120, .clockWithMode = true}),
   };
 }

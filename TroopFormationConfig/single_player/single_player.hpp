@@ -10,6 +10,7 @@ namespace bs::levels::single_player {
 // The briefing portrait of every early mission.
 inline constexpr const char* kGuard = "talkingheads/full/guard";
 
+std::vector<LevelEntry> holdTheCentreLevels();
 std::vector<LevelEntry> sp1ALevels();
 std::vector<LevelEntry> sp1DLevels();
 std::vector<LevelEntry> sp2ALevels();
@@ -35,7 +36,10 @@ std::vector<LevelEntry> sp16Levels();
 std::vector<LevelEntry> sp18Levels();
 std::vector<LevelEntry> spellRainLevels();
 std::vector<LevelEntry> briefingLevels();
-std::vector<LevelEntry> missionChainLevels();
+std::vector<LevelEntry> castleFightLevels();
+std::vector<LevelEntry> spMission7Levels();
+std::vector<LevelEntry> spMission8Levels();
+std::vector<LevelEntry> spMission8ALTLevels();
 std::vector<LevelEntry> aKingdomLostLevels();
 std::vector<LevelEntry> aKingdomLostALTLevels();
 std::vector<LevelEntry> aKingdomReclaimedLevels();

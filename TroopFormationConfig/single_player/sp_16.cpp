@@ -49,6 +49,6 @@ class sp_16 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp16Levels() { return {kindLevel<sp_16>("sp_16", "single_player")}; }
+std::vector<LevelEntry> sp16Levels() { return {level<sp_16>("sp_16")}; }
 
 }  // namespace bs::levels::single_player

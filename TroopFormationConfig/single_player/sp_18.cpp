@@ -40,6 +40,6 @@ class sp_18 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> sp18Levels() { return {kindLevel<sp_18>("sp_18", "single_player")}; }
+std::vector<LevelEntry> sp18Levels() { return {level<sp_18>("sp_18")}; }
 
 }  // namespace bs::levels::single_player

@@ -146,8 +146,6 @@ class sp_battledrops final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> spBattledropsLevels() {
-  return {kindLevel<sp_battledrops>("sp_battledrops", "single_player")};
-}
+std::vector<LevelEntry> spBattledropsLevels() { return {level<sp_battledrops>("sp_battledrops")}; }
 
 }  // namespace bs::levels::single_player

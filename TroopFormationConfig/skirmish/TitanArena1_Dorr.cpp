@@ -34,6 +34,6 @@ class TitanArena1 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena1Level() { return kindLevel<TitanArena1>("TitanArena1_Dorr", kKind); }
+std::vector<LevelEntry> titanArena1Levels() { return {level<TitanArena1>("TitanArena1_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

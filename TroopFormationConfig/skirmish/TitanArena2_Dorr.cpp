@@ -44,6 +44,6 @@ class TitanArena2 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena2Level() { return kindLevel<TitanArena2>("TitanArena2_Dorr", kKind); }
+std::vector<LevelEntry> titanArena2Levels() { return {level<TitanArena2>("TitanArena2_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -57,6 +57,6 @@ class TitanArena3 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena3Level() { return kindLevel<TitanArena3>("TitanArena3_Dorr", kKind); }
+std::vector<LevelEntry> titanArena3Levels() { return {level<TitanArena3>("TitanArena3_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

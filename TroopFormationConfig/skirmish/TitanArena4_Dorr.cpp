@@ -49,6 +49,6 @@ class TitanArena4 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena4Level() { return kindLevel<TitanArena4>("TitanArena4_Dorr", kKind); }
+std::vector<LevelEntry> titanArena4Levels() { return {level<TitanArena4>("TitanArena4_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

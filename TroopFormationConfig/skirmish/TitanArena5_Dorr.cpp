@@ -69,6 +69,6 @@ class TitanArena5 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena5Level() { return kindLevel<TitanArena5>("TitanArena5_Dorr", kKind); }
+std::vector<LevelEntry> titanArena5Levels() { return {level<TitanArena5>("TitanArena5_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -58,6 +58,6 @@ class TitanArena6 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena6Level() { return kindLevel<TitanArena6>("TitanArena6_Dorr", kKind); }
+std::vector<LevelEntry> titanArena6Levels() { return {level<TitanArena6>("TitanArena6_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -58,6 +58,6 @@ class TitanArena7 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanArena7Level() { return kindLevel<TitanArena7>("TitanArena7_Dorr", kKind); }
+std::vector<LevelEntry> titanArena7Levels() { return {level<TitanArena7>("TitanArena7_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

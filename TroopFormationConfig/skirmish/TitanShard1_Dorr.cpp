@@ -58,6 +58,6 @@ class TitanShard1 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard1Level() { return kindLevel<TitanShard1>("TitanShard1_Dorr", kKind); }
+std::vector<LevelEntry> titanShard1Levels() { return {level<TitanShard1>("TitanShard1_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -48,6 +48,6 @@ class TitanShard2 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard2Level() { return kindLevel<TitanShard2>("TitanShard2_Dorr", kKind); }
+std::vector<LevelEntry> titanShard2Levels() { return {level<TitanShard2>("TitanShard2_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -80,6 +80,6 @@ class TitanShard3 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard3Level() { return kindLevel<TitanShard3>("TitanShard3_Dorr", kKind); }
+std::vector<LevelEntry> titanShard3Levels() { return {level<TitanShard3>("TitanShard3_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -36,6 +36,6 @@ class TitanShard4 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard4Level() { return kindLevel<TitanShard4>("TitanShard4_Dorr", kKind); }
+std::vector<LevelEntry> titanShard4Levels() { return {level<TitanShard4>("TitanShard4_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

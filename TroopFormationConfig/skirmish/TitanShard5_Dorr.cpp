@@ -48,6 +48,6 @@ class TitanShard5 final : public TrialFrame {
 
 }  // namespace
 
-LevelEntry titanShard5Level() { return kindLevel<TitanShard5>("TitanShard5_Dorr", kKind); }
+std::vector<LevelEntry> titanShard5Levels() { return {level<TitanShard5>("TitanShard5_Dorr")}; }
 
 }  // namespace bs::levels::skirmish

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::skirmish {
@@ -65,7 +66,7 @@ class TitanShard5b final : public Level {
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void onDeployStart() {
     createStartingTroops(false);
-    SetWinnable(false);
+    holdVictory(*this);
   }
   void createStartingTroops(bool forPlinthInspector) {
     SpawnUnits("enemy", Army);
@@ -76,13 +77,11 @@ class TitanShard5b final : public Level {
         if (group != "titan") SpawnUnits(group, this->*level);
   }
   void onLevelStart() {
-    SetBattleTimeoutTime(300, 0);
-    AddTimer(300, Lose);
+    startTrialClock(*this);
     AddTimer(12, chain_.warning(0));
   }
   void onUnitDestroyed(UnitHandle unit) {
-    if (!unit.defender()) return;
-    if (++destroyed != 24) return;
+    if (!countEnemyDeath(unit, destroyed) || destroyed != 24) return;
     SetWinnable(false);
     Win();
   }
@@ -106,6 +105,6 @@ class TitanShard5b final : public Level {
 
 }  // namespace
 
-LevelEntry titanShard5bLevel() { return kindLevel<TitanShard5b>("TitanShard5_b", kKind); }
+std::vector<LevelEntry> titanShard5bLevels() { return {level<TitanShard5b>("TitanShard5_b")}; }
 
 }  // namespace bs::levels::skirmish

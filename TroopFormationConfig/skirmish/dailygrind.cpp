@@ -194,7 +194,7 @@ const std::vector<std::pair<const char*, DailyGrindRow>>& rows() {
 
 std::vector<LevelEntry> dailyGrindLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows()) out.push_back(kindLevel<DailyGrind>(name, kKind, &row));
+  for (const auto& [name, row] : rows()) out.push_back(level<DailyGrind>(name, &row));
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
 namespace bs::levels::skirmish {
 namespace {
@@ -57,7 +58,7 @@ class Grind final : public Level {
  private:
   void onDeployStart() {
     createStartingTroops(false);
-    if (row_.timedDefeat) SetWinnable(false);
+    if (row_.timedDefeat) holdVictory(*this);
     if (row_.deploySpawns) spawnGroups();
   }
 
@@ -74,8 +75,7 @@ class Grind final : public Level {
 
   void onLevelStart() {
     if (row_.timedDefeat) {
-      SetBattleTimeoutTime(300, 0);
-      AddTimer(300, Lose);
+      startTrialClock(*this);
     } else {
       SetBattleTimeoutTime(240);
     }
@@ -85,8 +85,7 @@ class Grind final : public Level {
   }
 
   void onUnitDestroyed(UnitHandle unit) {
-    if (!unit.defender()) return;
-    if (++destroyed == row_.kills) Win();
+    if (countEnemyDeath(unit, destroyed) && destroyed == row_.kills) Win();
   }
 
   void moveArchers() {
@@ -201,7 +200,7 @@ const std::vector<std::pair<const char*, GrindRow>>& rows() {
 
 std::vector<LevelEntry> grindLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows()) out.push_back(kindLevel<Grind>(name, kKind, &row));
+  for (const auto& [name, row] : rows()) out.push_back(level<Grind>(name, &row));
   return out;
 }
 

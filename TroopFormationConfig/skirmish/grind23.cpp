@@ -57,6 +57,6 @@ class Grind23 final : public Level {
 
 }  // namespace
 
-LevelEntry grind23Level() { return kindLevel<Grind23>("grind23", kKind); }
+std::vector<LevelEntry> grind23Levels() { return {level<Grind23>("grind23")}; }
 
 }  // namespace bs::levels::skirmish

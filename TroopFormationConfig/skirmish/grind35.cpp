@@ -41,6 +41,6 @@ class Grind35 final : public Level {
 
 }  // namespace
 
-LevelEntry grind35Level() { return kindLevel<Grind35>("grind35", kKind); }
+std::vector<LevelEntry> grind35Levels() { return {level<Grind35>("grind35")}; }
 
 }  // namespace bs::levels::skirmish

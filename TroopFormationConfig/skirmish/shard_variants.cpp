@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
 namespace bs::levels::skirmish {
 namespace {
@@ -67,7 +68,7 @@ class ShardVariant final : public Level {
   void onDeployStart() {
     createStartingTroops(false);
     if (row_.victory == Victory::On) SetWinnable(true);
-    if (row_.victory == Victory::SuspendedAtDeploy) SetWinnable(false);
+    if (row_.victory == Victory::SuspendedAtDeploy) holdVictory(*this);
   }
   void createStartingTroops(bool forPlinthInspector) {
     for (const GroupAt& g : row_.start) SpawnUnits(g.id, g.level);
@@ -78,11 +79,8 @@ class ShardVariant final : public Level {
     // Registered before the victory is suspended: an attacker already inside restores it at once,
     // and the next entry has to restore it again.
     if (row_.spawnArea) SetTriggerCallbacks("spawn", &ShardVariant::spawn_onTriggerEnter);
-    if (row_.victory == Victory::SuspendedAtBattleStart) SetWinnable(false);
-    if (row_.clock) {
-      SetBattleTimeoutTime(300, 0);
-      AddTimer(300, Lose);
-    }
+    if (row_.victory == Victory::SuspendedAtBattleStart) holdVictory(*this);
+    if (row_.clock) startTrialClock(*this);
   }
   void spawn_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
@@ -90,8 +88,7 @@ class ShardVariant final : public Level {
     SetWinnable(true);
   }
   void onUnitDestroyed(UnitHandle unit) {
-    if (!unit.defender()) return;
-    ++destroyed;
+    if (!countEnemyDeath(unit, destroyed)) return;
     for (std::size_t k = 0; k < row_.steps.size(); ++k) {
       if (destroyed != row_.steps[k].kill) continue;
       if (warn_[k])
@@ -189,7 +186,7 @@ std::vector<std::pair<const char*, ShardVariantRow>> makeRows() {
 std::vector<LevelEntry> shardVariantLevels() {
   static const std::vector<std::pair<const char*, ShardVariantRow>> rows = makeRows();
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows) out.push_back(kindLevel<ShardVariant>(name, kKind, &row));
+  for (const auto& [name, row] : rows) out.push_back(level<ShardVariant>(name, &row));
   return out;
 }
 

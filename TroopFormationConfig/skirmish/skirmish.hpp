@@ -1,4 +1,4 @@
-// The repeatable skirmishes' tables, one per family; registry.cpp joins them.
+// The repeatable skirmishes' tables, one per source file; registry.cpp joins them.
 #pragma once
 
 #include <vector>
@@ -7,26 +7,35 @@
 
 namespace bs::levels::skirmish {
 
-constexpr const char* kKind = "skirmish";
 constexpr const char* kGuard = "talkingheads/full/guard";
 
 std::vector<LevelEntry> grindLevels();  // the fixed-level grinds and their kill-count cousins
-LevelEntry grind23Level();
-LevelEntry grind35Level();
-std::vector<LevelEntry> dailyGrindLevels();    // the daily battle order
+std::vector<LevelEntry> grind23Levels();
+std::vector<LevelEntry> grind35Levels();
+std::vector<LevelEntry> dailyGrindLevels();  // the daily battle order
+std::vector<LevelEntry> titanArena1Levels();
+std::vector<LevelEntry> titanArena2Levels();
+std::vector<LevelEntry> titanArena3Levels();
+std::vector<LevelEntry> titanArena4Levels();
+std::vector<LevelEntry> titanArena5Levels();
+std::vector<LevelEntry> titanArena6Levels();
+std::vector<LevelEntry> titanArena7Levels();
+std::vector<LevelEntry> titanShard1Levels();
+std::vector<LevelEntry> titanShard2Levels();
+std::vector<LevelEntry> titanShard3Levels();
+std::vector<LevelEntry> titanShard4Levels();
+std::vector<LevelEntry> titanShard5Levels();
+std::vector<LevelEntry> titanShard5bLevels();
 std::vector<LevelEntry> shardVariantLevels();  // the compact titan shard trials
-LevelEntry titanShard1Level();
-LevelEntry titanShard2Level();
-LevelEntry titanShard3Level();
-LevelEntry titanShard4Level();
-LevelEntry titanShard5Level();
-LevelEntry titanShard5bLevel();
-LevelEntry titanArena1Level();
-LevelEntry titanArena2Level();
-LevelEntry titanArena3Level();
-LevelEntry titanArena4Level();
-LevelEntry titanArena5Level();
-LevelEntry titanArena6Level();
-LevelEntry titanArena7Level();
+std::vector<LevelEntry> titanLadderLevels();   // the titan ladder's plain levels and simpler variants
+// The titan ladder's set pieces, one file each.
+std::vector<LevelEntry> titanGrind5aLevels();
+std::vector<LevelEntry> titanGrind5bLevels();
+std::vector<LevelEntry> titanGrind5cLevels();
+std::vector<LevelEntry> titanGrind6aLevels();
+std::vector<LevelEntry> titanGrind6bLevels();
+std::vector<LevelEntry> titanGrind6cLevels();
+std::vector<LevelEntry> titanGrind7bLevels();
+std::vector<LevelEntry> titanGrind7cLevels();
 
 }  // namespace bs::levels::skirmish

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
+
 namespace bs::levels::skirmish {
 
 // ---- the frame --------------------------------------------------------------------------------------
@@ -90,14 +92,12 @@ void TitanLadder::createStartingTroops(bool forPlinthInspector) {
 
 void TitanLadder::onLevelStart() {
   beforeClock();
-  SetBattleTimeoutTime(300, 0);
-  AddTimer(300, Lose);
+  startTrialClock(*this);
   afterClock();
 }
 
 void TitanLadder::onUnitDestroyed(UnitHandle unit) {
-  if (!unit.defender()) return;
-  ++destroyed;
+  if (!countEnemyDeath(unit, destroyed)) return;
   onKill(unit);
 }
 
@@ -284,8 +284,6 @@ Names range(const char* stem, int from, int to) {
   for (int k = from; k <= to; ++k) out.push_back(stem + std::to_string(k));
   return out;
 }
-
-const std::vector<std::string> kReinforcement = {"PA_SpawnReinforcement"};
 
 constexpr Lv Army = Lv::Army, Army1 = Lv::Army1, Army2 = Lv::Army2, Titan = Lv::Titan;
 
@@ -484,7 +482,7 @@ std::vector<LevelEntry> titanLadderLevels() {
       {"titangrind_7a", &r.t7a},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, shape] : table) out.push_back(kindLevel<TitanLadder>(name, kKind, shape));
+  for (const auto& [name, shape] : table) out.push_back(level<TitanLadder>(name, shape));
   return out;
 }
 

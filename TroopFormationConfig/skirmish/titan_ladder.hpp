@@ -129,8 +129,10 @@ class TitanLadder : public Level {
   std::vector<std::pair<std::string, Function>> functions_;  // the row's timer and enter callbacks
 };
 
-// Registrations: the events table, and the set pieces.
-std::vector<LevelEntry> titanLadderLevels();
-std::vector<LevelEntry> titanLadderSetPieceLevels();
+// The arrival warning the ladder's levels queue and play.
+inline const std::vector<std::string> kReinforcement = {"PA_SpawnReinforcement"};
+// The glow of a portal's stones before an arrival.
+inline constexpr const char* kStones = "ElderStone_EnergyPropStones";
+inline constexpr Lv kArmy = Lv::Army, kArmy1 = Lv::Army1, kTitan = Lv::Titan;
 
 }  // namespace bs::levels::skirmish

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
 namespace bs::levels::skirmish {
 
@@ -83,7 +84,7 @@ class TrialFrame : public Level {
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void onDeployStart() {
     beforeFrame();
-    SetWinnable(false);
+    holdVictory(*this);
     SetFightButtonEnabled(false);
     SetMultipleUnitSelectionButtonEnabled(false);
     AddTimer(shape_.unlock, &TrialFrame::enableControls);
@@ -104,13 +105,11 @@ class TrialFrame : public Level {
   }
   void onLevelStart() {
     battleSteps();
-    SetBattleTimeoutTime(300, 0);
-    AddTimer(300, Lose);
+    startTrialClock(*this);
     afterClock();
   }
   void onUnitDestroyed(UnitHandle unit) {
-    if (!unit.defender()) return;
-    ++destroyed;
+    if (!countEnemyDeath(unit, destroyed)) return;
     for (int k : shape_.fillSteps)
       if (destroyed == k) SetVictoryBarFill(static_cast<double>(k) / shape_.killTarget);
     onKill(destroyed);

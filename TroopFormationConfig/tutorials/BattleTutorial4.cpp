@@ -352,8 +352,6 @@ class BattleTutorial4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> cinematicFirstBattleLevels() {
-  return {kindLevel<BattleTutorial4>("BattleTutorial4", "tutorials")};
-}
+std::vector<LevelEntry> battleTutorial4Levels() { return {level<BattleTutorial4>("BattleTutorial4")}; }
 
 }  // namespace bs::levels::tutorials

@@ -169,6 +169,6 @@ class Tutorial final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> tutorialPrototypeLevels() { return {kindLevel<Tutorial>("Tutorial", "tutorials")}; }
+std::vector<LevelEntry> tutorialLevels() { return {level<Tutorial>("Tutorial")}; }
 
 }  // namespace bs::levels::tutorials

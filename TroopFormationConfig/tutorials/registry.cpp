@@ -7,12 +7,10 @@
 namespace bs::levels {
 
 std::vector<LevelEntry> tutorialLevels() {
-  std::vector<LevelEntry> all;
-  for (auto table : {tutorials::scriptedFirstBattleLevels, tutorials::cinematicFirstBattleLevels,
-                     tutorials::orderLessonLevels, tutorials::killGatedLessonLevels,
-                     tutorials::tutorialPrototypeLevels, tutorials::conceptBattleLevels})
-    for (LevelEntry& e : table()) all.push_back(std::move(e));
-  return all;
+  using namespace tutorials;
+  return kindTable("tutorials", {scriptedFirstBattleLevels, battleTutorial4Levels, secureYourCityLevels,
+                                 secureTheCityNewVariantLevels, spMission8ALTBLevels, spMission8ALTCLevels,
+                                 tutorials::tutorialLevels, ftueConcept1Levels, ftueConcept2Levels});
 }
 
 }  // namespace bs::levels

@@ -1,4 +1,4 @@
-// The tutorial levels' registrations, one table per source file; registry.cpp joins them.
+// The tutorial levels' tables, one per source file; registry.cpp joins them.
 #pragma once
 
 #include <vector>
@@ -7,11 +7,14 @@
 
 namespace bs::levels::tutorials {
 
-std::vector<LevelEntry> scriptedFirstBattleLevels();   // BattleTutorialFTUE, BattleTutorial3
-std::vector<LevelEntry> cinematicFirstBattleLevels();  // BattleTutorial4
-std::vector<LevelEntry> orderLessonLevels();           // SecureYourCity, SecureTheCityNew, ...Variant
-std::vector<LevelEntry> killGatedLessonLevels();       // SP_mission8ALT_b, SP_mission8ALT_c
-std::vector<LevelEntry> tutorialPrototypeLevels();     // Tutorial
-std::vector<LevelEntry> conceptBattleLevels();         // FTUE_Concept_1, FTUE_Concept_2
+std::vector<LevelEntry> scriptedFirstBattleLevels();
+std::vector<LevelEntry> battleTutorial4Levels();
+std::vector<LevelEntry> secureYourCityLevels();
+std::vector<LevelEntry> secureTheCityNewVariantLevels();
+std::vector<LevelEntry> spMission8ALTBLevels();
+std::vector<LevelEntry> spMission8ALTCLevels();
+std::vector<LevelEntry> tutorialLevels();
+std::vector<LevelEntry> ftueConcept1Levels();
+std::vector<LevelEntry> ftueConcept2Levels();
 
 }  // namespace bs::levels::tutorials

@@ -448,8 +448,8 @@ class ScriptedFirstBattle final : public Level {
 
 std::vector<LevelEntry> scriptedFirstBattleLevels() {
   return {
-      kindLevel<ScriptedFirstBattle>("BattleTutorialFTUE", "tutorials", FirstBattleDialogue{}),
-      kindLevel<ScriptedFirstBattle>("BattleTutorial3", "tutorials",
+      level<ScriptedFirstBattle>("BattleTutorialFTUE", FirstBattleDialogue{}),
+      level<ScriptedFirstBattle>("BattleTutorial3",
                                  FirstBattleDialogue{
                                      .intro = plain(kSoldier, "TXT_BATTLETUTORIAL_2"),
                                      .tapLesson = dismiss(kSoldier, "TXT_BATTLETUTORIAL_1"),

@@ -1,6 +1,5 @@
-// The order lesson battles: SecureYourCity (told whole), SecureTheCityNew (other lines, line timers and
-// unit) and SecureTheCityNewVariant (three enemy militia, the tap movie on the titan, the tap-enemy
-// step, a camera framing and no clock).
+// The order lesson battles: SecureYourCity (told whole) and SecureTheCityNew (other lines, line timers
+// and unit), and the tap-enemy form the later lessons build on.
 #include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
@@ -164,43 +163,10 @@ void TapEnemyLesson::afterOrder() {
   AddTimer(1, SetFightButtonEnabled, true);
 }
 
-namespace {
-
-class SecureTheCityNewVariant final : public TapEnemyLesson {
- public:
-  SecureTheCityNewVariant() : TapEnemyLesson(TapEnemyForm{}, variantRow()) {
-    define("createStartingTroops", &SecureTheCityNewVariant::createStartingTroops);
-  }
-
- private:
-  static OrderLessonRow variantRow() {
-    OrderLessonRow row = secureTheCityNewRow();
-    row.battleClock = 0;
-    return row;
-  }
-
-  void onDeployStart() override {
-    for (const char* group : kMilitia) SpawnUnits(group, Army);
-    TapEnemyLesson::onDeployStart();
-  }
-
-  // For the plinth inspector only; the battle spawns the militia at deploy.
-  void createStartingTroops(bool forPlinthInspector) {
-    if (!forPlinthInspector) return;
-    for (const char* group : kMilitia) SpawnUnits(group, Army);
-  }
-
-  static constexpr const char* kMilitia[] = {"MilitiaLeft", "MilitiaCentre", "MilitiaRight"};
-  int Army = 1;
-};
-
-}  // namespace
-
-std::vector<LevelEntry> orderLessonLevels() {
+std::vector<LevelEntry> secureYourCityLevels() {
   return {
-      kindLevel<SecureYourCity>("SecureYourCity", "tutorials", OrderLessonRow{}),
-      kindLevel<SecureYourCity>("SecureTheCityNew", "tutorials", secureTheCityNewRow()),
-      kindLevel<SecureTheCityNewVariant>("SecureTheCityNewVariant", "tutorials"),
+      level<SecureYourCity>("SecureYourCity", OrderLessonRow{}),
+      level<SecureYourCity>("SecureTheCityNew", secureTheCityNewRow()),
   };
 }
 

@@ -109,7 +109,8 @@ sim::BattleOptions ampleMap(const LevelRow& row) {
     for (const sim::GroupDecl& g : o.host.groups) known = known || g.name == r.spawnId;
     if (known) continue;
     const bool titan = r.spawnId.find("itan") != std::string::npos;
-    sim::GroupDecl g = ch48::group(r.spawnId, 1, titan ? 1 : 10);
+    sim::GroupDecl g =
+        group({.name = r.spawnId, .units = titan ? 1 : 10, .type = std::string(r.spawnId) + "Unit"});
     g.titan = titan;
     o.host.groups.push_back(g);
   }
@@ -132,7 +133,9 @@ sim::BattleOptions survivalMap(const LevelRow& row) {
 sim::GroupDecl troops(const char* name, int units) {
   return {.name = name, .side = 1, .units = {{"Troop", units}}, .titan = false, .area = ""};
 }
-sim::GroupDecl campaignGroup(const char* name, int side, int units) { return ch48::group(name, side, units); }
+sim::GroupDecl campaignGroup(const char* name, int side, int units) {
+  return group({.name = name, .units = units, .side = side, .type = std::string(name) + "Unit"});
+}
 
 const std::vector<sim::GroupDecl> kEpicRaid4 = {troops("start", 7), troops("TopRightGroup", 2),
                                                 troops("BottomRightGroup", 2)};

@@ -65,7 +65,6 @@ TEST(ApiShapes, LevelCallsCompileAndRun) {
   b.deploy();
   b.advance(20);
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  if (getenv("SHOW")) std::cout << b.trace().text();
 }
 
 // A function written in place keeps its body (and what it captured) while any copy of it is left,

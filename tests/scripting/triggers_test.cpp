@@ -17,7 +17,7 @@ sim::BattleOptions field() {
   return mapOf({group("[START]player", 3, "Soldier", 0), group("[START]enemy", 1, "Militia", 1)});
 }
 const TriggerTable& record(ProbeBattle& t, const char* area) {
-  return t.battle.state().library()._GetTriggerTable(area);
+  return t.battle.state().library().triggerTable(area);
 }
 }  // namespace
 

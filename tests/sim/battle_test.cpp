@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/sim/hook_level.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
@@ -513,6 +515,39 @@ INSTANTIATE_TEST_SUITE_P(
                         .on("onCameraAnimationFinish", [](HookLevel&) {}),
                     "# runaway: more than 100000 calls into the scripts at one moment; run stopped"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The guard counts the callbacks one Tul_Timer call runs, however often each of them reads the clock.
+struct TimerChainCase {
+  const char* name;
+  int callbacks;   // run one after the other within one Tul_Timer call
+  int clockReads;  // by each callback, besides the one of queuing the next
+  bool stopped;
+  friend void PrintTo(const TimerChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RunawayCount : public ::testing::TestWithParam<TimerChainCase> {};
+
+void chainStep(HookLevel& l, const std::shared_ptr<int>& left, int reads) {
+  for (int i = 0; i < reads; ++i) l.ScriptGetTime();
+  if (--*left > 0) l.AddTimer(0, l.fn("step", [&l, left, reads] { chainStep(l, left, reads); }));
+}
+
+TEST_P(RunawayCount, CountsCallbacksNotClockReads) {
+  const TimerChainCase& c = GetParam();
+  sim::Battle b = makeBattle(spawnOne().on("onLevelStart", [c](HookLevel& l) {
+    auto left = std::make_shared<int>(c.callbacks);
+    l.AddTimer(0, l.fn("step", [&l, left, reads = c.clockReads] { chainStep(l, left, reads); }));
+  }));
+  b.deploy();
+  b.fight();
+  b.advance(1);
+  EXPECT_EQ(b.runawayStopped(), c.stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, RunawayCount,
+                         ::testing::Values(TimerChainCase{"TheLimitWithManyClockReads", 100000, 2, false},
+                                           TimerChainCase{"OneCallbackPastTheLimit", 100001, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- determinism ------------------------------------------------------------------------------------------
 

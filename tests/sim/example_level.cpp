@@ -50,7 +50,8 @@ class ExampleOutpost final : public Level {
 const LevelRegistry& exampleLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
-    r.add(levels::kindLevel<ExampleOutpost>(kExampleLevel, "example"));
+    r.add(levels::kindTable(
+        "example", {[] { return std::vector<LevelEntry>{levels::level<ExampleOutpost>(kExampleLevel)}; }}));
     return r;
   }();
   return registry;

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "sim/battle.hpp"
 #include "sim/scenario.hpp"
 #include "tests/sim/example_level.hpp"
@@ -44,6 +48,28 @@ TEST(RandomPlay, ASeedAlwaysMakesTheSameValidScenario) {
   }
   EXPECT_TRUE(onTop && instead) << "half the seeds play on top of automatic play, half instead";
   EXPECT_TRUE(placedInArea);
+}
+
+// Orders go to attack, to stand ground and, where the level has areas, into them.
+TEST(RandomPlay, OrdersCoverEveryOrderType) {
+  const LevelFactory noAreas =
+      bs::testing::HookLevel::Script{}
+          .on("onDeployStart", [](bs::testing::HookLevel& l) { l.SpawnUnits("wave1", 1); })
+          .factory();
+  const struct {
+    const char* level;
+    LevelFactory make;
+    std::vector<std::string> types;
+  } cases[] = {{"outpost", outpost(), {"attack", "STAND_GROUND", "gate"}},
+               {"no areas", noAreas, {"attack", "STAND_GROUND"}}};
+  for (const auto& c : cases) {
+    const LevelSurvey s = survey(c.make);
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed)
+      for (const ScenarioAction& a : parseScenario(randomScenario(s, seed), "random.scn").actions)
+        if (a.verb == ScenarioAction::Verb::Order) seen.insert(a.word);
+    EXPECT_EQ(seen, std::set<std::string>(c.types.begin(), c.types.end())) << c.level;
+  }
 }
 
 // Names with blanks, quotes and backslashes are written so the scenario reads them back whole.

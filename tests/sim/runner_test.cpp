@@ -48,9 +48,10 @@ const LevelRegistry& testLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
     r.add(bs::testing::exampleLevels().all());
-    r.add(levels::kindLevel<Crashing>("Crashing", "test"));
-    r.add(levels::kindLevel<Runaway>("Runaway", "test"));
-    r.add(levels::kindLevel<Faulty>("Faulty", "test"));
+    r.add(levels::kindTable("test", {[] {
+      return std::vector<LevelEntry>{levels::level<Crashing>("Crashing"), levels::level<Runaway>("Runaway"),
+                                     levels::level<Faulty>("Faulty")};
+    }}));
     return r;
   }();
   return registry;

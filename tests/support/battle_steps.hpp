@@ -11,11 +11,20 @@
 
 namespace bs::testing {
 
-// Deploy, end the intro camera, wait `hudWait` seconds for the level to hand the HUD back, press Fight.
-inline void toFight(sim::Battle& b, double hudWait) {
+// How a kind's battles are taken to Fight: the intro camera is ended (unless the kind's levels have none
+// to end) and `hudWait` seconds pass for the level to hand the HUD back.
+struct FightSteps {
+  double hudWait = 0;
+  bool endIntroCamera = true;
+};
+
+// Deploy, take the steps, press Fight, which must be enabled by then. `beforeFight`, when given, is set
+// to the trace's mark just before Fight is pressed.
+inline void toFight(sim::Battle& b, FightSteps steps, std::size_t* beforeFight = nullptr) {
   b.deploy();
-  b.cameraFinished("CAMERA_INTRO*");
-  b.advance(hudWait);
+  if (steps.endIntroCamera) b.cameraFinished("CAMERA_INTRO*");
+  b.advance(steps.hudWait);
+  if (beforeFight) *beforeFight = b.mark();
   ASSERT_TRUE(b.fight()) << b.trace().text();
 }
 
@@ -70,7 +79,8 @@ inline void expectPlaysCleanly(const std::string& level, sim::BattleOptions o) {
   EXPECT_FALSE(b.runawayStopped());
   sim::Trace preview;
   sim::preview(level, o.host, &preview);
-  for (const sim::TraceEntry& e : preview.entries()) EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
+  for (const sim::TraceEntry& e : preview.entries())
+    EXPECT_NE(e.kind, sim::TraceEntry::Kind::Error) << e.text;
 }
 
 }  // namespace bs::testing

@@ -9,6 +9,26 @@
 
 namespace bs::testing {
 
+// A group of a battle map, as a test writes it: `units` units of one type (the group's own name unless
+// `type` names another) on `side`, a titan group only when `titan` says so, placed in `area` if named.
+struct Group {
+  std::string name;
+  int units = 3;
+  int side = 1;
+  std::string type = {};
+  bool titan = false;
+  std::string area = {};
+};
+
+inline sim::GroupDecl group(Group g) {
+  std::string type = g.type.empty() ? g.name : std::move(g.type);
+  return {.name = std::move(g.name),
+          .side = g.side,
+          .units = {{std::move(type), g.units}},
+          .titan = g.titan,
+          .area = std::move(g.area)};
+}
+
 // Options whose made-up map groups have `units` units each, so that a level's thresholds are reachable.
 inline sim::BattleOptions groupsOf(int units) {
   sim::BattleOptions o;

@@ -1,5 +1,5 @@
 // Picking out parts of a battle's record: the calls of chosen host operations (results left out), the
-// scripts' log lines, the script errors, and what the plinth inspector's preview shows.
+// scripts' log lines, the script errors, and what the plinth inspector's preview asks for.
 #pragma once
 
 #include <string>
@@ -39,15 +39,50 @@ inline Lines scriptErrorLines(const sim::Battle& b) {
   return out;
 }
 
-// The groups the preview brings, each as "group level".
-inline Lines previewShows(const char* level, const sim::SimSettings& settings = {}) {
+// What the plinth inspector's preview of `level` asks for, in order: each spawn request as "group@level",
+// with " again" after a respawn and " (nothing)" where the request brought no unit.
+inline Lines previewOf(const std::string& level, const sim::SimSettings& settings = {}) {
   Lines out;
   for (const sim::SpawnRequest& r : sim::preview(level, settings)) {
-    std::string shown = r.spawnId + " ";
+    std::string shown = r.spawnId + "@";
     appendNumber(shown, r.level);
-    out.push_back(shown);
+    if (r.respawn) shown += " again";
+    if (r.units == 0) shown += " (nothing)";
+    out.push_back(std::move(shown));
   }
   return out;
+}
+
+// The spawn requests among `calls` as "group@level", with " (nothing)" where one spawned no unit and
+// " again" for a respawn.
+inline std::vector<std::string> spawnsIn(const std::vector<std::string>& calls) {
+  std::vector<std::string> out;
+  const std::string prefix = "SpawnUnitsInternal(\"";
+  for (const std::string& op : calls) {
+    if (op.rfind(prefix, 0) != 0) continue;
+    const std::size_t close = op.find('"', prefix.size());
+    const std::size_t again = op.find(", ", close) + 2;
+    const std::size_t from = op.find(", ", again) + 2;
+    std::string text =
+        op.substr(prefix.size(), close - prefix.size()) + "@" + op.substr(from, op.find(", ", from) - from);
+    if (op.compare(again, 4, "true") == 0) text += " again";
+    if (op.size() > 5 && op.compare(op.size() - 5, 5, " -> 0") == 0) text += " (nothing)";
+    out.push_back(text);
+  }
+  return out;
+}
+
+inline std::vector<std::string> spawnsOf(const sim::Battle& b, std::size_t mark) {
+  return spawnsIn(b.trace().calls(mark));
+}
+
+// The spawn calls the level makes while the plinth inspector previews it, as spawnsIn lists them: unlike
+// the inspector's requests (previewOf), these include a spawn of a group that already stands.
+inline std::vector<std::string> previewSpawnCalls(const std::string& level,
+                                                  const sim::SimSettings& settings = {}) {
+  sim::Trace trace;
+  sim::preview(level, settings, &trace);
+  return spawnsIn(trace.calls());
 }
 
 }  // namespace bs::testing

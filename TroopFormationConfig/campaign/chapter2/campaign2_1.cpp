@@ -2,8 +2,8 @@
 // enemy death, a closing framing and line come at a later count, and the battle becomes winnable
 // after the last. Its versions differ only in the rows below; the lesson form, campaign2_1_variant,
 // stands on the order lesson instead and has a file of its own.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -85,13 +85,13 @@ const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::
 
 std::vector<LevelEntry> campaign2_1Levels() {
   return {
-      kindLevel<Campaign2_1>(
-          "campaign2_1", "campaign",
+      level<Campaign2_1>(
+          "campaign2_1",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .previewGroups = {"spawn", "extraarchers"},
                                       .titanSpot = "titan"}}),
-      kindLevel<Campaign2_1>(
-          "campaign2_1_a", "campaign",
+      level<Campaign2_1>(
+          "campaign2_1_a",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .previewGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .lock = kLockWithStandGuard,
@@ -101,7 +101,7 @@ std::vector<LevelEntry> campaign2_1Levels() {
                          .fallBack = {{"extraarchers", "move"}, {"extraarchers1", "move1"}},
                          .closingDelay = 3,
                          .winAt = 5}),
-      kindLevel<Campaign2_1>("campaign2_1_a_variant", "campaign",
+      level<Campaign2_1>("campaign2_1_a_variant",
                          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers"},
                                                      .previewGroups = {"spawn", "extraarchers"},
                                                      .lock = kLockWithStandGuard,
@@ -117,7 +117,6 @@ std::vector<LevelEntry> campaign2_1Levels() {
                                         .winDelay = 5,
                                         .winLine = "TXT_FTUE2_BATTLE_3B",
                                         .relockStandGuard = true}),
-      campaign2_1_variantLevel(),
   };
 }
 

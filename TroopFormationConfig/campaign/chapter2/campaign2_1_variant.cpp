@@ -2,8 +2,8 @@
 // SecureTheCityNew lines (select a unit, give it an order, and only then does Fight unlock), and the
 // battle that follows is kill-gated: a line at the second enemy death, a group at the third, and the
 // level's own victory at the fourth. No clock, no loss count.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 
 namespace bs::levels::ch2 {
@@ -90,8 +90,8 @@ class Campaign2_1_variant final : public tutorials::SecureYourCity {
 
 }  // namespace
 
-LevelEntry campaign2_1_variantLevel() {
-  return kindLevel<Campaign2_1_variant>("campaign2_1_variant", "campaign");
+std::vector<LevelEntry> campaign2_1_variantLevels() {
+  return {level<Campaign2_1_variant>("campaign2_1_variant")};
 }
 
 }  // namespace bs::levels::ch2

@@ -1,8 +1,8 @@
 // Chapter 2's stand-ground lesson: the player's titan is parked as an idle ally, a guide arrow points
 // at the Stand guard button, and every stand-ground order sends the enemy waves charging. Warning
 // lines come as defenders cross three areas in turn; three own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -150,6 +150,6 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2_2Levels() { return {kindLevel<Campaign2_2>("campaign2_2", "campaign")}; }
+std::vector<LevelEntry> campaign2_2Levels() { return {level<Campaign2_2>("campaign2_2")}; }
 
 }  // namespace bs::levels::ch2

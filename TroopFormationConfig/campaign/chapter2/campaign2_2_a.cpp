@@ -1,8 +1,8 @@
 // The stand-ground battle of chapter 2 with the titan playing and no lesson: the first wave charges as
 // the battle starts; the second wave's groups charge at the first and second enemy deaths, first held
 // without awareness if a player unit has entered "standground". Four own losses lose the battle.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -90,6 +90,6 @@ class Campaign2_2a final : public campaign::Chapter2Battle {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2_2_aLevels() { return {kindLevel<Campaign2_2a>("campaign2_2_a", "campaign")}; }
+std::vector<LevelEntry> campaign2_2_aLevels() { return {level<Campaign2_2a>("campaign2_2_a")}; }
 
 }  // namespace bs::levels::ch2

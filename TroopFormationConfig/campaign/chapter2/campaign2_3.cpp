@@ -1,8 +1,8 @@
 // Chapter 2's held-front battle: the front row stands without awareness until a timer wakes it. In the
 // first version a back row arrives at the third enemy death and the parked titan is handed back to the
 // player a second later; in the `_a` version the titan plays from the start and the third death closes.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -99,22 +99,20 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
 
 std::vector<LevelEntry> campaign2_3Levels() {
   return {
-      kindLevel<Campaign2_3>("campaign2_3", "campaign",
-                         Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
-                                                     .previewGroups = {"frontrow", "backrow"},
-                                                     .titanSpot = "titan",
-                                                     .parkTitan = true,
-                                                     .lossAt = 3,
-                                                     .queueReinforcement = true}}),
-      kindLevel<Campaign2_3>("campaign2_3_a", "campaign",
-                         Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
-                                                     .previewGroups = {"frontrow"},
-                                                     .titanSpot = "titanspawn",
-                                                     .lossAt = 4,
-                                                     .queueReinforcement = true},
-                                        .openingLine = false,
-                                        .awarenessAfter = 42.5,
-                                        .backRow = false}),
+      level<Campaign2_3>("campaign2_3", Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
+                                                                    .previewGroups = {"frontrow", "backrow"},
+                                                                    .titanSpot = "titan",
+                                                                    .parkTitan = true,
+                                                                    .lossAt = 3,
+                                                                    .queueReinforcement = true}}),
+      level<Campaign2_3>("campaign2_3_a", Campaign2_3Row{.skeleton = {.startGroups = {"frontrow"},
+                                                                      .previewGroups = {"frontrow"},
+                                                                      .titanSpot = "titanspawn",
+                                                                      .lossAt = 4,
+                                                                      .queueReinforcement = true},
+                                                         .openingLine = false,
+                                                         .awarenessAfter = 42.5,
+                                                         .backRow = false}),
   };
 }
 

@@ -1,7 +1,7 @@
 // Region 2a's plain kill-count battle: two groups from the start, a third five seconds into the
 // battle, victory at the eighth enemy death under a 240-second clock.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -37,6 +37,6 @@ class Campaign2a_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_1Levels() { return {kindLevel<Campaign2a_1>("campaign2a_1", "campaign")}; }
+std::vector<LevelEntry> campaign2a_1Levels() { return {level<Campaign2a_1>("campaign2a_1")}; }
 
 }  // namespace bs::levels::ch2

@@ -1,8 +1,8 @@
 // A titan battle filed beside region 2a's first level, its lines literal English text: a fireball
 // pick-up answers the enemy titan, skeleton groups come again at every death of their forerunners, and
 // the titan's death wins at once.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::ch2 {
@@ -92,8 +92,6 @@ class Campaign2a_1a final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_1_aLevels() {
-  return {kindLevel<Campaign2a_1a>("campaign2a_1_a", "campaign")};
-}
+std::vector<LevelEntry> campaign2a_1_aLevels() { return {level<Campaign2a_1a>("campaign2a_1_a")}; }
 
 }  // namespace bs::levels::ch2

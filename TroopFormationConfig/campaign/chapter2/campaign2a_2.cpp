@@ -1,8 +1,8 @@
 // Region 2a's spell lesson: fireball pick-ups lie on the field, the casting movie plays for pick-ups
 // collected in the first five seconds after the first one in battle, and the fourth enemy death
 // brings more pick-ups and a second group; the eighth wins.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -91,6 +91,6 @@ class Campaign2a_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_2Levels() { return {kindLevel<Campaign2a_2>("campaign2a_2", "campaign")}; }
+std::vector<LevelEntry> campaign2a_2Levels() { return {level<Campaign2a_2>("campaign2a_2")}; }
 
 }  // namespace bs::levels::ch2

@@ -1,8 +1,8 @@
 // Region 2a's portal run: a view of the portal and of the enemy, freeze pick-ups, and the area "end",
 // armed from the deploy phase, which wins when the player's unit reaches it and loses when an enemy's
 // does; a 330-second clock loses too.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -99,6 +99,6 @@ class Campaign2a_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_3Levels() { return {kindLevel<Campaign2a_3>("campaign2a_3", "campaign")}; }
+std::vector<LevelEntry> campaign2a_3Levels() { return {level<Campaign2a_3>("campaign2a_3")}; }
 
 }  // namespace bs::levels::ch2

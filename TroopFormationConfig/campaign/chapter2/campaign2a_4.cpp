@@ -1,8 +1,8 @@
 // Region 2a's titan reveal: the enemy titan is shown, then its troops appear group by group behind
 // reinforcement warnings, and eight fireball pick-ups answer them; the eleventh enemy death wins and
 // a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -94,6 +94,6 @@ class Campaign2a_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2a_4Levels() { return {kindLevel<Campaign2a_4>("campaign2a_4", "campaign")}; }
+std::vector<LevelEntry> campaign2a_4Levels() { return {level<Campaign2a_4>("campaign2a_4")}; }
 
 }  // namespace bs::levels::ch2

@@ -1,7 +1,7 @@
 // Region 2b's position lesson: the player is shown a marked position; any unit that enters it clears
 // the mark. The fourth enemy death wins and a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -64,6 +64,6 @@ class Campaign2b_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_1Levels() { return {kindLevel<Campaign2b_1>("campaign2b_1", "campaign")}; }
+std::vector<LevelEntry> campaign2b_1Levels() { return {level<Campaign2b_1>("campaign2b_1")}; }
 
 }  // namespace bs::levels::ch2

@@ -1,7 +1,7 @@
 // Region 2b's double-tap lesson: one corner line and the HUD free from the start; the fourth enemy
 // death wins and a 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -48,6 +48,6 @@ class Campaign2b_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_2Levels() { return {kindLevel<Campaign2b_2>("campaign2b_2", "campaign")}; }
+std::vector<LevelEntry> campaign2b_2Levels() { return {level<Campaign2b_2>("campaign2b_2")}; }
 
 }  // namespace bs::levels::ch2

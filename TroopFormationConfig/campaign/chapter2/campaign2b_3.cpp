@@ -1,8 +1,8 @@
 // Region 2b's compass-point waves: two skeleton groups are shown arriving in the deploy phase, then
 // three timed waves arrive behind warnings at the compass points; the tenth enemy death wins and a
 // 330-second clock loses.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch2 {
 namespace {
@@ -123,6 +123,6 @@ class Campaign2b_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_3Levels() { return {kindLevel<Campaign2b_3>("campaign2b_3", "campaign")}; }
+std::vector<LevelEntry> campaign2b_3Levels() { return {level<Campaign2b_3>("campaign2b_3")}; }
 
 }  // namespace bs::levels::ch2

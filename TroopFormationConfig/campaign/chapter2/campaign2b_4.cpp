@@ -1,8 +1,8 @@
 // Region 2b's rear trigger: the enemy casts no spell until the player's troops reach its rear area,
 // which also sends three of its groups to their rear positions; the fourth enemy death restores the
 // host's victory rule. A 240-second clock is shown; its outcome is the host's.
-#include "TroopFormationConfig/campaign/chapter2/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::ch2 {
@@ -55,6 +55,6 @@ class Campaign2b_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign2b_4Levels() { return {kindLevel<Campaign2b_4>("campaign2b_4", "campaign")}; }
+std::vector<LevelEntry> campaign2b_4Levels() { return {level<Campaign2b_4>("campaign2b_4")}; }
 
 }  // namespace bs::levels::ch2

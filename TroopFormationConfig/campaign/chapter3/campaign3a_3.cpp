@@ -1,7 +1,7 @@
 // Chapter 3 filler with two warned traps, "left" and "right", and two groups that come after the
 // first death in each starting group; the warning plays at every such death, the group comes once.
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -66,6 +66,6 @@ class Campaign3a_3 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3a_3Levels() { return {kindLevel<Campaign3a_3>("campaign3a_3", "campaign")}; }
+std::vector<LevelEntry> campaign3a_3Levels() { return {level<Campaign3a_3>("campaign3a_3")}; }
 
 }  // namespace bs::levels::ch3

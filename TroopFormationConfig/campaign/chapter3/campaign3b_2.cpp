@@ -2,7 +2,7 @@
 // goal; it loses the battle if it gets there first. The player reaching the goal first, or killing two
 // of the column, makes the battle winnable.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::ch3 {
@@ -98,6 +98,6 @@ class Campaign3b_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3b_2Levels() { return {kindLevel<Campaign3b_2>("campaign3b_2", "campaign")}; }
+std::vector<LevelEntry> campaign3b_2Levels() { return {level<Campaign3b_2>("campaign3b_2")}; }
 
 }  // namespace bs::levels::ch3

@@ -1,7 +1,7 @@
 // Chapter 3 filler with one warned trap, "spawn", that brings two groups a second after the warning.
 // The preview shows "start" at the level table's 2 while the battle spawns it at 1.
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -46,6 +46,6 @@ class Campaign3c_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3c_2Levels() { return {kindLevel<Campaign3c_2>("campaign3c_2", "campaign")}; }
+std::vector<LevelEntry> campaign3c_2Levels() { return {level<Campaign3c_2>("campaign3c_2")}; }
 
 }  // namespace bs::levels::ch3

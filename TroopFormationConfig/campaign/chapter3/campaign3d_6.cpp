@@ -1,7 +1,7 @@
 // Region 3d's run: an allied volley, one wave, and victory three seconds after the ninth kill, with
 // the HUD locked again for those seconds.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -69,6 +69,6 @@ class Campaign3d_6 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3d_6Levels() { return {kindLevel<Campaign3d_6>("campaign3d_6", "campaign")}; }
+std::vector<LevelEntry> campaign3d_6Levels() { return {level<Campaign3d_6>("campaign3d_6")}; }
 
 }  // namespace bs::levels::ch3

@@ -1,7 +1,7 @@
 // Chapter 3 filler won by its own call at the fifth enemy death; the first death brings one group.
 // "start" fights at the load level 3 because the level table runs after it has spawned.
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -44,6 +44,6 @@ class Campaign3e_1 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_1Levels() { return {kindLevel<Campaign3e_1>("campaign3e_1", "campaign")}; }
+std::vector<LevelEntry> campaign3e_1Levels() { return {level<Campaign3e_1>("campaign3e_1")}; }
 
 }  // namespace bs::levels::ch3

@@ -1,7 +1,7 @@
 // Chapter 3 filler whose second and fourth enemy deaths each bring one group, two seconds after the
 // warning. The host's own rules end the battle.
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -45,6 +45,6 @@ class Campaign3e_2 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_2Levels() { return {kindLevel<Campaign3e_2>("campaign3e_2", "campaign")}; }
+std::vector<LevelEntry> campaign3e_2Levels() { return {level<Campaign3e_2>("campaign3e_2")}; }
 
 }  // namespace bs::levels::ch3

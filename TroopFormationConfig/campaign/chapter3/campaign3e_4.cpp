@@ -2,7 +2,7 @@
 // each gate area, and after the eleventh kill a last stand in a marked circle makes the battle
 // winnable five seconds after the player's first unit reaches it.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -143,6 +143,6 @@ class Campaign3e_4 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_4Levels() { return {kindLevel<Campaign3e_4>("campaign3e_4", "campaign")}; }
+std::vector<LevelEntry> campaign3e_4Levels() { return {level<Campaign3e_4>("campaign3e_4")}; }
 
 }  // namespace bs::levels::ch3

@@ -1,7 +1,7 @@
 // Region 3e's run to the "win" area: three volley areas on the way each bring a wave that is then sent
 // running to a set point; the first of the player's units to reach "win" wins.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -89,6 +89,6 @@ class Campaign3e_5 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_5Levels() { return {kindLevel<Campaign3e_5>("campaign3e_5", "campaign")}; }
+std::vector<LevelEntry> campaign3e_5Levels() { return {level<Campaign3e_5>("campaign3e_5")}; }
 
 }  // namespace bs::levels::ch3

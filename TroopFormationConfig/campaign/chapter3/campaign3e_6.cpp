@@ -1,7 +1,7 @@
 // Region 3e's last run: timed waves and a titan, then the "win" area opens at the twelfth kill, all
 // within a three-minute clock that loses the battle when it runs out.
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -107,6 +107,6 @@ class Campaign3e_6 final : public Level {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign3e_6Levels() { return {kindLevel<Campaign3e_6>("campaign3e_6", "campaign")}; }
+std::vector<LevelEntry> campaign3e_6Levels() { return {level<Campaign3e_6>("campaign3e_6")}; }
 
 }  // namespace bs::levels::ch3

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -214,18 +214,17 @@ DefenceRow campaign3b_4ImprovedRow() {
 
 std::vector<LevelEntry> lossZoneDefenceLevels() {
   return {
-      kindLevel<LossZoneDefence>("campaign3a_2", "campaign", DefenceRow{}),
-      kindLevel<LossZoneDefence>("campaign3a_4", "campaign",
-                             DefenceRow{.deploySpawns = {{"Enemy"}, {"wave1"}},
-                                        .lossZones = {"loss", "loss1"},
-                                        .zoneStaysArmed = false,
-                                        .flankAreas = 2,
-                                        .eternalLines = false,
-                                        .firstLine = "TXT_MISSION3A_4_1",
-                                        .march = false,
-                                        .waves = {}}),
-      kindLevel<LossZoneDefence>("campaign3b_4", "campaign", campaign3b_4Row()),
-      kindLevel<LossZoneDefence>("campaign3b_4_improved", "campaign", campaign3b_4ImprovedRow()),
+      level<LossZoneDefence>("campaign3a_2", DefenceRow{}),
+      level<LossZoneDefence>("campaign3a_4", DefenceRow{.deploySpawns = {{"Enemy"}, {"wave1"}},
+                                                        .lossZones = {"loss", "loss1"},
+                                                        .zoneStaysArmed = false,
+                                                        .flankAreas = 2,
+                                                        .eternalLines = false,
+                                                        .firstLine = "TXT_MISSION3A_4_1",
+                                                        .march = false,
+                                                        .waves = {}}),
+      level<LossZoneDefence>("campaign3b_4", campaign3b_4Row()),
+      level<LossZoneDefence>("campaign3b_4_improved", campaign3b_4ImprovedRow()),
   };
 }
 

@@ -1,7 +1,7 @@
 // Chapter 3's fillers on the trap-filler template: its members, and the levels that keep only its
 // elder stones or only its groups.
-#include "TroopFormationConfig/campaign/chapter3/tables.hpp"
 #include "TroopFormationConfig/campaign/trap_filler.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch3 {
 
@@ -11,26 +11,24 @@ using campaign::TrapFiller;
 std::vector<LevelEntry> trapFillerLevels() {
   const auto noCamera = std::nullopt;
   return {
-      kindLevel<TrapFiller>("campaign3a_5", "campaign", campaign::TrapFillerRow{}),
-      kindLevel<TrapFiller>("campaign3a_6", "campaign", campaign::TrapFillerRow{.panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign3e_3", "campaign",
-                        campaign::TrapFillerRow{.levels = {.Army = 3},
-                                                .queued = {},
-                                                .effects = {},
-                                                .direct = {{"start"}},
-                                                .starting = {},
-                                                .flagged = {{"spawn1"}},
-                                                .traps = {{.spawn = {"spawn1"}}},
-                                                .panningCamera = noCamera}),
+      level<TrapFiller>("campaign3a_5", campaign::TrapFillerRow{}),
+      level<TrapFiller>("campaign3a_6", campaign::TrapFillerRow{.panningCamera = noCamera}),
+      level<TrapFiller>("campaign3e_3", campaign::TrapFillerRow{.levels = {.Army = 3},
+                                                                .queued = {},
+                                                                .effects = {},
+                                                                .direct = {{"start"}},
+                                                                .starting = {},
+                                                                .flagged = {{"spawn1"}},
+                                                                .traps = {{.spawn = {"spawn1"}}},
+                                                                .panningCamera = noCamera}),
       // Elder stones only: the map places the opposition.
-      kindLevel<TrapFiller>("campaign3a_1", "campaign",
-                        campaign::TrapFillerRow{.definesCreateStartingTroops = false,
-                                                .starting = {},
-                                                .flagged = {},
-                                                .traps = {},
-                                                .panningCamera = noCamera}),
-      kindLevel<TrapFiller>(
-          "campaign3d_5", "campaign",
+      level<TrapFiller>("campaign3a_1", campaign::TrapFillerRow{.definesCreateStartingTroops = false,
+                                                                .starting = {},
+                                                                .flagged = {},
+                                                                .traps = {},
+                                                                .panningCamera = noCamera}),
+      level<TrapFiller>(
+          "campaign3d_5",
           campaign::TrapFillerRow{.queued = {"ElderStone_EnergyProp", "ElderStone_EnergyPropStones"},
                                   .effects = {{"ElderStone_EnergyProp", {"trigger1"}},
                                               {"ElderStone_EnergyPropStones", {"trigger2", "trigger3"}}},
@@ -40,8 +38,8 @@ std::vector<LevelEntry> trapFillerLevels() {
                                   .traps = {},
                                   .panningCamera = noCamera}),
       // Groups only: no trap.
-      kindLevel<TrapFiller>(
-          "campaign3b_1", "campaign",
+      level<TrapFiller>(
+          "campaign3b_1",
           campaign::TrapFillerRow{
               .levels = {.Army = 1, .Army1 = 1, .Army2 = 1},
               .effects = {{"ElderStone_EnergyProp", {"stone"}}},
@@ -49,7 +47,7 @@ std::vector<LevelEntry> trapFillerLevels() {
               .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}},
               .traps = {},
               .panningCamera = noCamera}),
-      kindLevel<TrapFiller>("campaign3c_3", "campaign",
+      level<TrapFiller>("campaign3c_3",
                         campaign::TrapFillerRow{.levels = {.Army = 1, .Army1 = 1},
                                                 .effects = {{"ElderStone_EnergyProp", {"stone", "stone1"}}},
                                                 .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}},

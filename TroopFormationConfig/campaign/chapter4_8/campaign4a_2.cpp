@@ -74,6 +74,6 @@ class Campaign4a_2 final : public ch48::FramedIntroLevel {
 
 }  // namespace
 
-LevelEntry campaign4a_2Level() { return kindLevel<Campaign4a_2>("campaign4a_2", "campaign"); }
+std::vector<LevelEntry> campaign4a_2Levels() { return {level<Campaign4a_2>("campaign4a_2")}; }
 
 }  // namespace bs::levels::ch48

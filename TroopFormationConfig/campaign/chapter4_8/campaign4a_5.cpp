@@ -35,6 +35,6 @@ class Campaign4a_5 final : public FramedIntroLevel {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4a_5() { return std::make_unique<Campaign4a_5>(); }
+std::vector<LevelEntry> campaign4a_5Levels() { return {level<Campaign4a_5>("campaign4a_5")}; }
 
 }  // namespace bs::levels::ch48

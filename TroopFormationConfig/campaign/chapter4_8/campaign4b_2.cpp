@@ -80,6 +80,6 @@ class Campaign4b_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4b_2Level() { return kindLevel<Campaign4b_2>("campaign4b_2", "campaign"); }
+std::vector<LevelEntry> campaign4b_2Levels() { return {level<Campaign4b_2>("campaign4b_2")}; }
 
 }  // namespace bs::levels::ch48

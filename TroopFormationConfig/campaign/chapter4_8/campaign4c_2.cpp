@@ -102,6 +102,6 @@ class Campaign4c_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4c_2Level() { return kindLevel<Campaign4c_2>("campaign4c_2", "campaign"); }
+std::vector<LevelEntry> campaign4c_2Levels() { return {level<Campaign4c_2>("campaign4c_2")}; }
 
 }  // namespace bs::levels::ch48

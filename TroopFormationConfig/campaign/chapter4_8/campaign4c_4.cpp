@@ -195,6 +195,6 @@ class Campaign4c_4 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4c_4Level() { return kindLevel<Campaign4c_4>("campaign4c_4", "campaign"); }
+std::vector<LevelEntry> campaign4c_4Levels() { return {level<Campaign4c_4>("campaign4c_4")}; }
 
 }  // namespace bs::levels::ch48

@@ -54,6 +54,6 @@ class Campaign4c_6 final : public FramedIntroLevel {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4c_6() { return std::make_unique<Campaign4c_6>(); }
+std::vector<LevelEntry> campaign4c_6Levels() { return {level<Campaign4c_6>("campaign4c_6")}; }
 
 }  // namespace bs::levels::ch48

@@ -30,6 +30,6 @@ class Campaign4d_1 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4d_1() { return std::make_unique<Campaign4d_1>(); }
+std::vector<LevelEntry> campaign4d_1Levels() { return {level<Campaign4d_1>("campaign4d_1")}; }
 
 }  // namespace bs::levels::ch48

@@ -25,6 +25,6 @@ class Campaign4d_2 final : public FramedIntroLevel {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4d_2() { return std::make_unique<Campaign4d_2>(); }
+std::vector<LevelEntry> campaign4d_2Levels() { return {level<Campaign4d_2>("campaign4d_2")}; }
 
 }  // namespace bs::levels::ch48

@@ -69,6 +69,6 @@ class Campaign4d_3 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4d_3Level() { return kindLevel<Campaign4d_3>("campaign4d_3", "campaign"); }
+std::vector<LevelEntry> campaign4d_3Levels() { return {level<Campaign4d_3>("campaign4d_3")}; }
 
 }  // namespace bs::levels::ch48

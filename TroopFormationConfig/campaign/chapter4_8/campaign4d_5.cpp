@@ -108,6 +108,6 @@ class Campaign4d_5 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4d_5() { return std::make_unique<Campaign4d_5>(); }
+std::vector<LevelEntry> campaign4d_5Levels() { return {level<Campaign4d_5>("campaign4d_5")}; }
 
 }  // namespace bs::levels::ch48

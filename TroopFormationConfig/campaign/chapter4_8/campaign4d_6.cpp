@@ -57,6 +57,6 @@ class Campaign4d_6 final : public ch48::FramedIntroLevel {
 
 }  // namespace
 
-LevelEntry campaign4d_6Level() { return kindLevel<Campaign4d_6>("campaign4d_6", "campaign"); }
+std::vector<LevelEntry> campaign4d_6Levels() { return {level<Campaign4d_6>("campaign4d_6")}; }
 
 }  // namespace bs::levels::ch48

@@ -72,6 +72,6 @@ class Campaign4e_5 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4e_5() { return std::make_unique<Campaign4e_5>(); }
+std::vector<LevelEntry> campaign4e_5Levels() { return {level<Campaign4e_5>("campaign4e_5")}; }
 
 }  // namespace bs::levels::ch48

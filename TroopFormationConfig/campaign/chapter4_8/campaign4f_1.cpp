@@ -137,6 +137,6 @@ class Campaign4f_1 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign4f_1Level() { return kindLevel<Campaign4f_1>("campaign4f_1", "campaign"); }
+std::vector<LevelEntry> campaign4f_1Levels() { return {level<Campaign4f_1>("campaign4f_1")}; }
 
 }  // namespace bs::levels::ch48

@@ -37,6 +37,6 @@ class Campaign4f_2 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4f_2() { return std::make_unique<Campaign4f_2>(); }
+std::vector<LevelEntry> campaign4f_2Levels() { return {level<Campaign4f_2>("campaign4f_2")}; }
 
 }  // namespace bs::levels::ch48

@@ -4,7 +4,6 @@
 // archer's death wins.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
@@ -93,6 +92,6 @@ class Campaign4f_3 final : public AssassinationTemplate {
 
 }  // namespace
 
-std::vector<LevelEntry> campaign4f_3Levels() { return {kindLevel<Campaign4f_3>("campaign4f_3", "campaign")}; }
+std::vector<LevelEntry> campaign4f_3Levels() { return {level<Campaign4f_3>("campaign4f_3")}; }
 
 }  // namespace bs::levels::ch48

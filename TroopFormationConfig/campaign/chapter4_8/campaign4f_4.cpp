@@ -46,6 +46,6 @@ class Campaign4f_4 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign4f_4() { return std::make_unique<Campaign4f_4>(); }
+std::vector<LevelEntry> campaign4f_4Levels() { return {level<Campaign4f_4>("campaign4f_4")}; }
 
 }  // namespace bs::levels::ch48

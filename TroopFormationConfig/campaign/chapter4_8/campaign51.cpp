@@ -67,6 +67,6 @@ class Campaign51 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign51Level() { return kindLevel<Campaign51>("campaign51", "campaign"); }
+std::vector<LevelEntry> campaign51Levels() { return {level<Campaign51>("campaign51")}; }
 
 }  // namespace bs::levels::ch48

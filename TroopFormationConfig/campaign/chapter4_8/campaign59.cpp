@@ -61,6 +61,6 @@ class Campaign59 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign59Level() { return kindLevel<Campaign59>("campaign59", "campaign"); }
+std::vector<LevelEntry> campaign59Levels() { return {level<Campaign59>("campaign59")}; }
 
 }  // namespace bs::levels::ch48

@@ -54,6 +54,6 @@ class Campaign6c_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign6c_2Level() { return kindLevel<Campaign6c_2>("campaign6c_2", "campaign"); }
+std::vector<LevelEntry> campaign6c_2Levels() { return {level<Campaign6c_2>("campaign6c_2")}; }
 
 }  // namespace bs::levels::ch48

@@ -71,6 +71,6 @@ class Campaign6d_3 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign6d_3Level() { return kindLevel<Campaign6d_3>("campaign6d_3", "campaign"); }
+std::vector<LevelEntry> campaign6d_3Levels() { return {level<Campaign6d_3>("campaign6d_3")}; }
 
 }  // namespace bs::levels::ch48

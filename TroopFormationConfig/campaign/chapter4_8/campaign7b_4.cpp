@@ -35,6 +35,6 @@ class Campaign7b_4 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign7b_4() { return std::make_unique<Campaign7b_4>(); }
+std::vector<LevelEntry> campaign7b_4Levels() { return {level<Campaign7b_4>("campaign7b_4")}; }
 
 }  // namespace bs::levels::ch48

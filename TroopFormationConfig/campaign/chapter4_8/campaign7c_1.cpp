@@ -69,6 +69,6 @@ class Campaign7c_1 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign7c_1Level() { return kindLevel<Campaign7c_1>("campaign7c_1", "campaign"); }
+std::vector<LevelEntry> campaign7c_1Levels() { return {level<Campaign7c_1>("campaign7c_1")}; }
 
 }  // namespace bs::levels::ch48

@@ -65,6 +65,6 @@ class Campaign7c_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign7c_2Level() { return kindLevel<Campaign7c_2>("campaign7c_2", "campaign"); }
+std::vector<LevelEntry> campaign7c_2Levels() { return {level<Campaign7c_2>("campaign7c_2")}; }
 
 }  // namespace bs::levels::ch48

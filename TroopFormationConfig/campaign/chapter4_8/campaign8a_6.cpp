@@ -66,6 +66,6 @@ class Campaign8a_6 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8a_6Level() { return kindLevel<Campaign8a_6>("campaign8a_6", "campaign"); }
+std::vector<LevelEntry> campaign8a_6Levels() { return {level<Campaign8a_6>("campaign8a_6")}; }
 
 }  // namespace bs::levels::ch48

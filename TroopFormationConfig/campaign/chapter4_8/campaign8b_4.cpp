@@ -67,6 +67,6 @@ class Campaign8b_4 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8b_4Level() { return kindLevel<Campaign8b_4>("campaign8b_4", "campaign"); }
+std::vector<LevelEntry> campaign8b_4Levels() { return {level<Campaign8b_4>("campaign8b_4")}; }
 
 }  // namespace bs::levels::ch48

@@ -105,6 +105,6 @@ class Campaign8c_6 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8c_6Level() { return kindLevel<Campaign8c_6>("campaign8c_6", "campaign"); }
+std::vector<LevelEntry> campaign8c_6Levels() { return {level<Campaign8c_6>("campaign8c_6")}; }
 
 }  // namespace bs::levels::ch48

@@ -78,6 +78,6 @@ class Campaign8d_2 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8d_2Level() { return kindLevel<Campaign8d_2>("campaign8d_2", "campaign"); }
+std::vector<LevelEntry> campaign8d_2Levels() { return {level<Campaign8d_2>("campaign8d_2")}; }
 
 }  // namespace bs::levels::ch48

@@ -78,6 +78,6 @@ class Campaign8d_5 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8d_5Level() { return kindLevel<Campaign8d_5>("campaign8d_5", "campaign"); }
+std::vector<LevelEntry> campaign8d_5Levels() { return {level<Campaign8d_5>("campaign8d_5")}; }
 
 }  // namespace bs::levels::ch48

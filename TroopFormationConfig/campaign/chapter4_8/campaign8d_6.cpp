@@ -61,6 +61,6 @@ class Campaign8d_6 final : public OneOffBattle {
 
 }  // namespace
 
-LevelEntry campaign8d_6Level() { return kindLevel<Campaign8d_6>("campaign8d_6", "campaign"); }
+std::vector<LevelEntry> campaign8d_6Levels() { return {level<Campaign8d_6>("campaign8d_6")}; }
 
 }  // namespace bs::levels::ch48

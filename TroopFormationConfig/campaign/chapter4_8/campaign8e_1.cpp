@@ -34,6 +34,6 @@ class Campaign8e_1 final : public Level {
 };
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign8e_1() { return std::make_unique<Campaign8e_1>(); }
+std::vector<LevelEntry> campaign8e_1Levels() { return {level<Campaign8e_1>("campaign8e_1")}; }
 
 }  // namespace bs::levels::ch48

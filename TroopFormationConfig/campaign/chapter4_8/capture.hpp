@@ -4,7 +4,10 @@
 // zone but never polls it.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
 
@@ -33,6 +36,52 @@ class CapturePoll : public Level {
  private:
   const std::string zone_;
   const bool needsNoDefender_;
+};
+
+// A one-shot trap of the capture members: the first attacker in the area brings its groups.
+struct CaptureTrap {
+  const char* area;
+  std::vector<GroupSpawn> groups;
+};
+
+// Won with the zone held by attackers alone: at once (campaign6g_3) or 3 s after the first such poll
+// (campaign7a_4); both arm their traps at Fight and poll to the end of the battle.
+class CaptureAndWin : public CapturePoll {
+ protected:
+  CaptureAndWin(std::string zone, std::vector<CaptureTrap> traps)
+      : CapturePoll(zone, true), zone_(std::move(zone)), traps_(std::move(traps)) {
+    define("onDeployStart", &CaptureAndWin::onDeployStart);
+    define("createStartingTroops", &CaptureAndWin::createStartingTroops);
+    define("onLevelStart", &CaptureAndWin::onLevelStart);
+    for (const CaptureTrap& trap : traps_) {
+      Function fn([this, &trap](UnitHandle unit) { trapEntered(trap, unit); },
+                  names_.emplace_back(std::string(trap.area) + "_onTriggerEnter").c_str());
+      define(fn.name(), fn);
+      callbacks_.push_back(fn);
+    }
+  }
+  virtual void onDeployStart() = 0;
+  virtual void createStartingTroops(Value forPlinthInspector) = 0;
+  void onLevelStart() {
+    for (std::size_t i = 0; i < traps_.size(); ++i) SetTriggerCallbacks(traps_[i].area, callbacks_[i], nil);
+    SetTriggerCallbacks(zone_, nil, nil);
+    triggercheck();
+    SetBattleTimeoutTime(360, 0);
+    AddTimer(360, Lose);
+  }
+  virtual Value trapLevel() const = 0;
+
+ private:
+  void trapEntered(const CaptureTrap& trap, UnitHandle unit) {
+    if (!unit.attacker()) return;
+    for (const GroupSpawn& s : trap.groups) request(*this, s, trapLevel(), Value());
+    DisableTrigger(trap.area);
+  }
+
+  const std::string zone_;
+  const std::vector<CaptureTrap> traps_;
+  std::deque<std::string> names_;
+  std::vector<Function> callbacks_;
 };
 
 }  // namespace bs::levels::ch48

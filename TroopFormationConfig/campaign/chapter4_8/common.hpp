@@ -50,10 +50,4 @@ inline void setIntroHud(Level& l, bool on) {
 // createStartingTroops' flag as a script tests it.
 inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
 
-// The registration of a level whose class is the level itself (a member that needs more than a row).
-template <class L>
-LevelEntry entry(const char* name) {
-  return {name, "campaign", [] { return std::unique_ptr<Level>(new L()); }, {}};
-}
-
 }  // namespace bs::levels::ch48

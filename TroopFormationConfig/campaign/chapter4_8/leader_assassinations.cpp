@@ -4,7 +4,6 @@
 // count does.
 #include "TroopFormationConfig/campaign/assassination.hpp"
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {
@@ -96,8 +95,8 @@ class LeaderAssassination final : public AssassinationTemplate {
 
 std::vector<LevelEntry> leaderAssassinationLevels() {
   return {
-      kindLevel<LeaderAssassination>(
-          "campaign8c_4", "campaign",
+      level<LeaderAssassination>(
+          "campaign8c_4",
           LeaderAssassinationRow{
               .base = {.levels = {.Army1 = 19, .Leader = 28},
                        .startingTroops = {{"Leader", Tier::Leader}, {"start", Tier::Army1}},
@@ -106,8 +105,8 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                         {.at = 3, .spawns = {{"start1", Tier::Army1}}},
                         {.at = 9, .move = {"point3", Hold::Standstill2}}}}),
       // The marked target is the hero's type; the death that wins is one in "startTitan".
-      kindLevel<LeaderAssassination>(
-          "campaign6g_6", "campaign",
+      level<LeaderAssassination>(
+          "campaign6g_6",
           LeaderAssassinationRow{
               .base = {.levels = {.Army = 9, .Army1 = 9, .Titan = 19},
                        .targetGroup = "startTitan",
@@ -116,21 +115,21 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                        .startingTroops = {{"startTitan", Tier::Titan}, {"start", Tier::Army}},
                        .flagged = {{"start2", Tier::Army1}}},
               .kills = {{.at = 5, .respawns = {{"start2", Tier::Army1}}}}}),
-      kindLevel<LeaderAssassination>("campaign7b_6", "campaign",
+      level<LeaderAssassination>("campaign7b_6",
                                  LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
                                                                  .deploySpawns = {{"Enemy", Tier::Army}},
                                                                  .startingTroops = {{"Leader", Tier::Leader}},
                                                                  .flagged = {{"Enemy", Tier::Army}}}}),
-      kindLevel<LeaderAssassination>(
-          "campaign8a_2", "campaign",
+      level<LeaderAssassination>(
+          "campaign8a_2",
           LeaderAssassinationRow{.base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
                                           .startingTroops = {{"Leader", Tier::Leader}},
                                           .afterStarting = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}},
                                           .flagged = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}}},
                                  .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
       // The leader flees from the start, is held standing his ground, and the ninth kill wins too.
-      kindLevel<LeaderAssassination>(
-          "campaign8b_3", "campaign",
+      level<LeaderAssassination>(
+          "campaign8b_3",
           LeaderAssassinationRow{.base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},
                                           .deploySpawns = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},
                                           .startingTroops = {{"Leader", Tier::Leader}},

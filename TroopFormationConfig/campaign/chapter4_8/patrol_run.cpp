@@ -1,6 +1,5 @@
 #include "TroopFormationConfig/campaign/chapter4_8/patrol_run.hpp"
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
 
@@ -100,8 +99,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> patrolRunLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members())
-    out.push_back(levels::kindLevel<PatrolRun>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(level<PatrolRun>(m.name, std::cref(m.row)));
   return out;
 }
 

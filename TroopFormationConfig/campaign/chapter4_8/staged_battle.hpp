@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::ch48 {
 
@@ -36,6 +37,21 @@ class StagedBattle : public Level {
  private:
   void stage(const std::string& pattern, int side);
   void release(const std::string& pattern, int from, int to, bool logEach);
+};
+
+// The members switched by the first attacker that reaches "NEW_SHAPE" (live from deploy).
+class NewShapeStagedBattle : public StagedBattle {
+ protected:
+  explicit NewShapeStagedBattle(StagedParties parties) : StagedBattle({std::move(parties)}) {
+    define("onTriggerEnter_trigger_NEW_SHAPE", &NewShapeStagedBattle::onTriggerEnter_trigger_NEW_SHAPE);
+  }
+  void armNewShape() {
+    SetTriggerCallbacks("NEW_SHAPE", &NewShapeStagedBattle::onTriggerEnter_trigger_NEW_SHAPE, nil);
+  }
+  virtual void onTriggerEnter_trigger_NEW_SHAPE(UnitHandle unit) {
+    if (!idioms::firstAttackerIn(*this, "NEW_SHAPE", unit)) return;
+    switchParties(parties_[0]);
+  }
 };
 
 }  // namespace bs::levels::ch48

@@ -1,7 +1,6 @@
 #include "TroopFormationConfig/campaign/chapter4_8/waves_bar.hpp"
 
 #include "TroopFormationConfig/campaign/chapter4_8/one_offs.hpp"
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch48 {
@@ -119,12 +118,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> wavesBarLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members())
-    out.push_back(levels::kindLevel<WavesBar>(m.name, "campaign", std::cref(m.row)));
-  // The chapter 4 levels that fill the bar themselves, kill by kill.
-  out.push_back({"campaign4c_6", "campaign", makeCampaign4c_6, {}});
-  out.push_back({"campaign4d_5", "campaign", makeCampaign4d_5, {}});
-  out.push_back({"campaign4e_5", "campaign", makeCampaign4e_5, {}});
+  for (const Member& m : members()) out.push_back(level<WavesBar>(m.name, std::cref(m.row)));
   return out;
 }
 

@@ -142,6 +142,6 @@ class Campaign10_1 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_1Level() { return kindLevel<Campaign10_1>("campaign10_1", "campaign"); }
+std::vector<LevelEntry> campaign10_1Levels() { return {level<Campaign10_1>("campaign10_1")}; }
 
 }  // namespace bs::levels::ch911

@@ -103,6 +103,6 @@ class Campaign10_10 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10_10() { return std::make_unique<Campaign10_10>(); }
+std::vector<LevelEntry> campaign10_10Levels() { return {level<Campaign10_10>("campaign10_10")}; }
 
 }  // namespace bs::levels::ch911

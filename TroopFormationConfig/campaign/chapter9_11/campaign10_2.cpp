@@ -97,6 +97,6 @@ class Campaign10_2 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_2Level() { return kindLevel<Campaign10_2>("campaign10_2", "campaign"); }
+std::vector<LevelEntry> campaign10_2Levels() { return {level<Campaign10_2>("campaign10_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -62,6 +62,6 @@ class Campaign10_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10_4() { return std::make_unique<Campaign10_4>(); }
+std::vector<LevelEntry> campaign10_4Levels() { return {level<Campaign10_4>("campaign10_4")}; }
 
 }  // namespace bs::levels::ch911

@@ -165,6 +165,6 @@ class Campaign10_5 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_5Level() { return kindLevel<Campaign10_5>("campaign10_5", "campaign"); }
+std::vector<LevelEntry> campaign10_5Levels() { return {level<Campaign10_5>("campaign10_5")}; }
 
 }  // namespace bs::levels::ch911

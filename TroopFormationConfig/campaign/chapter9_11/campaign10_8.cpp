@@ -58,6 +58,6 @@ class Campaign10_8 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10_8() { return std::make_unique<Campaign10_8>(); }
+std::vector<LevelEntry> campaign10_8Levels() { return {level<Campaign10_8>("campaign10_8")}; }
 
 }  // namespace bs::levels::ch911

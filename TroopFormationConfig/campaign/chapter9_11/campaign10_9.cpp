@@ -81,6 +81,6 @@ class Campaign10_9 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10_9Level() { return kindLevel<Campaign10_9>("campaign10_9", "campaign"); }
+std::vector<LevelEntry> campaign10_9Levels() { return {level<Campaign10_9>("campaign10_9")}; }
 
 }  // namespace bs::levels::ch911

@@ -91,6 +91,6 @@ class Campaign10a_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10a_2() { return std::make_unique<Campaign10a_2>(); }
+std::vector<LevelEntry> campaign10a_2Levels() { return {level<Campaign10a_2>("campaign10a_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -97,6 +97,6 @@ class Campaign10a_3 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10a_3() { return std::make_unique<Campaign10a_3>(); }
+std::vector<LevelEntry> campaign10a_3Levels() { return {level<Campaign10a_3>("campaign10a_3")}; }
 
 }  // namespace bs::levels::ch911

@@ -75,6 +75,6 @@ class Campaign10a_4 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10a_4Level() { return kindLevel<Campaign10a_4>("campaign10a_4", "campaign"); }
+std::vector<LevelEntry> campaign10a_4Levels() { return {level<Campaign10a_4>("campaign10a_4")}; }
 
 }  // namespace bs::levels::ch911

@@ -71,6 +71,6 @@ class Campaign10a_5 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10a_5Level() { return kindLevel<Campaign10a_5>("campaign10a_5", "campaign"); }
+std::vector<LevelEntry> campaign10a_5Levels() { return {level<Campaign10a_5>("campaign10a_5")}; }
 
 }  // namespace bs::levels::ch911

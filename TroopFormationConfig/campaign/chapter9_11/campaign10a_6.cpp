@@ -84,6 +84,6 @@ class Campaign10a_6 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10a_6Level() { return kindLevel<Campaign10a_6>("campaign10a_6", "campaign"); }
+std::vector<LevelEntry> campaign10a_6Levels() { return {level<Campaign10a_6>("campaign10a_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -56,6 +56,6 @@ class Campaign10b_1 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10b_1() { return std::make_unique<Campaign10b_1>(); }
+std::vector<LevelEntry> campaign10b_1Levels() { return {level<Campaign10b_1>("campaign10b_1")}; }
 
 }  // namespace bs::levels::ch911

@@ -122,6 +122,6 @@ class Campaign10b_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10b_2() { return std::make_unique<Campaign10b_2>(); }
+std::vector<LevelEntry> campaign10b_2Levels() { return {level<Campaign10b_2>("campaign10b_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -39,6 +39,6 @@ class Campaign10b_3 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10b_3() { return std::make_unique<Campaign10b_3>(); }
+std::vector<LevelEntry> campaign10b_3Levels() { return {level<Campaign10b_3>("campaign10b_3")}; }
 
 }  // namespace bs::levels::ch911

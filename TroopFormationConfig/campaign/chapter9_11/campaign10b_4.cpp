@@ -54,6 +54,6 @@ class Campaign10b_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10b_4() { return std::make_unique<Campaign10b_4>(); }
+std::vector<LevelEntry> campaign10b_4Levels() { return {level<Campaign10b_4>("campaign10b_4")}; }
 
 }  // namespace bs::levels::ch911

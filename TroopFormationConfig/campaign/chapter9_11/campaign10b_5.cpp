@@ -83,6 +83,6 @@ class Campaign10b_5 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10b_5Level() { return kindLevel<Campaign10b_5>("campaign10b_5", "campaign"); }
+std::vector<LevelEntry> campaign10b_5Levels() { return {level<Campaign10b_5>("campaign10b_5")}; }
 
 }  // namespace bs::levels::ch911

@@ -94,6 +94,6 @@ class Campaign10b_6 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10b_6() { return std::make_unique<Campaign10b_6>(); }
+std::vector<LevelEntry> campaign10b_6Levels() { return {level<Campaign10b_6>("campaign10b_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -80,6 +80,6 @@ class Campaign10c_3 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10c_3() { return std::make_unique<Campaign10c_3>(); }
+std::vector<LevelEntry> campaign10c_3Levels() { return {level<Campaign10c_3>("campaign10c_3")}; }
 
 }  // namespace bs::levels::ch911

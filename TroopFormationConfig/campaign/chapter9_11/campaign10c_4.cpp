@@ -134,6 +134,6 @@ class Campaign10c_4 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10c_4Level() { return kindLevel<Campaign10c_4>("campaign10c_4", "campaign"); }
+std::vector<LevelEntry> campaign10c_4Levels() { return {level<Campaign10c_4>("campaign10c_4")}; }
 
 }  // namespace bs::levels::ch911

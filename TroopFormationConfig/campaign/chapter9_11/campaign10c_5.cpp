@@ -93,6 +93,6 @@ class Campaign10c_5 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign10c_5() { return std::make_unique<Campaign10c_5>(); }
+std::vector<LevelEntry> campaign10c_5Levels() { return {level<Campaign10c_5>("campaign10c_5")}; }
 
 }  // namespace bs::levels::ch911

@@ -180,6 +180,6 @@ class Campaign10c_6 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign10c_6Level() { return kindLevel<Campaign10c_6>("campaign10c_6", "campaign"); }
+std::vector<LevelEntry> campaign10c_6Levels() { return {level<Campaign10c_6>("campaign10c_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -103,6 +103,6 @@ class Campaign11_1 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_1Level() { return kindLevel<Campaign11_1>("campaign11_1", "campaign"); }
+std::vector<LevelEntry> campaign11_1Levels() { return {level<Campaign11_1>("campaign11_1")}; }
 
 }  // namespace bs::levels::ch911

@@ -176,6 +176,6 @@ class Campaign11_10 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_10Level() { return kindLevel<Campaign11_10>("campaign11_10", "campaign"); }
+std::vector<LevelEntry> campaign11_10Levels() { return {level<Campaign11_10>("campaign11_10")}; }
 
 }  // namespace bs::levels::ch911

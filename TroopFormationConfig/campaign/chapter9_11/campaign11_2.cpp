@@ -104,6 +104,6 @@ class Campaign11_2 final : public ZoneMajority {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign11_2() { return std::make_unique<Campaign11_2>(); }
+std::vector<LevelEntry> campaign11_2Levels() { return {level<Campaign11_2>("campaign11_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -113,6 +113,6 @@ class Campaign11_3 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_3Level() { return kindLevel<Campaign11_3>("campaign11_3", "campaign"); }
+std::vector<LevelEntry> campaign11_3Levels() { return {level<Campaign11_3>("campaign11_3")}; }
 
 }  // namespace bs::levels::ch911

@@ -104,6 +104,6 @@ class Campaign11_4 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_4Level() { return kindLevel<Campaign11_4>("campaign11_4", "campaign"); }
+std::vector<LevelEntry> campaign11_4Levels() { return {level<Campaign11_4>("campaign11_4")}; }
 
 }  // namespace bs::levels::ch911

@@ -138,6 +138,6 @@ class Campaign11_6 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_6Level() { return kindLevel<Campaign11_6>("campaign11_6", "campaign"); }
+std::vector<LevelEntry> campaign11_6Levels() { return {level<Campaign11_6>("campaign11_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -84,6 +84,6 @@ class Campaign11_7 final : public ZoneMajority {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign11_7() { return std::make_unique<Campaign11_7>(); }
+std::vector<LevelEntry> campaign11_7Levels() { return {level<Campaign11_7>("campaign11_7")}; }
 
 }  // namespace bs::levels::ch911

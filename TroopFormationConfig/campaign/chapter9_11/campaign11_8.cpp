@@ -39,6 +39,6 @@ class Campaign11_8 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign11_8() { return std::make_unique<Campaign11_8>(); }
+std::vector<LevelEntry> campaign11_8Levels() { return {level<Campaign11_8>("campaign11_8")}; }
 
 }  // namespace bs::levels::ch911

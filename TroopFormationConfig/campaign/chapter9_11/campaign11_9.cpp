@@ -136,6 +136,6 @@ class Campaign11_9 final : public Level {
 
 }  // namespace
 
-LevelEntry campaign11_9Level() { return kindLevel<Campaign11_9>("campaign11_9", "campaign"); }
+std::vector<LevelEntry> campaign11_9Levels() { return {level<Campaign11_9>("campaign11_9")}; }
 
 }  // namespace bs::levels::ch911

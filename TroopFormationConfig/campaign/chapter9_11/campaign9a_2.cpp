@@ -49,6 +49,6 @@ class Campaign9a_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9a_2() { return std::make_unique<Campaign9a_2>(); }
+std::vector<LevelEntry> campaign9a_2Levels() { return {level<Campaign9a_2>("campaign9a_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -70,6 +70,6 @@ class Campaign9a_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9a_4() { return std::make_unique<Campaign9a_4>(); }
+std::vector<LevelEntry> campaign9a_4Levels() { return {level<Campaign9a_4>("campaign9a_4")}; }
 
 }  // namespace bs::levels::ch911

@@ -94,6 +94,6 @@ class Campaign9b_1 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9b_1() { return std::make_unique<Campaign9b_1>(); }
+std::vector<LevelEntry> campaign9b_1Levels() { return {level<Campaign9b_1>("campaign9b_1")}; }
 
 }  // namespace bs::levels::ch911

@@ -75,6 +75,6 @@ class Campaign9b_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9b_2() { return std::make_unique<Campaign9b_2>(); }
+std::vector<LevelEntry> campaign9b_2Levels() { return {level<Campaign9b_2>("campaign9b_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -79,6 +79,6 @@ class Campaign9b_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9b_4() { return std::make_unique<Campaign9b_4>(); }
+std::vector<LevelEntry> campaign9b_4Levels() { return {level<Campaign9b_4>("campaign9b_4")}; }
 
 }  // namespace bs::levels::ch911

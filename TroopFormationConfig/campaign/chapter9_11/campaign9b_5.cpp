@@ -93,6 +93,6 @@ class Campaign9b_5 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9b_5() { return std::make_unique<Campaign9b_5>(); }
+std::vector<LevelEntry> campaign9b_5Levels() { return {level<Campaign9b_5>("campaign9b_5")}; }
 
 }  // namespace bs::levels::ch911

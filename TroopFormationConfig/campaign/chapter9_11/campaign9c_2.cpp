@@ -90,6 +90,6 @@ class Campaign9c_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9c_2() { return std::make_unique<Campaign9c_2>(); }
+std::vector<LevelEntry> campaign9c_2Levels() { return {level<Campaign9c_2>("campaign9c_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -62,6 +62,6 @@ class Campaign9c_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9c_4() { return std::make_unique<Campaign9c_4>(); }
+std::vector<LevelEntry> campaign9c_4Levels() { return {level<Campaign9c_4>("campaign9c_4")}; }
 
 }  // namespace bs::levels::ch911

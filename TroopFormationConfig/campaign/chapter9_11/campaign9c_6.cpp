@@ -128,6 +128,6 @@ class Campaign9c_6 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9c_6() { return std::make_unique<Campaign9c_6>(); }
+std::vector<LevelEntry> campaign9c_6Levels() { return {level<Campaign9c_6>("campaign9c_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -35,6 +35,6 @@ class Campaign9d_2 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9d_2() { return std::make_unique<Campaign9d_2>(); }
+std::vector<LevelEntry> campaign9d_2Levels() { return {level<Campaign9d_2>("campaign9d_2")}; }
 
 }  // namespace bs::levels::ch911

@@ -134,6 +134,6 @@ class Campaign9d_4 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9d_4() { return std::make_unique<Campaign9d_4>(); }
+std::vector<LevelEntry> campaign9d_4Levels() { return {level<Campaign9d_4>("campaign9d_4")}; }
 
 }  // namespace bs::levels::ch911

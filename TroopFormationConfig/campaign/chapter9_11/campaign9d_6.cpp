@@ -139,6 +139,6 @@ class Campaign9d_6 final : public Level {
 
 }  // namespace
 
-std::unique_ptr<Level> makeCampaign9d_6() { return std::make_unique<Campaign9d_6>(); }
+std::vector<LevelEntry> campaign9d_6Levels() { return {level<Campaign9d_6>("campaign9d_6")}; }
 
 }  // namespace bs::levels::ch911

@@ -16,21 +16,21 @@ using campaign::Tier;
 inline constexpr const char* kPortrait = "talkingheads/full/guard";
 inline constexpr const char* kWarning = "PA_SpawnReinforcement";
 
-struct GroupAt {
+struct GroupRequest {
   const char* group;
   Tier tier = Tier::Army;
   bool respawn = false;  // RespawnUnits: the group comes again at every call
 };
 
-inline void request(Level& l, const LevelGlobals& g, const GroupAt& s) {
+inline void request(Level& l, const LevelGlobals& g, const GroupRequest& s) {
   if (s.respawn)
     l.RespawnUnits(s.group, g.of(s.tier));
   else
     l.SpawnUnits(s.group, g.of(s.tier));
 }
 
-inline void requestAll(Level& l, const LevelGlobals& g, const std::vector<GroupAt>& groups) {
-  for (const GroupAt& s : groups) request(l, g, s);
+inline void requestAll(Level& l, const LevelGlobals& g, const std::vector<GroupRequest>& groups) {
+  for (const GroupRequest& s : groups) request(l, g, s);
 }
 
 // createStartingTroops' flag as a script tests it.

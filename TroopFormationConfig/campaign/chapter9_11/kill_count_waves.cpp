@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
-#include "TroopFormationConfig/campaign/chapter9_11/tables.hpp"
+#include "TroopFormationConfig/kinds.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -16,7 +16,7 @@ enum class Deploy { Suspend, Create, DeployGroups, ElderStone };
 
 struct WaveStep {
   enum Kind { Group, Winnable, WinNow, Terror, TitanAfterLine, WarnedWave } kind = Group;
-  GroupAt group{""};
+  GroupRequest group{""};
   int wave = 0;                   // WarnedWave: which of wave1spawn .. wave3spawn
   std::vector<const char*> at{};  // WarnedWave: the warning's locators
 };
@@ -34,19 +34,19 @@ struct Threshold {
 struct KillCountWavesLevel {
   LevelGlobals globals{};
   std::vector<Deploy> deploy = {Deploy::Suspend, Deploy::Create};
-  std::vector<GroupAt> deployGroups{};  // spawned by onDeployStart itself
-  std::vector<GroupAt> starting{};      // spawned by createStartingTroops before its flag test
-  std::vector<GroupAt> preview{};       // requested under the preview flag
+  std::vector<GroupRequest> deployGroups{};  // spawned by onDeployStart itself
+  std::vector<GroupRequest> starting{};      // spawned by createStartingTroops before its flag test
+  std::vector<GroupRequest> preview{};       // requested under the preview flag
   std::vector<Threshold> thresholds{};
-  bool countEveryDeath = false;     // every death of any side raises the counter
-  int winnableAbove = 0;            // above this count every counted death calls SetWinnable(true)
-  bool bar = false;                 // onLevelStart sets the "WAVES" bar type ...
-  std::vector<double> markers{};    // ... and, through SetupVictoryBar, these markers
-  const char* introLine = nullptr;  // a line when the intro fly-by ends
-  GroupAt firstSpawn{nullptr};      // FirstSpawn's group, 3 s after the opening camera after Fight
-  std::vector<GroupAt> later{};     // what SpawnOneEnemyUnit brings
-  const char* laterLine = nullptr;  // the line shown as SpawnOneEnemyUnit is scheduled
-  std::vector<GroupAt> waves{};     // wave1spawn .. wave3spawn, each one group
+  bool countEveryDeath = false;       // every death of any side raises the counter
+  int winnableAbove = 0;              // above this count every counted death calls SetWinnable(true)
+  bool bar = false;                   // onLevelStart sets the "WAVES" bar type ...
+  std::vector<double> markers{};      // ... and, through SetupVictoryBar, these markers
+  const char* introLine = nullptr;    // a line when the intro fly-by ends
+  GroupRequest firstSpawn{nullptr};   // FirstSpawn's group, 3 s after the opening camera after Fight
+  std::vector<GroupRequest> later{};  // what SpawnOneEnemyUnit brings
+  const char* laterLine = nullptr;    // the line shown as SpawnOneEnemyUnit is scheduled
+  std::vector<GroupRequest> waves{};  // wave1spawn .. wave3spawn, each one group
   std::vector<const char*> queued{};
 };
 
@@ -271,8 +271,7 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members())
-    out.push_back(kindLevel<KillCountWaves>(m.name, "campaign", std::cref(m.row)));
+  for (const Member& m : members()) out.push_back(level<KillCountWaves>(m.name, std::cref(m.row)));
   return out;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
-#include "TroopFormationConfig/campaign/chapter9_11/tables.hpp"
 
 namespace bs::levels::ch911 {
 
@@ -140,8 +139,8 @@ class VolleyWaveBattle final : public Level {
 
 std::vector<LevelEntry> volleyWaveLevels() {
   return {
-      kindLevel<VolleyWaveBattle>(
-          "campaign10_3", "campaign",
+      level<VolleyWaveBattle>(
+          "campaign10_3",
           VolleyWaves{
               .globals = {.Army = 23, .Army1 = 23, .Army2 = 23},
               .queueWarning = true,
@@ -162,8 +161,8 @@ std::vector<LevelEntry> volleyWaveLevels() {
                      {1, {}, {{"wave4a"}, {"wave4b"}, {"wave4c"}}},
                      {0.5, {}, {}, {}, {{"wave4a", "attack"}, {"wave4b", "attack"}, {"wave4c", "attack"}}}}}},
           }),
-      kindLevel<VolleyWaveBattle>(
-          "campaign10c_1", "campaign",
+      level<VolleyWaveBattle>(
+          "campaign10c_1",
           VolleyWaves{
               .globals = {.Army = 24, .Army1 = 24},
               .previewOnly = {{"left"},

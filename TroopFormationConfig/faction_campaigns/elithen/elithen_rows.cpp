@@ -1,4 +1,5 @@
-// The elithen campaign's template missions, chapter by chapter.
+// The elithen campaign's template missions, in two tables around campaign_elithen_6, which has a
+// class of its own, as the campaign's listing has them; campaign_elithen_3_6 is a file of its own too.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
@@ -7,7 +8,8 @@ namespace {
 using enum LevelGlobal;
 using idioms::Hud;
 
-const std::vector<FactionCampaignRow>& rows() {
+// Chapter 1, missions 1 to 5.
+const std::vector<FactionCampaignRow>& missions1To5() {
   static const std::vector<FactionCampaignRow> rows = {
       // Chapter 1.
       {"campaign_elithen_1",
@@ -57,36 +59,13 @@ const std::vector<FactionCampaignRow>& rows() {
                        {6, {winnable()}}},
         .traps = {{.area = "trapstart", .steps = {spawnGroup("start1", Army1)}}},
         .preview = {{"start1", Army1}, {"start2", Army}, {"start3", Army}}}},
-      // A staged fight of sides 2 and 3, harmless from Fight until the sixth kill makes them the
-      // player's allies and the enemy.
-      {"campaign_elithen_6",
-       {.army = 9,
-        .army1 = 9,
-        .army2 = 7,
-        .army3 = 4,
-        .spellLevel = 7,
-        .starting = {{"ally", Army3}, {"enemy", Army2}},
-        .thresholds =
-            {{3, warned({"backtrap", "backtrap1", "backtrap2"},
-                        {spawnGroup("start2", Army1), spawnGroup("start3", Army2)}, "SpawnTwoEnemyUnit")},
-             {6,
-              {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage, UnitAct::Vulnerable}),
-               eachUnit("*", "*", 3, {UnitAct::ToEnemy, UnitAct::EnableDamage, UnitAct::Vulnerable})}},
-             {8, {endgameAfter(1.0)}}},
-        .timeout = 300,
-        .deploySteps = {hud(false)},
-        .levelStart = {call("SetAI1", {eachUnit("*", "*", 2,
-                                                {UnitAct::DisableDamage, UnitAct::Invincible,
-                                                 UnitAct::AllySide2WithPlayer})}),
-                       call("SetAI2",
-                            {eachUnit("*", "*", 3, {UnitAct::DisableDamage, UnitAct::Invincible})})},
-        .intro = {dialog("TXT_CAMPAIGN_ELITHEN_6_3"), frame("camera"),
-                  later(3.5, "startgame",
-                        {hideDialog(), hud(true), later(1.0, "SpawnOneEnemyUnit", {spawnGroup("start1")}),
-                         effect({"lefttrap", "righttrap", "middletrap"})}),
-                  returnCameraAfter(3.0)},
-        .hudLock = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight, Hud::StandGuard},
-        .preview = {{"start1", Army}, {"start2", Army1}, {"start3", Army2}}}},
+  };
+  return rows;
+}
+
+// Chapter 1 from mission 7 to chapter 3, mission 5.
+const std::vector<FactionCampaignRow>& missions7To3_5() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_elithen_7",
        {.army = 10,
         .army1 = 10,
@@ -327,34 +306,13 @@ const std::vector<FactionCampaignRow>& rows() {
         .timeout = 300,
         .waveMarkers = {0.2, 0.4, 0.7, 1.0},
         .preview = {{"spawn1", Army}, {"spawn2", Army}, {"spawn3", Army}}}},
-      // A portal that the first player unit in "trap" opens, its titan three seconds later; the bar
-      // is filled without markers.
-      {"campaign_elithen_3_6",
-       {.army = 12,
-        .army1 = 12,
-        .titan = 22,
-        .spellLevel = 11,
-        .starting = {{"start", Army}, {"friendly", Army1}},
-        .thresholds = {{3, {fill(0.5), spawnGroup("start2")}},
-                       {5, {fill(0.8)}},
-                       {8, {endingAfter(6), stop("ElderStone_EnergyPropStones", {"portal"}), fill(1)}}},
-        .traps = {{.area = "trap",
-                   .steps = {play("ElderStone_EnergyPropStones", {"portal"}),
-                             later(2, "incoming",
-                                   warned({"titan"}, {spawnGroup("titan", Titan), spawnGroup("start1")},
-                                          "titan"))}}},
-        .deploy = {Deploy::Suspend, Deploy::StartingTroops, Deploy::Steps, Deploy::Traps},
-        .deploySteps = {hud(false), later(4.5, "startgame", {hud(true)})},
-        .levelStart = {fill(0)},
-        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
-        .preview = {{"start1", Army}, {"start2", Army}, {"titan", Titan}},
-        .effects = {"ElderStone_EnergyPropStones"}}},
   };
   return rows;
 }
 
 }  // namespace
 
-std::vector<LevelEntry> elithenLevels() { return rowLevels(rows()); }
+std::vector<LevelEntry> elithen1To5Levels() { return rowLevels(missions1To5()); }
+std::vector<LevelEntry> elithen7To3_5Levels() { return rowLevels(missions7To3_5()); }
 
 }  // namespace bs::levels

@@ -1,18 +1,15 @@
-// The mossmane campaign's template missions, in two tables: the campaign's listing puts
-// campaign_mossmane_1_9, which has a class of its own, between chapter 1 and chapter 2.
+// The mossmane campaign's template missions, in the campaign's listing order: the missions with a
+// class of their own (1_2, 1_9, 3_1, 3_4, 3_6, 1_10) are files beside this one and cut the rows into
+// five tables.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
 
 namespace {
 using enum LevelGlobal;
-using idioms::Hud;
 
-// The four buttons that chapter 3's intros lock, in the order they switch them.
-const std::vector<Hud> kChapter3Lock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
-
-// Chapter 1 but its last two missions, each a file of its own.
-const std::vector<FactionCampaignRow>& chapter1() {
+// Chapter 1, missions 1 and 3.
+const std::vector<FactionCampaignRow>& missions1_1To1_3() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_1_1",
        {.army = 7,
@@ -42,23 +39,13 @@ const std::vector<FactionCampaignRow>& chapter1() {
                    .disarms = {"enter", "enterback"}}},
         .deploy = kHostRuleDeploy,
         .preview = {{"skel1", Army1}}}},
-      // The first player unit in "ambush_spawn" calls down three lightning strikes, 3 s apart.
-      {"campaign_mossmane_1_2",
-       {.army = 8,
-        .army1 = 8,
-        .army2 = 8,
-        .spellLevel = 7,
-        .starting = {{"start", Army}},
-        .traps = {{.area = "ambush_spawn",
-                   .steps = {call(
-                       "lightningattack1",
-                       {cast("Lightning", 7, {"lightning1"}, 1),
-                        later(3.0, "lightingattack2",
-                              {cast("Lightning", 7, {"lightning2"}, 1),
-                               later(3.0, "lightingattack3", {cast("Lightning", 7, {"lightning3"}, 1)})})})},
-                   .callback = "onTriggerEnter_ambush_spawn",
-                   .disarmFirst = true}},
-        .deploy = kHostRuleDeploy}},
+  };
+  return rows;
+}
+
+// Chapter 1, missions 4 to 8.
+const std::vector<FactionCampaignRow>& missions1_4To1_8() {
+  static const std::vector<FactionCampaignRow> rows = {
       // Sides set and victory suspended at Fight; won at the eleventh kill, lost at 300 s.
       {"campaign_mossmane_1_4",
        {.army = 7,
@@ -113,8 +100,8 @@ const std::vector<FactionCampaignRow>& chapter1() {
   return rows;
 }
 
-// Chapters 2 and 3.
-const std::vector<FactionCampaignRow>& chapters2To3() {
+// Chapter 2.
+const std::vector<FactionCampaignRow>& missions2_1To2_10() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_2_1",
        {.army = 9,
@@ -200,22 +187,13 @@ const std::vector<FactionCampaignRow>& chapters2To3() {
         .deploy = {Deploy::Suspend, Deploy::StartingTroops, Deploy::Bar, Deploy::Traps, Deploy::Steps},
         .waveMarkers = {3.0 / 10, 7.0 / 10, 1.0},
         .preview = {{"start1", Army}, {"titan", Titan}}}},
+  };
+  return rows;
+}
 
-      // Chapter 3.
-      {"campaign_mossmane_3_1",
-       {.army = 9,
-        .army1 = 9,
-        .spellLevel = 11,
-        .starting = {{"start", Army}},
-        .thresholds = {{2, {effect({"mossFX"}), spawnGroup("moss")}},
-                       {3, warned({"portal"},
-                                  {spawnGroup("start1"), spawnGroup("start3"),
-                                   later(3, "portal",
-                                         warned({"portal"}, {spawnGroup("start2"), spawnGroup("start4")},
-                                                "troop1"))},
-                                  "troop")},
-                       {9, {later(1, "moss1", {endingAfter(2)})}}},
-        .preview = {{"start1", Army}, {"start2", Army}, {"start3", Army}, {"start4", Army}}}},
+// Chapter 3, missions 2 and 3.
+const std::vector<FactionCampaignRow>& missions3_2To3_3() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_3_2",
        {.army = 9,
         .army1 = 9,
@@ -240,18 +218,13 @@ const std::vector<FactionCampaignRow>& chapters2To3() {
         .intro = {dialog("TXT_CAMPAIGN_MOSSMANE_3_3_2")},
         .preview =
             {{"random1", Army}, {"random2", Army}, {"random3", Army}, {"random4", Army}, {"titan", Titan}}}},
-      // Fight is locked for the first 3 s of deploy; the bar is hidden until the second kill.
-      {"campaign_mossmane_3_4",
-       {.army = 8,
-        .army1 = 8,
-        .spellLevel = 11,
-        .starting = {{"start", Army}},
-        .thresholds = {{2, {spawnGroup("start1", None), barEnabled(true)}}, {6, {endingAfter(6)}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {later(1.0, "talk", {later(2.0, "startgame", {hud(true)})}), hud(false)},
-        .levelStart = {barEnabled(false)},
-        .hudLock = kChapter3Lock,
-        .preview = {{"start1", Army1}}}},
+  };
+  return rows;
+}
+
+// Chapter 3, mission 5.
+const std::vector<FactionCampaignRow>& mission3_5() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_mossmane_3_5",
        {.army = 9,
         .army1 = 9,
@@ -259,30 +232,16 @@ const std::vector<FactionCampaignRow>& chapters2To3() {
         .starting = {{"start", Army}},
         .thresholds = {{4, {spawnGroup("spawn1", None)}}, {7, {winnable()}}},
         .preview = {{"spawn1", Army}}}},
-      // The titan arrives 5 s into deploy, Fight opens at 9.8 s; the player's first loss brings help.
-      {"campaign_mossmane_3_6",
-       {.army = 10,
-        .army1 = 10,
-        .titan = 20,
-        .spellLevel = 11,
-        .starting = {{"start", Army}},
-        .thresholds = {{3, {respawnGroup("start2")}}, {7, {endingAfter(6)}}},
-        .attackerThresholds = {{1, {spawnGroup("backup")}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {later(4, "talk",
-                              warned({"titan"},
-                                     {spawnGroup("starttitan", Titan), later(4.8, "startgame", {hud(true)})},
-                                     "starttitan")),
-                        hud(false)},
-        .hudLock = kChapter3Lock,
-        .preview = {{"start2", Army}, {"starttitan", Titan}}}},
   };
   return rows;
 }
 
 }  // namespace
 
-std::vector<LevelEntry> mossmaneChapter1Levels() { return rowLevels(chapter1()); }
-std::vector<LevelEntry> mossmaneChapters2To3Levels() { return rowLevels(chapters2To3()); }
+std::vector<LevelEntry> mossmane1_1To1_3Levels() { return rowLevels(missions1_1To1_3()); }
+std::vector<LevelEntry> mossmane1_4To1_8Levels() { return rowLevels(missions1_4To1_8()); }
+std::vector<LevelEntry> mossmane2_1To2_10Levels() { return rowLevels(missions2_1To2_10()); }
+std::vector<LevelEntry> mossmane3_2To3_3Levels() { return rowLevels(missions3_2To3_3()); }
+std::vector<LevelEntry> mossmane3_5Levels() { return rowLevels(mission3_5()); }
 
 }  // namespace bs::levels

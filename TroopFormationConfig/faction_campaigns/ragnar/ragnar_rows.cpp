@@ -1,65 +1,16 @@
-// The ragnar campaign's template missions, in three tables: the campaign's listing puts chapter 1's
-// missions 4 to 9 after the other factions' one-of-a-kind missions, with campaign_ragnar_5, which has a
-// class of its own, between 4 and 6.
+// The ragnar campaign's template missions, in the campaign's listing order: the missions with a class
+// of their own (1, 10, 2_6, 3_3, 3_6, 5) are files beside this one and cut the rows into five tables,
+// and chapter 1's missions 4 to 9 are listed after the other factions' one-of-a-kind missions.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 
 namespace bs::levels {
 
 namespace {
 using enum LevelGlobal;
-using idioms::Hud;
 
-constexpr const char* kGlow = "ElderStone_EnergyPropStones";
-const std::vector<Hud> kLock4 = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
-
-const std::vector<FactionCampaignRow>& rows() {
+// Chapter 1, missions 2 and 3, and chapter 2 to mission 5.
+const std::vector<FactionCampaignRow>& missions2To2_5() {
   static const std::vector<FactionCampaignRow> rows = {
-      // Fight opens 0.4 s after the intro; the camera control is never given back.
-      {"campaign_ragnar_1",
-       {.army = 11,
-        .army1 = 11,
-        .army2 = 11,
-        .army3 = 11,
-        .spellLevel = 0,
-        .starting = {{"start", Army}, {"ragnar", Army3}},
-        .thresholds = {{5, {winnable()}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {hud(false)},
-        .intro = {later(0.1, "framecamera", {cameraControl(false), later(0.3, "buttonunlock", {hud(true)})})},
-        .hudLock = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection}}},
-      // The finale: the enemy hero marked for assassination, a titan that lands during the framed
-      // intro, and a side-2 army that deals no damage until the titan falls and then joins the player.
-      {"campaign_ragnar_10",
-       {.army = 13,
-        .army1 = 13,
-        .army2 = 13,
-        .army3 = 13,
-        .titan = 14,
-        .spellLevel = 0,
-        .starting = {{"start", Army}},
-        .thresholds = {{10, {respawnGroup("start2")}}, {17, {endgameAfter(4)}}},
-        .groupDeaths = {{.group = "startTitan",
-                         .steps = {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage}),
-                                   barType("NORMAL"), respawnGroup("start1")}}},
-        .deploySteps = {eachUnit("*", "RagnarHeroVerB*", 1,
-                                 {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
-                        hud(false)},
-        .levelStart = {call("SetAI1", {eachUnit("*", "*", 2, {UnitAct::DisableDamage})}),
-                       clockWithDefeat(360), barType("ASSASSINATION"),
-                       eachUnit("*", "RagnarHeroVerB*", 1, {UnitAct::AssassinationTarget})},
-        .intro = {later(
-            0.1, "framecamera",
-            {frame("cam1"), cameraControl(false), returnCameraAfter(5),
-             later(6, "framecamera1",
-                   {frame("titan"), cameraControl(false),
-                    call("SpawnTitan", warned({"titan"},
-                                              {spawnGroup("startTitan", Titan),
-                                               later(2, "startgametext",
-                                                     {later(6, "startgame", {hideDialog(), hud(true)})})},
-                                              "SpawnTitanUnit")),
-                    returnCameraAfter(7)})})},
-        .hudLock = kLock4,
-        .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startTitan", Titan}}}},
       {"campaign_ragnar_2",
        {.army = 12,
         .army1 = 12,
@@ -99,30 +50,13 @@ const std::vector<FactionCampaignRow>& rows() {
         .thresholds = {{2, {order("start1", "charge1")}},
                        {5, {order("start2", "charge2")}},
                        {8, {winnable()}}}}},
-      // Two portal waves behind the glow at "p" and "p1"; Fight locked for 4.5 s; enemy spells off.
-      {"campaign_ragnar_2_6",
-       {.army = 14,
-        .titan = 18,
-        .spellLevel = 0,
-        .starting = {{"start", Army}, {"titan", Titan}},
-        .thresholds =
-            {{2,
-              {effect({"portal", "portal1"}),
-               later(1, "wavespawn",
-                     {spawnGroup("start1"),
-                      later(5, "wave1",
-                            {effect({"portal", "portal1"}), play(kGlow, {"p", "p1"}),
-                             later(1, "wavespawn1",
-                                   {spawnGroup("start2"), stop(kGlow, {"p"}), stop(kGlow, {"p1"})})}),
-                      stop(kGlow, {"p"}), stop(kGlow, {"p1"})}),
-               play(kGlow, {"p", "p1"})}},
-             {8, {winnable()}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {hud(false), later(4.5, "startgame", {hud(true)})},
-        .levelStart = {noAiSpells()},
-        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
-        .preview = {{"start1", Army}, {"start2", Army}},
-        .effects = {kGlow}}},
+  };
+  return rows;
+}
+
+// Chapter 2, missions 8 and 9, and chapter 3, missions 1 and 2.
+const std::vector<FactionCampaignRow>& missions2_8To3_2() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_ragnar_2_8",
        {.army = 12, .spellLevel = 9, .starting = {{"start", Army}}, .thresholds = {{5, {winnable()}}}}},
       {"campaign_ragnar_2_9",
@@ -141,31 +75,13 @@ const std::vector<FactionCampaignRow>& rows() {
                          later(0.2, "awarenesson", {awareness("start1", true), awareness("start2", true)})}},
                        {7, {winnable()}}},
         .deploy = kSuspendFirstDeploy}},
-      // The enemy titan marked for assassination and held at "move3"; "Leader" arrives during deploy.
-      {"campaign_ragnar_3_3",
-       {.army = 15,
-        .army1 = 15,
-        .titan = 22,
-        .spellLevel = 11,
-        .starting = {{"start", Army}, {"titan", Titan}},
-        .thresholds = {{6,
-                        {later(2, "hero",
-                               {spawnGroup("hero1"), spawnGroup("hero2"),
-                                later(2, "defend", {spawnGroup("start2")})})}},
-                       {10, {later(6, "finish", {winnable()})}}},
-        .traps = {{.area = "trap", .steps = {spawnGroup("start1")}, .atLevelStart = true}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {eachUnit("*", "titan", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
-                        hud(false),
-                        later(0.5, "story",
-                              {spawnGroup("Leader", None),
-                               later(3.8, "startgame",
-                                     {hud(true), order("titan", "move3"),
-                                      call("Standstill", {guard("titan"), awareness("titan", false)})})})},
-        .afterTraps = {timeout(240), barType("ASSASSINATION"),
-                       eachUnit("*", "titan*", 1, {UnitAct::AssassinationTarget})},
-        .hudLock = kLock4,
-        .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"titan", Titan}}}},
+  };
+  return rows;
+}
+
+// Chapter 3, missions 4 and 5.
+const std::vector<FactionCampaignRow>& missions3_4To3_5() {
+  static const std::vector<FactionCampaignRow> rows = {
       {"campaign_ragnar_3_4",
        {.army = 13,
         .army1 = 13,
@@ -192,35 +108,12 @@ const std::vector<FactionCampaignRow>& rows() {
         .levelStart = {call("SetAI1", {eachUnit("*", "*", 2, {UnitAct::DisableDamage})}),
                        call("SetAI2", {eachUnit("*", "*", 3, {UnitAct::DisableDamage})})},
         .preview = {{"start1", Army}, {"start2", Army}, {"start3", Army}, {"enemy", Army}}}},
-      // Nine Fireballs open the battle; the ragnar relief comes at the 20th kill; auto orders stay off.
-      {"campaign_ragnar_3_6",
-       {.army = 15,
-        .army1 = 15,
-        .spellLevel = 11,
-        .starting = {{"start", Army1}, {"start1", Army}, {"start2", Army}, {"hero", Army}},
-        .thresholds = {{20, warned({"rag1", "rag2", "rag3", "rag4", "rag5"},
-                                   {spawnGroup("start6"), spawnGroup("start3"), spawnGroup("start4"),
-                                    spawnGroup("start5")},
-                                   "spawnragnar")},
-                       {27, {winnable()}}},
-        .deploy = kSuspendFirstDeploy,
-        .deploySteps = {later(0.2, "story",
-                              {later(5, "startgame",
-                                     {hud(true, {Hud::MultipleSelection, Hud::StandGuard, Hud::Fight})})}),
-                        hud(false)},
-        .levelStart = {cast("Fireball", 10,
-                            {"fireball1", "fireball2", "fireball3", "fireball4", "fireball5", "fireball6",
-                             "fireball7", "fireball8", "fireball9"},
-                            0),
-                       later(7, "enemycharge", {order("start1", "charge"), order("start2", "charge1")})},
-        .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
-        .preview = {{"start3", Army}, {"start4", Army}, {"start5", Army}, {"start6", Army}}}},
   };
   return rows;
 }
 
 // Chapter 1, mission 4.
-const std::vector<FactionCampaignRow>& rows4() {
+const std::vector<FactionCampaignRow>& mission4() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_ragnar_4",
        {.army = 11,
@@ -240,7 +133,7 @@ const std::vector<FactionCampaignRow>& rows4() {
 }
 
 // Chapter 1, missions 6 to 9.
-const std::vector<FactionCampaignRow>& rows6To9() {
+const std::vector<FactionCampaignRow>& missions6To9() {
   static const std::vector<FactionCampaignRow> rows = {
       // The inspector asks for the starting groups again too; only "start1" and "start2" are new.
       {"campaign_ragnar_6",
@@ -291,8 +184,10 @@ const std::vector<FactionCampaignRow>& rows6To9() {
 
 }  // namespace
 
-std::vector<LevelEntry> ragnarLevels() { return rowLevels(rows()); }
-std::vector<LevelEntry> ragnar4Levels() { return rowLevels(rows4()); }
-std::vector<LevelEntry> ragnar6To9Levels() { return rowLevels(rows6To9()); }
+std::vector<LevelEntry> ragnar2To2_5Levels() { return rowLevels(missions2To2_5()); }
+std::vector<LevelEntry> ragnar2_8To3_2Levels() { return rowLevels(missions2_8To3_2()); }
+std::vector<LevelEntry> ragnar3_4To3_5Levels() { return rowLevels(missions3_4To3_5()); }
+std::vector<LevelEntry> ragnar4Levels() { return rowLevels(mission4()); }
+std::vector<LevelEntry> ragnar6To9Levels() { return rowLevels(missions6To9()); }
 
 }  // namespace bs::levels

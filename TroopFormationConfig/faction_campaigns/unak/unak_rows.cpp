@@ -13,7 +13,7 @@ using idioms::Hud;
 constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 
 // Chapter 1, mission 1.
-const std::vector<FactionCampaignRow>& rows1() {
+const std::vector<FactionCampaignRow>& mission1() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_unak_1",
        {.army = 5,
@@ -27,7 +27,7 @@ const std::vector<FactionCampaignRow>& rows1() {
 }
 
 // Chapter 1 from mission 3, and chapters 2 and 3.
-const std::vector<FactionCampaignRow>& rows() {
+const std::vector<FactionCampaignRow>& missions3To3_6() {
   static const std::vector<FactionCampaignRow> rows = {
       {"campaign_unak_3",
        {.army = 7,
@@ -205,7 +205,7 @@ const std::vector<FactionCampaignRow>& rows() {
 
 }  // namespace
 
-std::vector<LevelEntry> unak1Levels() { return rowLevels(rows1()); }
-std::vector<LevelEntry> unakLevels() { return rowLevels(rows()); }
+std::vector<LevelEntry> unak1Levels() { return rowLevels(mission1()); }
+std::vector<LevelEntry> unak3To3_6Levels() { return rowLevels(missions3To3_6()); }
 
 }  // namespace bs::levels

@@ -290,7 +290,7 @@ TEST_P(AdventureLevel, IntroPlaysBothLinesAndUnlocksTheHudOnlyAtItsEnd) {
 TEST_P(AdventureLevel, KillsReleaseTheirWavesAndTheVictoryRuleEachOnceAtTheirCounts) {
   const Case& c = GetParam();
   sim::Battle b(nameOf(c), onMap(12));
-  toFight(b);
+  toFight(b, kToFight);
   for (const Wave& w : c.waves)
     if (w.by == By::Area) b.enter(w.area, b.attackers().front());
   b.advance(30);
@@ -315,7 +315,7 @@ TEST_P(AdventureLevel, KillsReleaseTheirWavesAndTheVictoryRuleEachOnceAtTheirCou
 TEST_P(AdventureLevel, ClockWavesComeAtTheirTimesWhateverThePlayerDoes) {
   const Case& c = GetParam();
   sim::Battle b(nameOf(c));
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   const std::size_t mark = b.mark();
   b.advance(30);
@@ -332,7 +332,7 @@ class AdventureAreaLevel : public AdventureLevel {};
 TEST_P(AdventureAreaLevel, AreasReleaseTheirWavesForTheFirstAttackerOnly) {
   const Case& c = GetParam();
   sim::Battle b(nameOf(c));
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   const std::size_t mark = b.mark();
   std::vector<Timed> expected;
@@ -357,7 +357,7 @@ TEST_P(AdventureAreaLevel, AttackerAlreadyInsideReleasesItsWaveWhenTheAreasAreAr
   const Case& c = GetParam();
   const Wave& first = c.waves.front();
   sim::BattleOptions o;
-  o.host.groups = {group("[START]scouts", 0, "Scout", 1)};
+  o.host.groups = {group({.name = "[START]scouts", .units = 1, .side = 0, .type = "Scout"})};
   sim::Battle b(nameOf(c), o);
   b.deploy();
   b.enter(first.area, b.units("[START]scouts").front());
@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Elithen, AdventureAreaLevel, ::testing::ValuesIn(areaCa
 
 TEST(AdventureBattle, WinnableBattleIsWonWhenTheLastDefenderFalls) {
   sim::Battle b("AdventureElithen1", onMap(12));
-  toFight(b);
+  toFight(b, kToFight);
   for (int kill = 1; kill <= 11; ++kill) {
     b.kill(b.defenders().front());
     b.advance(3);
@@ -453,9 +453,9 @@ TEST(AdventureBattle, WinnableBattleIsWonWhenTheLastDefenderFalls) {
 // Level 12's count met by the starting group alone, before any wave is due: won at once.
 TEST(AdventureBattle, CountMetWithNoDefenderLeftWinsAtOnceThoughWavesAreDue) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, "Guard", 31)};
+  o.host.groups = {group({.name = "start", .units = 31, .type = "Guard"})};
   sim::Battle b("AdventureElithen12", o);
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   b.advance(1);
   while (!b.defenders().empty()) b.kill(b.defenders().front());
@@ -466,7 +466,7 @@ TEST(AdventureBattle, CountMetWithNoDefenderLeftWinsAtOnceThoughWavesAreDue) {
 
 TEST(AdventureBattle, UndecidedBattleIsLost300SecondsAfterFightEvenWhenWinnable) {
   sim::Battle b("AdventureElithen1", onMap(12));
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   for (int kill = 1; kill <= 11; ++kill) b.kill(b.defenders().front());
   b.runUntil(fight + 299.9);
@@ -483,9 +483,10 @@ TEST(AdventureBattle, UndecidedBattleIsLost300SecondsAfterFightEvenWhenWinnable)
 // defender deaths still release level 1's waves.
 TEST(AdventureBattle, OnlyDefenderDeathsCount) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, "Guard", 12), group("wave1", 2, "Captive", 3)};
+  o.host.groups = {group({.name = "start", .units = 12, .type = "Guard"}),
+                   group({.name = "wave1", .side = 2, .type = "Captive"})};
   sim::Battle b("AdventureElithen1", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.attackers().front());
   b.kill(b.attackers().front());
   b.kill(b.defenders().front());
@@ -509,7 +510,7 @@ TEST(AdventureBattle, ReleaseWhileAnEarlierWaveIsPendingBringsBothWaves) {
   sim::BattleOptions o = onMap(12);
   o.host.groups[0].units = {{"Guard", 20}};
   sim::Battle b("AdventureElithen11", o);
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   const std::size_t mark = b.mark();
   for (int kill = 1; kill <= 8; ++kill) b.kill(b.defenders().front());

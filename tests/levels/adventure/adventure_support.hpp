@@ -20,27 +20,19 @@ inline std::string levelName(const std::string& faction, int number) {
   return "Adventure" + faction + std::to_string(number);
 }
 
-inline sim::GroupDecl group(const std::string& name, int side, const std::string& type, int count) {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type, count}};
-  g.titan = name == "Titan";
-  return g;
-}
-
 // "start" and "wave1" to "wave20" of `perGroup` defenders each, and a titan.
 inline std::vector<sim::GroupDecl> adventureMap(int perGroup) {
-  std::vector<sim::GroupDecl> groups = {group("start", 1, "Guard", perGroup)};
-  for (int k = 1; k <= 20; ++k) groups.push_back(group("wave" + std::to_string(k), 1, "Raider", perGroup));
-  groups.push_back(group("Titan", 1, "Titan", 1));
+  std::vector<sim::GroupDecl> groups = {group({.name = "start", .units = perGroup, .type = "Guard"})};
+  for (int k = 1; k <= 20; ++k)
+    groups.push_back(group({.name = "wave" + std::to_string(k), .units = perGroup, .type = "Raider"}));
+  groups.push_back(group({.name = "Titan", .units = 1, .titan = true}));
   return groups;
 }
 
 inline sim::BattleOptions onMap(int perGroup) { return bs::testing::onMap(adventureMap(perGroup)); }
 
-// Fight once every intro form has unlocked the HUD.
-inline void toFight(sim::Battle& b) { bs::testing::toFight(b, 14); }
+// Every intro form has unlocked the HUD 14 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 14};
 
 inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit",
                                   "GetPlayerCastleLevel("};

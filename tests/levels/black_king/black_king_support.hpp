@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "tests/levels/campaign/campaign_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/call_readers.hpp"
 #include "tests/support/expected_calls.hpp"
 
 namespace bs::black_king_test {
 
-using campaign_test::at;
-using campaign_test::Lines;
-using campaign_test::ops;
-using campaign_test::opsStarting;
 using testing::killDefenders;
 using testing::line;
 using testing::respawn;
 using testing::spawn;
+using testing::calls::at;
+using testing::calls::Lines;
+using testing::calls::ops;
+using testing::calls::opsStarting;
 
 // What the level did from `mark` on: its host operations without the library's log lines, the timer
 // queue's clock requests and the queries of units and areas.
@@ -29,10 +29,10 @@ inline bool bookkeeping(std::string l) {
 inline Lines acts(const sim::Battle& b, std::size_t mark = 0) {
   return testing::levelOps(b, mark, testing::kClockLogAndUnitReads);
 }
-// As acts, each line led by its script time (see campaign_test::at).
+// As acts, each line led by its script time (see testing::calls::at).
 inline Lines timedActs(const sim::Battle& b, std::size_t mark = 0) {
   Lines out;
-  for (std::string& l : campaign_test::timedOps(b, mark))
+  for (std::string& l : testing::calls::timedOps(b, mark))
     if (!bookkeeping(l)) out.push_back(std::move(l));
   return out;
 }

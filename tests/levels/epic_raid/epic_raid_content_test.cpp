@@ -174,7 +174,7 @@ TEST_P(EpicRaidContent, TheThresholdDeathBringsExactlyThis) {
   // These waves draw only from lists of one group, so every battle brings the same.
   for (std::int64_t wall : {1, 1700000000}) {
     sim::Battle b(c.level, crowded(wall));
-    start(b);
+    toFight(b, kToFight);
     for (int death = 1; death < c.death; ++death) {
       ASSERT_TRUE(killOne(b));
       b.advance(2.5);

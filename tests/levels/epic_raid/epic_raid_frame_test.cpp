@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Members, EpicRaidNames, ::testing::ValuesIn(kNames),
 TEST(EpicRaidClock, Level5aSetsItsClockAtTheStartAnd5bHasNone) {
   for (const char* level : {"EpicRaidEvent_LVL5a", "EpicRaidEvent_LVL5b"}) {
     sim::Battle b(level);
-    start(b);
+    toFight(b, kToFight);
     const bool a = std::string(level).back() == 'a';
     EXPECT_EQ(b.host().battleClockDeadline().has_value(), a) << level;
     b.runUntil(3 + 300);

@@ -27,7 +27,7 @@ std::vector<std::string> spawnedIds(const sim::Battle& b, std::size_t mark) {
 
 TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
   sim::Battle b("EpicRaidEvent_LVL1a", crowded());
-  start(b);
+  toFight(b, kToFight);
   for (int i = 0; i < 3; ++i) killOne(b);
   const double t0 = b.now();
   const std::size_t mark = b.mark();
@@ -50,10 +50,10 @@ TEST(EpicRaidBattle, TwoWavesReleasedCloseTogetherKeepTheirOwnDelays) {
 
 TEST(EpicRaidBattle, OnlyDefenderDeathsCount) {
   sim::BattleOptions o = crowded();
-  o.host.groups.push_back(mapGroup("Captives[START]", 4, 2));
-  o.host.groups.push_back(mapGroup("Bystanders[START]", 4, 3));
+  o.host.groups.push_back(group({.name = "Captives[START]", .units = 4, .side = 2, .type = "Troop"}));
+  o.host.groups.push_back(group({.name = "Bystanders[START]", .units = 4, .side = 3, .type = "Troop"}));
   sim::Battle b("EpicRaidEvent_LVL1a", o);
-  start(b);
+  toFight(b, kToFight);
   for (UnitHandle u : b.units("Captives*")) b.kill(u);
   for (UnitHandle u : b.units("Bystanders*")) b.kill(u);
   for (int i = 0; i < 3; ++i) b.kill(b.attackers().front());
@@ -88,10 +88,12 @@ TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayEndsTheBattleWhenTheFieldIsEmpty) 
   // while wave 6, released at the 37th, is still waiting for its timer.
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 1;
-  o.host.groups = {mapGroup("start", 7), mapGroup("TopRightGroup", 2), mapGroup("BottomRightGroup", 2),
-                   mapGroup("MilitiaTopLeft1", 7)};
+  o.host.groups = {group({.name = "start", .units = 7, .type = "Troop"}),
+                   group({.name = "TopRightGroup", .units = 2, .type = "Troop"}),
+                   group({.name = "BottomRightGroup", .units = 2, .type = "Troop"}),
+                   group({.name = "MilitiaTopLeft1", .units = 7, .type = "Troop"})};
   sim::Battle b("EpicRaidEvent_LVL4c", o);
-  start(b);
+  toFight(b, kToFight);
   for (int death = 1; death < 37; ++death) {
     ASSERT_TRUE(killOne(b)) << death;
     b.advance(2.5);
@@ -129,7 +131,7 @@ TEST(EpicRaidBattle, AWaveDueWithTheWinTimerComesAfterTheVictory) {
   };
   for (const Row& r : rows) {
     sim::Battle b(r.level, crowded());
-    start(b);
+    toFight(b, kToFight);
     const double t0 = b.now();
     for (int death = 1; death < r.threshold; ++death) killOne(b);
     b.runUntil(t0 + 300 - r.waveDelay);
@@ -156,7 +158,7 @@ TEST(EpicRaidBattle, ClockDrivenStepsWaitForTheirTimeAndOnlyThe32ndDeathMakesThe
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 1;
   sim::Battle b("EpicRaidEvent_LVL1b", o);
-  start(b);
+  toFight(b, kToFight);
   const double t0 = b.now();
   int deaths = 0;
   while (killOne(b)) ++deaths;
@@ -186,7 +188,7 @@ TEST(EpicRaidBattle, ClockDrivenStepsWaitForTheirTimeAndOnlyThe32ndDeathMakesThe
 
 TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayAndDefendersLeftTheWaveStillComes) {
   sim::Battle b("EpicRaidEvent_LVL1a", crowded());
-  start(b);
+  toFight(b, kToFight);
   for (int death = 1; death < 25; ++death) killOne(b);
   const double t0 = b.now();
   const std::size_t mark = b.mark();
@@ -205,7 +207,7 @@ TEST(EpicRaidBattle, WinnableWithAWaveOnItsWayAndDefendersLeftTheWaveStillComes)
 
 TEST(EpicRaidBattle, LosingTheArmyIsAVictory) {
   sim::Battle b("EpicRaidEvent_LVL6b");
-  start(b);
+  toFight(b, kToFight);
   b.advance(10);
   while (!b.attackers().empty()) b.kill(b.attackers().front());
   ASSERT_TRUE(b.outcome());
@@ -215,7 +217,7 @@ TEST(EpicRaidBattle, LosingTheArmyIsAVictory) {
 
 TEST(EpicRaidBattle, AFieldEmptiedBelowTheNextThresholdWaitsForTheWinTimer) {
   sim::Battle b("EpicRaidEvent_LVL10b");  // "start" holds three units here, the first threshold is 10
-  start(b);
+  toFight(b, kToFight);
   const std::size_t mark = b.mark();
   while (killOne(b)) b.advance(1);
   b.advance(5);
@@ -229,7 +231,7 @@ TEST(EpicRaidBattle, AFieldEmptiedBelowTheNextThresholdWaitsForTheWinTimer) {
 
 TEST(EpicRaidBattle, ARespawnedGroupStandsBesideItsSurvivors) {
   sim::Battle b("EpicRaidEvent_LVL1a");
-  start(b);
+  toFight(b, kToFight);
   for (int death = 1; death <= 18; ++death) {
     for (UnitHandle u : b.defenders())
       if (u.spawnId() != "MilitiaTop1") {
@@ -255,7 +257,7 @@ TEST(EpicRaidBattle, NoMemberHasAPlinthPreview) {
 std::vector<std::vector<std::string>> wavesOf(const char* level, std::int64_t wall,
                                               const std::vector<int>& thresholds) {
   sim::Battle b(level, crowded(wall));
-  start(b);
+  toFight(b, kToFight);
   std::vector<std::vector<std::string>> waves;
   for (int death = 1; death <= thresholds.back(); ++death) {
     const std::size_t mark = b.mark();

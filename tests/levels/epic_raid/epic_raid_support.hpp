@@ -9,6 +9,7 @@
 #include "sim/battle.hpp"
 #include "tests/support/battle_steps.hpp"
 #include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
@@ -49,16 +50,6 @@ inline std::vector<std::string> vfxRange(const std::string& prefix, int first, i
   return out;
 }
 
-// A group of the battle map: `units` units of one type on `side`.
-inline sim::GroupDecl mapGroup(const std::string& name, int units, int side = 1,
-                               const std::string& type = "Troop") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type, units}};
-  return g;
-}
-
 // Options for a battle whose map groups are large enough that the field never runs dry.
 inline sim::BattleOptions crowded(std::int64_t wallclock = 1700000000) {
   sim::BattleOptions o;
@@ -67,11 +58,7 @@ inline sim::BattleOptions crowded(std::int64_t wallclock = 1700000000) {
   return o;
 }
 
-// Deploy, wait for the HUD, press Fight.
-inline void start(sim::Battle& b) {
-  b.deploy();
-  b.runUntil(3);
-  b.fight();
-}
+// The HUD is back 3 s into deploy; the intro camera is left to end by itself.
+inline constexpr FightSteps kToFight = {.hudWait = 3, .endIntroCamera = false};
 
 }  // namespace bs::testing::epic_raid

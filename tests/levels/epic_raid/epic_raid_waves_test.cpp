@@ -140,7 +140,7 @@ class EpicRaidWaves : public ::testing::TestWithParam<WaveCase> {};
 TEST_P(EpicRaidWaves, EachThresholdDeathReleasesItsWaveOnceAndTheWinnableCountRestoresVictory) {
   const WaveCase& c = GetParam();
   sim::Battle b(c.level, crowded());
-  start(b);
+  toFight(b, kToFight);
   std::size_t wave = 0;
   for (int death = 1; death <= c.winnable + 3; ++death) {
     const double t0 = b.now();
@@ -175,7 +175,7 @@ class EpicRaidClockSteps : public ::testing::TestWithParam<ClockCase> {};
 TEST_P(EpicRaidClockSteps, StepsArriveOnTheClockAndOnlyTheWinnableCountCounts) {
   const ClockCase& c = GetParam();
   sim::Battle b(c.level, crowded());
-  start(b);
+  toFight(b, kToFight);
   const double t0 = b.now();
   const std::size_t mark = b.mark();
   for (int i = 0; i < 40; ++i) {

@@ -62,7 +62,7 @@ TEST(FactionCampaignTemplate, DeathsOfOtherSidesLeaveTheKillCountAlone) {
   o.host.groups = {{.name = "start", .side = 1, .units = {{"Guard", 8}}, .titan = false, .area = ""},
                    {.name = "start1", .side = 2, .units = {{"Ally", 4}}, .titan = false, .area = ""}};
   sim::Battle b("campaign_elithen_3", o);
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   for (UnitHandle u : b.units("start1")) b.kill(u);  // side 2
   b.kill(b.attackers().front());                     // side 0
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Elithen, ElithenRows, ::testing::ValuesIn(kPreviews),
 TEST(ElithenRows, HostRuleMissionsNeverSuspendVictory) {
   for (const char* level : {"campaign_elithen_1", "campaign_elithen_7", "campaign_elithen_8"}) {
     sim::Battle b(level);
-    toFight(b);
+    toFight(b, kToFight);
     EXPECT_THAT(ops(b), LacksLine("SetWinnable(false)")) << level;
     while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
     ASSERT_TRUE(b.outcome().has_value()) << level << b.trace().text();
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Elithen, ElithenThresholds, ::testing::ValuesIn(kThresh
 // Victory stays suspended until the end rule, however few defenders are left.
 TEST(ElithenThresholds, EndgameComesNoEarlierThanItsDelay) {
   sim::Battle b("campaign_elithen_2", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 5);
   for (UnitHandle u : b.defenders()) b.kill(u);
   b.advance(6.9);
@@ -210,7 +210,7 @@ TEST(ElithenThresholds, EndgameComesNoEarlierThanItsDelay) {
 
 TEST(ElithenThresholds, NinthKillOfChapterThreeFiveWaitsForSpawn3) {
   sim::Battle b("campaign_elithen_3_5", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 9);
   EXPECT_FALSE(b.units("spawn3").empty());
   for (UnitHandle u : b.defenders())
@@ -276,7 +276,7 @@ class ElithenTraps : public ::testing::TestWithParam<TrapCase> {};
 TEST_P(ElithenTraps, TheFirstAttackerReleasesTheGroupOnce) {
   const TrapCase& c = GetParam();
   sim::Battle b(c.level, bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter(c.area, b.defenders().front());
   if (c.anySide) {

@@ -8,23 +8,26 @@
 #include <vector>
 
 #include "sim/battle.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/call_readers.hpp"
 #include "tests/support/expected_calls.hpp"
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::faction_test {
 
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 using testing::bigGroups;
+using testing::previewOf;
 using testing::respawn;
 using testing::spawn;
 using testing::warning;
 
-inline void toFight(sim::Battle& b) { testing::toFight(b, 10); }  // past every intro's HUD lock
+using testing::toFight;
+inline constexpr testing::FightSteps kToFight = {.hudWait = 10};  // past every intro's HUD lock
 
 // What a row lists: the level's host operations from `mark` on, but the timer queue's clock, the log and
 // the reads of one unit's fields and of the castle level.
@@ -47,16 +50,6 @@ struct PreviewCase {
   Lines preview;
 };
 
-inline Lines previewOf(const char* level) {
-  Lines out;
-  for (const sim::SpawnRequest& r : sim::preview(level, {})) {
-    char buf[120];
-    std::snprintf(buf, sizeof buf, "%s@%g%s", r.spawnId.c_str(), r.level, r.respawn ? "R" : "");
-    out.push_back(buf);
-  }
-  return out;
-}
-
 inline void checkDeployAndPreview(const PreviewCase& c) {
   sim::Battle b(c.level);
   b.deploy();
@@ -78,7 +71,7 @@ struct ThresholdCase {
 
 inline void playStages(const ThresholdCase& c) {
   sim::Battle b(c.level, bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   int killed = 0;
   for (const Stage& s : c.stages) {
     if (s.kills > killed) killDefenders(b, s.kills - 1 - killed);

@@ -16,20 +16,13 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::at;
-using campaign_test::timedOps;
 using testing::countStarting;
+using testing::group;
 using testing::line;
+using testing::calls::at;
+using testing::calls::timedOps;
 
 const std::string kStone = "ElderStone_EnergyPropStones";
-
-sim::GroupDecl group(std::string name, int side, int units, std::string area = "") {
-  return {.name = std::move(name),
-          .side = side,
-          .units = {{"Unit", units}},
-          .titan = false,
-          .area = std::move(area)};
-}
 
 void expectOutcome(const sim::Battle& b, sim::Outcome::Kind kind) {
   ASSERT_TRUE(b.outcome().has_value()) << b.trace().text();
@@ -39,7 +32,7 @@ void expectOutcome(const sim::Battle& b, sim::Outcome::Kind kind) {
 const PreviewCase kPreviews[] = {
     {"campaign_mossmane_1_6",
      {spawn("start", 8)},
-     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8R", "spawn4@8R"}},
+     {"start@8", "spawn2@8", "spawn3@8", "spawn4@8 again", "spawn4@8 again"}},
     {"campaign_mossmane_1_9",
      {R"(QueueVFX("PA_SpawnReinforcement"))", R"(QueueVFX("ElderStone_EnergyPropStones"))",
       spawn("start", -1), spawn("spawn1", 8), "SetAutoOrdersButtonEnabled(false)",
@@ -129,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(SetPieces, MossmaneRagnarSetPieceThresholds, ::testing:
 
 TEST(MossmaneSetPieces, ChapterOneSixHandsSideThreeToThePlayerAtEveryEntryUntilASideThreeUnitEnters) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("mossmane", 3, 2)};
+  o.host.groups = {group({.name = "mossmane", .units = 2, .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_1_6", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)"}));
   killDefenders(b, 2);  // "mossmane" arrives on side 3
   std::vector<UnitHandle> allies = b.units("mossmane");
@@ -183,10 +176,10 @@ TEST(MossmaneSetPieces, ChapterOneNineFramesItsCircleAndUnlocksTheHudEightSecond
 // brings "mossmane" and moves the circle.
 TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSkeletonDeath) {
   sim::BattleOptions o;
-  o.host.groups = {group("spawn1", 1, 4)};
+  o.host.groups = {group({.name = "spawn1", .units = 4, .type = "Unit"})};
   for (bool trapFirst : {true, false}) {
     sim::Battle b("campaign_mossmane_1_9", o);
-    toFight(b);
+    toFight(b, kToFight);
     std::vector<UnitHandle> skeletons = b.units("spawn1");
     b.host().SwitchSide(skeletons[3], 2);  // a skeleton on another side still counts
     std::size_t m = b.mark();
@@ -213,9 +206,10 @@ TEST(MossmaneSetPieces, ChapterOneNineCallsItsTitanOnceFromTheTrapOrTheFourthSke
 
 TEST(MossmaneSetPieces, ChapterTwoSixIsWonHalfASecondAfterTheEnemyTitanFalls) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("Titan", 1, 1), group("Leader1", 1, 1)};
+  o.host.groups = {group({.name = "Titan", .units = 1, .type = "Unit"}),
+                   group({.name = "Leader1", .units = 1, .type = "Unit"})};
   sim::Battle b("campaign_mossmane_2_6", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetVictoryBarType(\"ASSASSINATION\")", "DisableAiSpells()",
                                             "GetUnits(\"*\", \"Titan\", 1)"}));
   EXPECT_THAT(ops(b), LacksLine("SetWinnable(false)"));
@@ -241,7 +235,7 @@ TEST(MossmaneSetPieces, ChapterTwoSixIsWonHalfASecondAfterTheEnemyTitanFalls) {
 class MossmaneFinale : public ::testing::Test {
  protected:
   MossmaneFinale() : b("campaign_mossmane_1_10", bigGroups()) {}
-  void SetUp() override { toFight(b); }
+  void SetUp() override { toFight(b, kToFight); }
   // Zone 1 armed: an attacker through "timerA" and 15 s.
   void armZone1() {
     b.enter("timerA", b.attackers().back());
@@ -383,7 +377,7 @@ TEST(RagnarSetPieces, ChapterOneTenLandsItsTitanDuringTheIntroAndLocksFightUntil
 // back; it counts as a kill like any other.
 TEST(RagnarSetPieces, ChapterOneTenHandsTheSideTwoArmyToThePlayerWhenTheTitanFalls) {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("[START]_Army", 2, 2)};
+  o.host.groups = {group({.name = "[START]_Army", .units = 2, .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_10", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -435,9 +429,10 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     sim::BattleOptions o;
     o.seed = seed;
-    o.host.groups = {group("start", 1, 2), group("start1", 1, 2)};
+    o.host.groups = {group({.name = "start", .units = 2, .type = "Unit"}),
+                     group({.name = "start1", .units = 2, .type = "Unit"})};
     sim::Battle b("campaign_ragnar_2_1", o);
-    toFight(b);
+    toFight(b, kToFight);
     std::size_t m = b.mark();
     b.kill(b.attackers().front());  // four left: nothing
     EXPECT_EQ(countStarting(ops(b, m), "SpawnUnitsInternal(\"ragnar_reinforcement"), 0);
@@ -457,7 +452,7 @@ TEST(RagnarSetPieces, ChapterTwoOneSendsOneReinforcementAtEvenOdds) {
 
 TEST(RagnarSetPieces, ChapterTwoOneIsWinnableAtTheFifthDefenderDeath) {
   sim::Battle b("campaign_ragnar_2_1", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)"}));
   std::size_t m = b.mark();
   b.cameraFinished("BATTLE_START");
@@ -470,8 +465,11 @@ TEST(RagnarSetPieces, ChapterTwoOneIsWinnableAtTheFifthDefenderDeath) {
 
 TEST(RagnarSetPieces, ChapterTwoTwoWinsTwoSecondsAfterTheLastEnemyOnceTheReinforcementCame) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, 3), group("ragnar", 2, 1), group("reinforcement_1", 1, 1),
-                   group("reinforcement_2", 1, 1), group("reinforcement_3", 1, 1)};
+  o.host.groups = {group({.name = "start", .type = "Unit"}),
+                   group({.name = "ragnar", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_1", .units = 1, .type = "Unit"}),
+                   group({.name = "reinforcement_2", .units = 1, .type = "Unit"}),
+                   group({.name = "reinforcement_3", .units = 1, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_2", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -495,10 +493,13 @@ TEST(RagnarSetPieces, ChapterTwoTwoWinsTwoSecondsAfterTheLastEnemyOnceTheReinfor
 // Sent with no defender left, the reinforcement does not schedule the victory; a later death does.
 TEST(RagnarSetPieces, ChapterTwoTwoWaitsForALaterDeathWhenTheReinforcementFindsNoEnemy) {
   sim::BattleOptions o;
-  o.host.groups = {group("start", 1, 1), group("ragnar", 2, 2), group("reinforcement_1", 2, 1),
-                   group("reinforcement_2", 2, 1), group("reinforcement_3", 2, 1)};
+  o.host.groups = {group({.name = "start", .units = 1, .type = "Unit"}),
+                   group({.name = "ragnar", .units = 2, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_1", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_2", .units = 1, .side = 2, .type = "Unit"}),
+                   group({.name = "reinforcement_3", .units = 1, .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_2", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.units("start").front());
   b.advance(10);
   EXPECT_FALSE(b.outcome().has_value());
@@ -514,10 +515,10 @@ class AlarmRunner : public ::testing::Test {
   AlarmRunner() : b("campaign_ragnar_2_7", options()) {}
   static sim::BattleOptions options() {
     sim::BattleOptions o = bigGroups();
-    o.host.groups = {group("startAlert", 1, 1)};
+    o.host.groups = {group({.name = "startAlert", .units = 1, .type = "Unit"})};
     return o;
   }
-  void SetUp() override { toFight(b); }
+  void SetUp() override { toFight(b, kToFight); }
   UnitHandle runner() { return b.units("startAlert").front(); }
   sim::Battle b;
 };
@@ -608,9 +609,9 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
                     .units = {{"ally", 2}, {"Peasant", 1}},
                     .titan = false,
                     .area = ""},
-                   group("[START]_Rebels", 3, 3)};
+                   group({.name = "[START]_Rebels", .side = 3, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_3_5", o);
-  toFight(b);
+  toFight(b, kToFight);
   std::vector<UnitHandle> allies = b.units("[START]_Allies"), rebels = b.units("[START]_Rebels");
   std::size_t m = b.mark();
   b.kill(rebels[0]);  // side 3: not counted
@@ -634,7 +635,7 @@ TEST(RagnarSetPieces, ChapterThreeFiveHandsItsHarmlessSidesToThePlayerAtTheThird
 // after it, the boss at the titan's level 2 s after the last stone, its escort one group of each code.
 TEST(RagnarSetPieces, ChapterTwoTenOpensEachStageWithThreeStonesAndABossWithItsEscort) {
   sim::Battle b("campaign_ragnar_2_10", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b),
               ContainsInOrder(Lines{"SetAutoOrdersButtonEnabled(false)", "SetWinnable(false)",
                                     "SetAutoOrdersButtonEnabled(true)", "SetVictoryBarEnabled(false)"}));
@@ -668,9 +669,10 @@ TEST(RagnarSetPieces, ChapterTwoTenOpensEachStageWithThreeStonesAndABossWithItsE
 // also before the second stage's groups have come.
 TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy) {
   sim::BattleOptions o;
-  o.host.groups = {group("unitSpawn_Boss", 1, 1), group("[START]_Army", 2, 3)};
+  o.host.groups = {group({.name = "unitSpawn_Boss", .units = 1, .type = "Unit"}),
+                   group({.name = "[START]_Army", .side = 2, .type = "Unit"})};
   sim::Battle b("campaign_ragnar_2_10", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   for (int k = 0; k < 100 && b.units("unitSpawn_Boss").empty(); ++k) b.advance(0.1);
   ASSERT_EQ(b.units("unitSpawn_Boss").size(), 1u);
@@ -702,7 +704,7 @@ TEST(RagnarSetPieces, ChapterTwoTenClearsAStageAtTheFirstDeathThatLeavesNoEnemy)
 // The second boss comes at `Army`, right after the third stone of the second stage.
 TEST(RagnarSetPieces, ChapterTwoTenBringsTheSecondBossAtTheArmysLevel) {
   sim::Battle b("campaign_ragnar_2_10", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   b.advance(12);
   std::size_t m = b.mark();
@@ -722,7 +724,7 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltSendsTheChargeWhereTheFirstSkeletonsComeA
     sim::BattleOptions o;
     o.seed = seed;
     sim::Battle b("campaign_ragnar_2_5_alt", o);
-    toFight(b);
+    toFight(b, kToFight);
     EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetWinnable(false)", "SetVictoryBarEnabled(false)",
                                               "SetEnemyPlayers(2, 1)", "SetAlliedPlayers(2, 0)"}));
     std::size_t m = b.mark();
@@ -747,7 +749,7 @@ TEST(RagnarSetPieces, ChapterTwoFiveAltSendsTheChargeWhereTheFirstSkeletonsComeA
 
 TEST(RagnarSetPieces, ChapterTwoFiveAltBringsTheLeftSkeletonsAgainWheneverNoneIsLeft) {
   sim::Battle b("campaign_ragnar_2_5_alt");
-  toFight(b);
+  toFight(b, kToFight);
   b.cameraFinished("BATTLE_START");
   b.advance(13);
   for (int round = 0; round < 2; ++round) {

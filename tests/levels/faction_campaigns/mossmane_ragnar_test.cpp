@@ -23,7 +23,8 @@ const PreviewCase kPreviews[] = {
     // Each respawn in the preview shows another copy.
     {"campaign_mossmane_1_7",
      {spawn("start", 7), spawn("start1", 7), "SetWinnable(false)"},
-     {"start@7", "start1@7", "spawn1@7R", "spawn1@7R", "spawn1@7R", "spawn2@7R", "spawn2@7R"}},
+     {"start@7", "start1@7", "spawn1@7 again", "spawn1@7 again", "spawn1@7 again", "spawn2@7 again",
+      "spawn2@7 again"}},
     {"campaign_mossmane_1_8", {spawn("start", 7)}, {"start@7"}},
     {"campaign_mossmane_2_1", {spawn("start", 9), "SetWinnable(false)"}, {"start@9", "start1@9"}},
     {"campaign_mossmane_2_2", {spawn("start", 8)}, {"start@8"}},
@@ -32,7 +33,7 @@ const PreviewCase kPreviews[] = {
     {"campaign_mossmane_2_5", {spawn("start", 8), "SetWinnable(false)"}, {"start@8", "start1@8"}},
     {"campaign_mossmane_2_7",
      {spawn("start", 8), "SetWinnable(false)"},
-     {"start@8", "start1@8R", "start2@8R"}},
+     {"start@8", "start1@8 again", "start2@8 again"}},
     {"campaign_mossmane_2_8", {spawn("start", 9), spawn("titan", 18)}, {"start@9", "titan@18"}},
     {"campaign_mossmane_2_9",
      {spawn("start", 9), "SetWinnable(false)"},
@@ -144,7 +145,7 @@ TEST(MossmaneRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
   for (const char* level : {"campaign_mossmane_1_1", "campaign_mossmane_1_3", "campaign_mossmane_1_5",
                             "campaign_mossmane_1_8", "campaign_mossmane_2_2", "campaign_mossmane_2_8"}) {
     sim::Battle b(level);
-    toFight(b);
+    toFight(b, kToFight);
     while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
     ASSERT_TRUE(b.outcome().has_value()) << level;
     EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory) << level;
@@ -153,7 +154,7 @@ TEST(MossmaneRows, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
 
 TEST(MossmaneRows, ChapterOneOneIsLost360SecondsAfterFight) {
   sim::Battle b("campaign_mossmane_1_1", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{"SetBattleTimeoutTime(360, 0)"}));
   b.advance(359.9);
   EXPECT_FALSE(b.outcome().has_value());
@@ -164,7 +165,7 @@ TEST(MossmaneRows, ChapterOneOneIsLost360SecondsAfterFight) {
 
 TEST(MossmaneRows, EitherAreaOfChapterOneThreeDisarmsBoth) {
   sim::Battle b("campaign_mossmane_1_3", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("enterback", b.attackers().front());
   b.enter("enter", b.attackers().back());

@@ -55,7 +55,7 @@ const RowCase kRows[] = {
     {"campaign_unak_3", {spawn("start", 7), spawn("start1", 7)}, {"start@7", "start1@7", "spawn1@7"}},
     {"campaign_unak_4",
      {spawn("start", 5), spawn("start1", 6), spawn("spawn2", 6)},
-     {"start@5", "start1@6", "spawn2@6", "spawn1@5", "spawn3@6", "spawn2@6R"}},
+     {"start@5", "start1@6", "spawn2@6", "spawn1@5", "spawn3@6", "spawn2@6 again"}},
     {"campaign_unak_5",
      {spawn("start", 7), spawn("friend", 7)},
      {"start@7", "friend@7", "spawn1@7", "spawn2@7", "spawn3@7"}},
@@ -165,7 +165,7 @@ class RagnarUnakTraps : public ::testing::TestWithParam<TrapCase> {};
 TEST_P(RagnarUnakTraps, TheFirstPlayerUnitSpringsItOnce) {
   const TrapCase& c = GetParam();
   sim::Battle b(c.level, bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter(c.area, b.defenders().front());
   b.advance(c.wait + 1);
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RagnarUnakTraps, ::testing::ValuesIn(kTraps), [](
 
 TEST(RagnarUnakMissions, SpringingOneTrapOfUnakTwoNineLeavesTheOtherArmed) {
   sim::Battle b("campaign_unak_2_9", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   b.enter("triggerB", b.attackers().front());
   std::size_t m = b.mark();
   b.enter("triggerA", b.attackers().front());
@@ -228,7 +228,7 @@ TEST(RagnarUnakMissions, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
         "campaign_unak_2_2", "campaign_unak_2_3", "campaign_unak_2_5", "campaign_unak_2_7",
         "campaign_unak_2_9", "campaign_unak_2_10", "campaign_unak_3_3", "campaign_unak_3_5"}) {
     sim::Battle b(level);
-    toFight(b);
+    toFight(b, kToFight);
     std::size_t m = b.mark();
     while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
     ASSERT_TRUE(b.outcome().has_value()) << level;
@@ -239,7 +239,7 @@ TEST(RagnarUnakMissions, HostRuleMissionsAreWonAsSoonAsNoDefenderIsLeft) {
 
 TEST(RagnarUnakMissions, UnakThreeIsWonWithoutItsTrapGroupWhenTheDefendersFallFirst) {
   sim::Battle b("campaign_unak_3");
-  toFight(b);
+  toFight(b, kToFight);
   while (!b.defenders().empty() && !b.outcome()) b.kill(b.defenders().front());
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -249,7 +249,7 @@ TEST(RagnarUnakMissions, UnakThreeIsWonWithoutItsTrapGroupWhenTheDefendersFallFi
 // Six defenders and one more group at the fourth death: nine kills, the fifth making it winnable.
 TEST(RagnarUnakMissions, RagnarSixTrapSprungAfterTheFifthKillStillHasToBeBeaten) {
   sim::Battle b("campaign_ragnar_6");
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 5);
   EXPECT_FALSE(b.outcome().has_value());
   std::size_t m = b.mark();
@@ -284,7 +284,7 @@ TEST(RagnarUnakMissions, RagnarNineHidesTheIntroLineFiveSecondsAfterTheCamera) {
 // The eighth kill is the last defender: the battle waits for endgame, 6 s later.
 TEST(RagnarUnakMissions, RagnarNineIsWonWhenEndgameRunsAfterTheLastDefenderFell) {
   sim::Battle b("campaign_ragnar_9", testing::groupsOf(4));
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 8);
   ASSERT_TRUE(b.defenders().empty());
   b.advance(5.9);
@@ -312,7 +312,7 @@ TEST(RagnarUnakMissions, TheLastGroupsStandWhenVictoryIsRestored) {
                      {.name = "start1", .side = 0, .units = {{"Ally", 1}}, .titan = false, .area = ""},
                      {.name = "friendly", .side = 0, .units = {{"Ally", 1}}, .titan = false, .area = ""}};
     sim::Battle b(c.level, o);
-    toFight(b);
+    toFight(b, kToFight);
     killDefenders(b, c.kills);
     ASSERT_TRUE(b.defenders().empty()) << c.level;
     if (c.area) b.enter(c.area, b.attackers().front());
@@ -328,7 +328,7 @@ TEST(RagnarUnakMissions, TheLastGroupsStandWhenVictoryIsRestored) {
 // The circle points at the zone still to visit; a defender counts as a visitor.
 TEST(RagnarUnakMissions, RagnarFiveIsWinnableWithinASecondOfTheSecondZone) {
   sim::Battle b("campaign_ragnar_5", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("message1", b.defenders().front());
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"AddTargetCircle(\"circleright\")"}));
@@ -350,7 +350,7 @@ TEST(RagnarUnakMissions, RagnarFiveIsWinnableWithinASecondOfTheSecondZone) {
 
 TEST(RagnarUnakMissions, RagnarFiveZoneTwoFirstPointsLeft) {
   sim::Battle b("campaign_ragnar_5", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("message3", b.attackers().front());
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{spawn("skel1", 12), "AddTargetCircle(\"circleleft\")"}));
@@ -361,7 +361,7 @@ TEST(RagnarUnakMissions, RagnarFiveZoneTwoFirstPointsLeft) {
 
 TEST(RagnarUnakMissions, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMore) {
   sim::Battle b("campaign_unak_6", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("trigger1", b.attackers().front());
   b.advance(1);
@@ -372,7 +372,7 @@ TEST(RagnarUnakMissions, UnakSixSecondEntryBeforeTheDelayedSpawnBringsNothingMor
 
 TEST(RagnarUnakMissions, UnakFiveBarStaysUnfilledUntilTheFifthKill) {
   sim::Battle b("campaign_unak_5", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   killDefenders(b, 4);
   EXPECT_TRUE(testing::startingWith(ops(b, m), "SetVictoryBarFill").empty());

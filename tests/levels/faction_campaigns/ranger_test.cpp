@@ -16,9 +16,9 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-using campaign_test::at;
-using campaign_test::timedOps;
 using testing::countStarting;
+using testing::calls::at;
+using testing::calls::timedOps;
 
 const std::string kGlow = "Elderstone_EnergyPropStones";
 

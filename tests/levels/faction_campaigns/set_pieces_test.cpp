@@ -30,8 +30,8 @@ TEST(ElithenSetPieces, ChapterOneSixStagesAHarmlessFightUntilTheSixthKill) {
   b.advance(3.4);
   EXPECT_FALSE(b.fight());
   b.advance(1.2);
-  using campaign_test::at;
-  EXPECT_THAT(campaign_test::timedOps(b, m),
+  using testing::calls::at;
+  EXPECT_THAT(testing::calls::timedOps(b, m),
               ContainsInOrder(
                   Lines{at(intro, "ShowDialog(\"talkingheads/full/guard\", \"TXT_CAMPAIGN_ELITHEN_6_3\")"),
                         at(intro, "FrameCamera(\"camera\")"), at(intro + 3, "ReturnCamera()"),
@@ -54,7 +54,7 @@ TEST(ElithenSetPieces, ChapterTwoTenHoldsItsAlliesHarmlessUntilTheTrap) {
   sim::BattleOptions o = bigGroups();
   o.host.groups = {{.name = "friendly", .side = 2, .units = {{"Ally", 2}}, .titan = false, .area = ""}};
   sim::Battle b("campaign_elithen2_10", o);
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   EXPECT_THAT(ops(b), ContainsInOrder(Lines{spawn("start", 11), spawn("start2", 11), spawn("friendly", 11),
                                             "SetWinnable(false)", "SetBattleTimeoutTime(300, 0)",
@@ -163,13 +163,13 @@ TEST(RagnarSetPieces, ChapterTwoSixBringsTwoPortalWavesBehindTheGlow) {
   const double t = b.now();
   killDefenders(b, 1);
   b.advance(8);
-  using campaign_test::at;
+  using testing::calls::at;
   const std::string glowP = "PlayVFX(\"" + kGlow + "\", \"p\")",
                     glowP1 = "PlayVFX(\"" + kGlow + "\", \"p1\")";
   const std::string stopP = "StopVFX(\"" + kGlow + "\", \"p\")",
                     stopP1 = "StopVFX(\"" + kGlow + "\", \"p1\")";
   EXPECT_THAT(
-      campaign_test::timedOps(b, m),
+      testing::calls::timedOps(b, m),
       ContainsInOrder(Lines{at(t, warning("portal")), at(t, warning("portal1")), at(t, glowP), at(t, glowP1),
                             at(t + 1, spawn("start1", 14)), at(t + 1, stopP), at(t + 1, stopP1),
                             at(t + 6, warning("portal")), at(t + 6, glowP), at(t + 6, glowP1),
@@ -178,7 +178,7 @@ TEST(RagnarSetPieces, ChapterTwoSixBringsTwoPortalWavesBehindTheGlow) {
 
 TEST(RagnarSetPieces, ChapterThreeTwoSendsItsGroupsOffAndHoldsThemAMoment) {
   sim::Battle b("campaign_ragnar_3_2", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 2);
   std::size_t m = b.mark();
   killDefenders(b, 1);
@@ -223,17 +223,17 @@ TEST(RagnarSetPieces, ChapterThreeSixOpensWithNineFireballsAndKeepsAutoOrdersOff
 
 TEST(MossmaneSetPieces, ChapterOneTwoCallsDownThreeStrikesThreeSecondsApart) {
   sim::Battle b("campaign_mossmane_1_2", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   const double t = b.now();
   b.enter("ambush_spawn", b.attackers().front());
   b.enter("ambush_spawn", b.attackers().back());
   b.advance(7);
-  using campaign_test::at;
+  using testing::calls::at;
   auto strike = [](int k) {
     return "CastSpell(\"Lightning\", 7, \"lightning" + std::to_string(k) + "\", 1)";
   };
-  Lines calls = campaign_test::timedOps(b, m);
+  Lines calls = testing::calls::timedOps(b, m);
   EXPECT_THAT(calls, ContainsInOrder(Lines{at(t, strike(1)), at(t + 3, strike(2)), at(t + 6, strike(3))}));
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& l) { return l.find("CastSpell") != l.npos; }),
@@ -259,7 +259,7 @@ TEST(MossmaneSetPieces, ChapterOneFourIsWonAtItsEleventhKillWhileDefendersRemain
 
 TEST(MossmaneSetPieces, ChapterOneFourIsLostAt300SecondsOfBattle) {
   sim::Battle b("campaign_mossmane_1_4", bigGroups());
-  toFight(b);
+  toFight(b, kToFight);
   b.advance(299.9);
   EXPECT_FALSE(b.outcome().has_value());
   b.advance(0.2);

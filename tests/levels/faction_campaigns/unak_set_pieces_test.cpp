@@ -16,10 +16,7 @@ namespace {
 using namespace faction_test;
 using bs::testing::ContainsInOrder;
 using bs::testing::LacksLine;
-
-sim::GroupDecl group(const char* name, int side, int units) {
-  return {.name = name, .side = side, .units = {{name, units}}, .titan = false, .area = ""};
-}
+using testing::group;
 
 bool allOnSide(const std::vector<UnitHandle>& units, int side) {
   for (UnitHandle u : units)
@@ -64,7 +61,7 @@ TEST(UnakTwoFour, FireballsFallFromDeployEveryOneToFiveWholeSecondsOnBothSides) 
 
 TEST(UnakTwoFour, IsWonAsSoonAsNoDefenderIsLeft) {
   sim::Battle b("campaign_unak_2_4");
-  toFight(b);
+  toFight(b, kToFight);
   killDefenders(b, 3);
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -73,8 +70,9 @@ TEST(UnakTwoFour, IsWonAsSoonAsNoDefenderIsLeft) {
 // ---- campaign_unak_3_2 ----
 
 sim::BattleOptions rescueMap() {
-  return testing::onMap({group("start", 1, 12), group("ragnarpal", 2, 2), group("[START]_pals", 2, 2),
-                         group("[START]_foes", 3, 3)});
+  return testing::onMap(
+      {group({.name = "start", .units = 12}), group({.name = "ragnarpal", .units = 2, .side = 2}),
+       group({.name = "[START]_pals", .units = 2, .side = 2}), group({.name = "[START]_foes", .side = 3})});
 }
 
 TEST(UnakThreeTwo, StagesAHarmlessFightUntilFlipThenRescuesTheAllies) {
@@ -142,7 +140,7 @@ TEST(UnakThreeTwo, StagesAHarmlessFightUntilFlipThenRescuesTheAllies) {
 
 TEST(UnakThreeTwo, RescueBeforeFlipLeavesTheAlliesHarmlessAndTheCircleComesLater) {
   sim::Battle b("campaign_unak_3_2", rescueMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("allyspawn", b.attackers().front());
   ASSERT_TRUE(allOnSide(b.units("*pals"), 0));
@@ -168,7 +166,7 @@ TEST(UnakThreeTwo, RescueBeforeFlipLeavesTheAlliesHarmlessAndTheCircleComesLater
 
 TEST(UnakThreeTwo, ARescueAfterTheTenthDeathTakesTheFillBackToHalf) {
   sim::Battle b("campaign_unak_3_2", rescueMap());
-  toFight(b);
+  toFight(b, kToFight);
   b.enter("flip", b.attackers().front());
   killDefenders(b, 10);
   std::size_t m = b.mark();
@@ -181,7 +179,8 @@ TEST(UnakThreeTwo, ARescueAfterTheTenthDeathTakesTheFillBackToHalf) {
 
 sim::BattleOptions captivesMap() {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("ragnarslave1", 2, 2), group("ragnarslave2", 2, 2)};
+  o.host.groups = {group({.name = "ragnarslave1", .units = 2, .side = 2}),
+                   group({.name = "ragnarslave2", .units = 2, .side = 2})};
   return o;
 }
 
@@ -235,7 +234,7 @@ TEST(UnakThreeFour, FreesBothCaptiveGroupsInTurnAndIsThenWinnable) {
 
 TEST(UnakThreeFour, TheSecondGroupFirstMakesItWinnableAndTheLaterFirstGroupLeavesItsCircle) {
   sim::Battle b("campaign_unak_3_4", captivesMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("freeslaves2", b.attackers().front());
   EXPECT_THAT(ops(b, m), ContainsInOrder(Lines{"ClearTargetCircles()", "SetWinnable(true)"}));
@@ -248,7 +247,7 @@ TEST(UnakThreeFour, TheSecondGroupFirstMakesItWinnableAndTheLaterFirstGroupLeave
 
 TEST(UnakThreeFour, TheAmbushComesOnceAtTheHostsLevel) {
   sim::Battle b("campaign_unak_3_4", captivesMap());
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t m = b.mark();
   b.enter("ambushspawn", b.defenders().front());
   EXPECT_TRUE(b.units("ambush1").empty());

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::fortwaves {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using ::testing::ElementsAreArray;
@@ -34,7 +33,7 @@ std::string at(int death, const std::string& op) { return std::to_string(death) 
 
 // Twenty defenders the battle map places itself, so that every count can be reached.
 sim::BattleOptions fort(double castle = 12, double plinth = 12) {
-  sim::BattleOptions o = onMap({group("[START]fort", 20)});
+  sim::BattleOptions o = onMap({group({.name = "[START]fort", .units = 20})});
   o.host.castleLevel = castle;
   o.host.plinthLevel = plinth;
   return o;
@@ -168,7 +167,7 @@ TEST_P(FortWaveMember, BringsItsWavesAtItsCountsWithItsLinesAndPreview) {
     for (const std::string& op : ops(b, mark)) got.push_back(at(k, op));
   }
   EXPECT_THAT(got, ElementsAreArray(c.byDeath));
-  EXPECT_THAT(plinth::previewOf(c.level, fort().host), ElementsAreArray(c.preview));
+  EXPECT_THAT(previewSpawnCalls(c.level, fort().host), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, FortWaveMember, ::testing::ValuesIn(kMembers),
@@ -185,7 +184,7 @@ class FortSiteLevel : public ::testing::TestWithParam<SiteLevel> {};
 
 TEST_P(FortSiteLevel, EveryWaveComesAtTheLevelOfTheSite) {
   const std::string lvl = num(GetParam().army);
-  EXPECT_THAT(plinth::previewOf("B_GrindS_Berserker_med", fort(12, GetParam().site).host),
+  EXPECT_THAT(previewSpawnCalls("B_GrindS_Berserker_med", fort(12, GetParam().site).host),
               ElementsAreArray(S{"rand2@" + lvl, "rand3@" + lvl, "rand4@" + lvl, "rand1@" + lvl}));
   sim::Battle b("B_GrindS_Guardian_wide", fort(12, GetParam().site));
   b.deploy();
@@ -214,7 +213,7 @@ TEST_P(FortProtect, ADefenderReachingTheCentreLosesTheBattleThreeSecondsLater) {
   sim::Battle b(GetParam().level, fort());
   b.deploy();
   ASSERT_TRUE(b.fight());
-  b.advance(2);                       // past the first line
+  b.advance(2);                         // past the first line
   one_off::killN(b, "[START]fort", 4);  // winnable by now where the member has the rule
   std::size_t mark = b.mark();
   b.enter("protect", attacker(b));
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Members, FortProtect,
 // ---- how the battle ends ----------------------------------------------------------------------------
 
 TEST(FortWaves, TheHostsVictoryReturnsOnlyAtTheWinnableCount) {
-  sim::Battle b("B_GrindS_Berserker_med", onMap({group("[START]fort", 10)}));
+  sim::Battle b("B_GrindS_Berserker_med", onMap({group({.name = "[START]fort", .units = 10})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 10);
@@ -262,7 +261,7 @@ TEST(FortWaves, TheHostsVictoryReturnsOnlyAtTheWinnableCount) {
 // A map with fewer defenders than the winnable count: killing them all wins nothing, and the battle is
 // decided only by the loss of the player's army.
 TEST(FortWaves, KillingEveryEnemyBeforeTheWinnableCountDoesNotWin) {
-  sim::BattleOptions o = onMap({group("[START]fort", 2)});
+  sim::BattleOptions o = onMap({group({.name = "[START]fort", .units = 2})});
   sim::Battle b("FortWaves1", o);
   b.deploy();
   ASSERT_TRUE(b.fight());
@@ -323,7 +322,7 @@ TEST(B_GrindS_Champion, OnlyPlacesTheCameraWhenTheBattleBegins) {
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 5);
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"SetPanningCamera(-146.1, -138.9, 58, 0.87, -0.26)"}));
-  EXPECT_THAT(plinth::previewOf("B_GrindS_Champion", fort().host), IsEmpty());
+  EXPECT_THAT(previewSpawnCalls("B_GrindS_Champion", fort().host), IsEmpty());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(KingOfTheHill, TheCaptureStartsTheHoldThatWinsSixtyThreeSecondsLater) {
                                      "74 SpawnUnitsInternal(\"spawn2\", true, 6, -1, true)", "87 Win()"}));
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->reason, "Win");
-  EXPECT_THAT(previewOf("king of the hill"), ElementsAreArray({"spawn1@5", "spawn2@6"}));
+  EXPECT_THAT(previewSpawnCalls("king of the hill"), ElementsAreArray({"spawn1@5", "spawn2@6"}));
 }
 
 TEST(KingOfTheHill, KohpveHoldsFromFightAndFreezesTheClockWhenTheArmyIsGone) {
@@ -71,7 +71,7 @@ TEST(KingOfTheHill, KohpveHoldsFromFightAndFreezesTheClockWhenTheArmyIsGone) {
                                 "10 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)",
                                 "30 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)",
                                 "50 SpawnUnitsInternal(\"spawn2\", true, -1, -1, true)", "63 Win()"}));
-  EXPECT_THAT(previewOf("kohpve_cl4"),
+  EXPECT_THAT(previewSpawnCalls("kohpve_cl4"),
               ElementsAreArray({"spawn2@-1", "spawn2@-1 (nothing)", "spawn2@-1 (nothing)", "spawn1@-1",
                                 "spawn1@-1 (nothing)"}));
 
@@ -157,7 +157,7 @@ TEST(Patrol, EachAreaActsOnceForAnAttackerAndTheExitMakesTheBattleWinnable) {
                   "0 " + spawn("spawn3", 3), "0 SpawnUnitsInternal(\"spawn4\", true, 3, -1, true)",
                   "0 " + warning("impact1"), "0 " + warning("impact2"), "0 " + warning("impact3"),
                   std::string("0 SetWinnable(true)"), "2 " + spawn("reinforce1", -1)}));
-  EXPECT_THAT(previewOf("patrol"),
+  EXPECT_THAT(previewSpawnCalls("patrol"),
               ElementsAreArray({"spawn1@3", "spawn2@3", "spawn3@3", "spawn4@3", "spawn4@3 (nothing)"}));
 }
 

@@ -73,7 +73,7 @@ TEST_P(KillCountOutpost, BringsEachThresholdsGroupsOnceAtTheDefenderDeathThatRea
   std::vector<std::string> preview;
   if (c.preview)
     for (const auto& [count, groups] : c.at) preview.insert(preview.end(), groups.begin(), groups.end());
-  EXPECT_THAT(previewOf(c.level), ElementsAreArray(preview));
+  EXPECT_THAT(previewSpawnCalls(c.level), ElementsAreArray(preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outposts, KillCountOutpost, ::testing::ValuesIn(kKillCount),
@@ -97,7 +97,7 @@ TEST(TriggerOutpost, TheFirstAttackerInTheAreaBringsTwoGroupsOnce) {
     b.enter("trigger1", b.attackers().back());
     b.kill(garrison(b).front());
     EXPECT_THAT(spawnsOf(b, mark), IsEmpty()) << level;
-    EXPECT_THAT(previewOf(level), ElementsAreArray({"spawn1@-1", "spawn2@-1"}));
+    EXPECT_THAT(previewSpawnCalls(level), ElementsAreArray({"spawn1@-1", "spawn2@-1"}));
   }
 }
 

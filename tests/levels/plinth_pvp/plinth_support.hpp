@@ -13,6 +13,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::plinth {
 
@@ -25,35 +26,5 @@ inline Lines ops(const sim::Battle& b, std::size_t mark, bool timed = false, dou
 // RespawnUnits of a group at its own level.
 using bs::testing::respawn;
 inline std::string respawn(const std::string& group) { return respawn(group, -1); }
-
-// The spawn requests among `calls` as "group@level", with " (nothing)" where one spawned no unit and
-// " again" for a respawn.
-inline std::vector<std::string> spawnsIn(const std::vector<std::string>& calls) {
-  std::vector<std::string> out;
-  const std::string prefix = "SpawnUnitsInternal(\"";
-  for (const std::string& op : calls) {
-    if (op.rfind(prefix, 0) != 0) continue;
-    const std::size_t close = op.find('"', prefix.size());
-    const std::size_t again = op.find(", ", close) + 2;
-    const std::size_t from = op.find(", ", again) + 2;
-    std::string text =
-        op.substr(prefix.size(), close - prefix.size()) + "@" + op.substr(from, op.find(", ", from) - from);
-    if (op.compare(again, 4, "true") == 0) text += " again";
-    if (op.size() > 5 && op.compare(op.size() - 5, 5, " -> 0") == 0) text += " (nothing)";
-    out.push_back(text);
-  }
-  return out;
-}
-
-inline std::vector<std::string> spawnsOf(const sim::Battle& b, std::size_t mark) {
-  return spawnsIn(b.trace().calls(mark));
-}
-
-// The requests of the plinth inspector's preview, in order.
-inline std::vector<std::string> previewOf(const std::string& level, sim::SimSettings settings = {}) {
-  sim::Trace trace;
-  sim::preview(level, settings, &trace);
-  return spawnsIn(trace.calls());
-}
 
 }  // namespace bs::testing::plinth

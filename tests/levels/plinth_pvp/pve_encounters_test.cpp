@@ -64,7 +64,7 @@ TEST_P(WaveEncounter, SpawnsNothingAtDeployAndActsAtItsKillCounts) {
     for (const std::string& op : ops(b, mark)) got.push_back(std::to_string(k) + " " + op);
   }
   EXPECT_THAT(got, ElementsAreArray(c.byDeath));
-  EXPECT_THAT(previewOf(c.level, withPlinth(12).host), ElementsAreArray(c.preview));
+  EXPECT_THAT(previewSpawnCalls(c.level, withPlinth(12).host), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(Encounters, WaveEncounter, ::testing::ValuesIn(kWaves),
@@ -92,7 +92,7 @@ TEST(LeaderHunt, MarksTheLeaderTwiceAndWinsHalfASecondAfterItDies) {
               ContainsInOrder(std::vector<std::string>{
                   "0 SetBattleTimeoutTime(240, 0)", "0 SetWinnable(false)",
                   "0 " + line("TXT_POPDES_CAMPAIGN8A_2"), "0 SetVictoryBarType(\"ASSASSINATION\")"}));
-  EXPECT_THAT(previewOf("pvetitan_1", withPlinth(12).host),
+  EXPECT_THAT(previewSpawnCalls("pvetitan_1", withPlinth(12).host),
               ElementsAreArray({"Leader@11", "Leader@11 (nothing)"}));
 }
 
@@ -143,7 +143,7 @@ TEST(AmbushMed, AStrongStartWaitsForTheSecondAndThirdDeaths) {
   EXPECT_THAT(byDeath(b, 4),
               ElementsAreArray({"2 " + spawn("spawn1", 19), "2 " + line("TXT_GENERIC_NEWENEMY"),
                                 "3 " + spawn("spawn2", 20), std::string("3 SetWinnable(true)")}));
-  EXPECT_THAT(previewOf("ambush_med", withPlinth(5).host),
+  EXPECT_THAT(previewSpawnCalls("ambush_med", withPlinth(5).host),
               ElementsAreArray({"start@3", "spawn1@3", "spawn2@-1"}));
 }
 
@@ -171,7 +171,7 @@ TEST(PveAmbush, TheThirdDefenderDeathBringsTheAmbushAndItsLine) {
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(byDeath(b, 3),
               ElementsAreArray({"3 " + spawn("spawn1", 10), "3 " + line("TXT_CAMPAIGN8B_4_2")}));
-  EXPECT_THAT(previewOf("pve_ambush", withPlinth(0).host),
+  EXPECT_THAT(previewSpawnCalls("pve_ambush", withPlinth(0).host),
               ElementsAreArray({"spawn2@-1", "spawn1@0", "spawn2@-1 (nothing)"}));
 }
 

@@ -77,7 +77,7 @@ TEST_P(PvpMap, PreviewShowsTheStartingGroupsAndThenTheWaves) {
   const PvpCase& c = GetParam();
   std::vector<std::string> expected = {"start@0", "start1@0", "start@0 (nothing)", "start1@0 (nothing)"};
   for (const std::string& w : c.previewWaves) expected.push_back(w + "@0");
-  EXPECT_THAT(previewOf(c.level), ElementsAreArray(expected));
+  EXPECT_THAT(previewSpawnCalls(c.level), ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PvpMap, ::testing::ValuesIn(kPvp), [](const auto& info) {

@@ -107,7 +107,7 @@ TEST_P(SiteMap, PreviewShowsTheBattleListEachGroupOnce) {
   std::vector<std::string> expected = c.battle;
   if (c.shared)
     for (const std::string& r : c.battle) expected.push_back(r + " (nothing)");
-  EXPECT_THAT(previewOf(c.level), ElementsAreArray(expected));
+  EXPECT_THAT(previewSpawnCalls(c.level), ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, SiteMap, ::testing::ValuesIn(kSites), [](const auto& info) {
@@ -149,7 +149,7 @@ TEST(LightningCurtain, StrikesHalfASecondIntoDeployAndThenEveryOneToTenSecondsFo
   EXPECT_LE(*gaps.rbegin(), 10);
   for (double g : gaps) EXPECT_EQ(g, std::round(g));
   EXPECT_GE(strikes.back(), 600);
-  for (const std::string& r : previewOf("119_PvP_Maps/B_PlayerCastle_19_to_25_Varn2"))
+  for (const std::string& r : previewSpawnCalls("119_PvP_Maps/B_PlayerCastle_19_to_25_Varn2"))
     EXPECT_EQ(r.find("Lightning"), std::string::npos);
 }
 
@@ -198,7 +198,7 @@ TEST(RandomFoodSites, ThePreviewDrawsItsOwnGroupAtThePlinthDerivedLevel) {
     for (const auto& [plinth, army] : levels) {
       sim::SimSettings s;
       s.plinthLevel = plinth;
-      const std::vector<std::string> got = previewOf(c.level, s);
+      const std::vector<std::string> got = previewSpawnCalls(c.level, s);
       // Appended rather than `"@" + to_string(...)`: GCC 12 at -O3 sees a false overlap in the latter.
       std::string at = "@";
       at += std::to_string(c.readsPlinth ? army : 0);
@@ -303,7 +303,7 @@ TEST(LevelTables, LevelsComeFromTheLevelReadAtEverySpawningInBattleAndPreview) {
     EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray(c.battle)) << c.level << " " << c.plinth;
     std::vector<std::string> preview = c.battle;
     for (const std::string& r : c.battle) preview.push_back(r + " (nothing)");
-    EXPECT_THAT(previewOf(c.level, withPlinth(c.plinth, c.castle).host), ElementsAreArray(preview))
+    EXPECT_THAT(previewSpawnCalls(c.level, withPlinth(c.plinth, c.castle).host), ElementsAreArray(preview))
         << c.level;
   }
 }

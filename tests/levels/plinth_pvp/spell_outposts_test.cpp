@@ -108,7 +108,8 @@ TEST_P(SpellOutpost, OpensSpeaksAndLaysAPickUpTwoSecondsAfterEveryCast) {
   EXPECT_EQ(only(ops(b, mark), "SetTutorial(\"Spellcast!\"").size(),
             std::string(c.level) == "B_Outpost8_wide" ? 5u : 0u);
   EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
-  EXPECT_THAT(previewOf(c.level), ElementsAreArray({"spawn1@-1", "spawn2@-1", "spawn1@-1 (nothing)"}));
+  EXPECT_THAT(previewSpawnCalls(c.level),
+              ElementsAreArray({"spawn1@-1", "spawn2@-1", "spawn1@-1 (nothing)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outposts, SpellOutpost, ::testing::ValuesIn(kSpell),

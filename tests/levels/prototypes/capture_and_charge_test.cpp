@@ -21,7 +21,8 @@ void toBattle(sim::Battle& b) {
 // ---- the elder-stone levels ------------------------------------------------------------------------
 
 sim::BattleOptions stoneField() {
-  return onMap({group("Enemy", 8), group("spawn1", 2), group("spawn2", 2), group("spawn3", 2)});
+  return onMap({group({.name = "Enemy", .units = 8}), group({.name = "spawn1", .units = 2}),
+                group({.name = "spawn2", .units = 2}), group({.name = "spawn3", .units = 2})});
 }
 
 TEST(CaptureTheElderStone, DeployAndBattleStartLockTheHudSuspendVictoryAndStartTheClock) {
@@ -115,7 +116,7 @@ TEST(CaptureTheElderStone2, TheRestartLineShowsOnlyOnARestartedBattle) {
 }
 
 TEST(CaptureTheElderStone2, FiveKillsNeverMakeItWinnableAndAfterTheSixthVictoryComesTwoSecondsLater) {
-  sim::Battle b("CaptureTheElderStone2", onMap({group("Enemy", 6)}));
+  sim::Battle b("CaptureTheElderStone2", onMap({group({.name = "Enemy", .units = 6})}));
   toBattle(b);
   EXPECT_THAT(
       callsOf(b, 0,
@@ -143,8 +144,10 @@ TEST(CaptureTheElderStone2, FiveKillsNeverMakeItWinnableAndAfterTheSixthVictoryC
 // ---- the charge levels -----------------------------------------------------------------------------
 
 TEST(ChargeAttacks, EnemyDeathsOneThreeAndFiveRespawnTheFourGroupsAndTheHostWins) {
-  sim::Battle b("ChargeAttacks", onMap({group("militia1", 6), group("rand1", 1), group("rand2", 1),
-                                        group("rand3", 1), group("rand4", 1)}));
+  sim::Battle b("ChargeAttacks",
+                onMap({group({.name = "militia1", .units = 6}), group({.name = "rand1", .units = 1}),
+                       group({.name = "rand2", .units = 1}), group({.name = "rand3", .units = 1}),
+                       group({.name = "rand4", .units = 1})}));
   toBattle(b);
   EXPECT_THAT(ops(b), ElementsAreArray(S{spawn("militia1", 6)}));
   const std::size_t mark = b.mark();
@@ -160,10 +163,11 @@ TEST(ChargeAttacks, EnemyDeathsOneThreeAndFiveRespawnTheFourGroupsAndTheHostWins
 }
 
 TEST(ChargeAttacks_improved, EveryWarningStandsOneSecondBeforeItsWaveAndVictoryWaitsTwoSecondsAfterTheNinth) {
-  sim::Battle b(
-      "ChargeAttacks_improved",
-      onMap({group("militia", 9), group("panther1a", 1), group("panther1b", 1), group("militia1", 1),
-             group("panther2", 1), group("militia2", 1), group("panther3", 1)}));
+  sim::Battle b("ChargeAttacks_improved",
+                onMap({group({.name = "militia", .units = 9}), group({.name = "panther1a", .units = 1}),
+                       group({.name = "panther1b", .units = 1}), group({.name = "militia1", .units = 1}),
+                       group({.name = "panther2", .units = 1}), group({.name = "militia2", .units = 1}),
+                       group({.name = "panther3", .units = 1})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"PA_SpawnReinforcement\")", spawn("militia", 5)}));
   ASSERT_TRUE(b.fight());
@@ -187,7 +191,7 @@ TEST(ChargeAttacks_improved, EveryWarningStandsOneSecondBeforeItsWaveAndVictoryW
 }
 
 TEST(ChargeAttacks_improved, ClearingTheFieldBeforeTheNinthDeathHasPassedTwoSecondsDoesNotWin) {
-  sim::Battle b("ChargeAttacks_improved", onMap({group("militia", 9)}));
+  sim::Battle b("ChargeAttacks_improved", onMap({group({.name = "militia", .units = 9})}));
   toBattle(b);
   killN(b, "militia", 9);  // the waves are still to come, but the field is empty for now
   b.advance(1.9);

@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using one_off::timedOps;
@@ -22,7 +21,7 @@ std::string circle(const char* area) { return std::string("AddTargetCircleWithAr
 // ---- RangerE3Demo -----------------------------------------------------------------------------------
 
 sim::BattleOptions showMap() {
-  sim::BattleOptions o = onMap({group("startMilitia", 20)});
+  sim::BattleOptions o = onMap({group({.name = "startMilitia", .units = 20})});
   o.host.army = {{"Archer5", 2}, {"Pikemen5", 2}, {"RangerElithenMaleSR4", 1}, {"Soldier", 3}};
   return o;
 }
@@ -108,7 +107,7 @@ TEST(RangerE3Demo, TheSecondActRemovesThePlayersUnitsAndTheSixteenthDeathWins) {
 }
 
 TEST(RangerE3Demo, ThePreviewShowsTheStartingMilitiaAlone) {
-  EXPECT_THAT(plinth::previewOf("RangerE3Demo"), ElementsAreArray(S{"startMilitia@1"}));
+  EXPECT_THAT(previewSpawnCalls("RangerE3Demo"), ElementsAreArray(S{"startMilitia@1"}));
 }
 
 // ---- brimo_demo -------------------------------------------------------------------------------------
@@ -119,7 +118,7 @@ std::string give(const char* spell, int level) {
 std::string fireball(int k) { return "CastSpell(\"Fireball\", 1, \"fb" + std::to_string(k) + "\", 0.1)"; }
 
 TEST(brimo_demo, GivesTwelveSpellsAndTheAreaBringsSkeletonsUnderAVolley) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"PA_SpawnReinforcement\")", "SetWinnable(false)",
                                          "SetAutoOrdersButtonEnabled(true)", "SetFightButtonEnabled(true)",
@@ -148,7 +147,7 @@ TEST(brimo_demo, GivesTwelveSpellsAndTheAreaBringsSkeletonsUnderAVolley) {
 }
 
 TEST(brimo_demo, TheSeventhDeathBringsEightGroupsEachASecondAfterItsWarning) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "start", 6);
@@ -167,7 +166,7 @@ TEST(brimo_demo, TheSeventhDeathBringsEightGroupsEachASecondAfterItsWarning) {
 }
 
 TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
-  sim::Battle b("brimo_demo", onMap({group("start", 30)}));
+  sim::Battle b("brimo_demo", onMap({group({.name = "start", .units = 30})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   std::size_t mark = b.mark();
@@ -182,7 +181,7 @@ TEST(brimo_demo, TheVictoryReturnsAtTheTwentySixthDeath) {
 }
 
 TEST(brimo_demo, ThePreviewLeavesSomeGroupsOutAndShowsOthersAtOtherLevels) {
-  EXPECT_THAT(plinth::previewOf("brimo_demo"),
+  EXPECT_THAT(previewSpawnCalls("brimo_demo"),
               ElementsAreArray(S{"start@15", "elithen1@25", "pike1@25", "skelspawn@15", "ragnar@15",
                                  "moss@25", "unak1@3", "titan@50"}));
 }
@@ -190,7 +189,7 @@ TEST(brimo_demo, ThePreviewLeavesSomeGroupsOutAndShowsOthersAtOtherLevels) {
 // ---- brimo_demotest ---------------------------------------------------------------------------------
 
 TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
-  sim::Battle b("brimo_demotest", onMap({group("[START]enemy", 10)}));
+  sim::Battle b("brimo_demotest", onMap({group({.name = "[START]enemy", .units = 10})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)", "SetAutoOrdersButtonEnabled(true)",
                                          "SetFightButtonEnabled(true)",
@@ -208,7 +207,7 @@ TEST(brimo_demotest, KillingEveryEnemyBeforeTheFifteenthDeathDoesNotWin) {
   b.advance(30);
   EXPECT_TRUE(b.defenders().empty());
   EXPECT_FALSE(b.outcome().has_value());
-  EXPECT_THAT(plinth::previewOf("brimo_demotest"), ElementsAreArray(S{"skelspawn@-1"}));
+  EXPECT_THAT(previewSpawnCalls("brimo_demotest"), ElementsAreArray(S{"skelspawn@-1"}));
 }
 
 }  // namespace

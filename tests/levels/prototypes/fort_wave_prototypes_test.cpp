@@ -8,8 +8,8 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
@@ -35,18 +35,17 @@ void PrintTo(const CastleLevel& c, std::ostream* os) { *os << "castle level " <<
 class FortWaveCastleLevel : public ::testing::TestWithParam<CastleLevel> {};
 
 TEST_P(FortWaveCastleLevel, EveryWaveComesThreeBelowTheCastleAndNoneIsPreviewed) {
-  sim::BattleOptions o = one_off::onMap({one_off::group("[START]fort", 20)});
+  sim::BattleOptions o = one_off::onMap({group({.name = "[START]fort", .units = 20})});
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("FortWaves3", o);
   b.deploy();
   ASSERT_TRUE(b.fight());
   one_off::killN(b, "[START]fort", 4);
   const double lvl = GetParam().army;
-  EXPECT_THAT(plinth::spawnsOf(b, 0),
-              ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
+  EXPECT_THAT(spawnsOf(b, 0), ElementsAreArray(S{"rand1@" + num(lvl) + " again", "rand2@" + num(lvl)}));
   for (const char* level :
        {"FortWaves1", "FortWaves2", "FortWaves3", "FortWaves4", "FortWaves5", "egoskelFortWaves1"})
-    EXPECT_THAT(plinth::previewOf(level, o.host), IsEmpty()) << level;
+    EXPECT_THAT(previewSpawnCalls(level, o.host), IsEmpty()) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Castle, FortWaveCastleLevel,

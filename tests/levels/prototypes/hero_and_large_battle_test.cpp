@@ -21,8 +21,10 @@ std::string brendon(const std::string& key) { return line(key, "talkingheads/ful
 // ---- HeroSpawning ----------------------------------------------------------------------------------
 
 sim::BattleOptions heroField() {
-  sim::BattleOptions o = onMap({group("start", 5), group("EvilHero", 1, 1, "Hero"), group("rand1", 1),
-                                group("rand2", 1), group("rand3", 1), group("rand4", 1)});
+  sim::BattleOptions o =
+      onMap({group({.name = "start", .units = 5}), group({.name = "EvilHero", .units = 1, .type = "Hero"}),
+             group({.name = "rand1", .units = 1}), group({.name = "rand2", .units = 1}),
+             group({.name = "rand3", .units = 1}), group({.name = "rand4", .units = 1})});
   o.end = 600;
   return o;
 }
@@ -124,8 +126,9 @@ TEST(HeroSpawning, ThePreviewShowsTheHeroAndItsWholeArmy) {
 // ---- LargeScaleBattle_2 ----------------------------------------------------------------------------
 
 sim::BattleOptions largeField() {
-  return onMap(
-      {group("spawn3", 2), group("spawn4", 2), group("spawn5", 2), group("spawn2", 2), group("spawn1", 2)});
+  return onMap({group({.name = "spawn3", .units = 2}), group({.name = "spawn4", .units = 2}),
+                group({.name = "spawn5", .units = 2}), group({.name = "spawn2", .units = 2}),
+                group({.name = "spawn1", .units = 2})});
 }
 
 TEST(LargeScaleBattle_2, TheHeldGroupsGoFreeThreeFiveAndTenSecondsIntoTheBattle) {

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 
-#include "tests/levels/campaign/one_off_support.hpp"
-#include "tests/levels/plinth_pvp/plinth_support.hpp"
+#include "tests/support/one_off_battles.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using one_off::timedOps;
@@ -30,7 +29,7 @@ void PrintTo(const DefenceCase& c, std::ostream* os) { *os << c.level; }
 
 class DefenceWaves : public ::testing::TestWithParam<DefenceCase> {};
 
-sim::BattleOptions skeletons(int count) { return onMap({group("[START]skel", count)}); }
+sim::BattleOptions skeletons(int count) { return onMap({group({.name = "[START]skel", .units = count})}); }
 
 TEST_P(DefenceWaves, BringTheirGroupsAtTheirCountsUnderTheirBar) {
   const DefenceCase& c = GetParam();
@@ -94,7 +93,8 @@ TEST(DefenceWaves, OnlyTheThirdGroupGivesTheVictoryBack) {
 // ---- NewWaves ---------------------------------------------------------------------------------------
 
 sim::BattleOptions newWavesMap() {
-  sim::BattleOptions o = onMap({group("Enemy", 10), group("Enemy1", 4)});
+  sim::BattleOptions o =
+      onMap({group({.name = "Enemy", .units = 10}), group({.name = "Enemy1", .units = 4})});
   return o;
 }
 
@@ -192,7 +192,7 @@ TEST(NewWaves, TheThirteenthEnemyDeathWinsAtOnceAndThreeHundredSecondsLose) {
 }
 
 TEST(NewWaves, ThePreviewShowsAllElevenGroups) {
-  EXPECT_THAT(plinth::previewOf("NewWaves"),
+  EXPECT_THAT(previewSpawnCalls("NewWaves"),
               ElementsAreArray(S{"Enemy@4", "Enemy1@4", "titan@9", "Militia1@4", "Militia2@4", "Militia3@4",
                                  "Militia4@4", "Militia5@4", "Militia6@4", "Militia7@4", "Militia8@4"}));
 }
@@ -202,7 +202,8 @@ TEST(NewWaves, ThePreviewShowsAllElevenGroups) {
 // One battle, played the same way on both maps: the intro, Fight, kills through the last wave with a
 // player loss among them, and enemies reaching the centre.
 S holdTheCentre(const char* level) {
-  sim::BattleOptions o = onMap({group("rand1", 3), group("rand2", 3), group("rand3", 3)});
+  sim::BattleOptions o =
+      onMap({group({.name = "rand1"}), group({.name = "rand2"}), group({.name = "rand3"})});
   o.host.castleLevel = 13;
   sim::Battle b(level, o);
   b.deploy();
@@ -227,7 +228,7 @@ TEST(Grindable1, PlaysTheHoldTheCentreBattleCallForCall) {
   EXPECT_THAT(holdTheCentre("Grindable1"), ElementsAreArray(centre));
   EXPECT_THAT(centre, ContainsInOrder(S{"0 " + respawn("rand3", 11), "0 SetWinnable(true)",
                                         "0 " + line("TXT_SP21_2"), "3 Lose()", "Lose"}));
-  EXPECT_THAT(plinth::previewOf("Grindable1"), IsEmpty());
+  EXPECT_THAT(previewSpawnCalls("Grindable1"), IsEmpty());
 }
 
 }  // namespace

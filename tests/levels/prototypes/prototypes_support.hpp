@@ -1,63 +1,16 @@
-// What the prototype, test and example level tests have of their own: maps made of declared groups,
-// the calls their trace leaves out, and kills within a group.
+// The prototype, test and example levels are played and read as the one-off battles are.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "sim/battle.hpp"
-#include "tests/support/battle_steps.hpp"
-#include "tests/support/expected_calls.hpp"
-#include "tests/support/test_maps.hpp"
-#include "tests/support/trace_lines.hpp"
-#include "tests/support/trace_matchers.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/trace_select.hpp"
 
 namespace bs::testing::prototypes {
 
-// A group of `count` units of side `side`, their type the group's name unless `type` is given.
-inline sim::GroupDecl group(const std::string& name, int count = 3, int side = 1,
-                            const std::string& type = "") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{type.empty() ? name : type, count}};
-  return g;
-}
-
-inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups = {}) {
-  sim::BattleOptions o = bs::testing::onMap(std::move(groups));
-  o.end = 1200;
-  return o;
-}
-
-// The clock, the log, the unit reads and the library's castle-level read at load are left out.
-inline const Prefixes kSkipped = {"ScriptGetTime(", "ScriptSetNextTimer(",  "ScriptPrint(",
-                                  "GetUnitId(",     "GetUnitSide(",         "GetUnitSpawnId(",
-                                  "GetUnitHealth(", "GetPlayerCastleLevel("};
-
-// The level's host operations from `mark` on, results left out.
-inline Lines ops(const sim::Battle& b, std::size_t mark = 0) { return levelOps(b, mark, kSkipped); }
-
-// As ops, each prefixed by its time after `zero`; with `only`, just the operations it names.
-inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero,
-                      const std::vector<std::string>& only = {}) {
-  return timedLevelOps(b, mark, zero, kSkipped, only);
-}
-
-// Kills the first living defender of `groupPattern`.
-inline void killOne(sim::Battle& b, const std::string& groupPattern) {
-  for (UnitHandle u : b.units(groupPattern)) {
-    if (b.host().unit(u)->side != 1) continue;
-    b.kill(u);
-    return;
-  }
-  FAIL() << "no living defender of " << groupPattern;
-}
-inline void killN(sim::Battle& b, const std::string& groupPattern, int n) {
-  for (int i = 0; i < n; ++i) killOne(b, groupPattern);
-}
+using one_off::killN;
+using one_off::killOne;
+using one_off::kSkipped;
+using one_off::onMap;
+using one_off::ops;
+using one_off::timedOps;
 
 }  // namespace bs::testing::prototypes

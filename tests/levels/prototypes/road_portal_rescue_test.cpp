@@ -16,8 +16,9 @@ using S = std::vector<std::string>;
 // ---- Void_1 ----------------------------------------------------------------------------------------
 
 sim::BattleOptions portalField() {
-  sim::BattleOptions o = onMap(
-      {group("Militia1", 2), group("Militia4", 1), group("Militia5", 20), group("Stragglers[START]", 1)});
+  sim::BattleOptions o =
+      onMap({group({.name = "Militia1", .units = 2}), group({.name = "Militia4", .units = 1}),
+             group({.name = "Militia5", .units = 20}), group({.name = "Stragglers[START]", .units = 1})});
   o.end = 400;
   return o;
 }
@@ -90,8 +91,9 @@ TEST(Void_1, AnEnemyAtThePortalLosesEvenAfterNineteenDeathsWhileTheTwentiethWins
 // ---- WindingRoad -----------------------------------------------------------------------------------
 
 sim::BattleOptions roadField() {
-  sim::BattleOptions o = onMap(
-      {group("enemies[START]", 1), group("Spawnarea5", 2), group("Spawnarea7", 2), group("Spawnarea14", 2)});
+  sim::BattleOptions o =
+      onMap({group({.name = "enemies[START]", .units = 1}), group({.name = "Spawnarea5", .units = 2}),
+             group({.name = "Spawnarea7", .units = 2}), group({.name = "Spawnarea14", .units = 2})});
   o.end = 700;
   return o;
 }
@@ -141,8 +143,11 @@ TEST(WindingRoad, KillingEveryEnemyDoesNotWinAndTheClockLosesAt600) {
 
 sim::BattleOptions rescueField() {
   sim::BattleOptions o =
-      onMap({group("start1", 6), group("captives[START]", 2, 2, "Prisoner"), group("Spawn4", 2),
-             group("Spawn1", 2), group("Spawn2", 2), group("spawn3", 1, 1, "Titan"), group("start2", 2)});
+      onMap({group({.name = "start1", .units = 6}),
+             group({.name = "captives[START]", .units = 2, .side = 2, .type = "Prisoner"}),
+             group({.name = "Spawn4", .units = 2}), group({.name = "Spawn1", .units = 2}),
+             group({.name = "Spawn2", .units = 2}), group({.name = "spawn3", .units = 1, .type = "Titan"}),
+             group({.name = "start2", .units = 2})});
   o.end = 500;
   return o;
 }
@@ -227,7 +232,7 @@ TEST(WindingRoad2, TheTrapsFireOnceTheTitanComesTwoSecondsAfterItsWarningAndTheT
 
 TEST(WindingRoad2, NineDeathsWithNoEnemyLeftDoNotWinAndTheRoadsClockLosesAt360) {
   sim::BattleOptions o = rescueField();
-  o.host.groups = {group("start1", 9)};
+  o.host.groups = {group({.name = "start1", .units = 9})};
   sim::Battle b("WindingRoad2", o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");

@@ -24,9 +24,11 @@ std::string box(const std::string& title, const std::string& text) {
 // ---- ScriptTest ------------------------------------------------------------------------------------
 
 sim::BattleOptions scriptTestMap() {
-  return onMap({group("garrison[START]", 1, 1, "Militia"), group("allies[START]", 1, 2, "Militia"),
-                group("pikes[START]", 1, 1, "Pikeman"), group("archer1", 2, 1, "Archer"),
-                group("reserve", 2, 1, "Knight")});
+  return onMap({group({.name = "garrison[START]", .units = 1, .type = "Militia"}),
+                group({.name = "allies[START]", .units = 1, .side = 2, .type = "Militia"}),
+                group({.name = "pikes[START]", .units = 1, .type = "Pikeman"}),
+                group({.name = "archer1", .units = 2, .type = "Archer"}),
+                group({.name = "reserve", .units = 2, .type = "Knight"})});
 }
 
 TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCancelledPopup) {
@@ -46,10 +48,20 @@ TEST(ScriptTest, LevelStartLogsEveryUnitHoldsOnlyEnemyMilitiaAndNeverShowsTheCan
               ElementsAreArray(S{"SetDisplayTimer(0, 0)", "SetWinnable(false)", "SetDisplayTimer(15, 0)"}));
   // A unit of side 2 walks in: "Defender" in the log, but only side 1 gets the line.
   const std::size_t logMark = b.host().log().size();
+  const std::size_t enterMark = b.mark();
   b.enter("trigger1", b.units("allies*").front());
   b.enter("trigger1", b.units("pikes*").front());
   EXPECT_THAT(logSince(b, logMark), ContainsInOrder(S{"trigger 1 entered by Militia Defender",
                                                       "trigger 1 entered by Pikeman Defender"}));
+  // Each crossing's lines read the unit's id before its side, as they are written, on every compiler:
+  // the library's line, the level's line, then the level's defender check.
+  S reads;
+  for (const UnitHandle u : {b.units("allies*").front(), b.units("pikes*").front()}) {
+    const std::string unit = "(unit#" + std::to_string(u.hostId()) + ")";
+    for (const char* op : {"GetUnitId", "GetUnitSide", "GetUnitId", "GetUnitSide", "GetUnitSide"})
+      reads.push_back(op + unit);
+  }
+  EXPECT_THAT(callsOf(b, enterMark, {"GetUnitId", "GetUnitSide"}), ElementsAreArray(reads));
   EXPECT_THAT(callsOf(b, mark, {"ShowDialog"}),
               ElementsAreArray(S{"ShowDialog(\"Defender\", \"defender entered trigger1\")"}));
 }
@@ -120,8 +132,8 @@ TEST(ScriptTest, DefendersGoneEarlyBringTheArchersThenTheRestAndTheLastWipeWins)
 }
 
 TEST(ScriptTest, EveryDeathInARespawnGroupBringsTheWholeGroupAgain) {
-  sim::BattleOptions o =
-      onMap({group("garrison[START]", 1, 1, "Militia"), group("guard_respawn", 2, 1, "Knight")});
+  sim::BattleOptions o = onMap({group({.name = "garrison[START]", .units = 1, .type = "Militia"}),
+                                group({.name = "guard_respawn", .units = 2, .type = "Knight"})});
   o.end = 60;
   sim::Battle b("ScriptTest", o);
   b.deploy();
@@ -171,7 +183,9 @@ TEST(ScriptTest, TheFirstAttackerLeavingTrigger2SaysGoodbyeAndSilencesTheArea) {
 
 // ---- TZH_NewScriptStuff_eg -------------------------------------------------------------------------
 
-sim::BattleOptions scoutMap() { return onMap({group("KillSingle", 1), group("KillMultiple", 2)}); }
+sim::BattleOptions scoutMap() {
+  return onMap({group({.name = "KillSingle", .units = 1}), group({.name = "KillMultiple", .units = 2})});
+}
 
 void placeLevelTest(sim::Battle& b, int n) {
   for (int i = 0; i < n; ++i) b.host().placeUnit("Fodder", "LevelTest", 1, false, "");
@@ -221,7 +235,7 @@ TEST(TZH_NewScriptStuff_eg, TheOpeningBoxReselectsAndTheFirstEntryAnywhereAdvanc
   for (const std::string& l : logSince(b, logMark))
     EXPECT_EQ(l.rfind("trigger enter:", 0), std::string::npos) << l;
   b.leave("Trigger1", first);
-  EXPECT_EQ(b.state().library()._GetTriggerTable("Trigger1").count, -1);
+  EXPECT_EQ(b.state().library().triggerTable("Trigger1").count, -1);
   EXPECT_THAT(logSince(b, logMark), ::testing::Contains("trigger leave:Trigger1 by Soldier side:0"));
   // Selections after the advance prompt an attack.
   mark = b.mark();
@@ -352,7 +366,7 @@ TEST(TestMap, EveryKeyAndTestHandlerDrivenByAScenario) {
 // ---- vfxexample ------------------------------------------------------------------------------------
 
 TEST(vfxexample, TheFirstAttackerStopsTheEffectByItsIdAndEveryLaterOneAsksAgain) {
-  sim::Battle b("vfxexample", onMap({group("guards[START]", 1)}));
+  sim::Battle b("vfxexample", onMap({group({.name = "guards[START]", .units = 1})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"QueueVFX(\"ElderStone_EnergyProp\")",
                                          "PlayVFX(\"ElderStone_EnergyProp\", \"NEW_SHAPE\")"}));
@@ -421,7 +435,8 @@ TEST(example, TheRainFallsFromDeployOnSevenAreasOneToEightSecondsApartAndNeverSt
 }
 
 TEST(example, TheTrapBringsTheSecondGroupOnceForTheFirstAttacker) {
-  sim::Battle b("example", onMap({group("start", 2), group("spawn2", 2)}));
+  sim::Battle b("example",
+                onMap({group({.name = "start", .units = 2}), group({.name = "spawn2", .units = 2})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   EXPECT_THAT(callsOf(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("generic text will go here")}));

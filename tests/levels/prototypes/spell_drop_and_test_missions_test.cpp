@@ -25,8 +25,8 @@ std::string drop(const std::string& spell, const std::string& place) {
 // ---- TUL_7808 --------------------------------------------------------------------------------------
 
 sim::BattleOptions dropField() {
-  sim::BattleOptions o =
-      onMap({group("spawn1", 3), group("spawn2", 3), group("spawn3", 3), group("spawn4", 3)});
+  sim::BattleOptions o = onMap({group({.name = "spawn1"}), group({.name = "spawn2"}),
+                                group({.name = "spawn3"}), group({.name = "spawn4"})});
   o.end = 300;
   return o;
 }
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Spells, TUL_7808FatalSpells, ::testing::Values("Lightni
 // ---- T_1 -------------------------------------------------------------------------------------------
 
 TEST(T_1, TwoLinesAFixedCameraThatEveryCameraEndResetsAndButtonsLockedForGood) {
-  sim::BattleOptions o = onMap({group("enemies[START]", 2)});
+  sim::BattleOptions o = onMap({group({.name = "enemies[START]", .units = 2})});
   sim::Battle b("T_1", o);
   b.deploy();
   const std::string cam = "SetPanningCamera(-0.6, -108.2, 45.2, -0.68, -0.24)";
@@ -182,8 +182,8 @@ TEST(T_1, TwoLinesAFixedCameraThatEveryCameraEndResetsAndButtonsLockedForGood) {
 // ---- T_1ALT ----------------------------------------------------------------------------------------
 
 sim::BattleOptions waypointField() {
-  sim::BattleOptions o =
-      onMap({group("Enemy1", 6), group("wave1", 3), group("enemy2", 3), group("wave2", 3)});
+  sim::BattleOptions o = onMap({group({.name = "Enemy1", .units = 6}), group({.name = "wave1"}),
+                                group({.name = "enemy2"}), group({.name = "wave2"})});
   o.end = 600;
   return o;
 }
@@ -268,7 +268,7 @@ struct RankRow {
 class T_2CastleTable : public ::testing::TestWithParam<RankRow> {};
 
 TEST_P(T_2CastleTable, GivesTheOneGroupItsLevel) {
-  sim::BattleOptions o = onMap({group("start1", 3)});
+  sim::BattleOptions o = onMap({group({.name = "start1"})});
   o.host.castleLevel = GetParam().castle;
   sim::Battle b("T_2", o);
   b.deploy();
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Castle, T_2CastleTable,
                          [](const auto& info) { return "Castle" + std::to_string(info.param.castle); });
 
 TEST(T_2, TheIntroLineTheClockAndASurpriseThatBringsNothingNew) {
-  sim::Battle b("T_2", onMap({group("start1", 3)}));
+  sim::Battle b("T_2", onMap({group({.name = "start1"})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   EXPECT_THAT(callsOf(b, 0, {"ShowDialog"}), ElementsAreArray(S{line("TXT_T2_1")}));

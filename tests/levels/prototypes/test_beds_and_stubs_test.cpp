@@ -20,7 +20,7 @@ void killAllDefenders(sim::Battle& b) {
 // ---- XoScriptTest ----------------------------------------------------------------------------------
 
 TEST(XoScriptTest, AnyUnitSpringsTheHydraAreaWhichRoarsAtEveryEntryAndBringsTheHydraOnce) {
-  sim::Battle b("XoScriptTest", onMap({group("guards[START]", 2)}));
+  sim::Battle b("XoScriptTest", onMap({group({.name = "guards[START]", .units = 2})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{line("Here be monsters...... and bugs.", "Portraits/Hero")}));
   ASSERT_TRUE(b.fight());
@@ -35,7 +35,7 @@ TEST(XoScriptTest, AnyUnitSpringsTheHydraAreaWhichRoarsAtEveryEntryAndBringsTheH
 // ---- Forest ----------------------------------------------------------------------------------------
 
 TEST(Forest, TheBriefingOpensWhenTheIntroCameraEndsAndTheClockEndsTheBattleAt360) {
-  sim::Battle b("Forest", onMap({group("wolves[START]", 2)}));
+  sim::Battle b("Forest", onMap({group({.name = "wolves[START]", .units = 2})}));
   b.deploy();
   b.cameraFinished("CAMERA_FLYBY");
   EXPECT_THAT(ops(b), IsEmpty());
@@ -54,7 +54,7 @@ TEST(Forest, TheBriefingOpensWhenTheIntroCameraEndsAndTheClockEndsTheBattleAt360
 
 struct DummyRow {
   const char* level;
-  S battle;   // the groups with their levels, in order
+  S battle;   // the groups with their levels ("group@level"), in order
   S preview;  // what the preview shows
 };
 class DummyTestBeds : public ::testing::TestWithParam<DummyRow> {};
@@ -64,17 +64,17 @@ TEST_P(DummyTestBeds, SpawnTheirGroupsAtFixedLevelsWithoutSpellsAndHoldThemFromT
   b.deploy();
   S expected;
   for (const std::string& g : GetParam().battle) {
-    const std::size_t blank = g.find(' ');
-    expected.push_back(spawn(g.substr(0, blank), std::stod(g.substr(blank + 1))));
+    const std::size_t at = g.find('@');
+    expected.push_back(spawn(g.substr(0, at), std::stod(g.substr(at + 1))));
   }
   expected.push_back("DisableAiSpells()");
   EXPECT_THAT(ops(b), ElementsAreArray(expected));
   ASSERT_TRUE(b.fight());
   S awareness;
   for (const std::string& g : GetParam().battle)
-    awareness.push_back("SetCanGrowAwareness(\"" + g.substr(0, g.find(' ')) + "\", false)");
+    awareness.push_back("SetCanGrowAwareness(\"" + g.substr(0, g.find('@')) + "\", false)");
   EXPECT_THAT(callsOf(b, 0, {"SetCanGrowAwareness"}), ElementsAreArray(awareness));
-  EXPECT_THAT(previewShows(GetParam().level), ElementsAreArray(GetParam().preview));
+  EXPECT_THAT(previewOf(GetParam().level), ElementsAreArray(GetParam().preview));
   killAllDefenders(b);
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Victory);
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
     Members, DummyTestBeds,
     ::testing::Values(
         DummyRow{"RangerDummy",
-                 {"Casual 9", "Easy 10", "Medium 15", "TitanCasual 9", "TitanEasy 10", "TitanMedium 15"},
-                 {"Casual 9", "Easy 10", "Medium 15", "TitanCasual 9", "TitanEasy 10", "TitanMedium 15"}},
+                 {"Casual@9", "Easy@10", "Medium@15", "TitanCasual@9", "TitanEasy@10", "TitanMedium@15"},
+                 {"Casual@9", "Easy@10", "Medium@15", "TitanCasual@9", "TitanEasy@10", "TitanMedium@15"}},
         // The preview also asks for the other member's two groups, at levels it never sets.
         DummyRow{"RangerDummyMelee",
-                 {"Casual 15", "TitanCasual 15"},
-                 {"Casual 15", "TitanCasual 15", "Easy -1", "Medium -1"}},
-        DummyRow{"RPStestbedVarchers", {"a 1", "b 3", "c 5"}, {"a 1", "b 3", "c 5"}}),
+                 {"Casual@15", "TitanCasual@15"},
+                 {"Casual@15", "TitanCasual@15", "Easy@-1", "Medium@-1"}},
+        DummyRow{"RPStestbedVarchers", {"a@1", "b@3", "c@5"}, {"a@1", "b@3", "c@5"}}),
     [](const auto& info) { return std::string(info.param.level); });
 
 // ---- dorr_test02, dorr_test03 ----------------------------------------------------------------------
@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.level); });
 
 TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRestoresVictory) {
-  sim::Battle b("dorr_test02", onMap({group("guards[START]", 2), group("spawn1", 2), group("spawn2", 1)}));
+  sim::Battle b("dorr_test02",
+                onMap({group({.name = "guards[START]", .units = 2}), group({.name = "spawn1", .units = 2}),
+                       group({.name = "spawn2", .units = 1})}));
   b.deploy();
   const double t0 = b.now();
   const std::size_t mark = b.mark();
@@ -143,7 +145,7 @@ TEST(dorr_test02, TheReinforcementsComeAtTheFirstEnemyDeathAndTheirFirstLossRest
 class Stubs : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Stubs, KillingEveryEnemyNeverWins) {
-  sim::BattleOptions o = onMap({group("enemies[START]", 3)});
+  sim::BattleOptions o = onMap({group({.name = "enemies[START]"})});
   o.end = 300;
   sim::Battle b(GetParam(), o);
   b.deploy();
@@ -153,7 +155,7 @@ TEST_P(Stubs, KillingEveryEnemyNeverWins) {
   EXPECT_FALSE(b.outcome().has_value());
   EXPECT_THAT(callsOf(b, 0, {"SetWinnable"}), ElementsAreArray(S{"SetWinnable(false)"}));
   EXPECT_THAT(callsOf(b, 0, {"SpawnUnitsInternal"}), IsEmpty());
-  EXPECT_THAT(previewShows(GetParam()), IsEmpty());
+  EXPECT_THAT(previewOf(GetParam()), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Stubs, ::testing::Values("EmptyLevel", "HeroMoveTest", "RPS_Miltia_Panther"),
                          [](const auto& info) { return std::string(info.param); });
@@ -193,7 +195,7 @@ TEST(RPS_Miltia_Panther, TheIntroCameraLockGivesTheControlsBackFourSecondsLater)
 // ---- template4 -------------------------------------------------------------------------------------
 
 TEST(template4, TheFirstAttackerInTheTrapEvenDuringDeployBringsItsGroupOnce) {
-  sim::Battle b("template4", onMap({group("unitIDgoes here", 2)}));
+  sim::Battle b("template4", onMap({group({.name = "unitIDgoes here", .units = 2})}));
   b.deploy();
   EXPECT_THAT(ops(b), IsEmpty());
   const UnitHandle scout = b.host().placeUnit("Scout", "scouts", 0, false, "");
@@ -202,7 +204,7 @@ TEST(template4, TheFirstAttackerInTheTrapEvenDuringDeployBringsItsGroupOnce) {
   b.enter("trap", scout);
   b.enter("trap", b.host().placeUnit("Scout", "scouts", 0, false, ""));
   EXPECT_THAT(ops(b), ElementsAreArray(S{spawn("unitIDgoes here", 0)}));
-  EXPECT_THAT(previewShows("template4"), ElementsAreArray(S{"unitIDgoes here 0"}));
+  EXPECT_THAT(previewOf("template4"), ElementsAreArray(S{"unitIDgoes here@0"}));
 }
 
 // ---- template 14 -----------------------------------------------------------------------------------
@@ -232,7 +234,7 @@ TEST(template14, TwoHazardChainsFallFromDeployStartAtLevelSevenOneToFiveSecondsA
     EXPECT_GT(casts, 40) << spell;
     EXPECT_GT(last, 195) << spell;
   }
-  EXPECT_THAT(previewShows("template 14"), IsEmpty());
+  EXPECT_THAT(previewOf("template 14"), IsEmpty());
 }
 
 // ---- template3, vp_small2 --------------------------------------------------------------------------
@@ -245,7 +247,7 @@ TEST(template3, LightsFourStoneEffectsAtDeploy) {
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger2\")",
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger3\")",
                                          "PlayVFX(\"ElderStone_EnergyPropStones\", \"trigger4\")"}));
-  EXPECT_THAT(previewShows("template3"), IsEmpty());
+  EXPECT_THAT(previewOf("template3"), IsEmpty());
 }
 
 TEST(vp_small2, LightsItsTwoStonesOnceItsThreeGroupsAreRequestedAndPreviewsNoEffect) {
@@ -258,7 +260,7 @@ TEST(vp_small2, LightsItsTwoStonesOnceItsThreeGroupsAreRequestedAndPreviewsNoEff
   sim::Trace trace;
   sim::preview("vp_small2", sim::SimSettings{}, &trace);
   EXPECT_THAT(trace.calls(), ::testing::Not(::testing::Contains(::testing::HasSubstr("PlayVFX"))));
-  EXPECT_THAT(previewShows("vp_small2"), ElementsAreArray(S{"start 0", "start1 0", "start2 0"}));
+  EXPECT_THAT(previewOf("vp_small2"), ElementsAreArray(S{"start@0", "start1@0", "start2@0"}));
 }
 
 }  // namespace

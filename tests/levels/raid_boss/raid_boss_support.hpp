@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
 #include "tests/support/trace_lines.hpp"
 
 namespace bs::testing::raid_boss {
@@ -68,11 +69,8 @@ struct Raid {
 
   // Deploy, end the intro camera, wait for the HUD to come back and press Fight.
   void start() {
-    b.deploy();
-    b.cameraFinished("CAMERA_INTRO*");
-    b.advance(5);
-    fightMark = b.mark();
-    started = b.fight();
+    toFight(b, {.hudWait = 5}, &fightMark);
+    started = b.host().phase() == sim::Phase::Battle;
     t0 = b.now();
   }
   // Runs to `t` seconds after the battle start.

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
-using one_off::group;
 using one_off::onMap;
 using one_off::ops;
 using ::testing::ElementsAreArray;
@@ -19,19 +18,13 @@ using S = std::vector<std::string>;
 
 std::string again(const std::string& g, double lvl) { return testing::respawn(g, lvl); }
 std::string once(const std::string& g, double lvl) { return testing::spawn(g, lvl); }
-// The groups the plinth inspector is shown, each with its level.
-S previewed(const char* level, const sim::BattleOptions& o) {
-  S out;
-  for (const sim::SpawnRequest& r : sim::preview(level, o.host))
-    if (r.units > 0) out.push_back(r.spawnId + " " + sim::traceValue(Value(r.level)));
-  return out;
-}
 using one_off::killOne;
 
 // ---- hold the centre -------------------------------------------------------------------------------
 
 sim::BattleOptions centreMap(int castle) {
-  sim::BattleOptions o = onMap({group("rand1", 3), group("rand2", 3), group("rand3", 3)});
+  sim::BattleOptions o =
+      onMap({group({.name = "rand1"}), group({.name = "rand2"}), group({.name = "rand3"})});
   o.host.castleLevel = castle;
   return o;
 }
@@ -84,7 +77,7 @@ TEST(SP_21, KillsReleaseTheWavesOnceAndTheSixthMakesTheBattleWinnable) {
 
 TEST(SP_21, EveryEnemyInTheZoneShowsTheLineAndTheFirstLosesThreeSecondsLater) {
   sim::Battle b("SP_21", centreMap(5));
-  one_off::toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.enter("protect", b.attackers().front());
   EXPECT_THAT(ops(b, mark), IsEmpty());
@@ -100,14 +93,15 @@ TEST(SP_21, EveryEnemyInTheZoneShowsTheLineAndTheFirstLosesThreeSecondsLater) {
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
 }
 
-TEST(SP_21, ThePreviewShowsNoGroup) { EXPECT_THAT(previewed("SP_21", centreMap(9)), IsEmpty()); }
+TEST(SP_21, ThePreviewShowsNoGroup) { EXPECT_THAT(previewOf("SP_21", centreMap(9).host), IsEmpty()); }
 
 // ---- kill the leader -------------------------------------------------------------------------------
 
 sim::BattleOptions leaderMap() {
-  return onMap({group("blocker1", 3), group("skel", 2), group("blocker2", 3), group("archer1", 2),
-                group("archer2", 2), group("evilhero", 1, 1, "AIHERO_Warlord"), group("blocker3", 2),
-                group("blocker4", 2)});
+  return onMap({group({.name = "blocker1"}), group({.name = "skel", .units = 2}), group({.name = "blocker2"}),
+                group({.name = "archer1", .units = 2}), group({.name = "archer2", .units = 2}),
+                group({.name = "evilhero", .units = 1, .type = "AIHERO_Warlord"}),
+                group({.name = "blocker3", .units = 2}), group({.name = "blocker4", .units = 2})});
 }
 
 TEST(SP_22, TheFightButtonOpensOnlyWhenTheBriefingCloses) {
@@ -179,9 +173,9 @@ TEST(SP_22, OnlyTheHerosDeathWinsTwoSecondsLater) {
 }
 
 TEST(SP_22, ThePreviewShowsEveryGroup) {
-  EXPECT_THAT(previewed("SP_22", leaderMap()),
-              ElementsAreArray(S{"blocker1 5", "skel 5", "blocker2 5", "archer1 5", "archer2 5",
-                                 "evilhero 12", "blocker3 5", "blocker4 5"}));
+  EXPECT_THAT(previewOf("SP_22", leaderMap().host),
+              ElementsAreArray(S{"blocker1@5", "skel@5", "blocker2@5", "archer1@5", "archer2@5",
+                                 "evilhero@12", "blocker3@5", "blocker4@5"}));
 }
 
 }  // namespace

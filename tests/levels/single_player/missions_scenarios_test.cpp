@@ -7,12 +7,11 @@
 #include <map>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::single_player {
 namespace {
 
-using one_off::group;
 using one_off::killN;
 using one_off::killOne;
 using one_off::onMap;
@@ -41,17 +40,12 @@ void fightNow(sim::Battle& b) {
   b.cameraFinished("CAMERA_INTRO*");
   ASSERT_TRUE(b.fight()) << b.trace().text();
 }
-S previewed(const char* level, const sim::BattleOptions& o = {}) {
-  S out;
-  for (const sim::SpawnRequest& r : sim::preview(level, o.host))
-    if (r.units > 0) out.push_back(r.spawnId + " " + sim::traceValue(Value(r.level)));
-  return out;
-}
 
 // ---- SP_13 -----------------------------------------------------------------------------------------
 
 TEST(SP_13, TheFirstGarrisonDeathReleasesBothGroupsAndTheAreasThenBringNothingMore) {
-  sim::Battle b("SP_13", onMap({group("spawn3", 4), group("spawn4", 6), group("spawn1"), group("spawn2")}));
+  sim::Battle b("SP_13", onMap({group({.name = "spawn3", .units = 4}), group({.name = "spawn4", .units = 6}),
+                                group({.name = "spawn1"}), group({.name = "spawn2"})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"SetWinnable(false)", spawn("spawn4", 14), spawn("spawn3", 14)}));
   std::size_t mark = b.mark();
@@ -79,8 +73,9 @@ TEST(SP_13, TheFirstGarrisonDeathReleasesBothGroupsAndTheAreasThenBringNothingMo
 // ---- SP_15 -----------------------------------------------------------------------------------------
 
 TEST(SP_15, TheAmbushTimelineAndTheEleventhDeathWinsAtOnce) {
-  sim::Battle b("SP_15", onMap({group("Enemy", 5), group("Archer", 5), group("Enemy1", 3), group("Enemy2", 3),
-                                group("titan", 1)}));
+  sim::Battle b("SP_15", onMap({group({.name = "Enemy", .units = 5}), group({.name = "Archer", .units = 5}),
+                                group({.name = "Enemy1"}), group({.name = "Enemy2"}),
+                                group({.name = "titan", .units = 1, .titan = true})}));
   fightNow(b);
   const std::size_t mark = b.mark();
   const double t0 = b.now();
@@ -101,8 +96,9 @@ TEST(SP_15, TheAmbushTimelineAndTheEleventhDeathWinsAtOnce) {
 // ---- SP_19 -----------------------------------------------------------------------------------------
 
 TEST(SP_19, TakingBothZonesLeavesOneCircleAndTheSeventeenthDeathWinsThreeSecondsLater) {
-  sim::Battle b("SP_19", onMap({group("start", 17), group("spawn1"), group("spawn2"), group("spawn3"),
-                                group("spawn4"), group("spawn5")}));
+  sim::Battle b("SP_19", onMap({group({.name = "start", .units = 17}), group({.name = "spawn1"}),
+                                group({.name = "spawn2"}), group({.name = "spawn3"}),
+                                group({.name = "spawn4"}), group({.name = "spawn5"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   b.enter("Capture1", b.units("start").front());  // an enemy changes nothing
@@ -127,7 +123,7 @@ TEST(SP_19, TakingBothZonesLeavesOneCircleAndTheSeventeenthDeathWinsThreeSeconds
 }
 
 TEST(SP_19, TheClockLosesAtThreeHundredAndSixtySeconds) {
-  sim::Battle b("SP_19", onMap({group("start", 17)}));
+  sim::Battle b("SP_19", onMap({group({.name = "start", .units = 17})}));
   fightNow(b);
   killN(b, "start", 16);
   b.advance(361);
@@ -138,8 +134,9 @@ TEST(SP_19, TheClockLosesAtThreeHundredAndSixtySeconds) {
 // ---- SP_5 ------------------------------------------------------------------------------------------
 
 sim::BattleOptions archerMap() {
-  return onMap({group("CAMPARCHERLVL1_RIGHT[START]", 2), group("CAMPARCHERLVL1_LEFT[START]", 2),
-                group("More_Enemy_Troops")});
+  return onMap({group({.name = "CAMPARCHERLVL1_RIGHT[START]", .units = 2}),
+                group({.name = "CAMPARCHERLVL1_LEFT[START]", .units = 2}),
+                group({.name = "More_Enemy_Troops"})});
 }
 
 TEST(SP_5, MoveThenFlankThenTwoArchersWin) {
@@ -189,7 +186,8 @@ TEST(SP_5, TooLateBringsTroopsOnlyBeforeTheMoveArea) {
 
 TEST(SP_9, BothPositionsStartThePatrolAndTheWavesFollow) {
   sim::Battle b("SP_9",
-                onMap({group("spawn1"), group("spawn2"), group("spawn3"), group("spawn4"), group("early1")}));
+                onMap({group({.name = "spawn1"}), group({.name = "spawn2"}), group({.name = "spawn3"}),
+                       group({.name = "spawn4"}), group({.name = "early1"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   b.enter("moveto2", b.units("*").back());  // any unit counts for the position
@@ -214,7 +212,8 @@ TEST(SP_9, BothPositionsStartThePatrolAndTheWavesFollow) {
 // ---- SP_C3M1 ---------------------------------------------------------------------------------------
 
 TEST(SP_C3M1, TheTourLocksFightThirteenSecondsAndAnAttackerInTheGoalWinsAtTheSeventhDeath) {
-  sim::Battle b("SP_C3M1", onMap({group("wave1", 4), group("wave2", 4), group("lastwave", 4)}));
+  sim::Battle b("SP_C3M1", onMap({group({.name = "wave1", .units = 4}), group({.name = "wave2", .units = 4}),
+                                  group({.name = "lastwave", .units = 4})}));
   b.deploy();
   b.advance(12.9);
   EXPECT_FALSE(b.fight());
@@ -240,9 +239,9 @@ TEST(SP_C3M1, TheTourLocksFightThirteenSecondsAndAnAttackerInTheGoalWinsAtTheSev
 // ---- SP_6 ------------------------------------------------------------------------------------------
 
 sim::BattleOptions postsMap() {
-  std::vector<sim::GroupDecl> groups = {group("Pikemen[START]", 5)};
+  std::vector<sim::GroupDecl> groups = {group({.name = "Pikemen[START]", .units = 5})};
   for (const char* post : {"front_left", "back_left", "back_right", "front_right"})
-    groups.push_back(group(std::string("archer_") + post + "_[start]", 2, 2));
+    groups.push_back(group({.name = std::string("archer_") + post + "_[start]", .units = 2, .side = 2}));
   return onMap(groups);
 }
 
@@ -290,8 +289,11 @@ TEST(SP_6, TheWeakenedLineComesOnceWhenTheStartingEnemiesAreDownToThree) {
 // ---- SP_7 ------------------------------------------------------------------------------------------
 
 TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
-  sim::Battle b("SP_7", onMap({group("Enemy[START]", 2), group("spawn1", 4), group("blocker1", 2, 0),
-                               group("blocker2", 2, 0), group("blocker3", 2, 0)}));
+  sim::Battle b("SP_7",
+                onMap({group({.name = "Enemy[START]", .units = 2}), group({.name = "spawn1", .units = 4}),
+                       group({.name = "blocker1", .units = 2, .side = 0}),
+                       group({.name = "blocker2", .units = 2, .side = 0}),
+                       group({.name = "blocker3", .units = 2, .side = 0})}));
   fightNow(b);
   std::size_t mark = b.mark();
   killN(b, "Enemy*", 2);
@@ -313,7 +315,7 @@ TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
   b.enter("failtrigger", b.units("spawn1").back());
   EXPECT_EQ(only(b, mark, {"ShowDialog"}).size(), 1u);
   EXPECT_FALSE(b.outcome().has_value());  // the defeat waits for the line to close
-  b.advance(30);  // the lines before it close first
+  b.advance(30);                          // the lines before it close first
   ASSERT_TRUE(b.outcome().has_value());
   EXPECT_EQ(b.outcome()->kind, sim::Outcome::Kind::Defeat);
 }
@@ -321,7 +323,8 @@ TEST(SP_7, ThreeBlockingGroupsThenNoneAndTheFailureLineLoses) {
 // ---- SP_8 ------------------------------------------------------------------------------------------
 
 TEST(SP_8, TwoUnitsLeftOfferTheButtonAtOnceAndOnePressBringsHelp) {
-  sim::Battle b("SP_8", onMap({group("Enemy[START]", 4), group("reinforcements", 3, 0)}));
+  sim::Battle b("SP_8", onMap({group({.name = "Enemy[START]", .units = 4}),
+                               group({.name = "reinforcements", .side = 0})}));
   fightNow(b);
   std::size_t mark = b.mark();
   while (b.units("PlayerArmy*").size() > 2) b.kill(b.units("PlayerArmy*").front());
@@ -341,8 +344,8 @@ TEST(SP_8, TwoUnitsLeftOfferTheButtonAtOnceAndOnePressBringsHelp) {
 // ---- Reinforcements --------------------------------------------------------------------------------
 
 TEST(Reinforcements, FiveEarlyDeathsBringTheFirstWaveAndEachGroupComesOnce) {
-  std::vector<sim::GroupDecl> groups = {group("Enemy[START]", 6)};
-  for (int i = 1; i <= 8; ++i) groups.push_back(group("rand" + std::to_string(i), 1));
+  std::vector<sim::GroupDecl> groups = {group({.name = "Enemy[START]", .units = 6})};
+  for (int i = 1; i <= 8; ++i) groups.push_back(group({.name = "rand" + std::to_string(i), .units = 1}));
   sim::Battle b("Reinforcements", onMap(groups));
   fightNow(b);
   const std::size_t mark = b.mark();
@@ -364,8 +367,8 @@ TEST(Reinforcements, FiveEarlyDeathsBringTheFirstWaveAndEachGroupComesOnce) {
 // ---- SP_14 -----------------------------------------------------------------------------------------
 
 TEST(SP_14, EveryBlockOfFiveTauntsHoldsTheBagAndTheLoopEndsWithTheHero) {
-  sim::Battle b("SP_14",
-                onMap({group("Rediruzu[START]", 1, 1, "AIHERO_Rediruzu"), group("Enemy[START]", 2)}));
+  sim::Battle b("SP_14", onMap({group({.name = "Rediruzu[START]", .units = 1, .type = "AIHERO_Rediruzu"}),
+                                group({.name = "Enemy[START]", .units = 2})}));
   fightNow(b);
   const std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");
@@ -390,7 +393,7 @@ TEST(SP_14, EveryBlockOfFiveTauntsHoldsTheBagAndTheLoopEndsWithTheHero) {
 // ---- SP_2A / SP_2B / sp_battledrops ----------------------------------------------------------------
 
 TEST(SP_2A, ThreePairsOfPickUpsAndTheMovieAfterTheFirstAndThirdCollected) {
-  sim::Battle b("SP_2A", onMap({group("Enemy[START]", 3), group("skeletons")}));
+  sim::Battle b("SP_2A", onMap({group({.name = "Enemy[START]"}), group({.name = "skeletons"})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{"ShowGuideArrowForNextSpellDrop(\"place1\")",
                                          "DropSpell(\"Fireball\", 5, \"place1\")",
@@ -417,7 +420,8 @@ TEST(SP_2A, ThreePairsOfPickUpsAndTheMovieAfterTheFirstAndThirdCollected) {
 }
 
 TEST(SP_2B, OnlyALevelTwentyFiveFireballLaysTheNextPickUpAroundFourPlaces) {
-  sim::Battle b("SP_2B", onMap({group("CampArcher[START]", 3, 1, "CampArcher_1"), group("spawn1")}));
+  sim::Battle b("SP_2B", onMap({group({.name = "CampArcher[START]", .type = "CampArcher_1"}),
+                                group({.name = "spawn1"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");
@@ -441,8 +445,8 @@ TEST(SP_2B, OnlyALevelTwentyFiveFireballLaysTheNextPickUpAroundFourPlaces) {
 }
 
 TEST(sp_battledrops, TheLessonGivesFireballsUntilTheFirstDeathThenTheWaveComes) {
-  sim::Battle b("sp_battledrops",
-                onMap({group("Skeleton_Spell", 6), group("EnemyGroup", 3), group("EnemyGroup2", 3)}));
+  sim::Battle b("sp_battledrops", onMap({group({.name = "Skeleton_Spell", .units = 6}),
+                                         group({.name = "EnemyGroup"}), group({.name = "EnemyGroup2"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   b.advance(3.5);
@@ -474,8 +478,8 @@ TEST(sp_battledrops, TheLessonGivesFireballsUntilTheFirstDeathThenTheWaveComes) 
 // ---- SP_3 / SP_3B ----------------------------------------------------------------------------------
 
 TEST(SP_3, TheGoalWinsThreeSecondsLaterWithEnemiesAlive) {
-  sim::Battle b("SP_3",
-                onMap({group("Enemy", 3), group("Enemy1", 3), group("wave1", 3), group("Skeleton1")}));
+  sim::Battle b("SP_3", onMap({group({.name = "Enemy"}), group({.name = "Enemy1"}), group({.name = "wave1"}),
+                               group({.name = "Skeleton1"})}));
   b.deploy();
   b.advance(13.9);
   EXPECT_FALSE(b.fight());
@@ -495,7 +499,7 @@ TEST(SP_3, TheGoalWinsThreeSecondsLaterWithEnemiesAlive) {
 
 TEST(SP_3B, OnlyTheFirstRouteCounts) {
   for (bool correctFirst : {true, false}) {
-    sim::Battle b("SP_3B", onMap({group("Enemy[START]", 3)}));
+    sim::Battle b("SP_3B", onMap({group({.name = "Enemy[START]"})}));
     fightNow(b);
     const std::size_t mark = b.mark();
     b.enter(correctFirst ? "Trigger_CorrectRoute" : "Trigger_BadRoute", attacker(b));
@@ -558,12 +562,12 @@ TEST_P(SpellRainTable, RainsFromDeployOnAtRandomStrikesAndPauses) {
   }
   EXPECT_GT(casts, 20);
   (void)mark;
-  EXPECT_THAT(previewed(r.level, o), ElementsAreArray(r.preview));
+  EXPECT_THAT(previewOf(r.level, o.host), ElementsAreArray(r.preview));
 }
 INSTANTIATE_TEST_SUITE_P(
     Members, SpellRainTable,
-    ::testing::Values(RainRow{"SP_5_1", 10, "Lightning", 16, "strikes", 7, 4, {spawn("1", 20)}, {"1 20"}},
-                      RainRow{"SP_5_2", 10, "PoisonCloud", 16, "strike", 6, 10, {spawn("1", 21)}, {"1 21"}},
+    ::testing::Values(RainRow{"SP_5_1", 10, "Lightning", 16, "strikes", 7, 4, {spawn("1", 20)}, {"1@20"}},
+                      RainRow{"SP_5_2", 10, "PoisonCloud", 16, "strike", 6, 10, {spawn("1", 21)}, {"1@21"}},
                       RainRow{"SP_5_3",
                               3,
                               "Fireball",
@@ -593,7 +597,7 @@ class BriefingTable : public ::testing::TestWithParam<BriefRow> {};
 
 TEST_P(BriefingTable, ShowsItsLinesAndSetsItsClock) {
   const BriefRow& r = GetParam();
-  sim::Battle b(r.level, onMap({group("Enemy[START]", 2)}));
+  sim::Battle b(r.level, onMap({group({.name = "Enemy[START]", .units = 2})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(r.deploy));
   std::size_t mark = b.mark();
@@ -652,7 +656,7 @@ TEST(SP_1A, TheFightButtonOpensAtTheIntroCameraAndTheRestartLineShows) {
 }
 
 TEST(SP_1D, EachTauntOncePerCycleOfThreePlayerDeaths) {
-  sim::Battle b("SP_1D", onMap({group("Enemy[START]", 3)}));
+  sim::Battle b("SP_1D", onMap({group({.name = "Enemy[START]"})}));
   fightNow(b);
   const std::size_t mark = b.mark();
   killOne(b, "Enemy*");  // an enemy death: no taunt
@@ -663,8 +667,10 @@ TEST(SP_1D, EachTauntOncePerCycleOfThreePlayerDeaths) {
 }
 
 TEST(SP_4, ThePhasesFollowTheAreasAndAPikemanWins) {
-  sim::Battle b("SP_4", onMap({group("Enemy[START]", 3), group("Pikes[START]", 2, 1, "CampPikemen_1"),
-                               group("Skeleton1"), group("Skeleton2"), group("ReinforcementSkeletons3")}));
+  sim::Battle b("SP_4", onMap({group({.name = "Enemy[START]"}),
+                               group({.name = "Pikes[START]", .units = 2, .type = "CampPikemen_1"}),
+                               group({.name = "Skeleton1"}), group({.name = "Skeleton2"}),
+                               group({.name = "ReinforcementSkeletons3"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");                 // no second briefing
@@ -683,7 +689,8 @@ TEST(SP_4, ThePhasesFollowTheAreasAndAPikemanWins) {
 }
 
 TEST(sp_16, FourSkeletonGroupsThreeSecondsApartFromEight) {
-  sim::Battle b("sp_16", onMap({group("start", 3), group("titan", 1)}));
+  sim::Battle b("sp_16",
+                onMap({group({.name = "start"}), group({.name = "titan", .units = 1, .titan = true})}));
   fightNow(b);
   const std::size_t mark = b.mark();
   const double t0 = b.now();
@@ -718,7 +725,7 @@ TEST(sp_18, SixStepsOfReinforcementsAndNothingAfterFifty) {
 
 TEST(MissionChain, OnlyTheUnlockKeysCloseOpensTheFightButton) {
   for (const char* level : {"SP_Mission5", "SP_Mission7", "SP_Mission8", "SP_mission8ALT"}) {
-    sim::BattleOptions o = onMap({group("spawn", 2), group("pike", 2)});
+    sim::BattleOptions o = onMap({group({.name = "spawn", .units = 2}), group({.name = "pike", .units = 2})});
     o.host.restarted = true;
     sim::Battle b(level, o);
     b.deploy();
@@ -735,19 +742,20 @@ TEST(MissionChain, OnlyTheUnlockKeysCloseOpensTheFightButton) {
 }
 
 TEST(MissionChain, Mission6FightsAtItsBattleTableAndPreviewsTheStandardOne) {
-  for (auto [castle, battle, preview] : {std::tuple{2, 4, "spawn 1"}, std::tuple{9, 9, "spawn 7"}}) {
-    sim::BattleOptions o = onMap({group("spawn", 2)});
+  for (auto [castle, battle, preview] : {std::tuple{2, 4, "spawn@1"}, std::tuple{9, 9, "spawn@7"}}) {
+    sim::BattleOptions o = onMap({group({.name = "spawn", .units = 2})});
     o.host.castleLevel = castle;
     sim::Battle b("SP_Mission6", o);
     b.deploy();
     EXPECT_THAT(only(b, 0, {"SpawnUnitsInternal"}), ElementsAreArray(S{spawn("spawn", battle)}));
-    EXPECT_THAT(previewed("SP_Mission6", o), ElementsAreArray(S{preview}));
+    EXPECT_THAT(previewOf("SP_Mission6", o.host), ElementsAreArray(S{preview}));
   }
 }
 
 TEST(MissionChain, Mission8BringsEveryGroupTwiceAndWinsOnlyAfterTheSecondBatch) {
   sim::Battle b("SP_Mission8",
-                onMap({group("spawn1", 1), group("spawn2", 1), group("spawn3", 1), group("spawn4", 1)}));
+                onMap({group({.name = "spawn1", .units = 1}), group({.name = "spawn2", .units = 1}),
+                       group({.name = "spawn3", .units = 1}), group({.name = "spawn4", .units = 1})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.talkEnd();
@@ -762,8 +770,9 @@ TEST(MissionChain, Mission8BringsEveryGroupTwiceAndWinsOnlyAfterTheSecondBatch) 
 }
 
 TEST(MissionChain, TheLeadersFallIsToldAndItsCloseWins) {
-  sim::Battle b("SP_mission8ALT", onMap({group("spawn1", 3), group("spawn2", 3), group("spawn3", 3),
-                                         group("spawn4", 3), group("ragnardude", 2)}));
+  sim::Battle b("SP_mission8ALT",
+                onMap({group({.name = "spawn1"}), group({.name = "spawn2"}), group({.name = "spawn3"}),
+                       group({.name = "spawn4"}), group({.name = "ragnardude", .units = 2})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.talkEnd();
@@ -789,8 +798,9 @@ TEST(MissionChain, TheLeadersFallIsToldAndItsCloseWins) {
 // ---- SP_14_old -------------------------------------------------------------------------------------
 
 TEST(SP_14_old, AFastFallWarnsTwiceASecondApartAndAHerosDeathThenLoses) {
-  sim::Battle b("SP_14_old", onMap({group("Trystan[START]", 1, 2, "Hero"), group("Enemy[START]", 2),
-                                    group("Allies[START]", 2, 3)}));
+  sim::Battle b("SP_14_old", onMap({group({.name = "Trystan[START]", .units = 1, .side = 2, .type = "Hero"}),
+                                    group({.name = "Enemy[START]", .units = 2}),
+                                    group({.name = "Allies[START]", .units = 2, .side = 3})}));
   fightNow(b);
   const UnitHandle hero = b.units("Trystan*").front();
   std::size_t mark = b.mark();
@@ -810,7 +820,8 @@ TEST(SP_14_old, AFastFallWarnsTwiceASecondApartAndAHerosDeathThenLoses) {
 }
 
 TEST(SP_14_old, AHerosDeathBeforeAnyWarningDoesNotLose) {
-  sim::Battle b("SP_14_old", onMap({group("Trystan[START]", 1, 2, "Hero"), group("Enemy[START]", 2)}));
+  sim::Battle b("SP_14_old", onMap({group({.name = "Trystan[START]", .units = 1, .side = 2, .type = "Hero"}),
+                                    group({.name = "Enemy[START]", .units = 2})}));
   fightNow(b);
   b.kill(b.units("Trystan*").front());
   b.advance(3);
@@ -819,8 +830,9 @@ TEST(SP_14_old, AHerosDeathBeforeAnyWarningDoesNotLose) {
 
 TEST(MissionChain, TheLateLeaderVersionEndsAtTheEleventhDeathWhoeverDies) {
   sim::Battle b("SP_mission8ALT_a",
-                onMap({group("spawn1", 4), group("spawn2", 4), group("spawn3", 4), group("spawn4", 4),
-                       group("Skeleton_Spawn", 3), group("ragnardude", 1)}));
+                onMap({group({.name = "spawn1", .units = 4}), group({.name = "spawn2", .units = 4}),
+                       group({.name = "spawn3", .units = 4}), group({.name = "spawn4", .units = 4}),
+                       group({.name = "Skeleton_Spawn"}), group({.name = "ragnardude", .units = 1})}));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.talkEnd();
@@ -844,8 +856,9 @@ TEST(MissionChain, TheLateLeaderVersionEndsAtTheEleventhDeathWhoeverDies) {
 // ---- the kingdom missions --------------------------------------------------------------------------
 
 TEST(AKingdomLost, FrozenUntilAMultipleSelectionAndTheGoalBringsTheLastGroups) {
-  sim::Battle b("AKingdomLost", onMap({group("Enemy[START]", 3), group("Spawn1"), group("skeletonend"),
-                                       group("ragnarend", 1)}));
+  sim::Battle b("AKingdomLost",
+                onMap({group({.name = "Enemy[START]"}), group({.name = "Spawn1"}),
+                       group({.name = "skeletonend"}), group({.name = "ragnarend", .units = 1})}));
   b.deploy();
   S stones = only(b, 0, {"PlayVFX"});
   EXPECT_EQ(stones.size(), 7u);
@@ -877,8 +890,10 @@ TEST(AKingdomLost, FrozenUntilAMultipleSelectionAndTheGoalBringsTheLastGroups) {
 }
 
 TEST(AKingdomLostALT, TheWaypointCountsFromTheEleventhDeathForAPlayerAlreadyOnIt) {
-  sim::Battle b("AKingdomLostALT", onMap({group("Enemy", 12), group("finalWave", 2), group("titan", 1),
-                                          group("wave1"), group("wave4", 3, 0)}));
+  sim::Battle b("AKingdomLostALT",
+                onMap({group({.name = "Enemy", .units = 12}), group({.name = "finalWave", .units = 2}),
+                       group({.name = "titan", .units = 1, .titan = true}), group({.name = "wave1"}),
+                       group({.name = "wave4", .side = 0})}));
   b.deploy();
   b.advance(8.4);
   EXPECT_FALSE(b.fight());
@@ -904,8 +919,8 @@ TEST(AKingdomLostALT, TheWaypointCountsFromTheEleventhDeathForAPlayerAlreadyOnIt
 }
 
 TEST(AKingdomReclaimed, CornersTellEveryEnemyAndTheCentreLoses) {
-  sim::Battle b("AKingdomReclaimed",
-                onMap({group("spawnNE", 3), group("spawnNW", 3), group("spawnSE", 3), group("spawnSW", 3)}));
+  sim::Battle b("AKingdomReclaimed", onMap({group({.name = "spawnNE"}), group({.name = "spawnNW"}),
+                                            group({.name = "spawnSE"}), group({.name = "spawnSW"})}));
   fightNow(b);
   std::size_t mark = b.mark();
   for (UnitHandle u : b.units("spawnNE")) b.enter("NE", u);

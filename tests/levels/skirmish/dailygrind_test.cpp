@@ -24,7 +24,7 @@ std::vector<std::string> startingWith(const std::vector<std::string>& lines, con
 
 TEST(DailyGrind, CaptureFoundByTheNextPollThenHeldToAWin) {
   sim::Battle b("dailygrind_1");  // castle level 10: Army 9, hold 90 s, arrivals every 30 s
-  toFight(b);
+  toFight(b, kToFight);
   const double t0 = b.now();
   const UnitHandle mine = b.attackers().front();
   b.enter("capture", b.defenders().front());  // enemies in the village decide nothing
@@ -60,7 +60,7 @@ TEST(DailyGrind, CaptureFoundByTheNextPollThenHeldToAWin) {
 
 TEST(DailyGrind, HoldEndWithNobodyInTheVillageLosesAtOnce) {
   sim::Battle b("dailygrind_4");
-  toFight(b);
+  toFight(b, kToFight);
   const double t0 = b.now();
   const UnitHandle mine = b.attackers().front();
   b.enter("capture", mine);
@@ -78,7 +78,7 @@ TEST(DailyGrind, NobodyInTheVillageAt45SecondsLosesFiveSecondsLaterEvenAfterACap
   for (bool captureFirst : {false, true}) {
     SCOPED_TRACE(captureFirst);
     sim::Battle b("dailygrind_1");
-    toFight(b);
+    toFight(b, kToFight);
     const double t0 = b.now();
     const UnitHandle mine = b.attackers().front();
     if (captureFirst) {
@@ -101,7 +101,7 @@ TEST(DailyGrind, NobodyInTheVillageAt45SecondsLosesFiveSecondsLaterEvenAfterACap
 
 TEST(DailyGrind, LeavingBeforeTheCaptureStartsAnotherChainOfPollsUntilTheCapture) {
   sim::Battle b("dailygrind_4");
-  toFight(b);
+  toFight(b, kToFight);
   const double t0 = b.now();
   const UnitHandle mine = b.attackers().front();
   b.runUntil(t0 + 1);
@@ -122,7 +122,7 @@ TEST(DailyGrind, LeavingBeforeTheCaptureStartsAnotherChainOfPollsUntilTheCapture
 
 TEST(DailyGrind, TheFirstOfThePlayersUnitsLeavingTheDefendedAreaBringsOneWarning) {
   sim::Battle b("dailygrind_2");
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t m = b.mark();
   for (const UnitHandle& u : {b.defenders().front(), b.attackers().front(), b.attackers().back()})
     b.enter("leaving", u);
@@ -197,7 +197,7 @@ TEST(DailyGrind, CastleTableSetsLevelHoldAndInterval) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.castle);
     sim::Battle b("dailygrind_4", withGroups({}, r.castle));
-    toFight(b);
+    toFight(b, kToFight);
     const double t0 = b.now();
     const UnitHandle mine = b.attackers().front();
     b.enter("capture", mine);  // found by the poll at 3 s

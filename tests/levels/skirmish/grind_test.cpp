@@ -124,9 +124,9 @@ class GrindKillCounts : public ::testing::TestWithParam<KillCase> {};
 TEST_P(GrindKillCounts, TheNthEnemyDeathWinsAndThePlayersLossesDoNotCount) {
   const KillCase& c = GetParam();
   std::vector<sim::GroupDecl> groups;
-  for (const std::string& g : c.groups) groups.push_back(group(g, 8));
+  for (const std::string& g : c.groups) groups.push_back(group({.name = g, .units = 8, .type = "Raider"}));
   sim::Battle b(c.level, withGroups(groups));
-  toFight(b);
+  toFight(b, kToFight);
   b.kill(b.attackers().front());
   for (int k = 1; k < c.kills; ++k) b.kill(b.defenders().front());
   b.advance(1);
@@ -149,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(All, GrindKillCounts,
                          [](const auto& info) { return info.param.level; });
 
 TEST(Grind, BandLevelKeepsTheDefaultDeathLogAndIsWonByTheHost) {
-  sim::Battle b("grind26", withGroups({group("spawn", 1), group("spawn1", 1)}));
-  toFight(b);
+  sim::Battle b("grind26", withGroups({group({.name = "spawn", .units = 1, .type = "Raider"}),
+                                       group({.name = "spawn1", .units = 1, .type = "Raider"})}));
+  toFight(b, kToFight);
   b.kill(b.defenders().front());
   int logged = 0;
   for (const std::string& l : b.trace().lines(0)) logged += l.find("Unit Destroyed: ") != std::string::npos;
@@ -162,7 +163,7 @@ TEST(Grind, BandLevelKeepsTheDefaultDeathLogAndIsWonByTheHost) {
 
 TEST(Grind, ArchersGoToTheirPostsTenSecondsIn) {
   sim::Battle b("grind3");
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t m = b.mark();
   b.advance(9.9);
   EXPECT_THAT(ops(b, m), LacksLine("GiveNamedUnitMoveOrder(\"Archer1\", \"archer1\")"));
@@ -176,7 +177,7 @@ TEST(Grind, ArchersGoToTheirPostsTenSecondsIn) {
 
 TEST(Grind, TrapAreasReleaseTheirWaveOnceForThePlayersFirstUnit) {
   sim::Battle b("grind20");
-  toFight(b);
+  toFight(b, kToFight);
   const UnitHandle enemy = b.defenders().front();
   const UnitHandle mine = b.attackers().front();
   std::size_t m = b.mark();
@@ -196,11 +197,12 @@ TEST(Grind, TrapAreasReleaseTheirWaveOnceForThePlayersFirstUnit) {
 }
 
 TEST(Grind, Grind9HoldsVictoryBackAndLosesAtItsClock) {
-  sim::Battle b("grind9", withGroups({group("Enemy", 1), group("Archers", 1)}));
+  sim::Battle b("grind9", withGroups({group({.name = "Enemy", .units = 1, .type = "Raider"}),
+                                      group({.name = "Archers", .units = 1, .type = "Raider"})}));
   b.deploy();
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetWinnable(false)", spawn("Enemy", 4),
                                                                spawn("Archers", 4)}));
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_THAT(ops(b), ContainsInOrder(std::vector<std::string>{"SetBattleTimeoutTime(300, 0)"}));
   b.kill(b.defenders().front());
   b.kill(b.defenders().front());
@@ -283,15 +285,9 @@ TEST(Grind, Grind35FollowsTheCastleLevel) {
 }
 
 TEST(Grind, Grind23AndGrind20PreviewTheirLaterGroups) {
-  auto previewed = [](const std::string& level) {
-    std::vector<std::string> out;
-    for (const sim::SpawnRequest& r : sim::preview(level, {}))
-      if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-    return out;
-  };
-  EXPECT_THAT(previewed("grind23"), ElementsAreArray({"start 5", "start1 5"}));
-  EXPECT_THAT(previewed("grind20"),
-              ElementsAreArray({"Enemy 4", "Enemy1 4", "wave1 4", "wave2 4", "wave3 3"}));
+  EXPECT_THAT(previewOf("grind23"), ElementsAreArray({"start@5", "start1@5"}));
+  EXPECT_THAT(previewOf("grind20"),
+              ElementsAreArray({"Enemy@4", "Enemy1@4", "wave1@4", "wave2@4", "wave3@3"}));
 }
 
 }  // namespace

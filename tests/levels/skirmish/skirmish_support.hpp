@@ -14,16 +14,9 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::skirmish {
-
-inline sim::GroupDecl group(const std::string& name, int count, int side = 1) {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{"Raider", count}};
-  return g;
-}
 
 inline sim::BattleOptions withGroups(std::vector<sim::GroupDecl> groups, double castleLevel = 10) {
   sim::BattleOptions o = onMap(std::move(groups));
@@ -37,7 +30,7 @@ inline Lines ops(const sim::Battle& b, std::size_t mark = 0) {
       b, mark, {"ScriptGetTime(", "ScriptSetNextTimer(", "ScriptPrint(", "GetUnit", "GetPlayerCastleLevel("});
 }
 
-// Deploy, the intro camera's end, a few seconds for any unlock, then Fight.
-inline void toFight(sim::Battle& b, double unlock = 5) { bs::testing::toFight(b, unlock); }
+// The intro camera's end, then a few seconds for any unlock.
+inline constexpr FightSteps kToFight = {.hudWait = 5};
 
 }  // namespace bs::testing::skirmish

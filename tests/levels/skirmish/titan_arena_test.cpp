@@ -19,7 +19,8 @@ const std::vector<std::string> kGroups = {
 sim::BattleOptions arenaMap(int perGroup = 10) {
   std::vector<sim::GroupDecl> groups;
   for (const std::string& g : kGroups)
-    groups.push_back(group(g, g == "Titan" || g == "titan" ? 1 : perGroup));
+    groups.push_back(
+        group({.name = g, .units = g == "Titan" || g == "titan" ? 1 : perGroup, .type = "Raider"}));
   return withGroups(groups);
 }
 
@@ -71,40 +72,37 @@ TEST_P(TitanArenaFrame, LockedUntilTheUnlockThenTheKillTargetWins) {
 
 TEST_P(TitanArenaFrame, PreviewListsTheWholeForce) {
   const ArenaCase& c = GetParam();
-  std::vector<std::string> got;
-  for (const sim::SpawnRequest& r : sim::preview(c.level, arenaMap().host))
-    got.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-  EXPECT_THAT(got, ElementsAreArray(c.preview));
+  EXPECT_THAT(previewOf(c.level, arenaMap().host), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, TitanArenaFrame,
     ::testing::Values(
-        ArenaCase{"TitanArena1_Dorr", 4, 7, {"Enemy 2", "Titan 5"}},
-        ArenaCase{"TitanArena2_Dorr", 4, 9, {"Enemy 2", "Titan 6", "Militia 1"}},
+        ArenaCase{"TitanArena1_Dorr", 4, 7, {"Enemy@2", "Titan@5"}},
+        ArenaCase{"TitanArena2_Dorr", 4, 9, {"Enemy@2", "Titan@6", "Militia@1"}},
         ArenaCase{"TitanArena3_Dorr",
                   4,
                   16,
-                  {"WaveCentreRight 4", "WaveCentreLeft 4", "WaveLeft -1", "WaveRight -1", "FinalWave 3",
-                   "Titan 7"}},
-        ArenaCase{"TitanArena4_Dorr", 4, 14, {"Enemy 7", "Archers 5", "FinalWave 6", "Titan 15"}},
+                  {"WaveCentreRight@4", "WaveCentreLeft@4", "WaveLeft@-1", "WaveRight@-1", "FinalWave@3",
+                   "Titan@7"}},
+        ArenaCase{"TitanArena4_Dorr", 4, 14, {"Enemy@7", "Archers@5", "FinalWave@6", "Titan@15"}},
         ArenaCase{
-            "TitanArena5_Dorr", 7, 19, {"Wave1 10", "Wave2 8", "Wave3 9", "Wave4a 8", "Titan 18", "Wave5 8"}},
+            "TitanArena5_Dorr", 7, 19, {"Wave1@10", "Wave2@8", "Wave3@9", "Wave4a@8", "Titan@18", "Wave5@8"}},
         ArenaCase{"TitanArena6_Dorr",
                   7,
                   22,
-                  {"Titan 25", "Ranged 9", "Melee 10", "Melee2 9", "Ragnar 9", "Skeleton 9"}},
+                  {"Titan@25", "Ranged@9", "Melee@10", "Melee2@9", "Ragnar@9", "Skeleton@9"}},
         ArenaCase{"TitanArena7_Dorr",
                   4,
                   21,
-                  {"Titan 35", "Spawn1 14", "Skeleton1 14", "Spawn3Moss 14", "Spawn4 14", "Spawn7 14"}}),
+                  {"Titan@35", "Spawn1@14", "Skeleton1@14", "Spawn3Moss@14", "Spawn4@14", "Spawn7@14"}}),
     [](const auto& info) { return info.param.level; });
 
 // Arrivals as (battle time, spawn lines due then); the times count from Fight.
 void expectArrivals(const std::string& level,
                     const std::vector<std::pair<double, std::vector<std::string>>>& arrivals) {
   sim::Battle b(level, arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const double t0 = b.now();
   for (const auto& [t, lines] : arrivals) {
     b.runUntil(t0 + t - 0.05);
@@ -170,7 +168,7 @@ TEST(TitanArena, SeventhTrialHidesTheBarUntilItsFirstArrival) {
 
 TEST(TitanArena, EleventhKillWarnsThenBringsTheFinalWaveAndOrdersItOn) {
   sim::Battle b("TitanArena4_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 1; k < 11; ++k) b.kill(b.defenders().front());
   const std::size_t m = b.mark();
   b.kill(b.defenders().front());
@@ -184,7 +182,7 @@ TEST(TitanArena, EleventhKillWarnsThenBringsTheFinalWaveAndOrdersItOn) {
 
 TEST(TitanArena, AreasOfTheFirstTwoTrials) {
   sim::Battle one("TitanArena1_Dorr", arenaMap());
-  toFight(one);
+  toFight(one, kToFight);
   std::size_t m = one.mark();
   one.enter("charge", one.defenders().front());
   EXPECT_TRUE(ops(one, m).empty()) << "the charge waits for the player";
@@ -206,7 +204,7 @@ TEST(TitanArena, AreasOfTheFirstTwoTrials) {
 
 TEST(TitanArena, ADefenderAloneInTheLossAreaLoses) {
   sim::Battle b("TitanArena7_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   b.advance(30);
   const std::vector<UnitHandle> enemies = b.defenders();
   b.enter("lossArea", enemies[0]);
@@ -224,7 +222,7 @@ TEST(TitanArena, ADefenderAloneInTheLossAreaLoses) {
 
 TEST(TitanArena, InTheFifthTrialAnAttackerBesideTheDefenderHoldsTheLossOff) {
   sim::Battle b("TitanArena5_Dorr", arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   b.advance(20);
   const UnitHandle enemy = b.defenders().front();
   const UnitHandle mine = b.attackers().front();
@@ -248,7 +246,7 @@ TEST(TitanShard, ThirdStageArrivalsAndTheTitansLateWarning) {
        {67, {spawn("titan", 18)}},
        {69, {"PlayVFX(\"PA_SpawnReinforcement\", \"vfx2\")"}}});
   sim::Battle b("TitanShard3_Dorr", arenaMap());
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t m = b.mark();
   b.kill(b.defenders().front());
   b.kill(b.defenders().front());
@@ -294,7 +292,7 @@ TEST(TitanShard, FourthStageRenewsTheChargeForEveryAttackerAndFreesAutoOrders) {
 
 TEST(TitanArena, ClockLosesAt300Seconds) {
   sim::Battle b("TitanArena6_Dorr", arenaMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const double t0 = b.now();
   b.runUntil(t0 + 299.9);
   EXPECT_FALSE(b.outcome().has_value());

@@ -32,23 +32,14 @@ inline std::string stonesOff(const std::string& at) { return call("StopVFX", q(k
 // Groups of eight, enough for every kill step, and a single titan and leader.
 inline sim::BattleOptions ladderMap() {
   sim::BattleOptions o = bigGroups();
-  o.host.groups = {group("titan", 1), group("Leader", 1)};
+  o.host.groups = {group({.name = "titan", .units = 1, .type = "Raider"}),
+                   group({.name = "Leader", .units = 1, .type = "Raider"})};
   return o;
 }
 
 inline void killAll(sim::Battle& b) {
   while (!b.outcome() && killOne(b)) {
   }
-}
-
-// The groups the plinth preview spawns, with their levels, in order.
-inline std::vector<std::string> previewed(const std::string& level, double castle = 10) {
-  sim::SimSettings s;
-  s.castleLevel = castle;
-  std::vector<std::string> out;
-  for (const sim::SpawnRequest& r : sim::preview(level, s))
-    if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-  return out;
 }
 
 struct Beat {

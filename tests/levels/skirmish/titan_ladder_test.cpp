@@ -34,68 +34,68 @@ std::vector<MemberCase> memberCases() {
                                              kClock};
   const std::vector<std::string> tier1 = {spawn("titan", 5), spawn("pike", 2), "SetWinnable(true)"};
   const std::vector<std::string> tier3bDeploy = {q, spawn("enemy", 14), off};
-  const std::vector<std::string> tier3bPreview = {"enemy 14", "titan 35", "enemy1 13", "enemy2 12",
-                                                  "enemy3 12"};
+  const std::vector<std::string> tier3bPreview = {"enemy@14", "titan@35", "enemy1@13", "enemy2@12",
+                                                  "enemy3@12"};
   const std::vector<std::string> tier4b = {spawn("titan", 18), spawn("skeleton", 8), spawn("unak", 8),
                                            spawn("archer", 8), spawn("elithen", 8),  spawn("militia", 8)};
-  const std::vector<std::string> tier4bPreview = {"titan 18", "skeleton 8", "unak 8",
-                                                  "archer 8", "elithen 8",  "militia 8"};
-  const std::vector<std::string> tier6Preview = {"elithen 15", "titan 30",    "skeleton 15",
-                                                 "archer 17",  "mossmane 17", "militia 15"};
+  const std::vector<std::string> tier4bPreview = {"titan@18", "skeleton@8", "unak@8",
+                                                  "archer@8", "elithen@8",  "militia@8"};
+  const std::vector<std::string> tier6Preview = {"elithen@15", "titan@30",    "skeleton@15",
+                                                 "archer@17",  "mossmane@17", "militia@15"};
   return {
-      {"titangrind_1", tier1, plain, {"titan 5", "pike 2"}},
-      {"titangrind_1a", tier1, plain, {"titan 5", "pike 2"}},
-      {"titangrind_1b", {spawn("titan", 6), spawn("pike", 2)}, plain, {"titan 6", "pike 2", "pike1 2"}},
+      {"titangrind_1", tier1, plain, {"titan@5", "pike@2"}},
+      {"titangrind_1a", tier1, plain, {"titan@5", "pike@2"}},
+      {"titangrind_1b", {spawn("titan", 6), spawn("pike", 2)}, plain, {"titan@6", "pike@2", "pike1@2"}},
       {"titangrind_2",
        {q, spawn("titan", 15), spawn("pikeman", 7), spawn("militia", 7), spawn("archer", 6),
         spawn("enemy", 5)},
        plain,
-       {"titan 15", "pikeman 7", "militia 7", "archer 6", "enemy 5", "enemy1 6"}},
-      {"titangrind_2a", {spawn("titan", 15), spawn("enemy", 6)}, plain, {"titan 15", "enemy 6", "enemy1 7"}},
+       {"titan@15", "pikeman@7", "militia@7", "archer@6", "enemy@5", "enemy1@6"}},
+      {"titangrind_2a", {spawn("titan", 15), spawn("enemy", 6)}, plain, {"titan@15", "enemy@6", "enemy1@7"}},
       {"titangrind_2b",
        {spawn("titan", 18), spawn("enemy", 9)},
        plain,
-       {"titan 18", "enemy 9", "enemy1 10", "enemy2 8", "enemy3 9"}},
+       {"titan@18", "enemy@9", "enemy1@10", "enemy2@8", "enemy3@9"}},
       {"titangrind_2c",
        {q, spawn("enemy", 10)},
        plain,
-       {"enemy 10", "titan 18", "enemy1 9", "enemy2 8", "enemy3 9"}},
+       {"enemy@10", "titan@18", "enemy1@9", "enemy2@8", "enemy3@9"}},
       {"titangrind_3",
        {q, spawn("enemy", 10), spawn("titan", 25)},
        plain,
-       {"enemy 10", "titan 25", "enemy1 9", "enemy2 9", "enemy3 9"}},
+       {"enemy@10", "titan@25", "enemy1@9", "enemy2@9", "enemy3@9"}},
       {"titangrind_3a",
        {q, spawn("enemy", 10)},
        {off, kClock},
-       {"enemy 10", "titan 25", "enemy1 9", "enemy2 9", "enemy3 9"}},
+       {"enemy@10", "titan@25", "enemy1@9", "enemy2@9", "enemy3@9"}},
       {"titangrind_3b", tier3bDeploy, plain, tier3bPreview},
       {"titangrind_3c", tier3bDeploy, plain, tier3bPreview},
       {"titangrind_4",
        {q, spawn("enemy", 3), off},
        plain,
-       {"enemy 3", "titan 7", "enemy1 4", "enemy2 3", "enemy3 4"}},
-      {"titangrind_4a", {q, spawn("enemy", 3), off}, plain, {"enemy 3", "titan 7", "enemy1 4", "enemy2 3"}},
+       {"enemy@3", "titan@7", "enemy1@4", "enemy2@3", "enemy3@4"}},
+      {"titangrind_4a", {q, spawn("enemy", 3), off}, plain, {"enemy@3", "titan@7", "enemy1@4", "enemy2@3"}},
       {"titangrind_4b", tier4b, plain, tier4bPreview},
       {"titangrind_4c", tier4b, plain, tier4bPreview},
       {"titangrind_5",
        {spawn("titan", 22), spawn("archer", 11), spawn("pikeman", 11), off},
        plain,
-       {"titan 22", "archer 11", "pikeman 11", "unak 11", "militia 11", "ragnar 11"}},
+       {"titan@22", "archer@11", "pikeman@11", "unak@11", "militia@11", "ragnar@11"}},
       {"titangrind_5a",
        {q, qStones, spawn("pikeman", 11), off},
        plain,
-       {"pikeman 11", "titan 22", "unak 11", "archer1 11", "archer2 11", "militia1 11", "militia2 11",
-        "militia3 11", "ragnar 11"}},
+       {"pikeman@11", "titan@22", "unak@11", "archer1@11", "archer2@11", "militia1@11", "militia2@11",
+        "militia3@11", "ragnar@11"}},
       {"titangrind_5b",
        {q, spawn("militia", 11), off, "AddTargetCircle(\"Capture1\")"},
        plain,
-       {"militia 11", "titan 22", "unak 11", "archer 11", "militia1 11", "pikeman 11", "ragnar 11"}},
+       {"militia@11", "titan@22", "unak@11", "archer@11", "militia1@11", "pikeman@11", "ragnar@11"}},
       {"titangrind_6", {q, spawn("elithen", 15), off}, wavesBar, tier6Preview},
       {"titangrind_6a",
        {q, spawn("elithen", 15), off},
        wavesBar,
-       {"elithen 15", "titan 30", "skeleton 15", "archer 17", "archerr 17", "mossmane 17", "militia 15",
-        "militiar 15"}},
+       {"elithen@15", "titan@30", "skeleton@15", "archer@17", "archerr@17", "mossmane@17", "militia@15",
+        "militiar@15"}},
       {"titangrind_6c",
        {q, "QueueVFX(\"ElderStone_EnergyProp\")", spawn("elithen", 15), off,
         "PlayVFX(\"ElderStone_EnergyProp\", \"elderstone\")",
@@ -106,23 +106,23 @@ std::vector<MemberCase> memberCases() {
        {q, spawn("elithen", 17), spawn("pikeman", 17), spawn("archerstart", 17), off,
         "AddTargetCircle(\"circle\")"},
        {kClock, fill(0)},
-       {"elithen 17", "pikeman 17", "archerstart 17", "titan 34", "skeleton 17", "archer 17", "mossmane 17",
-        "ragnar 17", "unak 17", "militia 17"}},
+       {"elithen@17", "pikeman@17", "archerstart@17", "titan@34", "skeleton@17", "archer@17", "mossmane@17",
+        "ragnar@17", "unak@17", "militia@17"}},
       {"titangrind_7a",
        {spawn("militia", 17), spawn("pikeman", 17), spawn("archer", 17), spawn("elithen", 17),
         spawn("unak", 17), spawn("titan", 34), off},
        plain,
-       {"militia 17", "pikeman 17", "archer 17", "elithen 17", "unak 17", "titan 34", "mossmane 17",
-        "ragnar 17"}},
+       {"militia@17", "pikeman@17", "archer@17", "elithen@17", "unak@17", "titan@34", "mossmane@17",
+        "ragnar@17"}},
       {"titangrind_7b",
        {q, spawn("left", 17), spawn("right", 17), spawn("back", 17), off},
        plain,
-       {"left 17", "right 17", "back 17", "titan 34", "mossmane 17", "elithen 17", "ragnar 17", "unak 17"}},
+       {"left@17", "right@17", "back@17", "titan@34", "mossmane@17", "elithen@17", "ragnar@17", "unak@17"}},
       {"titangrind_7c",
        {q, qStones, spawn("pikeman", 17), spawn("archer", 17), off},
        {fill(0), kClock},
-       {"pikeman 17", "archer 17", "titan 34", "archer1 17", "mossmane 17", "elithen 17", "ragnar 17",
-        "unak 17", "militia 17"}},
+       {"pikeman@17", "archer@17", "titan@34", "archer1@17", "mossmane@17", "elithen@17", "ragnar@17",
+        "unak@17", "militia@17"}},
   };
 }
 
@@ -136,7 +136,7 @@ TEST_P(TitanLadderMembers, DeployBattleStartAndPreview) {
   const std::size_t m = b.mark();
   ASSERT_TRUE(b.fight());
   EXPECT_THAT(ops(b, m), ElementsAreArray(c.start));
-  EXPECT_THAT(previewed(c.level), ElementsAreArray(c.preview));
+  EXPECT_THAT(previewOf(c.level), ElementsAreArray(c.preview));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TitanLadderMembers, ::testing::ValuesIn(memberCases()),
@@ -401,7 +401,7 @@ class TitanLadderArming : public ::testing::TestWithParam<ArmedCase> {};
 TEST_P(TitanLadderArming, AUnitInsideSpringsTheAreaAsItIsArmed) {
   const ArmedCase& c = GetParam();
   sim::BattleOptions o = ladderMap();
-  o.host.groups.push_back(group("[START]scouts", 1, 0));
+  o.host.groups.push_back(group({.name = "[START]scouts", .units = 1, .side = 0, .type = "Raider"}));
   sim::Battle b(c.level, o);
   b.deploy();
   ASSERT_EQ(b.attackers().size(), 1u);
@@ -501,7 +501,9 @@ TEST(TitanLadder, AThresholdBeyondTheMapsEnemiesEndsInTheTimedDefeat) {
 }
 
 TEST(TitanLadder, Tier5IsWonAfterKillTenWithoutItsTraps) {
-  sim::Battle b("titangrind_5", withGroups({group("titan", 1), group("archer", 5), group("pikeman", 5)}));
+  sim::Battle b("titangrind_5", withGroups({group({.name = "titan", .units = 1, .type = "Raider"}),
+                                            group({.name = "archer", .units = 5, .type = "Raider"}),
+                                            group({.name = "pikeman", .units = 5, .type = "Raider"})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   for (int k = 0; k < 10; ++k) b.kill(b.defenders().front());

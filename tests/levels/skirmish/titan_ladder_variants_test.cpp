@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The titan is ordered away and held at once; the trap gives back its awareness, never its stand guard.
 TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
-  EXPECT_THAT(previewed("titangrind_5c"), ElementsAreArray({"titan 22", "unak 11", "archer 11", "militia 11",
-                                                            "pikeman 11", "ragnar 11"}));
+  EXPECT_THAT(previewOf("titangrind_5c"), ElementsAreArray({"titan@22", "unak@11", "archer@11", "militia@11",
+                                                            "pikeman@11", "ragnar@11"}));
   sim::Battle b("titangrind_5c", ladderMap());
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray({std::string("QueueVFX(\"PA_SpawnReinforcement\")"),
@@ -132,8 +132,8 @@ TEST(TitanLadderSetPieces, Tier5cTitanWithdrawsAndKeepsItsStandGuard) {
 
 // Marked at deploy, marked again on the recreated units at the battle start, then sent to its holds.
 TEST(TitanLadderSetPieces, Tier6bLeaderIsMarkedAndMovesOnAtTheFourthAndSixthDeath) {
-  EXPECT_THAT(previewed("titangrind_6b"), ElementsAreArray({"Leader 30", "skeleton 15", "archer 17",
-                                                            "mossmane 17", "elithen 15", "militia 15"}));
+  EXPECT_THAT(previewOf("titangrind_6b"), ElementsAreArray({"Leader@30", "skeleton@15", "archer@17",
+                                                            "mossmane@17", "elithen@15", "militia@15"}));
   sim::Battle b("titangrind_6b", ladderMap());
   b.deploy();
   const UnitHandle atDeploy = b.units("Leader").front();

@@ -8,10 +8,13 @@ namespace {
 using ::testing::ElementsAreArray;
 
 sim::BattleOptions shardMap() {
-  std::vector<sim::GroupDecl> groups = {group("enemy", 8), group("start", 3), group("start1", 3)};
-  for (int k = 1; k <= 4; ++k) groups.push_back(group("enemy" + std::to_string(k), 8));
-  groups.push_back(group("titan", 1));
-  groups.push_back(group("Titan", 1));
+  std::vector<sim::GroupDecl> groups = {group({.name = "enemy", .units = 8, .type = "Raider"}),
+                                        group({.name = "start", .type = "Raider"}),
+                                        group({.name = "start1", .type = "Raider"})};
+  for (int k = 1; k <= 4; ++k)
+    groups.push_back(group({.name = "enemy" + std::to_string(k), .units = 8, .type = "Raider"}));
+  groups.push_back(group({.name = "titan", .units = 1, .type = "Raider"}));
+  groups.push_back(group({.name = "Titan", .units = 1, .type = "Raider"}));
   return withGroups(groups);
 }
 
@@ -23,25 +26,19 @@ std::vector<std::string> startingWith(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::vector<std::string> previewed(const std::string& level) {
-  std::vector<std::string> out;
-  for (const sim::SpawnRequest& r : sim::preview(level, shardMap().host))
-    if (r.units > 0) out.push_back(r.spawnId + " " + ::testing::PrintToString(r.level));
-  return out;
-}
-
 TEST(TitanShardVariants, PreviewsListTheWholeForceOnce) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"TitanShard1_a", {"start 4", "start1 4", "Titan 10"}},
-      {"TitanShard1_b", {"start 4", "start1 4", "Titan 10"}},
-      {"TitanShard2_a", {"enemy 6", "titan 14", "enemy1 6"}},
-      {"TitanShard2_b", {"enemy 6", "titan 14", "enemy1 6"}},
-      {"TitanShard3_a", {"enemy 8", "titan 18", "enemy1 8", "enemy2 8", "enemy3 8"}},
-      {"TitanShard4_a", {"enemy 11", "titan 25", "enemy1 11", "enemy2 11", "enemy3 11"}},
-      {"TitanShard4_b", {"enemy 11", "titan 25", "enemy1 11", "enemy2 11", "enemy3 11"}},
-      {"TitanShard5_a", {"enemy 14", "titan 30", "enemy1 14", "enemy2 12", "enemy3 14", "enemy4 12"}},
+      {"TitanShard1_a", {"start@4", "start1@4", "Titan@10"}},
+      {"TitanShard1_b", {"start@4", "start1@4", "Titan@10"}},
+      {"TitanShard2_a", {"enemy@6", "titan@14", "enemy1@6"}},
+      {"TitanShard2_b", {"enemy@6", "titan@14", "enemy1@6"}},
+      {"TitanShard3_a", {"enemy@8", "titan@18", "enemy1@8", "enemy2@8", "enemy3@8"}},
+      {"TitanShard4_a", {"enemy@11", "titan@25", "enemy1@11", "enemy2@11", "enemy3@11"}},
+      {"TitanShard4_b", {"enemy@11", "titan@25", "enemy1@11", "enemy2@11", "enemy3@11"}},
+      {"TitanShard5_a", {"enemy@14", "titan@30", "enemy1@14", "enemy2@12", "enemy3@14", "enemy4@12"}},
   };
-  for (const auto& [level, want] : cases) EXPECT_THAT(previewed(level), ElementsAreArray(want)) << level;
+  for (const auto& [level, want] : cases)
+    EXPECT_THAT(previewOf(level, shardMap().host), ElementsAreArray(want)) << level;
 }
 
 struct StepCase {
@@ -197,11 +194,10 @@ TEST(TitanShardVariants, TheChainOfTheLastVariantAcceleratesAndThe24thKillWins) 
 }
 
 TEST(TitanShardVariants, TheLastVariantPreviewsTheWholeChain) {
-  std::vector<std::string> want = {"enemy 14", "titan 30"};
+  std::vector<std::string> want = {"enemy@14", "titan@30"};
   const double levels[] = {11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 14, 14};
-  for (int k = 1; k <= 14; ++k)
-    want.push_back("enemy" + std::to_string(k) + " " + ::testing::PrintToString(levels[k - 1]));
-  EXPECT_THAT(previewed("TitanShard5_b"), ElementsAreArray(want));
+  for (int k = 1; k <= 14; ++k) want.push_back("enemy" + std::to_string(k) + "@" + num(levels[k - 1]));
+  EXPECT_THAT(previewOf("TitanShard5_b", shardMap().host), ElementsAreArray(want));
 }
 
 }  // namespace

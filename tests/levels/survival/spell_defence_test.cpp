@@ -206,7 +206,7 @@ TEST(SpellDefence, EveryUnitOfARosterGroupBringsItBackAndTitansNeverReturn) {
 // "S1" stands in the loss zone from deploy: three enemies inside, so every check looks again 3 s later.
 sim::BattleOptions crowdedZone() {
   sim::BattleOptions o;
-  sim::GroupDecl g = group("S1", 3);
+  sim::GroupDecl g = group({.name = "S1"});
   g.area = "lose";
   o.host.groups = {g};
   return o;

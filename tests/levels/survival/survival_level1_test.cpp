@@ -33,7 +33,7 @@ TEST(SurvivalLevel1, DeploysThreeListGroupsAndStartsTheNineHundredSecondClock) {
 
 TEST(SurvivalLevel1, TheFifthKillBringsWaveTwoAndTheSeventhTheTimedChain) {
   sim::Battle b("Survival_Level1");
-  toFight(b);
+  toFight(b, kToFight);
   ASSERT_EQ(killDefenders(b, 4), 4);
   std::size_t mark = b.mark();
   b.kill(b.attackers().front());  // the player's losses are not counted
@@ -116,7 +116,7 @@ TEST(SurvivalLevel1, TheFifthKillBringsWaveTwoAndTheSeventhTheTimedChain) {
 
 TEST(SurvivalLevel1, OnlyTheTimerWinsAndTheBattleOutlastsTheChain) {
   sim::Battle b("Survival_Level1");
-  toFight(b);
+  toFight(b, kToFight);
   const double start = b.now();
   ASSERT_EQ(killDefenders(b, 7), 7);
   b.runUntil(start + 899);

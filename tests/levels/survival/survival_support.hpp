@@ -8,26 +8,19 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "tests/support/battle_steps.hpp"
 #include "tests/support/expected_calls.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing::survival {
 
-inline sim::GroupDecl group(const std::string& name, int units) {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = 1;
-  g.units = {{name, units}};
-  g.titan = name.rfind("Titan", 0) == 0;
-  return g;
-}
-
 // One-unit spawn points and titans everywhere, a starting group of two.
 inline sim::BattleOptions pointMap(const std::string& start = "enemy") {
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 1;
-  o.host.groups = {group(start, 2)};
+  o.host.groups = {group({.name = start, .units = 2})};
   return o;
 }
 
@@ -40,13 +33,14 @@ inline sim::BattleOptions groupMap() {
     int units = gaps[w - 2];
     for (int t : titanWaves)
       if (t == w) --units;
-    o.host.groups.push_back(group("wave" + std::to_string(w), units));
+    o.host.groups.push_back(group({.name = "wave" + std::to_string(w), .units = units}));
   }
-  o.host.groups.push_back(group("wave22", 4));
-  o.host.groups.push_back(group("wave22a", 5));
-  o.host.groups.push_back(group("wave23", 7));
-  for (int w = 25; w <= 31; ++w) o.host.groups.push_back(group("wave" + std::to_string(w), 5));
-  o.host.groups.push_back(group("wave37", 5));
+  o.host.groups.push_back(group({.name = "wave22", .units = 4}));
+  o.host.groups.push_back(group({.name = "wave22a", .units = 5}));
+  o.host.groups.push_back(group({.name = "wave23", .units = 7}));
+  for (int w = 25; w <= 31; ++w)
+    o.host.groups.push_back(group({.name = "wave" + std::to_string(w), .units = 5}));
+  o.host.groups.push_back(group({.name = "wave37", .units = 5}));
   return o;
 }
 
@@ -54,10 +48,8 @@ inline sim::BattleOptions mapFor(const std::string& level) {
   return level == "Survival_Level4" ? groupMap() : pointMap();
 }
 
-inline void toFight(sim::Battle& b) {
-  b.deploy();
-  ASSERT_TRUE(b.fight()) << b.trace().text();
-}
+// No intro holds Fight back.
+inline constexpr FightSteps kToFight = {.hudWait = 0, .endIntroCamera = false};
 
 // Kills defenders one at a time until `kills` have died, waiting for the next wave whenever the field
 // is empty; stops early (returning the count reached) when no wave comes within a minute.

@@ -61,7 +61,7 @@ TEST_P(SurvivalLevels, DeploysWaveOneAndStartsTheContest) {
 TEST_P(SurvivalLevels, TheFinalDeathWinsAfterAllFortyFiveWaves) {
   const LevelCase& c = GetParam();
   sim::Battle b(c.name, mapFor(c.name));
-  toFight(b);
+  toFight(b, kToFight);
   const std::size_t mark = b.mark();
   EXPECT_EQ(killDefenders(b, c.finalDeath), c.finalDeath) << b.trace().text();
   ASSERT_TRUE(b.outcome().has_value());
@@ -87,7 +87,7 @@ TEST_P(SurvivalLevels, TheFinalDeathWinsAfterAllFortyFiveWaves) {
 TEST_P(SurvivalLevels, OnlyDefenderDeathsCount) {
   const LevelCase& c = GetParam();
   sim::Battle b(c.name, mapFor(c.name));
-  toFight(b);
+  toFight(b, kToFight);
   ASSERT_FALSE(b.attackers().empty());
   b.kill(b.attackers().front());
   b.kill(b.defenders().front());
@@ -103,7 +103,7 @@ TEST_P(SurvivalLevels, OnlyDefenderDeathsCount) {
 TEST_P(SurvivalLevels, TheVictoryTimerWinsAtSixHundredSeconds) {
   const LevelCase& c = GetParam();
   sim::Battle b(c.name, mapFor(c.name));
-  toFight(b);
+  toFight(b, kToFight);
   const double start = b.now();
   b.advance(599);
   EXPECT_FALSE(b.outcome().has_value());
@@ -231,7 +231,7 @@ class SurvivalThresholds : public ::testing::TestWithParam<ThresholdCase> {};
 TEST_P(SurvivalThresholds, ScheduleTheirStepsFromTheDeath) {
   const ThresholdCase& c = GetParam();
   sim::Battle b(c.level, mapFor(c.level));
-  toFight(b);
+  toFight(b, kToFight);
   ASSERT_EQ(killDefenders(b, c.death - 1), c.death - 1);
   // The threshold's schedule starts with the death that reaches it, not one before.
   const std::size_t before = b.mark();
@@ -261,7 +261,7 @@ TEST(SurvivalSpellDrops, TheFirstDropChoosesEveryTripleOverManyBattles) {
     sim::BattleOptions o = pointMap();
     o.wallclock = 1700000000 + seed;
     sim::Battle b("Survival_Level2", o);
-    toFight(b);
+    toFight(b, kToFight);
     ASSERT_EQ(killDefenders(b, 7), 7);
     const std::size_t mark = b.mark();
     b.advance(3);

@@ -114,7 +114,8 @@ TEST_P(OrderLesson, RestartSkipsTheLesson) {
 TEST_P(OrderLesson, TooFewMilitiaMeansNoTapMovieButTheLessonGoesOn) {
   const OrderLessonCase& c = GetParam();
   sim::BattleOptions o = lesson();
-  o.host.groups[1] = group("[START]PlayerMilitia", 0, "Militia", static_cast<int>(c.tapUnit));
+  o.host.groups[1] = group(
+      {.name = "[START]PlayerMilitia", .units = static_cast<int>(c.tapUnit), .side = 0, .type = "Militia"});
   sim::Battle b(c.level, o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -338,7 +339,7 @@ class KillGatedFight : public ::testing::TestWithParam<FightCase> {};
 TEST_P(KillGatedFight, KillCountsBringWavesTheTitanAndVictory) {
   const FightCase& c = GetParam();
   sim::BattleOptions o = lesson(c.restarted);
-  o.host.groups.push_back(group("[START]MoreEnemies", 1, "Skeleton", 4));
+  o.host.groups.push_back(group({.name = "[START]MoreEnemies", .units = 4, .type = "Skeleton"}));
   sim::Battle b(c.level, o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");

@@ -3,13 +3,9 @@
 #pragma once
 
 #include "sim/battle.hpp"
+#include "tests/support/test_maps.hpp"
 
 namespace bs::testing::tutorials {
-
-// One group of `count` units of one type.
-inline sim::GroupDecl group(const char* name, int side, const char* type, int count, bool titan = false) {
-  return {.name = name, .side = side, .units = {{type, count}}, .titan = titan, .area = ""};
-}
 
 // The scripted first battle: one militia for the player, the allied line, Rediruzu's army, the
 // skeletons and the titan.
@@ -17,18 +13,18 @@ inline sim::BattleOptions firstBattleMap() {
   sim::BattleOptions o;
   o.host.army = {{"Militia5", 1}};
   o.host.groups = {
-      group("[START]Allies", 2, "AllyKnight", 2),
-      group("[START]FrontRow", 3, "CampMilitia25", 2),
-      group("[START]RearRow", 3, "CampArcher20", 2),
-      group("[START]Rediruzu", 3, "FallenINTRO_Rediruzu", 1),
-      group("killsingle", 1, "Skeleton", 1),
-      group("killsecond", 1, "Skeleton", 2),
-      group("spawn2", 1, "Skeleton", 3),
-      group("Hero", 0, "IntroHero_Titan", 1, true),
-      group("enemyarmy1", 3, "CampMilitia20", 1),
-      group("enemyarmy2", 3, "CampMilitia20", 1),
-      group("enemyarmy3", 3, "CampMilitia20", 1),
-      group("enemyarmy4", 3, "CampMilitia20", 1),
+      group({.name = "[START]Allies", .units = 2, .side = 2, .type = "AllyKnight"}),
+      group({.name = "[START]FrontRow", .units = 2, .side = 3, .type = "CampMilitia25"}),
+      group({.name = "[START]RearRow", .units = 2, .side = 3, .type = "CampArcher20"}),
+      group({.name = "[START]Rediruzu", .units = 1, .side = 3, .type = "FallenINTRO_Rediruzu"}),
+      group({.name = "killsingle", .units = 1, .type = "Skeleton"}),
+      group({.name = "killsecond", .units = 2, .type = "Skeleton"}),
+      group({.name = "spawn2", .type = "Skeleton"}),
+      group({.name = "Hero", .units = 1, .side = 0, .type = "IntroHero_Titan", .titan = true}),
+      group({.name = "enemyarmy1", .units = 1, .side = 3, .type = "CampMilitia20"}),
+      group({.name = "enemyarmy2", .units = 1, .side = 3, .type = "CampMilitia20"}),
+      group({.name = "enemyarmy3", .units = 1, .side = 3, .type = "CampMilitia20"}),
+      group({.name = "enemyarmy4", .units = 1, .side = 3, .type = "CampMilitia20"}),
   };
   return o;
 }
@@ -39,28 +35,51 @@ inline sim::BattleOptions cinematicBattleMap() {
   sim::BattleOptions o;
   o.host.army = {{"Militia", 2}};
   o.host.groups = {
-      group("Army1", 2, "Militia", 2),
-      group("Army2", 2, "Archer", 2),
-      group("Army3", 2, "Pikemen", 2),
-      group("titanOne", 2, "SK_ChampionUnakMaleFTUE_SuperRare_01_Game", 1, true),
-      group("titanTwo", 2, "SK_BezerkerMossmaneFemaleFTUE_SuperRare_01_Game", 1, true),
-      group("titanThree", 2, "SK_GuardianRagnarMaleFTUE_SuperRare_01_Game", 1, true),
-      group("enemyOne", 3, "Militia", 2),
-      group("enemyTwo", 3, "Archer", 2),
-      group("enemyThree", 3, "Unak", 2),
-      group("[START]Rediruzu", 3, "SK_Special_RediruzuFTUE_01_Game", 1),
-      group("dyingTitan", 2, "SK_GuardianHumanMaleFTUE_Common_01_Game_Dying", 1, true),
-      group("Wave1", 3, "Militia", 2),
-      group("Wave2", 3, "Archer", 2),
-      group("Wave3", 3, "Militia", 2),
-      group("Wave4", 3, "Archer", 2),
-      group("Wave10", 3, "Elithen", 2),
-      group("Ally", 2, "Militia", 2),
-      group("Ally10", 2, "Archer", 2),
-      group("Hero", 0, "SK_PaladinHumanMaleFTUE_ShadowKing_01_Game", 1, true),
-      group("skeleton", 1, "Skeleton", 2),
-      group("playerUnitModel", 2, "SK_PaladinHumanMaleFTUE_ShadowKing_01_Game_Model", 1),
-      group("backUp", 2, "Militia", 3),
+      group({.name = "Army1", .units = 2, .side = 2, .type = "Militia"}),
+      group({.name = "Army2", .units = 2, .side = 2, .type = "Archer"}),
+      group({.name = "Army3", .units = 2, .side = 2, .type = "Pikemen"}),
+      group({.name = "titanOne",
+             .units = 1,
+             .side = 2,
+             .type = "SK_ChampionUnakMaleFTUE_SuperRare_01_Game",
+             .titan = true}),
+      group({.name = "titanTwo",
+             .units = 1,
+             .side = 2,
+             .type = "SK_BezerkerMossmaneFemaleFTUE_SuperRare_01_Game",
+             .titan = true}),
+      group({.name = "titanThree",
+             .units = 1,
+             .side = 2,
+             .type = "SK_GuardianRagnarMaleFTUE_SuperRare_01_Game",
+             .titan = true}),
+      group({.name = "enemyOne", .units = 2, .side = 3, .type = "Militia"}),
+      group({.name = "enemyTwo", .units = 2, .side = 3, .type = "Archer"}),
+      group({.name = "enemyThree", .units = 2, .side = 3, .type = "Unak"}),
+      group({.name = "[START]Rediruzu", .units = 1, .side = 3, .type = "SK_Special_RediruzuFTUE_01_Game"}),
+      group({.name = "dyingTitan",
+             .units = 1,
+             .side = 2,
+             .type = "SK_GuardianHumanMaleFTUE_Common_01_Game_Dying",
+             .titan = true}),
+      group({.name = "Wave1", .units = 2, .side = 3, .type = "Militia"}),
+      group({.name = "Wave2", .units = 2, .side = 3, .type = "Archer"}),
+      group({.name = "Wave3", .units = 2, .side = 3, .type = "Militia"}),
+      group({.name = "Wave4", .units = 2, .side = 3, .type = "Archer"}),
+      group({.name = "Wave10", .units = 2, .side = 3, .type = "Elithen"}),
+      group({.name = "Ally", .units = 2, .side = 2, .type = "Militia"}),
+      group({.name = "Ally10", .units = 2, .side = 2, .type = "Archer"}),
+      group({.name = "Hero",
+             .units = 1,
+             .side = 0,
+             .type = "SK_PaladinHumanMaleFTUE_ShadowKing_01_Game",
+             .titan = true}),
+      group({.name = "skeleton", .units = 2, .type = "Skeleton"}),
+      group({.name = "playerUnitModel",
+             .units = 1,
+             .side = 2,
+             .type = "SK_PaladinHumanMaleFTUE_ShadowKing_01_Game_Model"}),
+      group({.name = "backUp", .side = 2, .type = "Militia"}),
   };
   return o;
 }
@@ -71,16 +90,16 @@ inline sim::BattleOptions lessonMap() {
   sim::BattleOptions o;
   o.host.army = {};
   o.host.groups = {
-      group("[START]Enemy", 1, "Skeleton", 3),
-      group("[START]PlayerMilitia", 0, "Militia", 3),
-      group("[START]PlayerArcher", 0, "Archer_Basic", 1),
-      group("[START]PlayerTitan", 0, "RagnarHero_Titan", 1, true),
-      group("MilitiaLeft", 1, "Militia", 2),
-      group("MilitiaCentre", 1, "Militia", 2),
-      group("MilitiaRight", 1, "Militia", 2),
-      group("spawn", 1, "Skeleton", 2),
-      group("spawn1", 1, "Skeleton", 2),
-      group("titan", 0, "Titan_Ally", 1, true),
+      group({.name = "[START]Enemy", .type = "Skeleton"}),
+      group({.name = "[START]PlayerMilitia", .side = 0, .type = "Militia"}),
+      group({.name = "[START]PlayerArcher", .units = 1, .side = 0, .type = "Archer_Basic"}),
+      group({.name = "[START]PlayerTitan", .units = 1, .side = 0, .type = "RagnarHero_Titan", .titan = true}),
+      group({.name = "MilitiaLeft", .units = 2, .type = "Militia"}),
+      group({.name = "MilitiaCentre", .units = 2, .type = "Militia"}),
+      group({.name = "MilitiaRight", .units = 2, .type = "Militia"}),
+      group({.name = "spawn", .units = 2, .type = "Skeleton"}),
+      group({.name = "spawn1", .units = 2, .type = "Skeleton"}),
+      group({.name = "titan", .units = 1, .side = 0, .type = "Titan_Ally", .titan = true}),
   };
   return o;
 }
@@ -90,9 +109,11 @@ inline sim::BattleOptions prototypeMap() {
   sim::BattleOptions o;
   o.host.army = {};
   o.host.groups = {
-      group("[START]PlayerSoldiers", 0, "Soldier", 2), group("[START]Skeletons", 1, "Skeleton", 3),
-      group("[START]ValleyAllies", 2, "Knight", 2),    group("[START]ValleyEnemies", 3, "Fallen", 2),
-      group("Hero", 0, "PaladinHero", 1, true),
+      group({.name = "[START]PlayerSoldiers", .units = 2, .side = 0, .type = "Soldier"}),
+      group({.name = "[START]Skeletons", .type = "Skeleton"}),
+      group({.name = "[START]ValleyAllies", .units = 2, .side = 2, .type = "Knight"}),
+      group({.name = "[START]ValleyEnemies", .units = 2, .side = 3, .type = "Fallen"}),
+      group({.name = "Hero", .units = 1, .side = 0, .type = "PaladinHero", .titan = true}),
   };
   return o;
 }

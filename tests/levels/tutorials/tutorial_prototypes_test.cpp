@@ -145,7 +145,7 @@ TEST_F(TutorialWalkThrough, ReachingTheStaffFirstJumpsToPhaseFour) {
 // The kill counts 3 and 13 act in any phase; the end area arms the finish only in phase 4.
 TEST(TutorialKillCounts, ActWhateverThePhaseAndTheEndArmsOnlyInPhaseFour) {
   sim::BattleOptions o = prototypeMap();
-  o.host.groups.push_back(group("[START]MoreSkeletons", 1, "Skeleton", 12));
+  o.host.groups.push_back(group({.name = "[START]MoreSkeletons", .units = 12, .type = "Skeleton"}));
   sim::Battle b("Tutorial", o);
   b.deploy();
   b.boxClose();

@@ -2,16 +2,16 @@
 // after the intro line, no clock), the restart that skips it, and the kill-gated fight.
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
-using campaign_test::actions;
-using campaign_test::group;
-using campaign_test::Lines;
-using campaign_test::ref;
-using campaign_test::timesOf;
+using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
+using testing::calls::ref;
+using testing::calls::timesOf;
 
 constexpr const char* kLevel = "campaign2_1_variant";
 constexpr const char* kTap = R"(PlayTutorialMovieOnUnit("Media/UI/Tutorial_UnitCommands.swf", )";
@@ -33,7 +33,7 @@ const Lines kDeployStart = {R"(SpawnUnitsInternal("start", false, 1, 0, true))",
 sim::BattleOptions militiaMap(bool restarted = false) {
   sim::BattleOptions o;
   o.host.restarted = restarted;
-  o.host.groups = {group("[START]PlayerMilitia", 0, "Militia", 3)};
+  o.host.groups = {group({.name = "[START]PlayerMilitia", .side = 0, .type = "Militia"})};
   return o;
 }
 
@@ -84,7 +84,7 @@ TEST(Campaign2_1_variant, TheOrderLessonUnlocksFightAndTheBattleHasNoClock) {
   b.talkEnd();
   b.advance(600);
   EXPECT_FALSE(b.outcome());  // no battle clock
-  EXPECT_TRUE(campaign_test::opsStarting(b, "ScriptPrint(\"onTalkingHeadFinish").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "ScriptPrint(\"onTalkingHeadFinish").empty());
 }
 
 TEST(Campaign2_1_variant, ARestartSkipsTheLessonButStillShowsTheIntroLine) {
@@ -132,7 +132,7 @@ TEST(Campaign2_1_variant, KillsBringALineThenSpawnThenWinAtTheFourth) {
 }
 
 TEST(Campaign2_1_variant, PreviewShowsStartAndTheThirdKillsGroup) {
-  EXPECT_EQ(campaign_test::previewGroups(kLevel), (Lines{"start", "spawn"}));
+  EXPECT_EQ(testing::previewOf(kLevel), (Lines{"start@1", "spawn@1"}));
 }
 
 }  // namespace

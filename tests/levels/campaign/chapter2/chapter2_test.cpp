@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 struct SkeletonCase {
   const char* level;
@@ -102,7 +102,7 @@ class Chapter2Closing : public ::testing::TestWithParam<ClosingCase> {};
 
 TEST_P(Chapter2Closing, TheClosingComesAtItsDeathAndTheBattleIsWinnableAfterItsDelay) {
   const ClosingCase& c = GetParam();
-  sim::Battle b(c.level, campaign_test::groupsOf(4));
+  sim::Battle b(c.level, testing::calls::groupsOf(4));
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
   b.advance(30);
@@ -168,16 +168,16 @@ TEST(Campaign2_2, TheArrowShowsAtThreeSelectionsAndStandGroundOrdersSendTheCharg
   const UnitHandle mine = b.attackers().front();
   std::size_t mark = b.mark();
   for (int i = 0; i < 4; ++i) b.select(mine);
-  EXPECT_EQ(campaign_test::opsStarting(b, "ShowUIGuideArrow", mark).size(), 3u);
+  EXPECT_EQ(testing::calls::opsStarting(b, "ShowUIGuideArrow", mark).size(), 3u);
   EXPECT_THAT(ops(b, mark), ContainsInOrder(Lines{R"(ShowUIGuideArrow("StandGuardBtn"))",
                                                   R"(HideUIGuideArrow("StandGuardBtn"))"}));
   mark = b.mark();
   b.advance(40);
-  EXPECT_TRUE(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark).empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "GiveNamedUnitMoveOrder", mark).empty());
   b.order(mine, "STAND_GROUND");
   b.advance(36);
   EXPECT_EQ(
-      campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
+      testing::calls::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
       (Lines{
           R"(GiveNamedUnitMoveOrder("wave1l", "chargel"))", R"(GiveNamedUnitMoveOrder("wave1r", "charger"))",
           R"(GiveNamedUnitMoveOrder("wave2l", "charge"))", R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
@@ -198,7 +198,7 @@ TEST(Campaign2_2, TheFirstFourEntriesAreHeldAndTheFirstEndsTheArrowLesson) {
   Lines held;
   for (int i = 0; i < 4; ++i)
     held.push_back("SetUnitStandGuard(" + sim::traceValue(Value(army[i])) + ", true)");
-  EXPECT_EQ(campaign_test::opsStarting(b, "SetUnitStandGuard", mark), held);
+  EXPECT_EQ(testing::calls::opsStarting(b, "SetUnitStandGuard", mark), held);
   // The lesson is done: a selection now switches the button on and removes the arrow.
   const std::size_t selected = b.mark();
   b.select(army[0]);
@@ -261,7 +261,7 @@ TEST(Campaign2_2a, WithAPlayerAtTheZoneTheSecondWaveIsHeldThenCharged) {
                                               R"(SetCanGrowAwareness("wave2r", false))",
                                               R"(GiveNamedUnitMoveOrder("wave2r", "charge"))"}));
     } else {
-      EXPECT_EQ(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
+      EXPECT_EQ(testing::calls::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
                 (Lines{R"(GiveNamedUnitMoveOrder("wave2l", "charge"))",
                        R"(GiveNamedUnitMoveOrder("wave2l", "charge"))",
                        R"(GiveNamedUnitMoveOrder("wave2r", "charge"))",

@@ -3,14 +3,14 @@
 // wins, half a second later.
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 struct AssassinationCase {
   const char* level;
@@ -76,7 +76,7 @@ TEST(Campaign3c_1, PikemenWalkTheirWaypointsAndTheLastGroupClosesEach) {
   b.enter("leftPikeman1", b.units("EnemyPL3").front());  // closed behind the fourth group: stays put
   b.enter("rightPikeman3", b.units("EnemyPR1").front());
   b.enter("leftPikeman2", b.units("Enemy1").front());  // not a walker
-  EXPECT_EQ(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
+  EXPECT_EQ(testing::calls::opsStarting(b, "GiveNamedUnitMoveOrder", mark),
             (Lines{R"(GiveNamedUnitMoveOrder("EnemyPL2", "leftPikeman2"))",
                    R"(GiveNamedUnitMoveOrder("EnemyPL4", "leftPikeman2"))",
                    R"(GiveNamedUnitMoveOrder("EnemyPR1", "rightPikeman4"))"}));
@@ -89,7 +89,7 @@ TEST(Campaign3c_1, TheTargetIsHeldEverySecond) {
   ASSERT_TRUE(b.fight());
   const std::size_t mark = b.mark();
   b.advance(3);
-  EXPECT_EQ(campaign_test::opsStarting(b, "SetCanGrowAwareness", mark).size(), 3u);
+  EXPECT_EQ(testing::calls::opsStarting(b, "SetCanGrowAwareness", mark).size(), 3u);
 }
 
 TEST(Campaign3c_1Improved, PikemenWaitForTheFenceFireballs) {
@@ -97,7 +97,7 @@ TEST(Campaign3c_1Improved, PikemenWaitForTheFenceFireballs) {
   b.deploy();
   b.runUntil(12.5);
   ASSERT_TRUE(b.fight());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "GiveNamedUnitMoveOrder").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "GiveNamedUnitMoveOrder").empty());
   const std::size_t mark = b.mark();
   b.enter("fireballTrigger", b.attackers().front());
   b.advance(7);

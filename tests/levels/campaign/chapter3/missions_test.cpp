@@ -2,19 +2,19 @@
 // run missions, each on its main path and the edge cases that decide its outcome.
 #include <gtest/gtest.h>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
-using campaign_test::at;
-using campaign_test::groupsOf;
-using campaign_test::Lines;
-using campaign_test::ops;
-using campaign_test::opsStarting;
-using campaign_test::timedOps;
+using testing::calls::at;
+using testing::calls::groupsOf;
+using testing::calls::Lines;
+using testing::calls::ops;
+using testing::calls::opsStarting;
+using testing::calls::timedOps;
 
 struct DefenceCase {
   const char* level;

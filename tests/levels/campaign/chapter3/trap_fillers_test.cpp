@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "sim/battle.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
 using ::bs::testing::LacksLine;
-using campaign_test::Lines;
-using campaign_test::ops;
+using testing::calls::Lines;
+using testing::calls::ops;
 
 struct TrapFillerCase {
   const char* level;
@@ -27,16 +27,16 @@ const TrapFillerCase kCases[] = {
       R"(PlayVFX("ElderStone_EnergyProp", "stone1"))", R"(PlayVFX("ElderStone_EnergyProp", "stone2"))",
       "SetPanningCamera(105.8, -146.7, 42.3, -0.78, -0.75)"},
      R"(SpawnUnitsInternal("start2", false, 0, 0, true))",
-     {"start", "start1", "start2"}},
+     {"start@0", "start1@0", "start2@0"}},
     {"campaign3a_6",
      {R"(QueueVFX("ElderStone_EnergyProp"))", R"(SpawnUnitsInternal("start", false, 0, 0, true))",
       R"(SpawnUnitsInternal("start1", false, 0, 0, true))", R"(PlayVFX("ElderStone_EnergyProp", "stone2"))"},
      R"(SpawnUnitsInternal("start2", false, 0, 0, true))",
-     {"start", "start1", "start2"}},
+     {"start@0", "start1@0", "start2@0"}},
     {"campaign3e_3",
      {R"(SpawnUnitsInternal("start", false, 3, 0, true))"},
      R"(SpawnUnitsInternal("spawn1", false, 3, 0, true))",
-     {"spawn1"}},
+     {"spawn1@3"}},
     {"campaign3a_1",
      {R"(QueueVFX("ElderStone_EnergyProp"))", R"(PlayVFX("ElderStone_EnergyProp", "stone"))",
       R"(PlayVFX("ElderStone_EnergyProp", "stone2"))"},
@@ -54,13 +54,13 @@ const TrapFillerCase kCases[] = {
       R"(SpawnUnitsInternal("start1", false, 1, 0, true))",
       R"(SpawnUnitsInternal("start2", false, 1, 0, true))", R"(PlayVFX("ElderStone_EnergyProp", "stone"))"},
      nullptr,
-     {"start", "start1", "start2"}},
+     {"start@1", "start1@1", "start2@1"}},
     {"campaign3c_3",
      {R"(SpawnUnitsInternal("start", false, 1, 0, true))",
       R"(SpawnUnitsInternal("start1", false, 1, 0, true))", R"(PlayVFX("ElderStone_EnergyProp", "stone"))",
       R"(PlayVFX("ElderStone_EnergyProp", "stone1"))"},
      nullptr,
-     {"start", "start1"}},
+     {"start@1", "start1@1"}},
 };
 
 class TrapFillerMembers : public ::testing::TestWithParam<TrapFillerCase> {};
@@ -82,14 +82,14 @@ TEST_P(TrapFillerMembers, DeployTrapAndPreview) {
   if (!b.defenders().empty()) b.enter("trap", b.defenders().front());
   b.enter("trap", b.attackers()[0]);
   b.enter("trap", b.attackers()[1]);
-  const Lines spawns = campaign_test::opsStarting(b, "SpawnUnitsInternal", mark);
+  const Lines spawns = testing::calls::opsStarting(b, "SpawnUnitsInternal", mark);
   if (c.trapSpawn) {
     EXPECT_EQ(spawns, Lines{c.trapSpawn});
   } else {
     EXPECT_TRUE(spawns.empty());
   }
 
-  EXPECT_EQ(campaign_test::previewGroups(c.level), c.preview);
+  EXPECT_EQ(testing::previewOf(c.level), c.preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter3, TrapFillerMembers, ::testing::ValuesIn(kCases),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::one_off {
@@ -16,8 +16,9 @@ using S = std::vector<std::string>;
 std::string unitText(UnitHandle u) { return sim::traceValue(Value(u)); }
 
 sim::BattleOptions rescueMap() {
-  return onMap({group("camp[START]", 4), group("start1", 4), group("start2", 4), group("captive", 3, 2),
-                group("spawn1", 3), group("titan", 1)});
+  return onMap({group({.name = "camp[START]", .units = 4}), group({.name = "start1", .units = 4}),
+                group({.name = "start2", .units = 4}), group({.name = "captive", .side = 2}),
+                group({.name = "spawn1"}), group({.name = "titan", .units = 1, .titan = true})});
 }
 
 S each(const std::vector<UnitHandle>& units, std::initializer_list<std::string> ops,
@@ -73,7 +74,7 @@ TEST(Campaign4c_4, DeployIntroAndBattleStart) {
 
 TEST(Campaign4c_4, PatrolsWalkTheirWaypointsUntilTheAlarm) {
   sim::Battle b("campaign4c_4", rescueMap());
-  toFight(b, 13);
+  toFight(b, {.hudWait = 13});
   auto orders = [&](const char* g, const char* to) {
     S out = {"GetUnits(\"" + std::string(g) + "\", \"*\", 1)"};
     for (UnitHandle u : b.units(g)) out.push_back("GiveUnitMoveOrder(" + unitText(u) + ", \"" + to + "\")");
@@ -99,7 +100,7 @@ TEST(Campaign4c_4, PatrolsWalkTheirWaypointsUntilTheAlarm) {
 
 TEST(Campaign4c_4, RescueFreesTheCaptivesAndTheSoldierRaisesTheAlarmTwoSecondsLater) {
   sim::Battle b("campaign4c_4", rescueMap());
-  toFight(b, 13);
+  toFight(b, {.hudWait = 13});
   const std::vector<UnitHandle> captives = b.units("captive");
   std::size_t mark = b.mark();
   const double t = b.now();
@@ -141,7 +142,7 @@ TEST(Campaign4c_4, RescueFreesTheCaptivesAndTheSoldierRaisesTheAlarmTwoSecondsLa
 
 TEST(Campaign4c_4, AnAlarmWithinTwoSecondsOfTheRescueShowsTheSoldiersLineAtOnceAndOnlyOnce) {
   sim::Battle b("campaign4c_4", rescueMap());
-  toFight(b, 13);
+  toFight(b, {.hudWait = 13});
   const std::size_t mark = b.mark();
   b.enter("trigger2", attacker(b));
   b.advance(0.5);
@@ -155,7 +156,7 @@ TEST(Campaign4c_4, AnAlarmWithinTwoSecondsOfTheRescueShowsTheSoldiersLineAtOnceA
 
 TEST(Campaign4c_4, AnAlarmFirstExecutesTheCaptivesAndClosesTheRescue) {
   sim::Battle b("campaign4c_4", rescueMap());
-  toFight(b, 13);
+  toFight(b, {.hudWait = 13});
   const std::vector<UnitHandle> captives = b.units("captive");
   std::size_t mark = b.mark();
   b.enter("trap", b.units("start1").front());  // an enemy: nothing
@@ -203,7 +204,7 @@ class Campaign4c_4Watch : public ::testing::TestWithParam<WatchKills> {};
 TEST_P(Campaign4c_4Watch, ThresholdsMissedDuringTheWatchNeverCome) {
   const WatchKills& c = GetParam();
   sim::Battle b("campaign4c_4", rescueMap());
-  toFight(b, 13);
+  toFight(b, {.hudWait = 13});
   const std::size_t mark = b.mark();
   killN(b, "*", c.before);
   b.enter("trigger2", attacker(b));

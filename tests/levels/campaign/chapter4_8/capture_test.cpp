@@ -24,8 +24,11 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
   for (const Row& r : {Row{"campaign4c_1", "trigger1", true}, Row{"campaign6g_3", "Capture", false},
                        Row{"campaign7a_4", "capture", false}, Row{"campaign8e_5", "Capture1", true}}) {
     SCOPED_TRACE(r.level);
-    sim::Battle b(r.level, onMap({group("[START]guards", 1, 2, r.zone), group("[START]foe", 1, 9)}));
-    toFight(b);
+    sim::Battle b(
+        r.level,
+        onMap({group({.name = "[START]guards", .units = 2, .type = "[START]guardsUnit", .area = r.zone}),
+               group({.name = "[START]foe", .units = 9, .type = "[START]foeUnit"})}));
+    toFight(b, kToFight);
     b.enter(r.zone, b.attackers().front());
     const std::size_t mark = b.mark();
     b.advance(3.5);
@@ -38,7 +41,7 @@ TEST(Capture, RuleForAZoneHeldByBothSides) {
 }
 
 TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
-  sim::Battle b("campaign4c_1", onMap({group("start", 1, 10)}));
+  sim::Battle b("campaign4c_1", onMap({group({.name = "start", .units = 10, .type = "startUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{"QueueVFX(\"PA_SpawnReinforcement\")", spawn("start", 4),
@@ -69,7 +72,9 @@ TEST(Capture, Campaign4c_1CounterAttackAfterTheCaptureAndWinAtTheSeventhKill) {
 }
 
 TEST(Capture, Campaign6g_3WinsAtThePollThatFindsOnlyAttackers) {
-  sim::Battle b("campaign6g_3", onMap({group("[START]guards", 1, 1, "Capture")}));
+  sim::Battle b(
+      "campaign6g_3",
+      onMap({group({.name = "[START]guards", .units = 1, .type = "[START]guardsUnit", .area = "Capture"})}));
   std::size_t mark = b.mark();
   const double zero = b.now();
   b.deploy();
@@ -97,7 +102,7 @@ TEST(Capture, Campaign6g_3WinsAtThePollThatFindsOnlyAttackers) {
 
 TEST(Capture, Campaign7a_4SetsOneVictoryTimerThoughTheZoneIsLostAgain) {
   sim::Battle b("campaign7a_4");
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("trapStart", b.attackers()[0]);
   b.enter("trapEnd", b.attackers()[0]);
@@ -117,7 +122,7 @@ TEST(Capture, Campaign7a_4SetsOneVictoryTimerThoughTheZoneIsLostAgain) {
 
 TEST(Capture, Campaign8b_1SurvivesTo63Seconds) {
   sim::Battle b("campaign8b_1");
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   const std::size_t mark = b.mark();
   b.run();
@@ -136,7 +141,7 @@ TEST(Capture, Campaign8b_1SurvivesTo63Seconds) {
 
 TEST(Capture, Campaign8e_5ExitsMultiplyPollsButNotTheFirstWaveAndTheHoldWins) {
   sim::Battle b("campaign8e_5");
-  toFight(b);
+  toFight(b, kToFight);
   // Two exits before the capture: three polls every 3 s.
   b.enter("Capture1", b.attackers()[0]);
   b.leave("Capture1", b.attackers()[0]);

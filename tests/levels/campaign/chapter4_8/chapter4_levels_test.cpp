@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::one_off {
@@ -20,7 +20,7 @@ std::string unitText(UnitHandle u) { return sim::traceValue(Value(u)); }
 // ---- campaign4a_2 ----------------------------------------------------------------------------------
 
 TEST(Campaign4a_2, GoalReachedPastTheFlankWinsTwoSecondsLater) {
-  sim::Battle b("campaign4a_2", onMap({group("flank", 3), group("Enemy", 8)}));
+  sim::Battle b("campaign4a_2", onMap({group({.name = "flank"}), group({.name = "Enemy", .units = 8})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(cat({{call("QueueVFX", q("ElderStone_EnergyPropStones")),
                                              "SetWinnable(false)", spawn("flank", 5), spawn("Enemy", 5)},
@@ -74,7 +74,8 @@ TEST(Campaign4a_2, GoalReachedPastTheFlankWinsTwoSecondsLater) {
 // ---- campaign4b_2 ----------------------------------------------------------------------------------
 
 sim::BattleOptions escapeMap() {
-  return onMap({group("spawn1", 3), group("defend1", 2), group("defend", 2), group("defend2", 2)});
+  return onMap({group({.name = "spawn1"}), group({.name = "defend1", .units = 2}),
+                group({.name = "defend", .units = 2}), group({.name = "defend2", .units = 2})});
 }
 
 TEST(Campaign4b_2, GuardsHeldUntilTheLineThenTheExitWins) {
@@ -126,7 +127,7 @@ TEST(Campaign4b_2, GuardsHeldUntilTheLineThenTheExitWins) {
 
 TEST(Campaign4b_2, ExitWithoutTheLineWinsWithTheGuardsStillHeld) {
   sim::Battle b("campaign4b_2", escapeMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.enter("trigger2", attacker(b));
   for (UnitHandle u : b.units("defend1")) EXPECT_TRUE(b.host().unit(u)->standGuard);
   b.advance(3);
@@ -136,7 +137,7 @@ TEST(Campaign4b_2, ExitWithoutTheLineWinsWithTheGuardsStillHeld) {
 
 TEST(Campaign4b_2, ClockRunsOutAsADefeatWithEnemiesLeft) {
   sim::Battle b("campaign4b_2", escapeMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const double start = b.now();
   b.advance(239);
   EXPECT_FALSE(b.over());
@@ -149,7 +150,8 @@ TEST(Campaign4b_2, ClockRunsOutAsADefeatWithEnemiesLeft) {
 // ---- campaign4c_2 ----------------------------------------------------------------------------------
 
 sim::BattleOptions wavesMap() {
-  return onMap({group("start", 12), group("wave1", 3), group("wave2", 3), group("buddy", 2, 0)});
+  return onMap({group({.name = "start", .units = 12}), group({.name = "wave1"}), group({.name = "wave2"}),
+                group({.name = "buddy", .units = 2, .side = 0})});
 }
 
 TEST(Campaign4c_2, KillsReleaseWarnedWavesAndTheLastMakesItWinnable) {
@@ -208,7 +210,7 @@ class Campaign4c_2Race : public ::testing::TestWithParam<RaceCase> {};
 TEST_P(Campaign4c_2Race, TheWaveStepRunsForTheCountThatScheduledIt) {
   const RaceCase& c = GetParam();
   sim::Battle b("campaign4c_2", wavesMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   killN(b, "start", c.count - 1);
   b.advance(2);
   const std::size_t mark = b.mark();
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- campaign4d_3 and campaign4d_6 -----------------------------------------------------------------
 
 TEST(Campaign4d_3, DropsAndTwoFramingsFromTheIntroCameraThenTheTrap) {
-  sim::Battle b("campaign4d_3", onMap({group("Enemy", 3), group("deadwave", 3)}));
+  sim::Battle b("campaign4d_3", onMap({group({.name = "Enemy"}), group({.name = "deadwave"})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(cat({{call("QueueVFX", q("ElderStone_EnergyProp")), spawn("Enemy", 5),
                                              "PlayVFX(\"ElderStone_EnergyProp\", \"fx1\")"},
@@ -266,7 +268,8 @@ TEST(Campaign4d_3, DropsAndTwoFramingsFromTheIntroCameraThenTheTrap) {
 }
 
 TEST(Campaign4d_6, DropsFramingAndATitanAtTheEighthKill) {
-  sim::Battle b("campaign4d_6", onMap({group("Enemy", 3), group("Enemy1", 6), group("titan", 1)}));
+  sim::Battle b("campaign4d_6", onMap({group({.name = "Enemy"}), group({.name = "Enemy1", .units = 6}),
+                                       group({.name = "titan", .units = 1, .titan = true})}));
   b.deploy();
   EXPECT_THAT(ops(b),
               ElementsAreArray(cat({{call("QueueVFX", q("ElderStone_EnergyProp")),
@@ -310,8 +313,9 @@ class Campaign4f_1Routes : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(Campaign4f_1Routes, EachRouteCountsItsOwnKillsToVictory) {
   const RouteCase& c = GetParam();
-  sim::Battle b("campaign4f_1", onMap({group("leftb", 6), group("leftf", 6)}));
-  toFight(b);
+  sim::Battle b("campaign4f_1",
+                onMap({group({.name = "leftb", .units = 6}), group({.name = "leftf", .units = 6})}));
+  toFight(b, kToFight);
   const std::size_t mark = b.mark();
   if (c.route == Route::LeftSide) b.enter("leftside", attacker(b));
   if (c.route == Route::Bypass) b.enter("bypass", attacker(b));
@@ -354,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     routeName);
 
 TEST(Campaign4f_1, IntroLinesAtTheTopLeftAndTheAwakeningsGroups) {
-  sim::Battle b("campaign4f_1", onMap({group("leftb", 6), group("leftf", 6)}));
+  sim::Battle b("campaign4f_1",
+                onMap({group({.name = "leftb", .units = 6}), group({.name = "leftf", .units = 6})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(cat({{"SetWinnable(false)", spawn("leftb", 5), spawn("leftf", 5)},
                                             threeButtons(false)})));
@@ -384,7 +389,7 @@ TEST(Campaign4f_1, IntroLinesAtTheTopLeftAndTheAwakeningsGroups) {
 // ---- campaign51 ------------------------------------------------------------------------------------
 
 TEST(Campaign51, RainFromTheDeployPhaseTrapBringsThreeGroupsAndTheClockLoses) {
-  sim::Battle b("campaign51", onMap({group("start", 3)}));
+  sim::Battle b("campaign51", onMap({group({.name = "start"})}));
   b.deploy();
   const std::vector<std::string> deploy = ops(b);
   ASSERT_GE(deploy.size(), 12u);
@@ -421,9 +426,11 @@ TEST(Campaign51, RainFromTheDeployPhaseTrapBringsThreeGroupsAndTheClockLoses) {
 // ---- campaign59 ------------------------------------------------------------------------------------
 
 sim::BattleOptions heroMap(double castle = 10) {
-  sim::BattleOptions o = onMap(
-      {group("blocker1", 3), group("skel", 3), group("blocker2", 3), group("archer1", 2), group("archer2", 2),
-       group("evilhero", 1, 1, "AIHERO_Evil"), group("blocker3", 2), group("blocker4", 2)});
+  sim::BattleOptions o =
+      onMap({group({.name = "blocker1"}), group({.name = "skel"}), group({.name = "blocker2"}),
+             group({.name = "archer1", .units = 2}), group({.name = "archer2", .units = 2}),
+             group({.name = "evilhero", .units = 1, .type = "AIHERO_Evil"}),
+             group({.name = "blocker3", .units = 2}), group({.name = "blocker4", .units = 2})});
   o.host.castleLevel = castle;
   return o;
 }

@@ -151,7 +151,9 @@ const FillerCase kCases[] = {
 };
 
 // A map group of many defenders, placed by the map itself, to count kills with.
-sim::BattleOptions fillerMap() { return onMap({group("[START]foe", 1, 30)}); }
+sim::BattleOptions fillerMap() {
+  return onMap({group({.name = "[START]foe", .units = 30, .type = "[START]foeUnit"})});
+}
 
 class KillCountFillerMember : public ::testing::TestWithParam<FillerCase> {};
 
@@ -167,7 +169,7 @@ TEST_P(KillCountFillerMember, DeploySpawnsTheStartingGroupsAndThePreviewListsThe
 TEST_P(KillCountFillerMember, EachDefenderDeathBringsItsGroupsOnceAndTheVictoryRuleAtItsCount) {
   const FillerCase& c = GetParam();
   sim::Battle b(c.level, fillerMap());
-  toFight(b);
+  toFight(b, kToFight);
   const int last = std::max(c.winnable, c.kills.empty() ? 0 : c.kills.rbegin()->first) + 2;
   for (int k = 1; k <= last; ++k) {
     SCOPED_TRACE("defender death " + std::to_string(k));
@@ -192,7 +194,7 @@ TEST_P(KillCountFillerMember, TrapsActForTheFirstAttackerOnly) {
   sim::Battle b(c.level, fillerMap());
   b.deploy();
   for (const auto& [area, calls] : c.traps)
-    EXPECT_EQ(static_cast<bool>(b.state().library()._GetTriggerTable(area).callback), !c.trapsAtFight)
+    EXPECT_EQ(static_cast<bool>(b.state().library().triggerTable(area).callback), !c.trapsAtFight)
         << area;
   b.cameraFinished("CAMERA_INTRO*");
   ASSERT_TRUE(b.fight());
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Members, KillCountFillerMember, ::testing::ValuesIn(kCa
 
 TEST(KillCountFiller, TitanComesOneSecondAfterItsWarning) {
   sim::Battle b("campaign8a_1", fillerMap());
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 1; k <= 3; ++k) b.kill(firstOf(b, "[START]foe"));
   const double zero = b.now();
   const std::size_t mark = b.mark();
@@ -224,8 +226,9 @@ TEST(KillCountFiller, TitanComesOneSecondAfterItsWarning) {
 }
 
 TEST(KillCountFiller, WinnableWithEnemiesLeftWinsWhenTheLastDies) {
-  sim::Battle b("campaign6c_3", onMap({group("start", 1, 4), group("start1", 1, 4)}));
-  toFight(b);
+  sim::Battle b("campaign6c_3", onMap({group({.name = "start", .units = 4, .type = "startUnit"}),
+                                       group({.name = "start1", .units = 4, .type = "start1Unit"})}));
+  toFight(b, kToFight);
   for (int k = 1; k <= 7; ++k) b.kill(b.defenders().front());
   EXPECT_FALSE(b.outcome().has_value());
   b.kill(b.defenders().front());

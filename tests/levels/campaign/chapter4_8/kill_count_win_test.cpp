@@ -25,7 +25,7 @@ class KillCountWinMember : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(KillCountWinMember, WinsAtItsCountWithEnemiesLeftAndOnlyDefendersCount) {
   const WinCase& c = GetParam();
-  sim::Battle b(c.level, onMap({group("Enemy", 1, 20)}));
+  sim::Battle b(c.level, onMap({group({.name = "Enemy", .units = 20, .type = "EnemyUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   if (c.clocked)
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Members, KillCountWinMember, ::testing::ValuesIn(kWinCa
 
 // A clocked member's victory rule holds during deployment: with no defender left it is won then.
 TEST(KillCountWin, ClockedMemberSuspendsTheVictoryRuleOnlyAtFight) {
-  sim::Battle b("campaign8b_2", onMap({group("Enemy", 1, 1)}));
+  sim::Battle b("campaign8b_2", onMap({group({.name = "Enemy", .units = 1, .type = "EnemyUnit"})}));
   b.deploy();
   EXPECT_TRUE(b.host().winnable());
   ASSERT_TRUE(b.fight());
@@ -67,10 +67,10 @@ TEST(KillCountWin, TwoNamesOfOneLevel) {
   const LevelEntry* b = gameLevels().find("campaign7b_3");
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
-  sim::Battle first("campaign7a_2", onMap({group("Enemy", 1, 9)}));
-  sim::Battle second("campaign7b_3", onMap({group("Enemy", 1, 9)}));
+  sim::Battle first("campaign7a_2", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
+  sim::Battle second("campaign7b_3", onMap({group({.name = "Enemy", .units = 9, .type = "EnemyUnit"})}));
   for (sim::Battle* battle : {&first, &second}) {
-    toFight(*battle);
+    toFight(*battle, kToFight);
     while (!battle->over()) battle->kill(battle->defenders().front());
   }
   EXPECT_EQ(first.trace().text(), second.trace().text());
@@ -145,7 +145,7 @@ TEST(OneOffFiller, DeployAndFightOfEachFiller) {
 
 TEST(OneOffFiller, Campaign4f_2SendsLeftToAttackTenSecondsAfterFight) {
   sim::Battle b("campaign4f_2");
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   const std::size_t mark = b.mark();
   b.advance(11);
@@ -156,7 +156,7 @@ TEST(OneOffFiller, Campaign4f_2SendsLeftToAttackTenSecondsAfterFight) {
 
 TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
   sim::Battle b("campaign4f_4");
-  toFight(b);
+  toFight(b, kToFight);
   const double zero = b.now();
   std::size_t mark = b.mark();
   b.advance(7);
@@ -173,7 +173,7 @@ TEST(OneOffFiller, Campaign4f_4WarnsAt5AndSpawnsAt6AndTrapsOnce) {
 TEST(OneOffFiller, ShapeAreas) {
   // campaign7b_4: an attacker only; disabled first, then the group.
   sim::Battle b("campaign7b_4");
-  toFight(b);
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("Shape", firstOf(b, "Enemy"));
   EXPECT_THAT(ops(b, mark), ::testing::IsEmpty());
@@ -182,8 +182,10 @@ TEST(OneOffFiller, ShapeAreas) {
   EXPECT_THAT(ops(b, mark), ElementsAreArray(Calls{spawn("Spawn1", 16)}));
 
   // campaign8e_1: a defender fires it as an attacker would; a third party does nothing.
-  sim::Battle e("campaign8e_1", onMap({group("[START]villagers", 2, 2)}));
-  toFight(e);
+  sim::Battle e(
+      "campaign8e_1",
+      onMap({group({.name = "[START]villagers", .units = 2, .side = 2, .type = "[START]villagersUnit"})}));
+  toFight(e, kToFight);
   mark = e.mark();
   e.enter("Shape", firstOf(e, "[START]villagers"));
   EXPECT_THAT(ops(e, mark), ::testing::IsEmpty());

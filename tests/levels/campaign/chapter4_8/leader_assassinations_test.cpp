@@ -6,17 +6,17 @@
 #include <map>
 #include <set>
 
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
 
 namespace bs {
 namespace {
 
 using ::bs::testing::ContainsInOrder;
-using campaign_test::actions;
-using campaign_test::group;
-using campaign_test::Lines;
-using campaign_test::timesOf;
-using campaign_test::with;
+using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
+using testing::calls::timesOf;
+using testing::calls::with;
 
 std::string spawn(const char* g, int level) {
   return "SpawnUnitsInternal(\"" + std::string(g) + "\", false, " + std::to_string(level) + ", 0, true)";
@@ -45,26 +45,26 @@ const LeaderCase kLeaders[] = {
      {spawn("Leader", 28), spawn("start", 19)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {{2, sendAndHold("point2")}, {3, {spawn("start1", 19)}}, {9, sendAndHold("point3")}},
-     {"Leader", "start"}},
+     {"Leader@28", "start@19"}},
     {"campaign6g_6",
      "startTitan",
      {spawn("startTitan", 19), spawn("start", 9)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {{5, {R"(SpawnUnitsInternal("start2", true, 9, -1, true))"}}},
-     {"startTitan", "start", "start2"}},
+     {"startTitan@19", "start@9", "start2@9"}},
     {"campaign7b_6",
      "Leader",
      {spawn("Enemy", 16), spawn("Leader", 21)},
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)"},
      {},
-     {"Leader", "Enemy"}},
+     {"Leader@21", "Enemy@16"}},
     {"campaign8a_2",
      "Leader",
      {spawn("Leader", 26), spawn("Enemy", 18), spawn("Enemy1", 18)},
      {kClock, kSuspend, R"(ShowDialog("talkingheads/full/guard", "TXT_POPDES_CAMPAIGN8A_2"))", kBar,
       "AddAssassinationTarget(@)"},
      {},
-     {"Leader", "Enemy", "Enemy1"}},
+     {"Leader@26", "Enemy@18", "Enemy1@18"}},
     {"campaign8b_3",
      "Leader",
      {R"(ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN8B_3_1"))", spawn("Enemy", 18),
@@ -72,14 +72,15 @@ const LeaderCase kLeaders[] = {
      {kClock, kSuspend, kBar, "AddAssassinationTarget(@)", sendAndHold("point1", "SetUnitStandGround")[0],
       "SetUnitStandGround(@, true)", R"(SetCanGrowAwareness("Leader", false))"},
      {{2, sendAndHold("point2", "SetUnitStandGround")}, {3, sendAndHold("point3", "SetUnitStandGround")}},
-     {"Leader", "Enemy", "Enemy1"}},
+     {"Leader@28", "Enemy@18", "Enemy1@18"}},
 };
 
 // The target group as one unit (the hero's type for campaign6g_6); every other group nine units.
 sim::BattleOptions leaderMap() {
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = 9;
-  o.host.groups = {group("Leader", 1, "Leader", 1), group("startTitan", 1, "HeroVerE_Titan", 1, true)};
+  o.host.groups = {group({.name = "Leader", .units = 1}),
+                   group({.name = "startTitan", .units = 1, .type = "HeroVerE_Titan", .titan = true})};
   return o;
 }
 
@@ -121,7 +122,7 @@ TEST_P(LeaderAssassinations, StepsByKillCountAndTheTargetsDeathWins) {
   ASSERT_TRUE(b.outcome());
   EXPECT_EQ(b.outcome()->reason, "Win");
 
-  EXPECT_EQ(campaign_test::previewGroups(c.level, leaderMap().host), c.preview);
+  EXPECT_EQ(testing::previewOf(c.level, leaderMap().host), c.preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters6To8, LeaderAssassinations, ::testing::ValuesIn(kLeaders),
@@ -205,7 +206,7 @@ TEST(Campaign8b_3, TheLeaderKilledAsTheSecondKillIsSentOnFirstAndStillWins) {
 TEST(Campaign6g_6, TheHeroIsMarkedByTypeWhereverItStandsAndOnlyTheTitansGroupWins) {
   sim::BattleOptions o = leaderMap();
   o.host.groups = {{.name = "start", .side = 1, .units = {{"Skeleton", 4}, {"HeroVerE_Hero", 1}}},
-                   group("startTitan", 1, "Titan_Enemy", 1, true)};
+                   group({.name = "startTitan", .units = 1, .type = "Titan_Enemy", .titan = true})};
   sim::Battle b("campaign6g_6", o);
   b.deploy();
   const UnitHandle hero = b.units("start").back();
@@ -274,9 +275,9 @@ TEST(Campaign4f_3, DeployLocksTheHudMarksTheArchersAndStartsTheStorm) {
     start.push_back(with({"AddAssassinationTarget(@)"}, archer)[0]);
   start.push_back(R"(ShowDialog("talkingheads/full/guard", "TXT_CAMPAIGN_4F_3_3"))");
   EXPECT_EQ(withoutStorm(actions(b, mark)), start);
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SetWinnable").empty());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SetBattleTimeoutTime").empty());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "EnableCameraControl(true)").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SetWinnable").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SetBattleTimeoutTime").empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "EnableCameraControl(true)").empty());
 }
 
 TEST(Campaign4f_3, TheStormStrikesOneOfSevenLocatorsEveryOneToFiveWholeSeconds) {
@@ -296,7 +297,7 @@ TEST(Campaign4f_3, TheStormStrikesOneOfSevenLocatorsEveryOneToFiveWholeSeconds) 
   for (std::size_t i = 1; i < strikes.size(); ++i) gaps.insert(strikes[i] - strikes[i - 1]);
   EXPECT_EQ(gaps, (std::set<double>{1, 2, 3, 4, 5}));
   std::set<std::string> at;
-  for (const std::string& l : campaign_test::opsStarting(b, kStorm)) at.insert(l);
+  for (const std::string& l : testing::calls::opsStarting(b, kStorm)) at.insert(l);
   std::set<std::string> seven;
   for (int k = 1; k <= 7; ++k) seven.insert(kStorm + std::to_string(k) + "\", 3)");
   EXPECT_EQ(at, seven);

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::testing::one_off {
@@ -154,22 +154,29 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, Chapter4To8OneOffAutoPlay,
     ::testing::Values(
         AutoCase{"campaign4a_2", {}, kWin}, AutoCase{"campaign4b_2", {}, kWin},
-        AutoCase{"campaign4c_2", {}, kRule}, AutoCase{"campaign4c_4", {group("camp[START]", 6)}, kRule},
-        AutoCase{"campaign4d_3", {}, kRule}, AutoCase{"campaign4d_6", {group("Enemy1", 6)}, kRule},
+        AutoCase{"campaign4c_2", {}, kRule},
+        AutoCase{"campaign4c_4", {group({.name = "camp[START]", .units = 6})}, kRule},
+        AutoCase{"campaign4d_3", {}, kRule},
+        AutoCase{"campaign4d_6", {group({.name = "Enemy1", .units = 6})}, kRule},
         AutoCase{"campaign4f_1", {}, kWin}, AutoCase{"campaign51", {}, kRule},
         // The hero's type is what the marking looks for; a hero that never dies leaves the host's clock.
-        AutoCase{"campaign59", {group("evilhero", 1, 1, "AIHERO_Evil")}, kWin},
-        AutoCase{
-            "campaign6c_2", {group("traitor", 2, 0), group("loyal", 2, 3), group("Enemy[START]", 3)}, kRule},
-        AutoCase{"campaign6d_3", {group("start", 20)}, kWin},
-        AutoCase{"campaign7c_1", {group("Enemy[START]", 12)}, kRule},
-        AutoCase{"campaign7c_2", {group("Enemy[START]", 4)}, kRule}, AutoCase{"campaign8a_6", {}, kRule},
-        AutoCase{"campaign8b_4", {group("Enemy", 12)}, kRule},
-        AutoCase{"campaign8c_6", {group("start", 4), group("start1", 5)}, kRule},
-        AutoCase{"campaign8d_2", {group("Enemy[START]", 3)}, kWin}, AutoCase{"campaign8d_5", {}, kRule},
-        AutoCase{"campaign8d_6", {}, kRule},
+        AutoCase{"campaign59", {group({.name = "evilhero", .units = 1, .type = "AIHERO_Evil"})}, kWin},
+        AutoCase{"campaign6c_2",
+                 {group({.name = "traitor", .units = 2, .side = 0}),
+                  group({.name = "loyal", .units = 2, .side = 3}), group({.name = "Enemy[START]"})},
+                 kRule},
+        AutoCase{"campaign6d_3", {group({.name = "start", .units = 20})}, kWin},
+        AutoCase{"campaign7c_1", {group({.name = "Enemy[START]", .units = 12})}, kRule},
+        AutoCase{"campaign7c_2", {group({.name = "Enemy[START]", .units = 4})}, kRule},
+        AutoCase{"campaign8a_6", {}, kRule},
+        AutoCase{"campaign8b_4", {group({.name = "Enemy", .units = 12})}, kRule},
+        AutoCase{"campaign8c_6",
+                 {group({.name = "start", .units = 4}), group({.name = "start1", .units = 5})},
+                 kRule},
+        AutoCase{"campaign8d_2", {group({.name = "Enemy[START]"})}, kWin},
+        AutoCase{"campaign8d_5", {}, kRule}, AutoCase{"campaign8d_6", {}, kRule},
         // Too few enemies for the thresholds: the battle stalls, as on a map smaller than the level's counts.
-        AutoCase{"campaign8b_4", {group("Enemy", 3)}, ""}),
+        AutoCase{"campaign8b_4", {group({.name = "Enemy"})}, ""}),
     [](const auto& info) {
       return testName(info.param.level + (info.param.outcome.empty() ? "_Undecided" : ""));
     });

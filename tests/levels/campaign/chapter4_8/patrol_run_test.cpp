@@ -54,7 +54,7 @@ class PatrolRunMember : public ::testing::TestWithParam<PatrolCase> {};
 
 TEST_P(PatrolRunMember, AreasActOnceForTheFirstAttackerAndTheExitRestoresTheVictoryRule) {
   const PatrolCase& c = GetParam();
-  sim::Battle b(c.level, onMap({group("[START]foe", 1, 2)}));
+  sim::Battle b(c.level, onMap({group({.name = "[START]foe", .units = 2, .type = "[START]foeUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(ops(b, mark), ElementsAreArray(expand(c.deploy, c.army)));
@@ -96,8 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Members, PatrolRunMember, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.level); });
 
 TEST(PatrolRun, OtherSidesLeaveTheAreasArmedAndTheExitFirstStillLetsThePatrolsAct) {
-  sim::Battle b("campaign6b_3", onMap({group("[START]foe", 1, 1), group("[START]villagers", 2, 1)}));
-  toFight(b);
+  sim::Battle b(
+      "campaign6b_3",
+      onMap({group({.name = "[START]foe", .units = 1, .type = "[START]foeUnit"}),
+             group({.name = "[START]villagers", .units = 1, .side = 2, .type = "[START]villagersUnit"})}));
+  toFight(b, kToFight);
   std::size_t mark = b.mark();
   b.enter("exit", firstOf(b, "[START]foe"));
   b.enter("patrol3", firstOf(b, "[START]villagers"));
@@ -114,7 +117,7 @@ TEST(PatrolRun, OtherSidesLeaveTheAreasArmedAndTheExitFirstStillLetsThePatrolsAc
 
 TEST(PatrolRun, LostAt300Seconds) {
   sim::Battle b("campaign7a_6");
-  toFight(b);
+  toFight(b, kToFight);
   const double fight = b.now();
   b.run();
   ASSERT_TRUE(b.outcome().has_value());

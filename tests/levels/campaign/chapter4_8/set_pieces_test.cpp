@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/trace.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -23,7 +23,8 @@ std::vector<std::string> switches(const std::vector<UnitHandle>& units, int side
 // ---- campaign6c_2 ----------------------------------------------------------------------------------
 
 sim::BattleOptions traitorMap() {
-  return onMap({group("traitor", 3, 0), group("loyal", 2, 3), group("Enemy[START]", 3)});
+  return onMap({group({.name = "traitor", .side = 0}), group({.name = "loyal", .units = 2, .side = 3}),
+                group({.name = "Enemy[START]"})});
 }
 
 TEST(Campaign6c_2, ATraitorInItsOwnAreaTurnsEveryTraitor) {
@@ -48,7 +49,7 @@ TEST(Campaign6c_2, ATraitorInItsOwnAreaTurnsEveryTraitor) {
 
 TEST(Campaign6c_2, ANonAttackerSwitchesTheLoyalistsWithoutTheLineAndLeavesTheAreaArmed) {
   sim::Battle b("campaign6c_2", traitorMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::vector<UnitHandle> loyal = b.units("loyal");
   std::size_t mark = b.mark();
   b.enter("switchsides", b.units("Enemy*").front());
@@ -64,7 +65,8 @@ TEST(Campaign6c_2, ANonAttackerSwitchesTheLoyalistsWithoutTheLineAndLeavesTheAre
 // ---- campaign6d_3 ----------------------------------------------------------------------------------
 
 TEST(Campaign6d_3, FourWavesThenTheLeaderAndVictoryThreeSecondsAfterTheFourteenthKill) {
-  sim::Battle b("campaign6d_3", onMap({group("start", 20), group("Leader", 1)}));
+  sim::Battle b("campaign6d_3",
+                onMap({group({.name = "start", .units = 20}), group({.name = "Leader", .units = 1})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{call("QueueVFX", q("PA_SpawnReinforcement")), spawn("start", 7)}));
   std::size_t mark = b.mark();
@@ -96,8 +98,9 @@ TEST(Campaign6d_3, FourWavesThenTheLeaderAndVictoryThreeSecondsAfterTheFourteent
 
 TEST(Campaign7c_1, AnAdvanceBringsAFlankEarlyAndTwentySecondsBringTheRestWithoutASecondLine) {
   sim::Battle b("campaign7c_1",
-                onMap({group("Enemy[START]", 3), group("Reinforcement_Right1"), group("Reinforcement_Right2"),
-                       group("Reinforcement_Left1"), group("Reinforcement_Left2")}));
+                onMap({group({.name = "Enemy[START]"}), group({.name = "Reinforcement_Right1"}),
+                       group({.name = "Reinforcement_Right2"}), group({.name = "Reinforcement_Left1"}),
+                       group({.name = "Reinforcement_Left2"})}));
   b.deploy();
   EXPECT_THAT(ops(b), IsEmpty());
   ASSERT_TRUE(b.fight());
@@ -123,13 +126,13 @@ TEST(Campaign7c_1, AnAdvanceBringsAFlankEarlyAndTwentySecondsBringTheRestWithout
 // ---- campaign7c_2 ----------------------------------------------------------------------------------
 
 sim::BattleOptions dwindlingMap() {
-  return onMap({group("Enemy[START]", 3), group("Reinforcement_1"), group("Reinforcement_2"),
-                group("Reinforcement_3")});
+  return onMap({group({.name = "Enemy[START]"}), group({.name = "Reinforcement_1"}),
+                group({.name = "Reinforcement_2"}), group({.name = "Reinforcement_3"})});
 }
 
 TEST(Campaign7c_2, TheSecondOfThreeStartingEnemiesToDieCallsTheChainAndFortySecondsBringNothingNew) {
   sim::Battle b("campaign7c_2", dwindlingMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.cameraFinished("BATTLE_START");
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{line("TXT_CAMPAIGN7C_2_1")}));
@@ -151,7 +154,7 @@ TEST(Campaign7c_2, TheSecondOfThreeStartingEnemiesToDieCallsTheChainAndFortySeco
 
 TEST(Campaign7c_2, WithoutLossesTheChainComesAtFortySeconds) {
   sim::Battle b("campaign7c_2", dwindlingMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::size_t mark = b.mark();
   const double t0 = b.now();
   b.advance(50);
@@ -164,7 +167,8 @@ TEST(Campaign7c_2, WithoutLossesTheChainComesAtFortySeconds) {
 
 TEST(Campaign8a_6, FourButtonsBackAtNineSecondsTrapAndWinnableSixSecondsAfterTheTenthKill) {
   sim::Battle b("campaign8a_6",
-                onMap({group("Titan", 1), group("Enemy", 3), group("start", 3), group("startTrap", 3)}));
+                onMap({group({.name = "Titan", .units = 1, .titan = true}), group({.name = "Enemy"}),
+                       group({.name = "start"}), group({.name = "startTrap"})}));
   b.deploy();
   auto four = [](bool on) {
     const std::string f = on ? "true" : "false";
@@ -206,7 +210,8 @@ TEST(Campaign8a_6, FourButtonsBackAtNineSecondsTrapAndWinnableSixSecondsAfterThe
 // ---- campaign8b_4 ----------------------------------------------------------------------------------
 
 TEST(Campaign8b_4, SpawnAtFourVolstanFramedAtNineWinnableAtTen) {
-  sim::Battle b("campaign8b_4", onMap({group("Enemy", 12), group("spawn1", 3), group("volstan", 1)}));
+  sim::Battle b("campaign8b_4", onMap({group({.name = "Enemy", .units = 12}), group({.name = "spawn1"}),
+                                       group({.name = "volstan", .units = 1})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{call("QueueVFX", q("PA_SpawnReinforcement")), "SetWinnable(false)",
                                          spawn("Enemy", 19)}));
@@ -231,7 +236,8 @@ TEST(Campaign8b_4, SpawnAtFourVolstanFramedAtNineWinnableAtTen) {
 // ---- campaign8c_6 ----------------------------------------------------------------------------------
 
 sim::BattleOptions finaleMap() {
-  return onMap({group("start", 4), group("start1", 5), group("startTitan", 1)});
+  return onMap({group({.name = "start", .units = 4}), group({.name = "start1", .units = 5}),
+                group({.name = "startTitan", .units = 1, .titan = true})});
 }
 
 TEST(Campaign8c_6, NothingComesUntilTheMarkedAreaIsEntered) {
@@ -248,7 +254,7 @@ TEST(Campaign8c_6, NothingComesUntilTheMarkedAreaIsEntered) {
 
 TEST(Campaign8c_6, ThreeWavesOnTheWavesBarThenTheBarrageBeforeTheBattleCanBeWon) {
   sim::Battle b("campaign8c_6", finaleMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   double t = b.now();
   b.enter("capture", attacker(b));
@@ -302,7 +308,8 @@ TEST(Campaign8c_6, ThreeWavesOnTheWavesBarThenTheBarrageBeforeTheBattleCanBeWon)
 // ---- campaign8d_2 ----------------------------------------------------------------------------------
 
 sim::BattleOptions runMap() {
-  return onMap({group("Enemy[START]", 3), group("wave1"), group("wave2"), group("wave3")});
+  return onMap({group({.name = "Enemy[START]"}), group({.name = "wave1"}), group({.name = "wave2"}),
+                group({.name = "wave3"})});
 }
 
 TEST(Campaign8d_2, GoalShownAtDeployEachWaypointItsWaveOnceAndTheLastWins) {
@@ -340,7 +347,7 @@ TEST(Campaign8d_2, GoalShownAtDeployEachWaypointItsWaveOnceAndTheLastWins) {
 
 TEST(Campaign8d_2, TheLastWaypointFirstWinsWithNoWaveEverSpawned) {
   sim::Battle b("campaign8d_2", runMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const std::size_t mark = b.mark();
   b.enter("waypoint_1c", attacker(b));
   b.advance(3);
@@ -356,8 +363,9 @@ int castsAt(const std::vector<std::string>& lines, const std::string& prefix) {
 }
 
 TEST(Campaign8d_5, EachWizardsDeathStopsOnlyItsOwnRainAndBothBringTheLeader) {
-  sim::Battle b("campaign8d_5", onMap({group("firewizard", 1), group("lightwizard", 1), group("start", 3),
-                                       group("Leader", 1)}));
+  sim::Battle b("campaign8d_5",
+                onMap({group({.name = "firewizard", .units = 1}), group({.name = "lightwizard", .units = 1}),
+                       group({.name = "start"}), group({.name = "Leader", .units = 1})}));
   b.deploy();
   const S deploy = ops(b);
   EXPECT_THAT(deploy, ElementsAreArray(S{
@@ -397,7 +405,9 @@ TEST(Campaign8d_5, EachWizardsDeathStopsOnlyItsOwnRainAndBothBringTheLeader) {
 // ---- campaign8d_6 ----------------------------------------------------------------------------------
 
 TEST(Campaign8d_6, LeaderOnTheFieldFromDeployRainFromFightChargeAtTheSixthKill) {
-  sim::Battle b("campaign8d_6", onMap({group("titangroup", 3), group("Leader", 1), group("start", 8)}));
+  sim::Battle b("campaign8d_6",
+                onMap({group({.name = "titangroup", .titan = true}), group({.name = "Leader", .units = 1}),
+                       group({.name = "start", .units = 8})}));
   b.deploy();
   EXPECT_THAT(ops(b), ElementsAreArray(S{spawn("titangroup", 20), spawn("Leader", 30), spawn("start", 20)}));
   std::size_t mark = b.mark();

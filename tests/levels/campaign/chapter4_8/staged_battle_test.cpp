@@ -11,7 +11,9 @@ bool staged(sim::Battle& b, UnitHandle u) {
 
 TEST(StagedBattle, Campaign6b_4ArrivalChainThenStagingAndTheTitansDeathSwitches) {
   sim::BattleOptions o =
-      onMap({group("start", 1, 20), group("[START]allies", 2, 2), group("[START]raiders", 3, 2)});
+      onMap({group({.name = "start", .units = 20, .type = "startUnit"}),
+             group({.name = "[START]allies", .units = 2, .side = 2, .type = "[START]alliesUnit"}),
+             group({.name = "[START]raiders", .units = 2, .side = 3, .type = "[START]raidersUnit"})});
   o.host.groups.push_back({"[START]hero", 1, {{"UnakHero1", 1}}, false, ""});
   sim::Battle b("campaign6b_4", o);
   std::size_t mark = b.mark();
@@ -63,10 +65,14 @@ TEST(StagedBattle, Campaign6b_4ArrivalChainThenStagingAndTheTitansDeathSwitches)
 }
 
 TEST(StagedBattle, Campaign6c_4HalvesSwitchByTheirOwnGroupsDeaths) {
-  sim::BattleOptions o = onMap({group("startLeft", 1, 4), group("startRight", 1, 4), group("left2", 2, 1),
-                                group("left3", 3, 1), group("right2", 2, 1), group("right3", 3, 1)});
+  sim::BattleOptions o = onMap({group({.name = "startLeft", .units = 4, .type = "startLeftUnit"}),
+                                group({.name = "startRight", .units = 4, .type = "startRightUnit"}),
+                                group({.name = "left2", .units = 1, .side = 2, .type = "left2Unit"}),
+                                group({.name = "left3", .units = 1, .side = 3, .type = "left3Unit"}),
+                                group({.name = "right2", .units = 1, .side = 2, .type = "right2Unit"}),
+                                group({.name = "right3", .units = 1, .side = 3, .type = "right3Unit"})});
   sim::Battle b("campaign6c_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   for (int k = 0; k < 3; ++k) b.kill(firstOf(b, "startRight"));
   EXPECT_EQ(sideOf(b, firstOf(b, "right2")), 0);
   EXPECT_EQ(sideOf(b, firstOf(b, "right3")), 1);
@@ -87,9 +93,11 @@ TEST(StagedBattle, Campaign6c_4HalvesSwitchByTheirOwnGroupsDeaths) {
 }
 
 TEST(StagedBattle, Campaign6d_4NewShapeSwitchesForAnAttackerAndKillBringsTheDummies) {
-  sim::BattleOptions o = onMap({group("Enemy", 1, 10), group("allies", 2, 2), group("enemy2", 3, 2)});
+  sim::BattleOptions o = onMap({group({.name = "Enemy", .units = 10, .type = "EnemyUnit"}),
+                                group({.name = "allies", .units = 2, .side = 2, .type = "alliesUnit"}),
+                                group({.name = "enemy2", .units = 2, .side = 3, .type = "enemy2Unit"})});
   sim::Battle b("campaign6d_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   b.enter("NEW_SHAPE", firstOf(b, "Enemy"));
   b.enter("NEW_SHAPE", firstOf(b, "allies"));
   EXPECT_EQ(sideOf(b, firstOf(b, "allies")), 2);
@@ -116,7 +124,8 @@ TEST(StagedBattle, Campaign6d_4NewShapeSwitchesForAnAttackerAndKillBringsTheDumm
 }
 
 TEST(StagedBattle, Campaign6e_4LosesAtTheThirdAllyDeathOnAnySide) {
-  sim::BattleOptions o = onMap({group("Ally", 2, 5), group("skeleton", 1, 10)});
+  sim::BattleOptions o = onMap({group({.name = "Ally", .units = 5, .side = 2, .type = "AllyUnit"}),
+                                group({.name = "skeleton", .units = 10, .type = "skeletonUnit"})});
   sim::Battle b("campaign6e_4", o);
   b.deploy();
   const std::size_t mark = b.mark();
@@ -141,9 +150,11 @@ TEST(StagedBattle, Campaign6e_4LosesAtTheThirdAllyDeathOnAnySide) {
 
 TEST(StagedBattle, Campaign8a_4AnyEntryMakesItWinnableButOnlyAnAttackerSwitches) {
   sim::BattleOptions o =
-      onMap({group("Enemy", 1, 6), group("[START]allies", 2, 1), group("[START]raiders", 3, 1)});
+      onMap({group({.name = "Enemy", .units = 6, .type = "EnemyUnit"}),
+             group({.name = "[START]allies", .units = 1, .side = 2, .type = "[START]alliesUnit"}),
+             group({.name = "[START]raiders", .units = 1, .side = 3, .type = "[START]raidersUnit"})});
   sim::Battle b("campaign8a_4", o);
-  toFight(b);
+  toFight(b, kToFight);
   EXPECT_FALSE(b.host().winnable());
   b.enter("NEW_SHAPE", firstOf(b, "Enemy"));
   EXPECT_TRUE(b.host().winnable());

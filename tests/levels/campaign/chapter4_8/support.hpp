@@ -15,6 +15,7 @@
 #include "tests/support/test_maps.hpp"
 #include "tests/support/trace_lines.hpp"
 #include "tests/support/trace_matchers.hpp"
+#include "tests/support/trace_select.hpp"
 
 namespace bs::testing::ch48 {
 
@@ -31,27 +32,8 @@ inline Lines timedOps(const sim::Battle& b, std::size_t mark, double zero) {
   return timedLevelOps(b, mark, zero, kSkipped);
 }
 
-// A map group of `count` units of one type.
-inline sim::GroupDecl group(const std::string& name, int side, int count, const std::string& area = "") {
-  sim::GroupDecl g;
-  g.name = name;
-  g.side = side;
-  g.units = {{name + "Unit", count}};
-  g.area = area;
-  return g;
-}
-
-// The preview's spawn requests as "group@level" (a respawn marked "again").
-inline std::vector<std::string> previewOf(const std::string& level) {
-  std::vector<std::string> out;
-  for (const sim::SpawnRequest& r : sim::preview(level, {}))
-    out.push_back(r.spawnId + "@" + num(r.level) + (r.respawn ? " again" : ""));
-  return out;
-}
-
-inline void toFight(sim::Battle& b) {
-  bs::testing::toFight(b, 25);
-}  // every intro has unlocked the HUD by now
+// Every intro has unlocked the HUD 25 s after its camera ends.
+inline constexpr FightSteps kToFight = {.hudWait = 25};
 
 }  // namespace bs::testing::ch48
 

@@ -6,16 +6,24 @@
 #include <set>
 #include <string>
 
-#include "TroopFormationConfig/campaign/chapter4_8/tables.hpp"
 #include "TroopFormationConfig/kinds.hpp"
-#include "tests/levels/campaign/campaign_support.hpp"
+#include "tests/support/call_readers.hpp"
+
+// The tables of the files of rows of the campaign-wide templates, as the chapters' registry joins them.
+namespace bs::levels::ch48 {
+std::vector<LevelEntry> chapter4TrapFillerLevels();
+std::vector<LevelEntry> campaign4c_5Levels();
+std::vector<LevelEntry> chapter6TrapFillerLevels();
+std::vector<LevelEntry> leaderAssassinationLevels();
+std::vector<LevelEntry> campaign4f_3Levels();
+}  // namespace bs::levels::ch48
 
 namespace bs {
 namespace {
 
-using campaign_test::actions;
-using campaign_test::group;
-using campaign_test::Lines;
+using testing::group;
+using testing::calls::actions;
+using testing::calls::Lines;
 
 struct Trap {
   const char* area;
@@ -37,7 +45,11 @@ std::string stone(const char* at) {
   return "PlayVFX(\"ElderStone_EnergyProp\", \"" + std::string(at) + "\")";
 }
 const std::string kStones = R"(PlayVFX("ElderStone_EnergyPropStones", "trigger1"))";
-const Lines kThree = {"start", "start1", "start2"};
+// The three starting groups at the level they are previewed at.
+Lines three(int level) {
+  const std::string at = "@" + std::to_string(level);
+  return {"start" + at, "start1" + at, "start2" + at};
+}
 
 const TrapFillerCase kCases[] = {
     {"campaign4a_1", {R"(QueueVFX("ElderStone_EnergyPropStones"))", kStones}, {}, {}},
@@ -46,45 +58,45 @@ const TrapFillerCase kCases[] = {
      {kQueueStone, spawn("start", 0), spawn("start1", 0), stone("stone"), stone("stone1"), stone("stone2"),
       stone("stone3"), stone("stone4"), stone("stone5")},
      {{"trap", spawn("start2", 0)}},
-     kThree},
+     three(0)},
     {"campaign4b_4",
      {kQueueStone, spawn("start", 0), spawn("start1", 0), stone("stone")},
      {{"trap", spawn("start2", 0)}},
-     kThree},
+     three(0)},
     {"campaign4b_5",
      {kQueueStone, spawn("start", 0), spawn("start1", 0), spawn("start2", 0), stone("stone"), stone("stone1"),
       stone("stone2")},
      {},
-     kThree},
+     three(0)},
     {"campaign4c_3",
      {spawn("start", 0)},
      {{"trap", spawn("start1", 0)}, {"trap1", spawn("start2", 0)}},
-     kThree},
+     three(0)},
     {"campaign4c_5",
      {kQueueStone, R"(QueueVFX("ElderStone_EnergyPropStones"))", stone("fx1"),
       R"(PlayVFX("ElderStone_EnergyPropStones", "fx2"))", R"(PlayVFX("ElderStone_EnergyPropStones", "fx3"))",
       spawn("start", 5)},
      {{"trap", spawn("start1", 5)}, {"trap1", spawn("start2", 5)}},
-     kThree},
-    {"campaign6a_1", {spawn("start", 5), spawn("start1", 5), spawn("start2", 5)}, {}, kThree},
-    {"campaign6a_2", {spawn("start", 5), spawn("start1", 5)}, {{"trap", spawn("start2", 5)}}, kThree},
+     three(5)},
+    {"campaign6a_1", {spawn("start", 5), spawn("start1", 5), spawn("start2", 5)}, {}, three(5)},
+    {"campaign6a_2", {spawn("start", 5), spawn("start1", 5)}, {{"trap", spawn("start2", 5)}}, three(5)},
     {"campaign6a_3",
      {spawn("start", 6)},
      {{"trap", spawn("start2", 6)}, {"trap1", spawn("start1", 6)}},
-     kThree},
-    {"campaign6a_4", {spawn("start", 6), spawn("start1", 6), spawn("start2", 6)}, {}, kThree},
+     three(6)},
+    {"campaign6a_4", {spawn("start", 6), spawn("start1", 6), spawn("start2", 6)}, {}, three(6)},
     {"campaign6a_6",
      {spawn("start", 6)},
      {{"trap", spawn("start1", 6)}, {"trap1", spawn("start2", 6)}},
-     kThree},
-    {"campaign6c_1", {}, {{"trigger1", spawn("spawn1", 6)}}, {"spawn1"}},
-    {"campaign6e_2", {spawn("start", 7), spawn("start1", 7)}, {{"trap", spawn("start2", 7)}}, kThree},
+     three(6)},
+    {"campaign6c_1", {}, {{"trigger1", spawn("spawn1", 6)}}, {"spawn1@6"}},
+    {"campaign6e_2", {spawn("start", 7), spawn("start1", 7)}, {{"trap", spawn("start2", 7)}}, three(7)},
 };
 
 // A guard group the map places itself, so that levels without starting groups still have a defender.
 sim::BattleOptions guardedMap() {
   sim::BattleOptions o;
-  o.host.groups = {group("[START]Guards", 1, "Skeleton", 2)};
+  o.host.groups = {group({.name = "[START]Guards", .units = 2, .type = "Skeleton"})};
   return o;
 }
 
@@ -118,7 +130,7 @@ TEST_P(TrapFillerRows, DeployTrapsAndPreview) {
   }
   EXPECT_FALSE(b.outcome());
 
-  EXPECT_EQ(campaign_test::previewGroups(c.level), c.preview);
+  EXPECT_EQ(testing::previewOf(c.level), c.preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters4And6, TrapFillerRows, ::testing::ValuesIn(kCases),
@@ -161,7 +173,7 @@ TEST(Campaign4c_5, FiredTrapsLeaveTheKillCounterNothingToBring) {
   b.enter("trap1", b.attackers().at(0));
   const std::size_t mark = b.mark();
   for (int i = 0; i < 6; ++i) b.kill(b.defenders().front());
-  EXPECT_TRUE(campaign_test::opsStarting(b, "SpawnUnitsInternal", mark).empty());
+  EXPECT_TRUE(testing::calls::opsStarting(b, "SpawnUnitsInternal", mark).empty());
 }
 
 TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup) {
@@ -175,21 +187,21 @@ TEST(TrapFillerChapters4And6, DestroyingTheStartingGroupsWinsWithoutTheTrapGroup
 }
 
 TEST(Chapter4To8TemplateRowTables, TheTrapFillerAndAssassinationTablesRegisterExactlyTheirLevels) {
-  const auto assassinations = [] {
-    std::vector<LevelEntry> all = levels::ch48::leaderAssassinationLevels();
-    for (LevelEntry& e : levels::ch48::campaign4f_3Levels()) all.push_back(std::move(e));
-    return all;
-  };
   const auto names = [](const std::vector<LevelEntry>& table) {
     std::set<std::string> out;
     for (const LevelEntry& e : table) {
-      EXPECT_EQ(e.kind, "campaign");
+      const LevelEntry* registered = gameLevels().find(e.name);
+      EXPECT_TRUE(registered && registered->kind == "campaign") << e.name;
       EXPECT_TRUE(out.insert(e.name).second) << e.name;
     }
     return out;
   };
+  const auto assassinations = [&] {
+    return levels::joined({levels::ch48::leaderAssassinationLevels, levels::ch48::campaign4f_3Levels});
+  };
   EXPECT_EQ(
-      names(levels::ch48::trapFillerLevels()),
+      names(levels::joined({levels::ch48::chapter4TrapFillerLevels, levels::ch48::campaign4c_5Levels,
+                            levels::ch48::chapter6TrapFillerLevels})),
       (std::set<std::string>{"campaign4a_1", "campaign4a_4", "campaign4b_1", "campaign4b_4", "campaign4b_5",
                              "campaign4c_3", "campaign4c_5", "campaign6a_1", "campaign6a_2", "campaign6a_3",
                              "campaign6a_4", "campaign6a_6", "campaign6c_1", "campaign6e_2"}));

@@ -61,7 +61,7 @@ class WavesBarMember : public ::testing::TestWithParam<WavesCase> {};
 
 TEST_P(WavesBarMember, BarWithMarkersAtFightAndWavesAtTheirCounts) {
   const WavesCase& c = GetParam();
-  sim::Battle b(c.level, onMap({group("[START]foe", 1, 30)}));
+  sim::Battle b(c.level, onMap({group({.name = "[START]foe", .units = 30, .type = "[START]foeUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(ops(b, mark), ElementsAreArray(expand(c.deploy, c.army)));
@@ -74,7 +74,7 @@ TEST_P(WavesBarMember, BarWithMarkersAtFightAndWavesAtTheirCounts) {
   // "protect" is registered under a callback name that is never written: a record without callbacks.
   EXPECT_EQ(b.state().library().triggerNames(), c.protect ? Calls{"protect"} : Calls{});
   if (c.protect) {
-    EXPECT_FALSE(b.state().library()._GetTriggerTable("protect").callback);
+    EXPECT_FALSE(b.state().library().triggerTable("protect").callback);
   }
   for (int k = 1; k <= c.kills.rbegin()->first + 1; ++k) {
     SCOPED_TRACE("defender death " + std::to_string(k));
@@ -113,7 +113,7 @@ std::vector<std::string> fills(const sim::Battle& b, std::size_t mark) {
 }
 
 TEST(Campaign4c_6, IntroTwoLinesThenTheHudAndFillsATenthPerKill) {
-  sim::Battle b("campaign4c_6", onMap({group("start", 1, 14)}));
+  sim::Battle b("campaign4c_6", onMap({group({.name = "start", .units = 14, .type = "startUnit"})}));
   std::size_t mark = b.mark();
   b.deploy();
   EXPECT_THAT(ops(b, mark),
@@ -148,7 +148,7 @@ TEST(Campaign4c_6, IntroTwoLinesThenTheHudAndFillsATenthPerKill) {
 }
 
 TEST(Campaign4d_5, GlowsFillsTitanAndTheWinSixSecondsAfterTheNinthKill) {
-  sim::Battle b("campaign4d_5", onMap({group("Enemy", 1, 12)}));
+  sim::Battle b("campaign4d_5", onMap({group({.name = "Enemy", .units = 12, .type = "EnemyUnit"})}));
   b.deploy();
   std::size_t mark = b.mark();
   b.cameraFinished("CAMERA_INTRO*");
@@ -194,7 +194,7 @@ TEST(Campaign4d_5, GlowsFillsTitanAndTheWinSixSecondsAfterTheNinthKill) {
 }
 
 TEST(Campaign4e_5, FramedIntroWithCirclesThenTitanAtFiveAndWinAfterSix) {
-  sim::Battle b("campaign4e_5", onMap({group("Enemy", 1, 12)}));
+  sim::Battle b("campaign4e_5", onMap({group({.name = "Enemy", .units = 12, .type = "EnemyUnit"})}));
   b.deploy();
   const double zero = b.now();
   std::size_t mark = b.mark();

@@ -16,8 +16,8 @@ Calls plain(const sim::Battle& b, std::size_t mark) {
 
 sim::BattleOptions alliedMap() {
   sim::BattleOptions o = withCamp(20, 3);
-  o.host.groups.push_back(group("def_1", 2, 3));
-  o.host.groups.push_back(group("story_spawn", 2, 2));
+  o.host.groups.push_back(group({.name = "def_1", .side = 2, .type = "def_1Unit"}));
+  o.host.groups.push_back(group({.name = "story_spawn", .units = 2, .side = 2, .type = "story_spawnUnit"}));
   return o;
 }
 

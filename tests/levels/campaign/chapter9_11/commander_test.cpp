@@ -16,8 +16,10 @@ Calls plainTimed(const sim::Battle& b, std::size_t mark, double zero) {
 
 sim::BattleOptions commanderMap() {
   sim::BattleOptions o;
-  o.host.groups = {group("Enemy", 1, 5), group("Enemy1", 1, 5), group("secondWave_[START]", 1, 4),
-                   group("[START]allies", 2, 2)};
+  o.host.groups = {group({.name = "Enemy", .units = 5, .type = "EnemyUnit"}),
+                   group({.name = "Enemy1", .units = 5, .type = "Enemy1Unit"}),
+                   group({.name = "secondWave_[START]", .units = 4, .type = "secondWave_[START]Unit"}),
+                   group({.name = "[START]allies", .units = 2, .side = 2, .type = "[START]alliesUnit"})};
   sim::GroupDecl hero;
   hero.name = "[START]hero";
   hero.side = 0;

@@ -22,7 +22,8 @@ class LateKillCountWinMember : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(LateKillCountWinMember, WinsAtItsCountWithEnemiesLeftAndOnlyDefendersCount) {
   const WinCase& c = GetParam();
-  sim::BattleOptions o = onMap({group("Enemy", 1, 20), group("[START]strays", 2, 3)});
+  sim::BattleOptions o = onMap({group({.name = "Enemy", .units = 20, .type = "EnemyUnit"}),
+                                group({.name = "[START]strays", .side = 2, .type = "[START]straysUnit"})});
   sim::Battle b(c.level, o);
   std::size_t mark = b.mark();
   b.deploy();
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Members, LateKillCountWinMember, ::testing::ValuesIn(kW
 
 // Fewer defenders than the count: the last death wins nothing, the battle runs on to its clock.
 TEST(LateKillCountWin, TooFewDefendersLeaveTheBattleToItsClock) {
-  sim::Battle b("campaign10c_2", onMap({group("Enemy", 1, 5)}));
+  sim::Battle b("campaign10c_2", onMap({group({.name = "Enemy", .units = 5, .type = "EnemyUnit"})}));
   b.deploy();
   ASSERT_TRUE(b.fight());
   while (!b.defenders().empty()) b.kill(b.defenders().front());

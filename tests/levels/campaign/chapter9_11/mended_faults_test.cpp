@@ -7,7 +7,9 @@ namespace {
 
 sim::BattleOptions siegeMap() {
   sim::BattleOptions o = withCamp(0, 3);
-  o.host.groups = {group("[START]besieged", 2, 1), group("[START]besiegers", 3, 6)};
+  o.host.groups = {
+      group({.name = "[START]besieged", .units = 1, .side = 2, .type = "[START]besiegedUnit"}),
+      group({.name = "[START]besiegers", .units = 6, .side = 3, .type = "[START]besiegersUnit"})};
   return o;
 }
 
@@ -39,7 +41,9 @@ TEST(MendedSiege, TheFinalStepComesThreeSecondsAfterTheFourthDeathEvenRightBehin
 // second wave's hold) still runs; the level still wins once no enemy is left.
 TEST(MendedCommander, AMapWithoutTheCommanderStillHoldsTheSecondWaveAndIsWon) {
   sim::BattleOptions o;
-  o.host.groups = {group("Enemy", 1, 2), group("Enemy1", 1, 2), group("secondWave_[START]", 1, 3)};
+  o.host.groups = {group({.name = "Enemy", .units = 2, .type = "EnemyUnit"}),
+                   group({.name = "Enemy1", .units = 2, .type = "Enemy1Unit"}),
+                   group({.name = "secondWave_[START]", .type = "secondWave_[START]Unit"})};
   sim::Battle b("campaign10_10", o);
   b.deploy();
   const std::size_t mark = b.mark();

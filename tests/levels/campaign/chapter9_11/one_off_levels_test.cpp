@@ -11,8 +11,8 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "tests/levels/campaign/chapter9_11/own_map_levels.hpp"
-#include "tests/levels/campaign/one_off_support.hpp"
 #include "tests/support/battle_steps.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -34,13 +34,15 @@ TEST(Chapter9To11Table, RegistersEachLevelOnceAsCampaign) {
 
 struct PreviewCase {
   const char* level;
-  S groups;  // "group@level" for each request that brought units, "!" marking a respawn
+  S groups;  // as previewOf shows it
 };
 void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.level; }
 
+// The groups at one level; a name that ends in "!" is respawned.
 S at(const S& groups, const std::string& level) {
   S out;
-  for (const std::string& g : groups) out.push_back(g + "@" + level);
+  for (const std::string& g : groups)
+    out.push_back(g.ends_with('!') ? g.substr(0, g.size() - 1) + "@" + level + " again" : g + "@" + level);
   return out;
 }
 
@@ -80,10 +82,7 @@ const PreviewCase kPreviews[] = {
 class Chapter9To11OneOffPreview : public ::testing::TestWithParam<PreviewCase> {};
 
 TEST_P(Chapter9To11OneOffPreview, ShowsEachGroupAtItsLevel) {
-  S got;
-  for (const sim::SpawnRequest& r : sim::preview(GetParam().level, {}))
-    if (r.units > 0) got.push_back(r.spawnId + (r.respawn ? "!" : "") + "@" + num(r.level));
-  EXPECT_THAT(got, ElementsAreArray(GetParam().groups));
+  EXPECT_THAT(previewOf(GetParam().level), ElementsAreArray(GetParam().groups));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Chapter9To11OneOffPreview, ::testing::ValuesIn(kPreviews),

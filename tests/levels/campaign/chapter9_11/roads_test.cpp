@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -40,7 +40,7 @@ S opsStarting(const sim::Battle& b, std::size_t mark, const S& names) {
 
 TEST(Campaign10_2, AnAttackerAtStartSetsTheBeatSwingingEveryFifteenSeconds) {
   sim::Battle b("campaign10_2", onMap());
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   b.enter("start", b.attackers().front());
   const double zero = b.now();
   const std::size_t mark = b.mark();
@@ -59,7 +59,7 @@ TEST(Campaign10_2, KillsBringTheAmbushesAndTheNinthMakesItWinnableEightSecondsLa
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 3;
   sim::Battle b("campaign10_2", o);
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   const std::size_t mark = b.mark();
   killN(b, "walk*", 6);
   killN(b, "start*", 3);
@@ -75,7 +75,7 @@ TEST(Campaign10_9, APatrolAtTheMiddleStandsAndWalksOnTwoSecondsLaterOncePerUnit)
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 2;
   sim::Battle b("campaign10_9", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.advance(0.1);
   const std::size_t mark = b.mark();
   b.enter("midpat", firstOf(b, "leftpat"));
@@ -90,7 +90,7 @@ TEST(Campaign10c_6, AFireTrapBringsItsWaveAndTheThirteenthKillArmsTheEndArea) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 14;
   sim::Battle b("campaign10c_6", o);
-  toFight(b, 8);
+  toFight(b, {.hudWait = 8});
   std::size_t mark = b.mark();
   b.enter("firetrap1", b.attackers().front());
   b.enter("firetrap1", b.attackers().front());
@@ -115,7 +115,7 @@ TEST(Campaign10a_4, AFourthCampDeathDropsTheSpellsAndTheRushSendsBothCamps) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 5;
   sim::Battle b("campaign10a_4", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   killN(b, "camp1", 5);
   EXPECT_THAT(ops(b, mark), ElementsAreArray(S{"DropSpell(\"Fireball\", 8, \"drop1\")",
@@ -133,7 +133,7 @@ TEST(Campaign10a_5, TheFirstDefenderDeathStartsTheWaveOnce) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 4;
   sim::Battle b("campaign10a_5", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::size_t mark = b.mark();
   killOne(b, "Enemy");
   const double first = b.now();
@@ -147,8 +147,8 @@ TEST(Campaign10a_5, TheFirstDefenderDeathStartsTheWaveOnce) {
 }
 
 TEST(Campaign10b_5, TheLeaderMarchesWhenTheFirstAttackerLeavesAndDiesAtTitandie) {
-  sim::Battle b("campaign10b_5", onMap({group("Leader", 1, 1, "Leader")}));
-  toFight(b, 0);
+  sim::Battle b("campaign10b_5", onMap({group({.name = "Leader", .units = 1})}));
+  toFight(b, {.hudWait = 0});
   const std::size_t mark = b.mark();
   b.enter("trigger1", b.attackers().front());
   b.leave("trigger1", b.attackers().front());
@@ -168,7 +168,7 @@ TEST(Campaign10b_5, TheLeaderMarchesWhenTheFirstAttackerLeavesAndDiesAtTitandie)
 TEST(Campaign11_3, AnAttackerAtEscapeWinsAtOnceAndThreeHundredSecondsLose) {
   {
     sim::Battle b("campaign11_3", onMap());
-    toFight(b, 0);
+    toFight(b, {.hudWait = 0});
     b.enter("escape", firstOf(b, "Enemy"));
     EXPECT_FALSE(b.outcome().has_value());
     b.enter("escape", b.attackers().front());
@@ -178,7 +178,7 @@ TEST(Campaign11_3, AnAttackerAtEscapeWinsAtOnceAndThreeHundredSecondsLose) {
   sim::BattleOptions o = onMap();
   o.end = 400;
   sim::Battle b("campaign11_3", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.advance(299.9);
   EXPECT_FALSE(b.outcome().has_value());
   b.advance(0.2);
@@ -190,7 +190,7 @@ TEST(Campaign11_6, TheEscapeWinsOnlyOnceTheLastForceHasCome) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 2;
   sim::Battle b("campaign11_6", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   killN(b, "*", 9);
   b.enter("escape", b.attackers().front());
   EXPECT_FALSE(b.outcome().has_value());
@@ -205,7 +205,7 @@ TEST(Campaign11_9, TheTitansDeathFillsTheBarAndMakesTheBattleWinnableThreeSecond
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 8;
   sim::Battle b("campaign11_9", o);
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   killN(b, "wave1", 8);
   b.advance(1.1);
   const std::size_t mark = b.mark();

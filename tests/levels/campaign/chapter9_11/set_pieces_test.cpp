@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -34,7 +34,7 @@ UnitHandle firstOf(sim::Battle& b, const std::string& group) {
 
 TEST(Campaign10c_4, SixWaveStepsTwentySecondsApartAndTheSixthRestoresTheVictoryRule) {
   sim::Battle b("campaign10c_4", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const double zero = b.now();
   const std::size_t mark = b.mark();
   b.advance(200);
@@ -50,7 +50,7 @@ TEST(Campaign10c_4, SixWaveStepsTwentySecondsApartAndTheSixthRestoresTheVictoryR
 
 TEST(Campaign10c_4, TheFirstDefenderInAFlankSpendsBothAndABreachLosesFourSecondsLater) {
   sim::Battle b("campaign10c_4", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.enter("AreaLeft", b.attackers().front());
   EXPECT_THAT(ops(b, mark), IsEmpty());
@@ -79,7 +79,7 @@ TEST(Campaign11_10, TheSecondEntranceStaggersItsEscortsAfterTheLeader) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 10;
   sim::Battle b("campaign11_10", o);
-  toFight(b, 9);
+  toFight(b, {.hudWait = 9});
   killN(b, "start*", 7);
   const double seventh = b.now();
   std::size_t mark = b.mark();
@@ -108,7 +108,7 @@ TEST(Campaign11_10, TheLastLeaderIsFramedAndHisFirstDeathWinsAtOnce) {
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 20;
   sim::Battle b("campaign11_10", o);
-  toFight(b, 9);
+  toFight(b, {.hudWait = 9});
   killN(b, "start*", 27);
   b.advance(20);
   killOne(b, "start*");
@@ -134,7 +134,7 @@ TEST(Campaign11_10, TheLastLeaderIsFramedAndHisFirstDeathWinsAtOnce) {
 
 TEST(Campaign11_1, AReinforceUnitAtFinishLosesAtOnceEvenAfterTwoOfItsGroupFell) {
   sim::Battle b("campaign11_1", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   std::size_t mark = b.mark();
   b.advance(30);
   EXPECT_THAT(opsStarting(ops(b, mark), "GiveNamedUnitMoveOrder"),
@@ -152,7 +152,7 @@ TEST(Campaign11_1, AReinforceUnitAtFinishLosesAtOnceEvenAfterTwoOfItsGroupFell) 
 
 TEST(Campaign11_1, AnAttackerReachingFinishFirstDisarmsItAndMakesTheBattleWinnable) {
   sim::Battle b("campaign11_1", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   const std::size_t mark = b.mark();
   b.enter("finish", b.attackers().front());
   b.enter("finish", firstOf(b, "reinforce"));
@@ -166,13 +166,13 @@ TEST(Campaign11_1, AnAttackerReachingFinishFirstDisarmsItAndMakesTheBattleWinnab
 TEST(Campaign10_5, AnEarlyEntryLosesAtOnceAndAnEscapeBeforeNineDeathsLosesLater) {
   {
     sim::Battle b("campaign10_5", onMap());
-    toFight(b, 0);
+    toFight(b, {.hudWait = 0});
     b.enter("early", b.attackers().front());
     ASSERT_TRUE(b.outcome().has_value());
     EXPECT_EQ(b.outcome()->kind, K::Defeat);
   }
   sim::Battle b("campaign10_5", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.enter("startpat", b.attackers().front());
   const std::size_t mark = b.mark();
   b.enter("point3", firstOf(b, "scout"));
@@ -186,7 +186,7 @@ TEST(Campaign10_5, AnEarlyEntryLosesAtOnceAndAnEscapeBeforeNineDeathsLosesLater)
 
 TEST(Campaign10_5, TheSecondPatrolSettingOutMakesTheBattleWinnable) {
   sim::Battle b("campaign10_5", onMap());
-  toFight(b, 0);
+  toFight(b, {.hudWait = 0});
   b.enter("startpat", b.attackers().front());
   b.enter("follow", firstOf(b, "scout"));
   b.enter("spawnpatrol", firstOf(b, "patrol"));
@@ -204,8 +204,9 @@ TEST(Campaign10_5, TheSecondPatrolSettingOutMakesTheBattleWinnable) {
 // The death that clears the village also looks for defenders, so clearing the last of them brings the
 // reinforcements instead of leaving the battle without an end.
 TEST(Campaign10a_6, ClearingTheLastDefendersBringsTheReinforcementsAndTheirEndWins) {
-  sim::Battle b("campaign10a_6", onMap({group("first_force_[START]", 2), group("titan", 1)}));
-  toFight(b, 0);
+  sim::Battle b("campaign10a_6", onMap({group({.name = "first_force_[START]", .units = 2}),
+                                        group({.name = "titan", .units = 1, .titan = true})}));
+  toFight(b, {.hudWait = 0});
   killN(b, "titan", 1);
   killOne(b, "first_force*");
   const std::size_t mark = b.mark();
@@ -223,8 +224,8 @@ TEST(Campaign10a_6, ClearingTheLastDefendersBringsTheReinforcementsAndTheirEndWi
 // ---- campaign11_4: the captives -----------------------------------------------------------------------
 
 TEST(Campaign11_4, ACaptiveDeathKillsTheOtherCaptivesAndLosesThreeSecondsLater) {
-  sim::Battle b("campaign11_4", onMap({group("attacker", 3, 3), group("defender", 3, 1)}));
-  toFight(b, 10);
+  sim::Battle b("campaign11_4", onMap({group({.name = "attacker", .side = 3}), group({.name = "defender"})}));
+  toFight(b, {.hudWait = 10});
   for (UnitHandle u : b.units("defender")) EXPECT_EQ(b.host().unit(u)->side, 2);
   const double zero = b.now();
   b.kill(firstOf(b, "attacker"));
@@ -238,8 +239,9 @@ TEST(Campaign11_4, ACaptiveDeathKillsTheOtherCaptivesAndLosesThreeSecondsLater) 
 }
 
 TEST(Campaign11_4, TheRescueHandsTheCaptivesToThePlayerAndTheCaptorsToTheEnemy) {
-  sim::Battle b("campaign11_4", onMap({group("attacker", 2, 3), group("defender", 2, 1)}));
-  toFight(b, 10);
+  sim::Battle b("campaign11_4", onMap({group({.name = "attacker", .units = 2, .side = 3}),
+                                       group({.name = "defender", .units = 2})}));
+  toFight(b, {.hudWait = 10});
   b.enter("trigger1", b.attackers().front());
   for (UnitHandle u : b.units("defender")) EXPECT_EQ(b.host().unit(u)->side, 1);
   for (UnitHandle u : b.units("attacker")) EXPECT_EQ(b.host().unit(u)->side, 0);

@@ -18,7 +18,9 @@ Calls plain(const sim::Battle& b, std::size_t mark) {
 
 sim::BattleOptions siegeMap() {
   sim::BattleOptions o = withCamp(0, 3);
-  o.host.groups = {group("[START]besieged", 2, 1), group("[START]besiegers", 3, 6)};
+  o.host.groups = {
+      group({.name = "[START]besieged", .units = 1, .side = 2, .type = "[START]besiegedUnit"}),
+      group({.name = "[START]besiegers", .units = 6, .side = 3, .type = "[START]besiegersUnit"})};
   return o;
 }
 

@@ -14,7 +14,8 @@ using Kind = sim::Outcome::Kind;
 inline sim::BattleOptions withCamp(int camp, int units = 6) {
   sim::BattleOptions o;
   o.host.madeUpGroupUnits = units;
-  if (camp > 0) o.host.groups.push_back(group("[START]camp", 1, camp));
+  if (camp > 0)
+    o.host.groups.push_back(group({.name = "[START]camp", .units = camp, .type = "[START]campUnit"}));
   return o;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/campaign/one_off_support.hpp"
+#include "tests/support/one_off_battles.hpp"
 
 namespace bs::testing::one_off {
 namespace {
@@ -78,7 +78,7 @@ TEST_P(VolleyWaveMember, EachDefenderDeathStepsTheBarAndTheTwelfthMakesItWinnabl
   o.host.madeUpGroupUnits = 4;
   o.end = 2000;
   sim::Battle b(c.level, o);
-  toFight(b);
+  toFight(b, kToFight);
   b.advance(1);
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE("defender death " + std::to_string(k));
@@ -110,7 +110,7 @@ TEST(Campaign10_3, TheFourthWaveComesBehindItsWarningAndMarchesHalfASecondLater)
   sim::BattleOptions o = onMap();
   o.host.madeUpGroupUnits = 3;
   sim::Battle b("campaign10_3", o);
-  toFight(b);
+  toFight(b, kToFight);
   killN(b, "wave*", 9);
   const double ninth = b.now();
   const std::size_t mark = b.mark();

@@ -1,0 +1,40 @@
+// What the trap-filler rows of chapters 4 to 8 share: one unit level for every group of a row, the
+// usual groups and traps, and a row of groups and traps without elder stones.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "TroopFormationConfig/campaign/trap_filler.hpp"
+
+namespace bs::levels::ch48::trap_rows {
+
+using campaign::Spawn;
+using campaign::Tier;
+using campaign::TrapFillerRow;
+using campaign::TrapFillerTrap;
+
+inline constexpr campaign::LevelGlobals all(double level) {
+  return {.Army = level, .Army1 = level, .Army2 = level};
+}
+
+inline const std::vector<Spawn> kThreeGroups = {
+    {"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}};
+inline const std::vector<Spawn> kStartOnly = {{"start", Tier::Army}};
+// "trap" brings "start1", "trap1" brings "start2".
+inline const std::vector<TrapFillerTrap> kTwoTraps = {
+    {.spawn = {"start1", Tier::Army1}},
+    {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start2", Tier::Army2}}};
+
+// Groups and traps without elder stones.
+inline TrapFillerRow noStones(double level, std::vector<Spawn> starting, std::vector<TrapFillerTrap> traps) {
+  return {.levels = all(level),
+          .queued = {},
+          .effects = {},
+          .starting = std::move(starting),
+          .flagged = kThreeGroups,
+          .traps = std::move(traps),
+          .panningCamera = std::nullopt};
+}
+
+}  // namespace bs::levels::ch48::trap_rows

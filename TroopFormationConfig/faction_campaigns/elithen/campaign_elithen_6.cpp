@@ -1,0 +1,67 @@
+// A staged fight of sides 2 and 3, harmless from Fight until the sixth kill makes them the player's
+// allies and the enemy. The intro's line and framed camera end in the HUD unlock, the warning at the
+// three traps and, a second later, the first enemy group.
+#include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+
+namespace bs::levels {
+namespace {
+using enum LevelGlobal;
+using idioms::Hud;
+
+constexpr const char* kWarning = "PA_SpawnReinforcement";
+constexpr const char* kPortrait = "talkingheads/full/guard";
+
+const FactionCampaignLevel kRow = {
+    .army = 9,
+    .army1 = 9,
+    .army2 = 7,
+    .army3 = 4,
+    .spellLevel = 7,
+    .starting = {{"ally", Army3}, {"enemy", Army2}},
+    .thresholds = {{3,
+                    warned({"backtrap", "backtrap1", "backtrap2"},
+                           {spawnGroup("start2", Army1), spawnGroup("start3", Army2)}, "SpawnTwoEnemyUnit")},
+                   {6,
+                    {eachUnit("*", "*", 2, {UnitAct::ToPlayer, UnitAct::EnableDamage, UnitAct::Vulnerable}),
+                     eachUnit("*", "*", 3, {UnitAct::ToEnemy, UnitAct::EnableDamage, UnitAct::Vulnerable})}},
+                   {8, {endgameAfter(1.0)}}},
+    .timeout = 300,
+    .deploySteps = {hud(false)},
+    .levelStart = {call("SetAI1", {eachUnit("*", "*", 2,
+                                            {UnitAct::DisableDamage, UnitAct::Invincible,
+                                             UnitAct::AllySide2WithPlayer})}),
+                   call("SetAI2", {eachUnit("*", "*", 3, {UnitAct::DisableDamage, UnitAct::Invincible})})},
+    .hudLock = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight, Hud::StandGuard},
+    .preview = {{"start1", Army}, {"start2", Army1}, {"start3", Army2}},
+};
+
+class CampaignElithen6 final : public FactionCampaign {
+ public:
+  CampaignElithen6() : FactionCampaign(kRow) {
+    define("onCameraAnimationFinish", &CampaignElithen6::onCameraAnimationFinish);
+    define("startgame", &CampaignElithen6::startgame);
+    define("SpawnOneEnemyUnit", &CampaignElithen6::SpawnOneEnemyUnit);
+  }
+
+ private:
+  void onCameraAnimationFinish(std::string cameraName) {
+    if (cameraName != "CAMERA_INTRO*") return;
+    ShowDialog(kPortrait, "TXT_CAMPAIGN_ELITHEN_6_3");
+    FrameCamera("camera");
+    AddTimer(3.5, &CampaignElithen6::startgame);
+    AddTimer(3.0, ReturnCamera);
+  }
+  void startgame() {
+    HideDialog();
+    idioms::setHud(*this, kRow.hudLock, true);
+    AddTimer(1.0, &CampaignElithen6::SpawnOneEnemyUnit);
+    for (const char* at : {"lefttrap", "righttrap", "middletrap"}) PlayVFX(kWarning, at);
+  }
+  void SpawnOneEnemyUnit() { SpawnUnits("start1", Army); }
+};
+
+}  // namespace
+
+std::vector<LevelEntry> campaignElithen6Levels() { return {level<CampaignElithen6>("campaign_elithen_6")}; }
+
+}  // namespace bs::levels

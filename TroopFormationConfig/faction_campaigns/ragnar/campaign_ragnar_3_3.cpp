@@ -1,0 +1,74 @@
+// The enemy titan marked for assassination and held at "move3"; "Leader" arrives during deploy, the
+// heroes 2 s after the sixth kill and their defenders 2 s after them.
+#include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+
+namespace bs::levels {
+namespace {
+using enum LevelGlobal;
+using idioms::Hud;
+
+const FactionCampaignLevel kRow = {
+    .army = 15,
+    .army1 = 15,
+    .titan = 22,
+    .spellLevel = 11,
+    .starting = {{"start", Army}, {"titan", Titan}},
+    .thresholds = {{10, {later(6, "finish", {winnable()})}}},
+    .traps = {{.area = "trap", .steps = {spawnGroup("start1")}, .atLevelStart = true}},
+    .deploy = kSuspendFirstDeploy,  // then the story's timer
+    .deploySteps = {eachUnit("*", "titan", 1, {UnitAct::FrameIntro, UnitAct::AssassinationTarget}),
+                    hud(false)},
+    .afterTraps = {timeout(240), barType("ASSASSINATION"),
+                   eachUnit("*", "titan*", 1, {UnitAct::AssassinationTarget})},
+    .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
+    .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"titan", Titan}},
+};
+
+class CampaignRagnar3_3 final : public FactionCampaign {
+ public:
+  CampaignRagnar3_3() : FactionCampaign(kRow) {
+    define("onDeployStart", &CampaignRagnar3_3::onDeployStart);
+    define("hero", &CampaignRagnar3_3::hero);
+    define("defend", &CampaignRagnar3_3::defend);
+    define("story", &CampaignRagnar3_3::story);
+    define("startgame", &CampaignRagnar3_3::startgame);
+    define("Standstill", &CampaignRagnar3_3::Standstill);
+  }
+
+ private:
+  void onDeployStart() {
+    FactionCampaign::onDeployStart();
+    AddTimer(0.5, &CampaignRagnar3_3::story);
+  }
+  void story() {
+    SpawnUnits("Leader", Value());
+    AddTimer(3.8, &CampaignRagnar3_3::startgame);
+  }
+  void startgame() {
+    idioms::setHud(*this, kRow.hudLock, true);
+    GiveNamedUnitMoveOrder("titan", "move3");
+    Standstill();
+  }
+  void Standstill() {
+    for (UnitHandle u : GetUnits("*", "titan", 1)) SetUnitStandGuard(u, true);
+    SetCanGrowAwareness("titan", false);
+  }
+
+  void onKill() override {
+    if (destroyed == 6) AddTimer(2, &CampaignRagnar3_3::hero);
+  }
+  void hero() {
+    SpawnUnits("hero1", Army);
+    SpawnUnits("hero2", Army);
+    AddTimer(2, &CampaignRagnar3_3::defend);
+  }
+  void defend() { SpawnUnits("start2", Army); }
+};
+
+}  // namespace
+
+std::vector<LevelEntry> campaignRagnar3_3Levels() {
+  return {level<CampaignRagnar3_3>("campaign_ragnar_3_3")};
+}
+
+}  // namespace bs::levels
