@@ -68,7 +68,9 @@ EpicRaid::EpicRaid(const EpicRaidRow& row) : row_(row) {
     const std::string number = std::to_string(static_cast<int>(i) + row_.firstFunctionNumber);
     switch (row_.form) {
       case WaveStart::Warned:
-        warnings_[i] = shared ? shared : function("vfxWave" + number, [this, &wave] { idioms::warn(*this, wave.warnAt); });
+        warnings_[i] =
+            shared ? shared
+                   : function("vfxWave" + number, [this, &wave] { idioms::warn(*this, wave.warnAt); });
         spawns_[i] = function("spawnWave" + number, [this, i] { spawnWave(i); });
         break;
       case WaveStart::Unwarned:

@@ -5,8 +5,6 @@
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 
 #include <cstddef>
-#include <ranges>
-#include <span>
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "scripting/idioms.hpp"
@@ -270,8 +268,8 @@ void RaidBoss::respawnTitan() { RespawnUnits("Titan", Titan2); }
 // ---- allies (tiers 4 and 5) ----
 
 void RaidBoss::spawnAlliesVFX() {
-  const auto slots = std::span(kAlliedSlots).first(static_cast<std::size_t>(tier_.alliedSlots));
-  idioms::warn(*this, slots | std::views::transform(&AlliedSlot::locator));
+  for (int slot = 0; slot < tier_.alliedSlots; ++slot)
+    PlayVFX(idioms::kWarningEffect, kAlliedSlots[slot].locator);
   AddTimer(1, &RaidBoss::spawnAllies);
 }
 

@@ -155,9 +155,13 @@ void Survival::EnemySpellDrop() {
   for (const std::string& place : row_.volley) CastSpell("Fireball", 25, place, 1);
 }
 
-void Survival::FireKing() { ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_WAVE_FIRE_KING", "BOTTOM_LEFT"); }
+void Survival::FireKing() {
+  ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_WAVE_FIRE_KING", "BOTTOM_LEFT");
+}
 
-void Survival::EnemySpells() { ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_ENEMY_SPELLS", "BOTTOM_LEFT"); }
+void Survival::EnemySpells() {
+  ShowDialogInPosition(idioms::kGuardPortrait, "TXT_SURVIVAL_ENEMY_SPELLS", "BOTTOM_LEFT");
+}
 
 // ---- the maps ----
 
