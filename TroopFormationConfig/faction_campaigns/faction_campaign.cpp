@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <variant>
 
+#include "scripting/idioms.hpp"
+
 namespace bs::levels {
 
 namespace {
-constexpr const char* kWarning = "PA_SpawnReinforcement";
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 template <class Step>
 bool anyStep(const std::vector<CampaignStep>& steps) {
@@ -111,7 +111,9 @@ Function FactionCampaign::laterFunction(const step::Later& later) const {
 }
 
 Value FactionCampaign::level(LevelGlobal which) const {
-  return pickLevel(which, Army, Army1, Army2, Army3, Titan);
+  return idioms::LevelGlobals<Value>{
+      .Army = Army, .Army1 = Army1, .Army2 = Army2, .Army3 = Army3, .Titan = Titan}
+      .of(which);
 }
 
 void FactionCampaign::spawn(const CampaignSpawn& s) {
@@ -127,7 +129,7 @@ void FactionCampaign::apply(const CampaignSpawn& s) {
 }
 template <>
 void FactionCampaign::apply(const step::Warning& s) {
-  for (const std::string& at : s.at) PlayVFX(kWarning, at);
+  idioms::warn(*this, s.at);
 }
 template <>
 void FactionCampaign::apply(const step::Later& s) {
@@ -171,7 +173,7 @@ void FactionCampaign::apply(const step::EndingAfter& s) {
 }
 template <>
 void FactionCampaign::apply(const step::Dialog& s) {
-  ShowDialog(kPortrait, s.key);
+  ShowDialog(idioms::kGuardPortrait, s.key);
 }
 template <>
 void FactionCampaign::apply(const step::HideDialog&) {
@@ -220,8 +222,7 @@ void FactionCampaign::apply(const step::Enemies& s) {
 }
 template <>
 void FactionCampaign::apply(const step::ClockWithDefeat& s) {
-  SetBattleTimeoutTime(s.seconds, 0);
-  AddTimer(s.seconds, Lose);
+  idioms::losingClock(*this, s.seconds);
 }
 template <>
 void FactionCampaign::apply(const step::Circle& s) {
@@ -240,7 +241,7 @@ void FactionCampaign::run(const std::vector<CampaignAction>& actions) {
 }
 
 void FactionCampaign::QueueAssets() {
-  if (uses<step::Warning>(row_) || !row_.closeFx.empty()) QueueVFX(kWarning);
+  if (uses<step::Warning>(row_) || !row_.closeFx.empty()) QueueVFX(idioms::kWarningEffect);
   for (const std::string& fx : row_.effects) QueueVFX(fx);
 }
 
@@ -292,8 +293,10 @@ void FactionCampaign::setupVictoryBar() {
 
 void FactionCampaign::onLevelStart() {
   if (row_.timeout > 0) {
-    SetBattleTimeoutTime(row_.timeout, 0);
-    if (row_.loseAtTimeout) AddTimer(row_.timeout, Lose);
+    if (row_.loseAtTimeout)
+      idioms::losingClock(*this, row_.timeout);
+    else
+      SetBattleTimeoutTime(row_.timeout, 0);
   }
   if (!row_.waveMarkers.empty() && !barAtDeploy()) {
     setupVictoryBar();
@@ -353,7 +356,7 @@ void FactionCampaign::onTalkingHeadFinish(std::string text) {
   if (text != row_.closeLine) return;
   HideDialog();
   AddTimer(1, closeSpawnFn_);
-  for (const std::string& at : row_.closeFx) PlayVFX(kWarning, at);
+  idioms::warn(*this, row_.closeFx);
 }
 
 void FactionCampaign::endgame() {

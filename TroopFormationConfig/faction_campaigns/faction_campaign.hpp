@@ -19,28 +19,8 @@
 
 namespace bs::levels {
 
-// Which level global a spawn passes; None passes no level at all.
-enum class LevelGlobal { Army, Army1, Army2, Army3, Titan, None };
-
-// The global `which` names among a mission's unit-level globals (None: no value).
-inline Value pickLevel(LevelGlobal which, const Value& Army, const Value& Army1, const Value& Army2,
-                       const Value& Army3, const Value& Titan) {
-  switch (which) {
-    case LevelGlobal::Army:
-      return Army;
-    case LevelGlobal::Army1:
-      return Army1;
-    case LevelGlobal::Army2:
-      return Army2;
-    case LevelGlobal::Army3:
-      return Army3;
-    case LevelGlobal::Titan:
-      return Titan;
-    case LevelGlobal::None:
-      break;
-  }
-  return Value();
-}
+// Which level global a spawn passes (Army to Army3 or Titan); None passes no level at all.
+using idioms::LevelGlobal;
 
 // A spawn group at the level one of the mission's globals holds.
 struct CampaignSpawn {

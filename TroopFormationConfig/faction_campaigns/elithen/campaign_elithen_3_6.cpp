@@ -1,13 +1,13 @@
 // A portal that the first player unit in "trap" opens, its titan three seconds later behind the
 // warning; the bar is filled without markers.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
 
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 
 const FactionCampaignLevel kRow = {
@@ -24,7 +24,7 @@ const FactionCampaignLevel kRow = {
     .levelStart = {fill(0)},
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start1", Army}, {"start2", Army}, {"titan", Titan}},
-    .effects = {kWarning, kGlow},
+    .effects = {idioms::kWarningEffect, kGlow},
 };
 
 class CampaignElithen3_6 final : public FactionCampaign {
@@ -49,7 +49,7 @@ class CampaignElithen3_6 final : public FactionCampaign {
     DisableTrigger("trap");
   }
   void incoming() {
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(1, &CampaignElithen3_6::titan);
   }
   void titan() {

@@ -2,14 +2,12 @@
 // allies and the enemy. The intro's line and framed camera end in the HUD unlock, the warning at the
 // three traps and, a second later, the first enemy group.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 const FactionCampaignLevel kRow = {
     .army = 9,
@@ -63,7 +61,7 @@ class CampaignElithen6 final : public FactionCampaign {
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_ELITHEN_6_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_ELITHEN_6_3");
     FrameCamera("camera");
     AddTimer(3.5, &CampaignElithen6::startgame);
     AddTimer(3.0, ReturnCamera);
@@ -72,7 +70,7 @@ class CampaignElithen6 final : public FactionCampaign {
     HideDialog();
     idioms::setHud(*this, kRow.hudLock, true);
     AddTimer(1.0, &CampaignElithen6::SpawnOneEnemyUnit);
-    for (const char* at : {"lefttrap", "righttrap", "middletrap"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"lefttrap", "righttrap", "middletrap"});
   }
   void SpawnOneEnemyUnit() { SpawnUnits("start1", Army); }
 };

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 
-constexpr const char* kPortrait = "talkingheads/full/guard";
 constexpr const char* kStone = "ElderStone_EnergyPropStones";
 
 class CampaignMossmane1_10 final : public Level {
@@ -46,7 +46,7 @@ class CampaignMossmane1_10 final : public Level {
   void QueueAssets() { QueueVFX(kStone); }
 
   void onDeployStart() {
-    ShowDialog(kPortrait, "TXT_CAMP_MOSS_1_10_INTRO");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP_MOSS_1_10_INTRO");
     AddTimer(5, &CampaignMossmane1_10::stoptalking1);
     SetWinnable(false);
     SetTriggerCallbacks("unblock", &CampaignMossmane1_10::unblock_onTriggerEnter);
@@ -155,13 +155,13 @@ class CampaignMossmane1_10 final : public Level {
 
   void zone1_captured() {
     PlayVFX(kStone, "fx_1");
-    ShowDialog(kPortrait, "TXT_CAMP_MOSS_1_10_CAPTURE1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP_MOSS_1_10_CAPTURE1");
     ClearTargetCircles();
     AddTimer(5, &CampaignMossmane1_10::stoptalking2);
   }
   void zone2_captured() {
     PlayVFX(kStone, "fx_4");
-    ShowDialog(kPortrait, "TXT_CAMP_MOSS_1_10_CAPTURE2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP_MOSS_1_10_CAPTURE2");
     AddTimer(5, &CampaignMossmane1_10::stoptalking3);
     ClearTargetCircles();
     DisableTrigger("capturezone_2");

@@ -2,14 +2,12 @@
 // the fourth brings the mossmane, moves the circle and calls the titan. The first player unit in
 // "titanspawn" calls the titan too; whichever comes first brings it, and `titanAlive` keeps it to one.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 const FactionCampaignLevel kRow = {
     .army = 8,
@@ -20,7 +18,7 @@ const FactionCampaignLevel kRow = {
     .deploySteps = {hud(false), suspend()},
     .hudLock = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection},
     .preview = {{"titan1", Titan}},
-    .effects = {kWarning, "ElderStone_EnergyPropStones"},
+    .effects = {idioms::kWarningEffect, "ElderStone_EnergyPropStones"},
 };
 
 class CampaignMossmane1_9 final : public FactionCampaign {
@@ -50,7 +48,7 @@ class CampaignMossmane1_9 final : public FactionCampaign {
   }
   void framecamera() {
     FrameCamera("circle");
-    ShowDialogEternal(kPortrait, "TXT_CAMPAIGN_MOSSMANE_1_9_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_CAMPAIGN_MOSSMANE_1_9_1");
     AddTargetCircleWithArrow("circle");
     EnableCameraControl(false);
     AddTimer(7, ReturnCamera);
@@ -93,7 +91,7 @@ class CampaignMossmane1_9 final : public FactionCampaign {
     titanarrival();
   }
   void titanarrival() {
-    PlayVFX(kWarning, "spawnfx");
+    PlayVFX(idioms::kWarningEffect, "spawnfx");
     AddTimer(1.0, &CampaignMossmane1_9::spawntitan);
   }
   void spawntitan() {

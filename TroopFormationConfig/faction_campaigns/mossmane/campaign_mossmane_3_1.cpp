@@ -1,12 +1,11 @@
 // The third kill opens the portal: two groups behind its warning, and 3 s later two more behind a
 // second warning. The mossmane come at the second kill; the battle is winnable 3 s after the ninth.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 const FactionCampaignLevel kRow = {
     .army = 9,
@@ -28,7 +27,7 @@ class CampaignMossmane3_1 final : public FactionCampaign {
  private:
   void onKill(UnitHandle) override {
     if (destroyed != 3) return;
-    PlayVFX(kWarning, "portal");
+    PlayVFX(idioms::kWarningEffect, "portal");
     AddTimer(1, &CampaignMossmane3_1::troop);
   }
   void troop() {
@@ -37,7 +36,7 @@ class CampaignMossmane3_1 final : public FactionCampaign {
     AddTimer(3, &CampaignMossmane3_1::portal);
   }
   void portal() {
-    PlayVFX(kWarning, "portal");
+    PlayVFX(idioms::kWarningEffect, "portal");
     AddTimer(1, &CampaignMossmane3_1::troop1);
   }
   void troop1() {

@@ -1,13 +1,12 @@
 // The titan arrives behind its warning 5 s into deploy, Fight opens at 9.8 s; the player's first loss
 // brings help.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 const FactionCampaignLevel kRow = {
     .army = 10,
@@ -20,7 +19,7 @@ const FactionCampaignLevel kRow = {
     .deploy = {Deploy::Suspend, Deploy::StartingTroops},  // then the titan's timer and the HUD lock
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start2", Army}, {"starttitan", Titan}},
-    .effects = {kWarning},
+    .effects = {idioms::kWarningEffect},
 };
 
 class CampaignMossmane3_6 final : public FactionCampaign {
@@ -39,7 +38,7 @@ class CampaignMossmane3_6 final : public FactionCampaign {
     idioms::setHud(*this, kRow.hudLock, false);
   }
   void talk() {
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(1, &CampaignMossmane3_6::starttitan);
   }
   void starttitan() {

@@ -2,13 +2,12 @@
 // a side-2 army that deals no damage until the titan falls and then joins the player. The intro frames
 // the map, then the titan behind its warning; Fight opens 8 s after the titan stands.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 const FactionCampaignLevel kRow = {
     .army = 13,
@@ -22,7 +21,7 @@ const FactionCampaignLevel kRow = {
     .deploy = {Deploy::StartingTroops, Deploy::Suspend},  // then the hero marked and the HUD lock
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startTitan", Titan}},
-    .effects = {kWarning},
+    .effects = {idioms::kWarningEffect},
 };
 
 class CampaignRagnar10 final : public FactionCampaign {
@@ -85,7 +84,7 @@ class CampaignRagnar10 final : public FactionCampaign {
     AddTimer(7, ReturnCamera);
   }
   void SpawnTitan() {
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(1, &CampaignRagnar10::SpawnTitanUnit);
   }
   void SpawnTitanUnit() {

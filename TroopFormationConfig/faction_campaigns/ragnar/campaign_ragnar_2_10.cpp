@@ -6,6 +6,7 @@
 
 #include "TroopFormationConfig/faction_campaigns/ragnar/portal_spawn.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
@@ -36,7 +37,7 @@ class CampaignRagnar2_10 final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX("PA_SpawnReinforcement");
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX(kStone);
   }
 

@@ -5,11 +5,11 @@
 
 #include "TroopFormationConfig/faction_campaigns/ragnar/portal_spawn.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 
-constexpr const char* kGuard = "talkingheads/full/guard";
 constexpr const char* kKobar = "talkingheads/full/Kobar";
 constexpr const char* kLeft = "List_Spawn_Unit_IDs_Left";
 constexpr const char* kRight = "List_Spawn_Unit_IDs_Right";
@@ -32,10 +32,10 @@ class CampaignRagnar2_5Alt final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
-    ShowDialog(kGuard, "We need to stop this fighting, we have always been allies!");
+    ShowDialog(idioms::kGuardPortrait, "We need to stop this fighting, we have always been allies!");
     ShowDialog(kKobar, "The Ragnar are under attack from within, your help is not required.");
   }
 
@@ -51,7 +51,7 @@ class CampaignRagnar2_5Alt final : public Level {
     if (cameraName != "BATTLE_START") return;
     SpawnSkeletons(RagnarSideRight);
     HideDialog();
-    ShowDialog(kGuard, "Something is teleporting in!");
+    ShowDialog(idioms::kGuardPortrait, "Something is teleporting in!");
     AddTimer(2, &CampaignRagnar2_5Alt::StartRagnarRunning);
     AddTimer(8, &CampaignRagnar2_5Alt::SpawnPlayerSideSkeletons);
   }

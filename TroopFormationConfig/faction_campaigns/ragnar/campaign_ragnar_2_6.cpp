@@ -2,13 +2,13 @@
 // its group a second later as the glow goes out, the second wave 5 s after the first. Fight locked for
 // 4.5 s; enemy spells off.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
 using idioms::Hud;
 
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 
 const FactionCampaignLevel kRow = {
@@ -22,7 +22,7 @@ const FactionCampaignLevel kRow = {
     .levelStart = {noAiSpells()},
     .hudLock = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight},
     .preview = {{"start1", Army}, {"start2", Army}},
-    .effects = {kWarning, kGlow},
+    .effects = {idioms::kWarningEffect, kGlow},
 };
 
 class CampaignRagnar2_6 final : public FactionCampaign {
@@ -56,8 +56,8 @@ class CampaignRagnar2_6 final : public FactionCampaign {
   }
 
   void warn() {
-    PlayVFX(kWarning, "portal");
-    PlayVFX(kWarning, "portal1");
+    PlayVFX(idioms::kWarningEffect, "portal");
+    PlayVFX(idioms::kWarningEffect, "portal1");
   }
   void glow() {
     PlayVFX(kGlow, "p");

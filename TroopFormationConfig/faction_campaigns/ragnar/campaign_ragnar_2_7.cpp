@@ -2,12 +2,11 @@
 // which also makes the battle winnable. Killing the runner raises the alarms it has not raised yet
 // at once; the player's third loss brings the second group without a warning.
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
 using enum LevelGlobal;
-
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 
 const FactionCampaignLevel kRow = {
     .army = 14,
@@ -16,7 +15,7 @@ const FactionCampaignLevel kRow = {
     .traps = {{.area = "trap", .steps = {order("startAlert", "alert")}, .atLevelStart = true}},
     .deploy = kSuspendFirstDeploy,
     .preview = {{"start", Army}, {"start1", Army}, {"start2", Army}, {"startAlert", Army}},
-    .effects = {kWarning},
+    .effects = {idioms::kWarningEffect},
 };
 
 class CampaignRagnar2_7 final : public FactionCampaign {
@@ -40,7 +39,7 @@ class CampaignRagnar2_7 final : public FactionCampaign {
   }
 
   void spawn() {
-    PlayVFX(kWarning, "spawn");
+    PlayVFX(idioms::kWarningEffect, "spawn");
     AddTimer(1, &CampaignRagnar2_7::spawnunit);
   }
   void spawnunit() {
@@ -48,7 +47,7 @@ class CampaignRagnar2_7 final : public FactionCampaign {
     GiveNamedUnitMoveOrder("startAlert", "alert1");
   }
   void spawn1() {
-    PlayVFX(kWarning, "spawn1");
+    PlayVFX(idioms::kWarningEffect, "spawn1");
     AddTimer(1, &CampaignRagnar2_7::spawnunit1);
   }
   void spawnunit1() {

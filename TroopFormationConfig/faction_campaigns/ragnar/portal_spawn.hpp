@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels {
 
 inline void spawnUnitWithEffect(Level& l, const std::string& code, bool respawn, const Value& unitLevel) {
-  l.PlayVFX("PA_SpawnReinforcement", "Spawn_Effect_" + code);
+  l.PlayVFX(idioms::kWarningEffect, "Spawn_Effect_" + code);
   if (respawn)
     l.AddTimer(1, l.RespawnUnits, "unitSpawn_" + code, unitLevel);
   else

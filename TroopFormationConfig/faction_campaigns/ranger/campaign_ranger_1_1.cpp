@@ -3,6 +3,7 @@
 // and the real one (level 3) takes its place. Camera control is taken away at Fight and only the
 // cutscene gives it back. Portal disks and the fort bring skeletons and archers.
 #include "TroopFormationConfig/faction_campaigns/ranger/ranger_mission.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
@@ -21,8 +22,6 @@ const RangerMissionParams kParams = {.army = 4,
                                                  {"spawnRanger1", Army},
                                                  {"spawnRanger2", Army},
                                                  {"spawnRanger3", Titan}}};
-
-constexpr const char* kPortrait = "talkingheads/full/guard";
 
 class CampaignRanger1_1 final : public RangerMission {
  public:
@@ -103,7 +102,7 @@ class CampaignRanger1_1 final : public RangerMission {
     for (UnitHandle u : GetUnits("titan", "*", 1)) EnableInvincibility(u);
   }
   void talkinghead() {
-    ShowDialogInPosition(kPortrait, "TXT_RANGERBAT_C1_M1_TH1", "BOTTOM_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_RANGERBAT_C1_M1_TH1", "BOTTOM_LEFT");
     AddTimer(9, &CampaignRanger1_1::stoptalkinghead);
   }
   void stoptalkinghead() { HideDialog(); }

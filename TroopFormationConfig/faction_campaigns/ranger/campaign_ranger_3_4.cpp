@@ -2,6 +2,7 @@
 // final area, which brings the last group and the titan, and 85 s later an allied group and three
 // mossmane groups with the guard's line. The level wins the battle itself 4 s after the 29th kill.
 #include "TroopFormationConfig/faction_campaigns/ranger/ranger_mission.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
@@ -161,7 +162,7 @@ class CampaignRanger3_4 final : public RangerMission {
     AddTimer(1, &CampaignRanger3_4::talkinghead);
   }
   void talkinghead() {
-    ShowDialogInPosition("talkingheads/full/guard", "TXT_RANGERBAT_C3_M4_TH1", "BOTTOM_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_RANGERBAT_C3_M4_TH1", "BOTTOM_LEFT");
     AddTimer(5, &CampaignRanger3_4::stoptalkinghead);
   }
   void stoptalkinghead() { HideDialog(); }

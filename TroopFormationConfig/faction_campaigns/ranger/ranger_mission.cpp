@@ -2,10 +2,11 @@
 // total, the preview.
 #include "TroopFormationConfig/faction_campaigns/ranger/ranger_mission.hpp"
 
+#include "scripting/idioms.hpp"
+
 namespace bs::levels {
 
 namespace {
-constexpr const char* kWarning = "PA_SpawnReinforcement";
 constexpr const char* kGlow = "Elderstone_EnergyPropStones";
 }  // namespace
 
@@ -23,20 +24,20 @@ RangerMission::RangerMission(const RangerMissionParams& params)
 }
 
 void RangerMission::QueueAssets() {
-  QueueVFX(kWarning);
+  QueueVFX(idioms::kWarningEffect);
   if (params_.queuesGlow) QueueVFX(kGlow);
 }
 
-void RangerMission::warn(const std::vector<std::string>& at) {
-  for (const std::string& l : at) PlayVFX(kWarning, l);
-}
+void RangerMission::warn(const std::vector<std::string>& at) { idioms::warn(*this, at); }
 
 void RangerMission::glow(const std::vector<std::string>& at) {
   for (const std::string& l : at) PlayVFX(kGlow, l);
 }
 
 Value RangerMission::level(LevelGlobal which) const {
-  return pickLevel(which, Army, Army1, Army2, Army3, Titan);
+  return idioms::LevelGlobals<Value>{
+      .Army = Army, .Army1 = Army1, .Army2 = Army2, .Army3 = Army3, .Titan = Titan}
+      .of(which);
 }
 
 void RangerMission::spawn(const CampaignSpawn& s) { SpawnUnits(s.group, level(s.level)); }

@@ -2,6 +2,7 @@
 // "freeslaves1" or "freeslaves2" frees the matching group under two Fireballs. Freeing the second group
 // makes the battle winnable, whichever was freed first; "ambushspawn" brings its group once.
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels {
 namespace {
@@ -20,7 +21,7 @@ class CampaignUnak3_4 final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialog("talkingheads/full/guard", "TXT_CAMP_UNAK3_4_INTRO");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP_UNAK3_4_INTRO");
     SetTriggerCallbacks("freeslaves1", &CampaignUnak3_4::freeslaves1_onTriggerEnter);
     SetTriggerCallbacks("freeslaves2", &CampaignUnak3_4::freeslaves2_onTriggerEnter);
     SetTriggerCallbacks("ambushspawn", &CampaignUnak3_4::ambushspawn_onTriggerEnter);
