@@ -1,6 +1,6 @@
 // A ranger grind site whose deploy phase opens with a guard's line and a fixed camera view.
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+#include "TroopFormationConfig/shared/site_map.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {

@@ -1,7 +1,7 @@
 // A site map of the shared form with a victory of its own: the host's victory waits until eight
 // defenders have fallen, and the battle is won 3 s after the eighth.
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
+#include "TroopFormationConfig/shared/site_map.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {

@@ -1,6 +1,6 @@
 // The hold-the-centre battle of the single-player missions, on the map Grindable1.
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
-#include "TroopFormationConfig/single_player/hold_the_centre.hpp"
+#include "TroopFormationConfig/shared/hold_the_centre.hpp"
 
 namespace bs::levels::prototypes {
 

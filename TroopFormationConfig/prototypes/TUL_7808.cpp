@@ -4,7 +4,7 @@
 // ninth enemy death makes victory possible.
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
-#include "TroopFormationConfig/single_player/shuffled_batches.hpp"
+#include "TroopFormationConfig/shared/shuffled_batches.hpp"
 
 namespace bs::levels::prototypes {
 namespace {

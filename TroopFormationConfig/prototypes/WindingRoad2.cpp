@@ -3,7 +3,7 @@
 // enemy titan; the tenth enemy death wins, and the road's clock loses at 360 s.
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
-#include "TroopFormationConfig/single_player/kingdom_road.hpp"
+#include "TroopFormationConfig/shared/kingdom_road.hpp"
 
 namespace bs::levels::prototypes {
 namespace {

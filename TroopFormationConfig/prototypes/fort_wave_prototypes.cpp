@@ -1,7 +1,7 @@
 // The prototypes of the fort-wave defence: six scaled by the castle level, with no preview, and
 // waves2 at fixed levels with a titan that follows the last wave by a second.
-#include "TroopFormationConfig/plinth_pvp/fort_waves.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
+#include "TroopFormationConfig/shared/fort_waves.hpp"
 
 namespace bs::levels::prototypes {
 

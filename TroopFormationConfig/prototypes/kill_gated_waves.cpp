@@ -1,8 +1,8 @@
 // The defence waves: enemy deaths bring the next enemies, three groups at three kill counts under a
 // "WAVES" bar, on the waves-bar defence of the story campaign, here with no preview and no starting
 // group.
-#include "TroopFormationConfig/campaign/chapter4_8/waves_bar.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
+#include "TroopFormationConfig/shared/waves_bar.hpp"
 
 namespace bs::levels::prototypes {
 

@@ -1,7 +1,7 @@
 // The first form of the trap-filler template: no starting groups, no effects, a one-shot "trap"
 // armed from the start of the deploy phase, and its group named where a level built on it puts its own.
-#include "TroopFormationConfig/campaign/trap_filler.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "TroopFormationConfig/shared/trap_filler.hpp"
 
 namespace bs::levels::prototypes {
 

@@ -1,7 +1,7 @@
 // A victory-point site of the shared form with two glowing elder stones, lit once its three groups
 // have been requested.
-#include "TroopFormationConfig/plinth_pvp/site_map.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "TroopFormationConfig/shared/site_map.hpp"
 
 namespace bs::levels::prototypes {
 namespace {

@@ -1,7 +1,7 @@
 // A break-out among the elder stones: the enemies on the field stand frozen until the player starts a
 // multiple selection or walks into "setgo"; one ambush on the way, and at the goal "Area9" the last
 // enemies appear and victory becomes possible, all within 360 s.
-#include "TroopFormationConfig/single_player/kingdom_road.hpp"
+#include "TroopFormationConfig/shared/kingdom_road.hpp"
 #include "TroopFormationConfig/single_player/single_player.hpp"
 #include "scripting/idioms.hpp"
 

@@ -1,6 +1,6 @@
 // A chain mission of two full shuffled batches of skeletons, the second winnable.
+#include "TroopFormationConfig/shared/shuffled_batches.hpp"
 #include "TroopFormationConfig/single_player/chain_mission.hpp"
-#include "TroopFormationConfig/single_player/shuffled_batches.hpp"
 
 namespace bs::levels::single_player {
 namespace {

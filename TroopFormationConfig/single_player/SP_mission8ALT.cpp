@@ -1,8 +1,8 @@
 // The later eighth chain missions: shuffled batches, then the leader, won when his fall is told.
 // SP_mission8ALT brings the leader at the 7th enemy death; SP_mission8ALT_a sends a reinforcement at the
 // 8th, the leader at the 10th and ends at the 11th.
+#include "TroopFormationConfig/shared/shuffled_batches.hpp"
 #include "TroopFormationConfig/single_player/chain_mission.hpp"
-#include "TroopFormationConfig/single_player/shuffled_batches.hpp"
 
 namespace bs::levels::single_player {
 namespace {

@@ -1,5 +1,5 @@
 // The single-player map that plays the hold-the-centre battle.
-#include "TroopFormationConfig/single_player/hold_the_centre.hpp"
+#include "TroopFormationConfig/shared/hold_the_centre.hpp"
 
 #include "TroopFormationConfig/single_player/single_player.hpp"
 

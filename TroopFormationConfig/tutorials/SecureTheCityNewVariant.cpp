@@ -1,8 +1,8 @@
 // The order lesson with three enemy militia: the tap movie on the titan, the tap-enemy step, a camera
 // framing and no clock.
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/secure_your_city.hpp"
 #include "TroopFormationConfig/tutorials/registry.hpp"
-#include "TroopFormationConfig/tutorials/secure_your_city.hpp"
 
 namespace bs::levels::tutorials {
 

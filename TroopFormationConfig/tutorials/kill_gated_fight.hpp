@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "TroopFormationConfig/tutorials/secure_your_city.hpp"
+#include "TroopFormationConfig/shared/secure_your_city.hpp"
 
 namespace bs::levels::tutorials {
 

@@ -4,7 +4,7 @@
 // level's own victory at the fourth. No clock, no loss count.
 #include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/kinds.hpp"
-#include "TroopFormationConfig/tutorials/secure_your_city.hpp"
+#include "TroopFormationConfig/shared/secure_your_city.hpp"
 
 namespace bs::levels::ch2 {
 namespace {

@@ -1,7 +1,7 @@
 // Chapter 3's fillers on the trap-filler template: its members, and the levels that keep only its
 // elder stones or only its groups.
-#include "TroopFormationConfig/campaign/trap_filler.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/trap_filler.hpp"
 
 namespace bs::levels::ch3 {
 

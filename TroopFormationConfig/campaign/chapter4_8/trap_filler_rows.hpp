@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "TroopFormationConfig/campaign/trap_filler.hpp"
+#include "TroopFormationConfig/shared/trap_filler.hpp"
 
 namespace bs::levels::ch48::trap_rows {
 

@@ -1,0 +1,60 @@
+#include "TroopFormationConfig/shared/waves_bar.hpp"
+
+namespace bs::levels::ch48 {
+
+WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {
+  if (!row_.armyInCreate) Army = Value(row_.army);
+  define("onDeployStart", &WavesBar::onDeployStart);
+  if (row_.preview) define("createStartingTroops", &WavesBar::createStartingTroops);
+  define("onLevelStart", &WavesBar::onLevelStart);
+  define("onUnitDestroyed", &WavesBar::onUnitDestroyed);
+  if (!row_.introLine.empty()) define("onCameraAnimationFinish", &WavesBar::onCameraAnimationFinish);
+}
+
+void WavesBar::onDeployStart() {
+  SetWinnable(false);
+  if (row_.deployGroups.empty()) {
+    createStartingTroops(false);
+    return;
+  }
+  for (const GroupSpawn& s : row_.deployGroups) request(s);
+}
+
+void WavesBar::createStartingTroops(Value forPlinthInspector) {
+  if (row_.armyInCreate) Army = Value(row_.army);
+  for (const GroupSpawn& s : row_.starting) request(s);
+  if (!previewing(forPlinthInspector)) return;
+  for (const GroupSpawn& s : row_.previewLater) request(s);
+}
+
+void WavesBar::onLevelStart() {
+  SetupVictoryBar();
+  if (row_.protectArea) SetTriggerCallbacks("protect", nil, nil);
+}
+
+void WavesBar::SetupVictoryBar() {
+  SetVictoryBarType("WAVES");
+  for (double at : row_.markers) AddVictoryBarMarker(at);
+}
+
+void WavesBar::onUnitDestroyed(UnitHandle unit) {
+  if (!unit.defender()) return;
+  ++destroyed;
+  for (const WavesThreshold& t : row_.thresholds) {
+    if (destroyed != t.kills) continue;
+    for (const WavesStep& s : t.steps) {
+      if (s.kind == WavesStep::Group)
+        request(s.spawn);
+      else if (s.kind == WavesStep::Line)
+        ShowDialog(kPortrait, s.key);
+      else
+        SetWinnable(true);
+    }
+  }
+}
+
+void WavesBar::onCameraAnimationFinish(std::string cameraName) {
+  if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, row_.introLine);
+}
+
+}  // namespace bs::levels::ch48
