@@ -43,7 +43,7 @@ void BlackKingBattle::createStartingTroops(Value forPlinthInspector) {
   for (const Group& g : row_.preview) spawn(g);
 }
 
-using enum Tier;
+using enum LevelGlobal;
 
 // The template's rows. The game lists them among the subclass levels of their chapters, so each run of
 // rows between two subclass levels is a table of its own.

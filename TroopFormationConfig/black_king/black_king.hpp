@@ -15,19 +15,20 @@
 
 namespace bs::levels::black_king {
 
-inline constexpr const char* kGuard = "talkingheads/full/guard";
+using idioms::kGuardPortrait;
 inline constexpr const char* kSoldier = "talkingheads/full/soldier";
 inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
-inline constexpr const char* kWarning = "PA_SpawnReinforcement";
+using idioms::kWarningEffect;
 inline constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 
 using idioms::Hud;
 // The HUD buttons that the third chapter's intros lock and unlock, in their order.
 inline constexpr Hud kFourButtons[] = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection, Hud::StandGuard};
 
-// The unit tiers that a castle-level table sets.
-struct Tiers {
-  double Army = 0, Army1 = 0, Army2 = 0, Army3 = 0, SpellLevel = 0;
+using idioms::LevelGlobal;
+// The unit tiers that a castle-level table sets (Army to Army3), and its spell level.
+struct Tiers : idioms::LevelGlobals<double> {
+  double SpellLevel = 0;
 };
 
 // Every black king table has the same form: castle levels at or below `floor` play as the floor, and
@@ -54,34 +55,18 @@ inline constexpr CastleTable kTemplateTable{.floor = 10};
 inline constexpr CastleTable kChapter1Table{.floor = 10, .offset = 1};
 inline constexpr CastleTable kChapter2Table{.floor = 12};
 
-enum class Tier { Army, Army1, Army2, Army3 };
-
-inline Value tierLevel(const Tiers& t, Tier tier) {
-  switch (tier) {
-    case Tier::Army:
-      return t.Army;
-    case Tier::Army1:
-      return t.Army1;
-    case Tier::Army2:
-      return t.Army2;
-    case Tier::Army3:
-      return t.Army3;
-  }
-  return Value();
-}
-
 // A group and its tier; `respawn` requests it with RespawnUnits (it comes again at every call).
 struct Group {
   const char* name;
-  Tier tier = Tier::Army2;
+  LevelGlobal tier = LevelGlobal::Army2;
   bool respawn = false;
 };
 
 inline void request(Level& l, const Tiers& t, const Group& g) {
   if (g.respawn)
-    l.RespawnUnits(g.name, tierLevel(t, g.tier));
+    l.RespawnUnits(g.name, t.of(g.tier));
   else
-    l.SpawnUnits(g.name, tierLevel(t, g.tier));
+    l.SpawnUnits(g.name, t.of(g.tier));
 }
 
 // A framing step of an intro or a scene: a line shown until it is hidden `seconds` later, and the view
@@ -138,8 +123,8 @@ class BlackKingBattle : public Level {
   virtual void onKill() {}
 
   void spawn(const Group& g) { request(*this, tiers_, g); }
-  Value at(Tier t) const { return tierLevel(tiers_, t); }
-  void guard(const char* key) { ShowDialog(kGuard, key); }
+  Value at(LevelGlobal t) const { return tiers_.of(t); }
+  void guard(const char* key) { ShowDialog(kGuardPortrait, key); }
   // Every living side-`side` unit of `group`.
   UnitList living(const char* group, double side = 1) { return GetUnits(group, "*", side); }
 
@@ -158,7 +143,7 @@ inline BlackKingLevel chapter2(BlackKingLevel row) {
 
 inline const std::vector<Group> kTwoStarts = {{"start"}, {"start1"}};
 // What the levels that bring enemies through the portal queue: its warning and its glow.
-inline const std::vector<const char*> kPortalEffects = {kWarning, kGlow};
+inline const std::vector<const char*> kPortalEffects = {kWarningEffect, kGlow};
 
 // The "WAVES" bar with its markers, then the fill at 0.
 inline void setupVictoryBar(Level& l, std::initializer_list<double> markers) {

@@ -5,7 +5,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign1_1 final : public BlackKingBattle {
  public:

@@ -5,7 +5,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign1_4 final : public BlackKingBattle {
  public:
@@ -32,7 +32,7 @@ class Campaign1_4 final : public BlackKingBattle {
   }
   void Spawn2() { spawn({"spawn2", Army2}); }
   void SpawnTitan() {
-    PlayVFX(kWarning, "fx1");
+    PlayVFX(kWarningEffect, "fx1");
     AddTimer(1.0, &Campaign1_4::TitanSpawn);
   }
   void TitanSpawn() {
@@ -44,9 +44,10 @@ class Campaign1_4 final : public BlackKingBattle {
 }  // namespace
 
 std::vector<LevelEntry> blackking_campaign1_4Levels() {
-  return {level<Campaign1_4>(
-      "blackking_campaign1_4",
-      chapter1({.start = kTwoStarts, .preview = {{"titan"}, {"spawn1"}, {"spawn2"}}, .queued = {kWarning}}))};
+  return {
+      level<Campaign1_4>("blackking_campaign1_4", chapter1({.start = kTwoStarts,
+                                                            .preview = {{"titan"}, {"spawn1"}, {"spawn2"}},
+                                                            .queued = {kWarningEffect}}))};
 }
 
 }  // namespace bs::levels::black_king

@@ -5,7 +5,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign2_3 final : public BlackKingBattle {
  public:
@@ -25,7 +25,7 @@ class Campaign2_3 final : public BlackKingBattle {
   }
   void SetupVictoryBar() { setupVictoryBar(*this, {0.1, 0.3, 0.5, 0.7, 0.9, 1}); }
   void portal() {
-    PlayVFX(kWarning, "portal");
+    PlayVFX(kWarningEffect, "portal");
     PlayVFX(kGlow, "glow");
   }
   void onKill() override {

@@ -5,7 +5,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign2_4 final : public BlackKingBattle {
  public:
@@ -19,7 +19,7 @@ class Campaign2_4 final : public BlackKingBattle {
     if (destroyed == 4) {
       PlayVFX(kGlow, "glowleft");
       PlayVFX(kGlow, "glowright");
-      PlayVFX(kWarning, "titanspawn");
+      PlayVFX(kWarningEffect, "titanspawn");
       AddTimer(1, &Campaign2_4::spawntitan);
     }
     if (destroyed == 7) spawn({"spawn1", Army2, true});

@@ -7,7 +7,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign2_5 final : public BlackKingBattle {
  public:
@@ -81,7 +81,7 @@ class Campaign2_5 final : public BlackKingBattle {
     for (const char* at : {"elder1", "elder2", "elder3", "elder4"}) PlayVFX(kGlow, at);
   }
   void SpawnFX() {
-    for (const char* at : {"fx1", "fx2", "fx3", "fx4", "fx5", "fx6"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx1", "fx2", "fx3", "fx4", "fx5", "fx6"});
     AddTimer(1.0, &Campaign2_5::Attack);
   }
   void Attack() {

@@ -5,7 +5,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class Campaign2_7 final : public BlackKingBattle {
  public:
@@ -42,13 +42,13 @@ class Campaign2_7 final : public BlackKingBattle {
   }
   void onKill() override {
     if (destroyed == 4) {
-      for (const char* at : {"fx2", "fx3", "fx4", "fx5"}) PlayVFX(kWarning, at);
+      idioms::warn(*this, {"fx2", "fx3", "fx4", "fx5"});
       AddTimer(1.0, &Campaign2_7::wave1);
       guard("TXT_BLACKKING_CAMPAIGN2_7_WAVE1");
       SetVictoryBarFill(0.33);
     }
     if (destroyed == 8) {
-      PlayVFX(kWarning, "fx1");
+      PlayVFX(kWarningEffect, "fx1");
       AddTimer(1.0, &Campaign2_7::wave2);
       guard("TXT_BLACKKING_CAMPAIGN2_7_WAVE2");
       SetVictoryBarFill(0.66);
@@ -75,7 +75,7 @@ std::vector<LevelEntry> blackking_campaign2_7Levels() {
       "blackking_campaign2_7",
       chapter2({.start = kTwoStarts,
                 .preview = {{"titan"}, {"spawn"}, {"spawn1"}, {"spawn1a"}, {"spawn2"}, {"spawn2a"}},
-                .queued = {kWarning},
+                .queued = {kWarningEffect},
                 .countKills = true}))};
 }
 

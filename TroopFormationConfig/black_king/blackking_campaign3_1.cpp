@@ -28,7 +28,7 @@ class Campaign3_1 final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(kWarningEffect);
     QueueVFX(kGlow);
   }
   void onDeployStart() {
@@ -39,7 +39,7 @@ class Campaign3_1 final : public Level {
     }
     SetTriggerCallbacks("trap", &Campaign3_1::trap_onTriggerEnter, nil);
     SetTriggerCallbacks("trap1", &Campaign3_1::trap1_onTriggerEnter, nil);
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_1_1");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_1_1");
   }
   void onLevelStart() {
     SetWinnable(false);
@@ -47,7 +47,7 @@ class Campaign3_1 final : public Level {
     for (UnitHandle u : GetUnits("*", "UnakHeroVerD*", 1)) AddAssassinationTarget(u);
     GiveNamedUnitMoveOrder("titan", "retreat");
     Standstill();
-    ShowDialog(kGuard, "The coward retreats, chase after him!");
+    ShowDialog(kGuardPortrait, "The coward retreats, chase after him!");
   }
   void Standstill() {
     for (UnitHandle u : GetUnits("*", "titan", 1)) SetUnitStandGuard(u, true);
@@ -60,7 +60,7 @@ class Campaign3_1 final : public Level {
   }
   void portalleft() {
     PlayVFX(kGlow, "glowleft");
-    PlayVFX(kWarning, "enterleft");
+    PlayVFX(kWarningEffect, "enterleft");
     AddTimer(1, &Campaign3_1::enterleft);
   }
   void enterleft() {
@@ -71,7 +71,7 @@ class Campaign3_1 final : public Level {
   }
   void portalright() {
     PlayVFX(kGlow, "glowright");
-    PlayVFX(kWarning, "enterright");
+    PlayVFX(kWarningEffect, "enterright");
     AddTimer(1, &Campaign3_1::enterright);
   }
   void enterright() {
@@ -93,7 +93,7 @@ class Campaign3_1 final : public Level {
   void awarenesson() { SetCanGrowAwareness("titan", true); }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender() || unit.spawnId() != "titan") return;
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_1_2");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_1_2");
     AddTimer(6, &Campaign3_1::winner);
   }
   void winner() { Win(); }

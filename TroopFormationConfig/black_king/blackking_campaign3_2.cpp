@@ -36,7 +36,7 @@ class Campaign3_2 final : public Level {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_2::framecamera);
   }
   void framecamera() {
-    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_2_INTRO", "camera", 7);
+    framedLine(*this, kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_INTRO", "camera", 7);
     AddTimer(7.5, &Campaign3_2::buttonunlock);
   }
   void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
@@ -50,7 +50,7 @@ class Campaign3_2 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 5) {
-      ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_1");
+      ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_1");
       AddTargetCircleWithArrow("circle");
     }
   }
@@ -63,7 +63,7 @@ class Campaign3_2 final : public Level {
     AddTimer(60, &Campaign3_2::Victory);
     SetBattleTimeoutTime(60, 0);
     DisableTrigger("protect");
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_2");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_2");
     SetVictoryBarEnabled(true);
     SetVictoryBarFill(0.2);
     AddTimer(10, SetVictoryBarFill, 0.3);
@@ -77,9 +77,9 @@ class Campaign3_2 final : public Level {
     AddTimer(1, &Campaign3_2::skeletonspawn);
   }
   void skeletonspawn() { AddTimer(EnemySpawnTimer, &Campaign3_2::skeletontrap); }
-  void Ending() { ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_4"); }
+  void Ending() { ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_4"); }
   void Victory() {
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_5");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_5");
     for (const char* g : {"spawn", "spawn1", "spawn2"}) strikeDown(*this, g);
     AddTimer(8, &Campaign3_2::win);
     SetVictoryBarFill(0.9);
@@ -91,7 +91,7 @@ class Campaign3_2 final : public Level {
   }
   void protect1_onTriggerLeave(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_2_3");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_2_3");
     DisableTrigger("protect1");
   }
   void createStartingTroops(Value forPlinthInspector) {

@@ -29,7 +29,7 @@ class Campaign3_3 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
     idioms::setHud(*this, kFourButtons, false);
@@ -38,7 +38,7 @@ class Campaign3_3 final : public Level {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_3::framecamera);
   }
   void framecamera() {
-    ShowDialogEternal(kGuard, "TXT_BLACKKING_CAMPAIGN3_3_INTRO1");
+    ShowDialogEternal(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_3_INTRO1");
     AddTimer(8, HideDialog);
     AddTargetCircle("circle");
     FrameCamera("camera");
@@ -47,7 +47,7 @@ class Campaign3_3 final : public Level {
     AddTimer(8.5, &Campaign3_3::framecamera1);
   }
   void framecamera1() {
-    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_3_INTRO2", "camera1", 7);
+    framedLine(*this, kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_3_INTRO2", "camera1", 7);
     AddTimer(7.5, &Campaign3_3::buttonunlock);
   }
   void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
@@ -90,16 +90,15 @@ class Campaign3_3 final : public Level {
     skeleton = true;
     SpawnUnits("spawn1", t_.Army2);
     AddTimer(1, &Campaign3_3::Spawn3Wave);
-    PlayVFX(kWarning, "fx4");
-    PlayVFX(kWarning, "fx5");
+    idioms::warn(*this, {"fx4", "fx5"});
     DisableTrigger("trigger1");
     DisableTrigger("trigger2");
   }
   void Spawn3Wave() { SpawnUnits("spawn3", t_.Army2); }
   void Reinforce() {
     if (escape) return;
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_3_2");
-    for (const char* at : {"fx1", "fx2", "fx3", "fx6"}) PlayVFX(kWarning, at);
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_3_2");
+    idioms::warn(*this, {"fx1", "fx2", "fx3", "fx6"});
     AddTimer(1, &Campaign3_3::NextWave);
   }
   void NextWave() {
@@ -108,7 +107,7 @@ class Campaign3_3 final : public Level {
     SetWinnable(true);
   }
   void Fail() {
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_3_LOSE");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_3_LOSE");
     AddTimer(5, Lose);
   }
   void createStartingTroops(Value forPlinthInspector) {

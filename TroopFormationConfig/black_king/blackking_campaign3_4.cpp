@@ -20,10 +20,10 @@ class Campaign3_4 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_4_INTRO");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_4_INTRO");
   }
   void onLevelStart() {
     SetWinnable(false);
@@ -35,12 +35,12 @@ class Campaign3_4 final : public Level {
     if (destroyed != 5) return;
     ShowDialog(kSoldier, "TXT_BLACKKING_CAMPAIGN3_4_PREP");
     AddTimer(1, &Campaign3_4::Liberate);
-    for (const char* at : {"fx10", "fx11", "fx12", "fx13"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx10", "fx11", "fx12", "fx13"});
     AddTimer(10, &Campaign3_4::SpawnFX);
   }
   void Liberate() { SpawnUnits("prisoner", t_.Army2); }
   void SpawnFX() {
-    for (const char* at : {"fx1", "fx2", "fx3", "fx4", "fx5", "fx7", "fx8", "fx9"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx1", "fx2", "fx3", "fx4", "fx5", "fx7", "fx8", "fx9"});
     AddTimer(1, &Campaign3_4::Counter_Attack);
   }
   void Counter_Attack() {

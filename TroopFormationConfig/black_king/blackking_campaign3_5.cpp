@@ -37,11 +37,11 @@ class Campaign3_5 final : public Level {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign3_5::framecamera);
   }
   void framecamera() {
-    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_5_1", "camera", 7);
+    framedLine(*this, kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_1", "camera", 7);
     AddTimer(7.5, &Campaign3_5::framecamera1);
   }
   void framecamera1() {
-    framedLine(*this, kGuard, "TXT_BLACKKING_CAMPAIGN3_5_2", "camera1", 7);
+    framedLine(*this, kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_2", "camera1", 7);
     AddTimer(7.5, &Campaign3_5::buttonunlock);
   }
   void buttonunlock() { idioms::setHud(*this, kFourButtons, true); }
@@ -56,20 +56,20 @@ class Campaign3_5 final : public Level {
     switch (destroyed) {
       case 2:
         SpawnUnits("spawn", t_.Army1);
-        ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_3");
+        ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_3");
         break;
       case 4:
-        ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_4");
+        ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_4");
         SpawnUnits("spawn2", t_.Army1);
         break;
       case 6:
-        ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_5");
+        ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_5");
         SpawnUnits("spawn3", t_.Army1);
         AddTimer(5, &Campaign3_5::dialogtitan);
         AddTimer(5.5, &Campaign3_5::spawntitan);
         break;
       case 9:
-        ShowDialogEternal(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_WIN");
+        ShowDialogEternal(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_WIN");
         AddTimer(7.5, HideDialog);
         AddTimer(8, Win);
         break;
@@ -77,12 +77,12 @@ class Campaign3_5 final : public Level {
         break;
     }
   }
-  void dialogtitan() { ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_6"); }
+  void dialogtitan() { ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_6"); }
   void spawntitan() { SpawnUnits("titan", t_.Army2); }
   void fail_onTriggerEnter(UnitHandle unit) {
     if (!unit.defender()) return;
     SpawnUnits("spawn1", t_.Army1);
-    ShowDialog(kGuard, "TXT_BLACKKING_CAMPAIGN3_5_LOSE");
+    ShowDialog(kGuardPortrait, "TXT_BLACKKING_CAMPAIGN3_5_LOSE");
     StopVFX(kGlow, "portalglow");
     StopVFX(kGlow, "portalglow1");
     DisableTrigger("fail");

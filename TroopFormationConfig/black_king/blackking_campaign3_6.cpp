@@ -13,7 +13,7 @@ struct Wave {
 };
 
 const std::vector<Wave>& waves() {
-  using enum Tier;
+  using enum LevelGlobal;
   static const std::vector<Wave> table = {
       {{"fx1"}, nullptr, {{"spawn1a", Army2, true}}},
       {{"fx4", "fx5"},
@@ -53,9 +53,9 @@ class Campaign3_6 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(kWarningEffect); }
   void onDeployStart() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN_BLACKKING_3_6_INTRO");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING_3_6_INTRO");
     createStartingTroops(false);
     AddTargetCircle("trigger2");
   }
@@ -87,7 +87,7 @@ class Campaign3_6 final : public Level {
   }
   void Success() {
     if (!captured) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN_BLACKKING_3_6_FAIL");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING_3_6_FAIL");
     AddTimer(2, &Campaign3_6::Fail);
   }
   void Fail() { Lose(); }
@@ -101,11 +101,10 @@ class Campaign3_6 final : public Level {
     AddTimer(1, &Campaign3_6::SpawnDudes);
     // The last wave's warnings come after its line; the others' before it.
     const bool last = wave_count == static_cast<int>(waves().size());
-    if (!last)
-      for (const char* at : w.warnAt) PlayVFX(kWarning, at);
-    if (w.line) ShowDialog(kGuard, w.line);
+    if (!last) idioms::warn(*this, w.warnAt);
+    if (w.line) ShowDialog(kGuardPortrait, w.line);
     if (last) {
-      for (const char* at : w.warnAt) PlayVFX(kWarning, at);
+      idioms::warn(*this, w.warnAt);
       AddTimer(12, &Campaign3_6::Victory);
     } else {
       AddTimer(12, &Campaign3_6::Mission1);
@@ -117,7 +116,7 @@ class Campaign3_6 final : public Level {
     Move1();
   }
   void Victory() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN_BLACKKING_3_6_VICTORY");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING_3_6_VICTORY");
     Win();
   }
   void onUnitDestroyed(UnitHandle unit) {

@@ -97,7 +97,7 @@ class Campaign3_7 final : public Level {
 
   // ---- deploy and intro ----
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(kWarningEffect);
     QueueVFX("PoisonGround");
     QueueVFX(kRage);
   }
@@ -118,8 +118,7 @@ class Campaign3_7 final : public Level {
 
   // ---- battle start ----
   void onLevelStart() {
-    SetBattleTimeoutTime(360, 0);
-    AddTimer(360, Lose);
+    idioms::losingClock(*this, 360);
     SetTriggerCallbacks("enter", &Campaign3_7::enter_onTriggerEnter, nil);
     SetTriggerCallbacks("retreat", &Campaign3_7::retreat_onTriggerEnter, nil);
     SetTriggerCallbacks("run", &Campaign3_7::run_onTriggerEnter, nil);
@@ -219,7 +218,7 @@ class Campaign3_7 final : public Level {
     AddTimer(7, &Campaign3_7::BelecTalk);
   }
   void BelecTalk() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_GASWARNING", 7);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_GASWARNING", 7);
     AddTimer(7, &Campaign3_7::kingtalk);
   }
   void kingtalk() {
@@ -233,12 +232,12 @@ class Campaign3_7 final : public Level {
     AddTimer(4, &Campaign3_7::armymarchright);
   }
   void framecameratitanreinforcements1() {
-    framedLine(*this, kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS1", "camera2", 8);
+    framedLine(*this, kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS1", "camera2", 8);
   }
 
   // ---- second scene, at the 9th kill ----
   void gonetrick() {
-    PlayVFX(kWarning, "titan");
+    PlayVFX(kWarningEffect, "titan");
     AddTimer(1, &Campaign3_7::gone);
     AddTimer(1, &Campaign3_7::spawnnewtitan);
   }
@@ -263,7 +262,7 @@ class Campaign3_7 final : public Level {
     AddTimer(7, &Campaign3_7::BelecTalk1);
   }
   void BelecTalk1() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_WARNING", 7);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_WARNING", 7);
     AddTimer(7, &Campaign3_7::kingtalk1);
   }
   void kingtalk1() {
@@ -277,7 +276,7 @@ class Campaign3_7 final : public Level {
     AddTimer(4, &Campaign3_7::armymarchleft);
   }
   void framecameratitanreinforcements2() {
-    framedLine(*this, kGuard, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS2", "camera3", 8);
+    framedLine(*this, kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_REINFORCEMENTS2", "camera3", 8);
   }
 
   // ---- third scene, at the 13th kill ----
@@ -288,7 +287,7 @@ class Campaign3_7 final : public Level {
     SetTriggerCallbacks("right", &Campaign3_7::right_onTriggerEnter, nil);
   }
   void framecameraartifcats1() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_SWITCHES", 10);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_SWITCHES", 10);
     unitsstandground();
     frame("circleleft");
     AddTimer(5, ReturnCamera);
@@ -361,7 +360,7 @@ class Campaign3_7 final : public Level {
     for (UnitHandle u : GetUnits("fallenking", "*", 1)) DisableInvincibility(u);
   }
   void BelecTalk2() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_SURRENDER", 7);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_SURRENDER", 7);
     AddTimer(7, &Campaign3_7::kingtalk2);
     AddTimer(8, &Campaign3_7::skeletons);
   }
@@ -371,7 +370,7 @@ class Campaign3_7 final : public Level {
 
   // ---- closing scene ----
   void victory() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_BKDEATH", 10);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_BKDEATH", 10);
     frame("fallenking1");
     AddTimer(10, ReturnCamera);
     AddTimer(12, &Campaign3_7::awakening);
@@ -379,17 +378,17 @@ class Campaign3_7 final : public Level {
   }
   void awakening() {
     if (awaken != 0) return;
-    PlayVFX(kWarning, "titan");
+    PlayVFX(kWarningEffect, "titan");
     AddTimer(1, &Campaign3_7::awakening);
   }
   void awakeningstory() {
-    line(kGuard, "TXT_CAMPAIGN_BLACKKING3_7_BKAWAKEN", 10);
+    line(kGuardPortrait, "TXT_CAMPAIGN_BLACKKING3_7_BKAWAKEN", 10);
     frame("titan");
     AddTimer(11, &Campaign3_7::awakentitan);
   }
   void awakentitan() {
     awaken = 1;
-    PlayVFX(kWarning, "titan");
+    PlayVFX(kWarningEffect, "titan");
     AddTimer(1, &Campaign3_7::titanincoming);
   }
   void titanincoming() {

@@ -29,7 +29,7 @@ class Boss_1 final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(kWarningEffect);
     QueueVFX("ElderStone_EnergyProp");
     QueueVFX(kGlow);
   }
@@ -50,7 +50,7 @@ class Boss_1 final : public Level {
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
     FrameCamera("camRediruzu");
-    ShowDialog(kGuard, "TXT_BOSS1_1");
+    ShowDialog(kGuardPortrait, "TXT_BOSS1_1");
     ShowDialog(kRediruzu, "TXT_BOSS1_2");
     EnableCameraControl(false);
     AddTimer(8.5, ReturnCamera);
@@ -64,8 +64,7 @@ class Boss_1 final : public Level {
     for (UnitHandle u : GetUnits("Leader*", "*", 1)) EnableInvincibility(u);
   }
   void reinforcements() {
-    PlayVFX(kWarning, "ragnar");
-    PlayVFX(kWarning, "cat");
+    idioms::warn(*this, {"ragnar", "cat"});
     AddTimer(2, &Boss_1::reinforcmentspawns);
   }
   void reinforcmentspawns() { SpawnUnits("start2", Army); }
@@ -73,22 +72,22 @@ class Boss_1 final : public Level {
     ++spawnCounter;
     switch (spawnTurn) {
       case 0:
-        PlayVFX(kWarning, "impact2");
+        PlayVFX(kWarningEffect, "impact2");
         AddTimer(2, &Boss_1::spawnme);
         spawnTurn = 1;
         break;
       case 1:
-        PlayVFX(kWarning, "impact1");
+        PlayVFX(kWarningEffect, "impact1");
         AddTimer(2, &Boss_1::spawnme2);
         spawnTurn = 2;
         break;
       case 2:
-        PlayVFX(kWarning, "impact3");
+        PlayVFX(kWarningEffect, "impact3");
         AddTimer(2, &Boss_1::spawnme3);
         spawnTurn = 3;
         break;
       default:
-        PlayVFX(kWarning, "impact4");
+        PlayVFX(kWarningEffect, "impact4");
         AddTimer(2, &Boss_1::spawnme4);
         spawnTurn = 0;
         break;
@@ -103,7 +102,7 @@ class Boss_1 final : public Level {
     AddTimer(20, &Boss_1::retreat);
   }
   void retreat() {
-    ShowDialog(kGuard, "TXT_BOSS1_3");
+    ShowDialog(kGuardPortrait, "TXT_BOSS1_3");
     SetTriggerCallbacks("retreat", &Boss_1::onTriggerEnter_allretreat, nil);
     AddTargetCircle("retreatcircle");
     FrameCamera("cam_retreat");

@@ -6,7 +6,7 @@
 namespace bs::levels::black_king {
 namespace {
 
-using enum Tier;
+using enum LevelGlobal;
 
 class WarnedTitanAmbush final : public BlackKingBattle {
  public:
@@ -25,7 +25,7 @@ class WarnedTitanAmbush final : public BlackKingBattle {
   void trigger1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     if (westLine_) guard("TXT_CAMPAIGN_BLACKKING_WEST");
-    PlayVFX(kWarning, "fx1");
+    PlayVFX(kWarningEffect, "fx1");
     AddTimer(1.0, &WarnedTitanAmbush::SpawnTitan);
     spawn({"spawn", Army2});
     DisableTrigger("trigger1");
@@ -39,7 +39,7 @@ class WarnedTitanAmbush final : public BlackKingBattle {
 
 std::vector<LevelEntry> warnedTitanAmbushLevels() {
   const BlackKingLevel row =
-      chapter1({.start = kTwoStarts, .preview = {{"titan"}, {"spawn"}}, .queued = {kWarning}});
+      chapter1({.start = kTwoStarts, .preview = {{"titan"}, {"spawn"}}, .queued = {kWarningEffect}});
   return {
       level<WarnedTitanAmbush>("blackking_campaign1_8", row, false),
       level<WarnedTitanAmbush>("blackking_campaign1_9", row, true),

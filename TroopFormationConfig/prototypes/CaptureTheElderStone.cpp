@@ -41,11 +41,11 @@ class CaptureTheElderStone final : public ElderStoneField {
         AddTimer(5, RespawnUnits, "spawn3");
       } else if (destroyeddef == 6) {
         RespawnUnits("spawn2", Army);
-        ShowDialog(kGuard, "TXT_CTES_1C");
+        ShowDialog(kGuardPortrait, "TXT_CTES_1C");
       }
     } else if (unit.attacker()) {
       ++destroyatt;
-      if (destroyatt == 1) ShowDialog(kGuard, "TXT_CTES_1B");
+      if (destroyatt == 1) ShowDialog(kGuardPortrait, "TXT_CTES_1B");
     }
   }
   void createStartingTroops(bool forPlinthInspector) {

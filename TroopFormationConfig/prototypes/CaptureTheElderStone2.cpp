@@ -22,7 +22,7 @@ class CaptureTheElderStone2 final : public ElderStoneField {
     PlayBattlefieldAnimation("ELDERSTONE2");
     SetAutoOrdersButtonEnabled(false);
     armDeadArea();
-    if (HasBattleBeenRestarted()) ShowDialog(kGuard, "TXT_BATTLE_RESTARTED");
+    if (HasBattleBeenRestarted()) ShowDialog(kGuardPortrait, "TXT_BATTLE_RESTARTED");
   }
   void onLevelStart() {
     SetBattleTimeoutTime(150);

@@ -1,7 +1,7 @@
 // The charge prototype with warned waves: panther and militia groups at the third, sixth and seventh
 // enemy deaths, each announced 1 s ahead, and victory possible 2 s after the ninth.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
@@ -22,7 +22,7 @@ class ChargeAttacks_improved final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() { createStartingTroops(false); }
   void onLevelStart() { SetWinnable(false); }
   // The warnings stand where the groups of the same names arrive.
@@ -30,13 +30,13 @@ class ChargeAttacks_improved final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 3) {
-      campaign::warn(*this, {"panther1a", "panther1b", "militia1"});
+      idioms::warn(*this, {"panther1a", "panther1b", "militia1"});
       AddTimer(1, &ChargeAttacks_improved::wave1);
     } else if (destroyed == 6) {
-      campaign::warn(*this, {"panther2", "militia2"});
+      idioms::warn(*this, {"panther2", "militia2"});
       AddTimer(1, &ChargeAttacks_improved::wave2);
     } else if (destroyed == 7) {
-      campaign::warn(*this, {"panther3"});
+      idioms::warn(*this, {"panther3"});
       AddTimer(1, &ChargeAttacks_improved::wave3);
     } else if (destroyed == 9) {
       AddTimer(1, &ChargeAttacks_improved::YouWin);

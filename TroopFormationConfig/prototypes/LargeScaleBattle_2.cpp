@@ -1,7 +1,7 @@
 // A large battle under a fixed camera: three enemy groups held at the start and released 3, 5 and
 // 10 s into the battle; the first death of either side brings one more group, the third a warned one.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
@@ -23,7 +23,7 @@ class LargeScaleBattle_2 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void camera() { SetPanningCamera(25.6, -112.2, 72.0, -0.01, -0.40); }
   void onDeployStart() {
     camera();
@@ -61,7 +61,7 @@ class LargeScaleBattle_2 final : public Level {
     if (killed == 1) {
       SpawnUnits("spawn2");
     } else if (killed == 3) {
-      campaign::warn(*this, {"impact1", "impact2", "impact3"});
+      idioms::warn(*this, {"impact1", "impact2", "impact3"});
       AddTimer(2, &LargeScaleBattle_2::spawnme);
     }
   }

@@ -42,7 +42,7 @@ class NewWaves final : public Level {
     define("militia" + std::to_string(K), &NewWaves::militia<K>);
   }
 
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
@@ -68,7 +68,7 @@ class NewWaves final : public Level {
   }
   template <int K>
   void VFX() {
-    PlayVFX("PA_SpawnReinforcement", "mil" + std::to_string(K));
+    PlayVFX(idioms::kWarningEffect, "mil" + std::to_string(K));
     AddTimer(1.0, &NewWaves::militia<K>);
   }
   // The odd groups at Army, the even ones at Army2.
@@ -96,10 +96,7 @@ class NewWaves final : public Level {
     SetFightButtonEnabled(false);
   }
 
-  void onLevelStart() {
-    SetBattleTimeoutTime(300, 0);
-    AddTimer(300, Lose);
-  }
+  void onLevelStart() { idioms::losingClock(*this, 300); }
 
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

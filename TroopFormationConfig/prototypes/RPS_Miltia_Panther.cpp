@@ -18,7 +18,7 @@ class RPS_Miltia_Panther final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() { SetWinnable(false); }
   void onLevelStart() {}
   void createStartingTroops(bool) {}

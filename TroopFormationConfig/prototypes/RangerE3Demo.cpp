@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 
@@ -36,9 +37,7 @@ class RangerE3Demo final : public Level {
   }
 
  private:
-  static constexpr const char* kWarning = "PA_SpawnReinforcement";
-
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     createStartingTroops(false);
@@ -72,7 +71,7 @@ class RangerE3Demo final : public Level {
   }
   void playerSpawnIn_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    PlayVFX(kWarning, "enemySpawnIn");
+    PlayVFX(idioms::kWarningEffect, "enemySpawnIn");
     AddTimer(1, &RangerE3Demo::enemyArrival);
     DisableTrigger("playerSpawnIn");
     ClearTargetCircles();
@@ -86,7 +85,7 @@ class RangerE3Demo final : public Level {
     SpawnUnits("enemyback", Casual);
     SpawnUnits("enemyTitan", Casual);
     SetCanGrowAwareness("enemyback", false);
-    PlayVFX(kWarning, "playerSpawnIn");
+    PlayVFX(idioms::kWarningEffect, "playerSpawnIn");
     AddTimer(1, &RangerE3Demo::friendArrival);
   }
   void friendArrival() { SpawnUnits("friend", Casual); }
@@ -121,7 +120,7 @@ class RangerE3Demo final : public Level {
 
   // The second act.
   void enterHero() {
-    PlayVFX(kWarning, "hero");
+    PlayVFX(idioms::kWarningEffect, "hero");
     AddTimer(0.8, &RangerE3Demo::heroArrival);
   }
   void heroArrival() {
@@ -150,14 +149,14 @@ class RangerE3Demo final : public Level {
     secondComing();
   }
   void secondComing() {
-    PlayVFX(kWarning, "enemy");
+    PlayVFX(idioms::kWarningEffect, "enemy");
     AddTimer(1, &RangerE3Demo::enemyIn);
   }
   void enemyIn() {
     SpawnUnits("evilRanger", Casual);
     SpawnUnits("evilPikeman", TooEasy);
     SpawnUnits("evilMilitia", TooEasy);
-    PlayVFX(kWarning, "hero");
+    PlayVFX(idioms::kWarningEffect, "hero");
     AddTimer(1, &RangerE3Demo::playerIn);
   }
   void playerIn() {

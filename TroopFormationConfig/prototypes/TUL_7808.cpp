@@ -2,9 +2,9 @@
 // arrives four groups come from a shuffled list under a 45 s clock. Pick-ups follow a fixed sequence,
 // one more after each cast at a growing delay; casting Lightning or PoisonCloud loses at once, and the
 // ninth enemy death makes victory possible.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
 #include "TroopFormationConfig/shared/shuffled_batches.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
@@ -44,7 +44,7 @@ class TUL_7808 final : public Level {
   }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName == "CAMERA_INTRO*") {
-      ShowDialogDismiss(kGuard, "TXT_SP3_1B");
+      ShowDialogDismiss(kGuardPortrait, "TXT_SP3_1B");
       DropSpell("Lightning", 2, "place2");
     } else if (cameraName == "BATTLE_START") {
       SetTriggerCallbacks("trigger1", &TUL_7808::trigger1_onTriggerEnter);
@@ -53,17 +53,17 @@ class TUL_7808 final : public Level {
   }
   void trigger1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialogDismiss(kGuard, "TXT_SP3_3");
+    ShowDialogDismiss(kGuardPortrait, "TXT_SP3_3");
     AddTimer(7, &TUL_7808::kickoff);
     DisableTrigger("trigger1");
     ClearTargetCircles();
     ShowUIGuideArrow("StandGuardBtn");
   }
   void kickoff() {
-    campaign::losingClock(*this, 45);
+    idioms::losingClock(*this, 45);
     SetVictoryBarEnabled(false);
     SetupVictoryBar();
-    ShowDialog(kGuard, "TXT_SP3_4");
+    ShowDialog(kGuardPortrait, "TXT_SP3_4");
     single_player::respawnDrawn(*this, 4);
     HideUIGuideArrow("StandGuardBtn");
   }
@@ -92,7 +92,7 @@ class TUL_7808 final : public Level {
       single_player::respawnDrawn(*this, 3);
     } else if (destroyed == 9) {
       single_player::respawnDrawn(*this, 3);
-      ShowDialog(kGuard, "This is the last of their army");
+      ShowDialog(kGuardPortrait, "This is the last of their army");
       SetWinnable(true);
     }
   }

@@ -18,7 +18,7 @@ class T_1 final : public Level {
   void onDeployStart() {
     SetMultipleUnitSelectionButtonEnabled(false);
     SetAutoOrdersButtonEnabled(false);
-    ShowDialog(kGuard, "TXT_T1_1");
+    ShowDialog(kGuardPortrait, "TXT_T1_1");
     camera();
   }
   void onLevelStart() {
@@ -26,7 +26,7 @@ class T_1 final : public Level {
     SetBattleTimeoutTime(240);
   }
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "BATTLE_START") ShowDialog(kGuard, "TXT_T1_2");
+    if (cameraName == "BATTLE_START") ShowDialog(kGuardPortrait, "TXT_T1_2");
     camera();
   }
 };

@@ -1,12 +1,12 @@
 // A waypoint mission: three trap areas bring waves, the goal "waypoint_1c" opens at the twelfth enemy
 // death and wins 3 s after an attacker stands in it, and the battle is lost at 330 s.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
 
-using campaign::Hud;
+using idioms::Hud;
 
 class T_1ALT final : public Level {
  public:
@@ -35,13 +35,13 @@ class T_1ALT final : public Level {
   static constexpr std::initializer_list<Hud> kHud = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight,
                                                       Hud::StandGuard};
 
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     SpawnUnits("Enemy1", Army2);
     SetTriggerCallbacks("start_zone", &T_1ALT::onTriggerEnter_Start_Zone);
     SetTriggerCallbacks("spawn_wave1", &T_1ALT::onTriggerEnter_spawn_wave1);
     SetTriggerCallbacks("spawn_wave2", &T_1ALT::onTriggerEnter_spawn_wave2);
-    campaign::setHud(*this, kHud, false);
+    idioms::setHud(*this, kHud, false);
     AddTargetCircle("waypoint_1c");
     AddTimer(4.5, &T_1ALT::showGoal);
   }
@@ -51,14 +51,14 @@ class T_1ALT final : public Level {
   }
   void camReturn() {
     ReturnCamera();
-    campaign::setHud(*this, kHud, true);
+    idioms::setHud(*this, kHud, true);
   }
   void onLevelStart() {
     SetAlliedPlayers(0, 2);
     SetEnemyPlayers(1, 2);
     SetWinnable(false);
     SetVictoryBarEnabled(false);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
   }
 
   // The traps: the first attacker disables the area and brings its wave after a delay.
@@ -78,18 +78,18 @@ class T_1ALT final : public Level {
     AddTimer(3, &T_1ALT::SpawnWaveTwo);
   }
   void SpawnWaveOne() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN8D_2_3");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN8D_2_3");
     AddTimer(3, &T_1ALT::hidetalkinghead1);
     SpawnUnits("wave1", Army2);
   }
   void hidetalkinghead1() { HideDialog(); }
   void SpawnEnemy2FX() {
-    campaign::warn(*this, {"wave1FX1", "wave1FX2", "wave1FX3"});
+    idioms::warn(*this, {"wave1FX1", "wave1FX2", "wave1FX3"});
     AddTimer(1, &T_1ALT::SpawnEnemy2);
   }
   void SpawnEnemy2() { SpawnUnits("enemy2", Army1); }
   void SpawnWaveTwo() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN8D_2_4");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN8D_2_4");
     AddTimer(5, &T_1ALT::hidetalkinghead2);
     SpawnUnits("wave2", Army1);
   }

@@ -36,7 +36,7 @@ class T_2 final : public Level {
     if (forPlinthInspector) SpawnUnits("start1", Army1);
   }
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuard, "TXT_T2_1");
+    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuardPortrait, "TXT_T2_1");
   }
   void onLevelStart() {
     SetBattleTimeoutTime(180);

@@ -69,10 +69,10 @@ class TestMap final : public Level {
   void PrintSpawnUnit() { print(GetUnitsWithSpawnId("Skel").first()); }
 
   void onHealthChanged(UnitHandle, double percentageHealth) {
-    if (percentageHealth < 10) ShowDialog(kGuard, "TXT_AKINGDOMLOST_2");
+    if (percentageHealth < 10) ShowDialog(kGuardPortrait, "TXT_AKINGDOMLOST_2");
   }
-  void onBattleDropCollected(Value) { ShowDialog(kGuard, "TXT_AKINGDOMLOST_2"); }
-  void onEngaged(UnitHandle) { ShowDialog(kGuard, "TXT_WINDINGROAD2_2"); }
+  void onBattleDropCollected(Value) { ShowDialog(kGuardPortrait, "TXT_AKINGDOMLOST_2"); }
+  void onEngaged(UnitHandle) { ShowDialog(kGuardPortrait, "TXT_WINDINGROAD2_2"); }
 
   Value Army;  // no value until the battle starts
 };

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
@@ -28,13 +28,13 @@ class Void_1 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     for (const char* g : {"Militia1", "Militia4", "Militia5"}) SpawnUnits(g, Army);
   }
   void onLevelStart() {
     SetTriggerCallbacks("lose", &Void_1::lose_onTriggerEnterWave1);
-    campaign::losingClock(*this, 300);
+    idioms::losingClock(*this, 300);
     AddTimer(1, &Void_1::moveUnits);
     AddTimer(7, &Void_1::spawnFinalWave);
   }
@@ -51,7 +51,7 @@ class Void_1 final : public Level {
   void lose_onTriggerEnterWave1(UnitHandle unit) {
     if (!unit.defender()) return;
     Lose();
-    ShowDialogInPosition(kGuard, "The enemy has reached the portal! All is lost!", "BOTTOM_LEFT");
+    ShowDialogInPosition(kGuardPortrait, "The enemy has reached the portal! All is lost!", "BOTTOM_LEFT");
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

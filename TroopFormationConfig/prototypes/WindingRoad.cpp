@@ -1,8 +1,8 @@
 // An ambush road: every 5 s each of ten areas with exactly one of the player's units in it brings its
 // hidden group, so a straggler is punished and an army that keeps together is not. No victory of its
 // own; lost at 600 s.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
@@ -38,7 +38,7 @@ class WindingRoad final : public Level {
   void onLevelStart() {
     Stragglers();
     for (const char* at : {"Area14", "Area7", "Area5"}) AddTargetCircle(at);
-    campaign::losingClock(*this, 600);
+    idioms::losingClock(*this, 600);
   }
   // A group spawns only at its first request, so each ambush comes at most once.
   void Stragglers() {

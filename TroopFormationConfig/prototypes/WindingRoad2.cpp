@@ -1,14 +1,14 @@
 // A prisoner rescue among glowing elder stones: the first of the player's units at "Area1" frees the
 // captives under a volley of fireballs, trap areas along the road bring groups and, at "Area9", an
 // enemy titan; the tenth enemy death wins, and the road's clock loses at 360 s.
-#include "TroopFormationConfig/campaign/idioms.hpp"
 #include "TroopFormationConfig/prototypes/example_and_test_levels.hpp"
 #include "TroopFormationConfig/shared/kingdom_road.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 namespace {
 
-using campaign::Hud;
+using idioms::Hud;
 
 class WindingRoad2 final : public Level {
  public:
@@ -36,7 +36,7 @@ class WindingRoad2 final : public Level {
   static constexpr std::initializer_list<Hud> kHud = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection};
 
   void QueueAssets() {
-    QueueVFX("PA_SpawnReinforcement");
+    QueueVFX(idioms::kWarningEffect);
     single_player::kingdom_road::queueElderStones(*this);
   }
   void onDeployStart() {
@@ -49,11 +49,11 @@ class WindingRoad2 final : public Level {
     SetTriggerCallbacks("Area9", &WindingRoad2::Area9_onTriggerEnter);
     SetTriggerCallbacks("Area10", &WindingRoad2::Area10_onTriggerEnter);
     single_player::kingdom_road::lightElderStones(*this, 10);
-    campaign::setHud(*this, kHud, false);
+    idioms::setHud(*this, kHud, false);
   }
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    ShowDialogInPosition(kGuard, "TXT_WR2_1", "BOTTOM_LEFT");
+    ShowDialogInPosition(kGuardPortrait, "TXT_WR2_1", "BOTTOM_LEFT");
     framecamera();
   }
   // The camera comes back only through ReturnCamera.
@@ -67,7 +67,7 @@ class WindingRoad2 final : public Level {
   void onTalkingHeadFinish(std::string text) {
     if (text == "TXT_WR2_1") AddTimer(0.5, &WindingRoad2::enablebuttons);
   }
-  void enablebuttons() { campaign::setHud(*this, kHud, true); }
+  void enablebuttons() { idioms::setHud(*this, kHud, true); }
   void onLevelStart() { single_player::kingdom_road::startRoadClock(*this, Lose); }
 
   void Area1_onTriggerEnter(UnitHandle unit) {
@@ -101,7 +101,7 @@ class WindingRoad2 final : public Level {
   void Area9_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     DisableTrigger("Area9");
-    PlayVFX("PA_SpawnReinforcement", "bossspawn");
+    PlayVFX(idioms::kWarningEffect, "bossspawn");
     AddTimer(2, &WindingRoad2::SpawnOneEnemyUnit);
   }
   void SpawnOneEnemyUnit() { SpawnUnits("spawn3", Titan); }

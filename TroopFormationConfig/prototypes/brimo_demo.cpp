@@ -48,15 +48,13 @@ class brimo_demo final : public Level {
   }
 
  private:
-  static constexpr const char* kWarning = "PA_SpawnReinforcement";
-
   // The eight groups of the seventh death: each warned at "<group>FX", then brought a second later.
   enum Late { Unak1, Unak2, Elithen1, Elithen2, Elithen3, Pike1, Pike2, Pike3 };
   static constexpr const char* kLateNames[] = {"unak1",    "unak2", "elithen1", "elithen2",
                                                "elithen3", "pike1", "pike2",    "pike3"};
   double lateLevel(Late g) const { return g <= Unak2 ? Army1 : Army3; }
 
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     createStartingTroops(false);
@@ -99,9 +97,7 @@ class brimo_demo final : public Level {
     AddTimer(4.0, &brimo_demo::fireball<4>);
     AddTimer(4.0, &brimo_demo::fireball<5>);
   }
-  void skeleVFX() {
-    for (const char* at : {"skele1", "skele2", "skele3", "skele4", "skele5"}) PlayVFX(kWarning, at);
-  }
+  void skeleVFX() { idioms::warn(*this, {"skele1", "skele2", "skele3", "skele4", "skele5"}); }
   void ragSpawnDelay() { SpawnUnits("skelspawn", Army2); }
   void ragSpawnDelay2() {
     SpawnUnits("ragnar", Ragnar);
@@ -115,7 +111,7 @@ class brimo_demo final : public Level {
 
   template <Late G>
   void warn() {
-    PlayVFX(kWarning, std::string(kLateNames[G]) + "FX");
+    PlayVFX(idioms::kWarningEffect, std::string(kLateNames[G]) + "FX");
     AddTimer(1, &brimo_demo::arrive<G>);
   }
   template <Late G>

@@ -39,7 +39,7 @@ void DorrTest::HeroUnitDestroyed1(UnitHandle unit) {
 // Every death in "spawn1", of whatever side, praises again.
 void DorrTest::HeroUnitDestroyed2(UnitHandle unit) {
   if (unit.spawnId() != "spawn1") return;
-  ShowDialog(kGuard, "Well fought! Their reinforcements are falling back.");
+  ShowDialog(kGuardPortrait, "Well fought! Their reinforcements are falling back.");
   SetWinnable(true);
 }
 
@@ -47,7 +47,7 @@ namespace {
 const std::vector<std::pair<const char*, DorrTestRow>>& rows() {
   static const std::vector<std::pair<const char*, DorrTestRow>> table = {
       {"dorr_test02", {.portrait = "talkingheads/full/rediruzu", .opening = "TXT_SP16_2"}},
-      {"dorr_test03", {.portrait = kGuard, .opening = "They are coming, we are not prepared!"}},
+      {"dorr_test03", {.portrait = kGuardPortrait, .opening = "They are coming, we are not prepared!"}},
   };
   return table;
 }

@@ -20,7 +20,7 @@ class ElderStoneField : public Level {
   void dead_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     AddTimer(1, &ElderStoneField::gameover);
-    ShowDialog(kGuard, "TXT_TOOFAR");
+    ShowDialog(kGuardPortrait, "TXT_TOOFAR");
     for (UnitHandle u : GetUnits("*", "*", 0)) KillUnit(u);
   }
   void gameover() { Lose(); }

@@ -35,13 +35,13 @@ class example final : public Level {
   void onLevelStart() {}
   void raininghell() { idioms::rainOnce(*this, kFireballs, SpellLevel, &example::raininghell); }
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuard, "generic text will go here");
+    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuardPortrait, "generic text will go here");
   }
   void trigger1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     DisableTrigger("trigger1");
     SpawnUnits("spawn2", Army);
-    ShowDialog(kGuard, "TXT_C51_2");
+    ShowDialog(kGuardPortrait, "TXT_C51_2");
   }
 
   double SpellLevel = 0, Army = 0, Rank = 0;

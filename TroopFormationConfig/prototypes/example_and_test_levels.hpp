@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::prototypes {
 
-inline constexpr const char* kGuard = "talkingheads/full/guard";
+using idioms::kGuardPortrait;
 
 // Scripting examples.
 std::vector<LevelEntry> ScriptTestLevels();

@@ -10,7 +10,7 @@ namespace {
 using namespace fort;
 
 const std::vector<double> kFourteenths = {4.0 / 14, 6.0 / 14, 11.0 / 14, 1.0};
-const FortLine kIntro{kGuard, "TXT_FORTWAVES1_INTRO"};
+const FortLine kIntro{idioms::kGuardPortrait, "TXT_FORTWAVES1_INTRO"};
 
 // FortWaves3, FortWaves4 and FortWaves5 are one level under three names.
 const FortWaves kFortWaves3 = {
@@ -34,9 +34,9 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
         .markers = kFourteenths,
         .firstWave = std::nullopt,
         .introLine = kIntro,
-        .firstLine = FortLine{kGuard, "TXT_FORTWAVES1_WAVE1"},
-        .thresholds = {{4, {wave("rand2"), line(kGuard, "TXT_FORTWAVES1_WAVE2")}},
-                       {6, {wave("rand3"), line(kGuard, "TXT_FORTWAVES1_WAVE3")}},
+        .firstLine = FortLine{idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE1"},
+        .thresholds = {{4, {wave("rand2"), line(idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE2")}},
+                       {6, {wave("rand3"), line(idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE3")}},
                        {11, {wave("rand4"), line(kRediruzu, "TXT_FORTWAVES1_WAVE4"), kWinnable}}}}},
       // Its bar keeps the markers of FortWaves1 while its waves come later.
       {"FortWaves2",
@@ -60,16 +60,16 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
         .firstWave = std::nullopt,
         .clock = 240,
         .introLine = kIntro,
-        .firstLine = FortLine{kGuard, "TXT_FORTWAVES1_WAVE1"},
-        .thresholds = {{4, {wave("rand2"), line(kGuard, "TXT_FORTWAVES1_WAVE2"), kWinnable}},
-                       {6, {wave("rand3"), line(kGuard, "TXT_FORTWAVES1_WAVE3")}},
+        .firstLine = FortLine{idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE1"},
+        .thresholds = {{4, {wave("rand2"), line(idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE2"), kWinnable}},
+                       {6, {wave("rand3"), line(idioms::kGuardPortrait, "TXT_FORTWAVES1_WAVE3")}},
                        {8, {wave("rand4"), line(kRediruzu, "TXT_FORTWAVES1_WAVE4")}}}}},
       {"waves2",
        {.levels = FortLevels::FixedInCreate,
         .army = 5,
         .army2 = 5,
         .titan = 11,
-        .queued = {"PA_SpawnReinforcement"},
+        .queued = {idioms::kWarningEffect},
         .protectRule = true,
         .markers = {2.0 / 12, 5.0 / 12, 7.0 / 12, 1.0},
         .introLine = kIntro,

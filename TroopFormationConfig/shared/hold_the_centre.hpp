@@ -11,6 +11,8 @@
 
 namespace bs::levels::single_player {
 
+using idioms::kGuardPortrait;
+
 class HoldTheCentre final : public Level {
  public:
   HoldTheCentre() {
@@ -25,8 +27,6 @@ class HoldTheCentre final : public Level {
   }
 
  private:
-  static constexpr const char* kGuard = "talkingheads/full/guard";
-
   void onDeployStart() {
     createStartingTroops(false);
     SetWinnable(false);
@@ -38,7 +38,7 @@ class HoldTheCentre final : public Level {
     Army = idioms::usualLevel(GetPlayerCastleLevel());
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuard, "TXT_SP21_1");
+    if (camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuardPortrait, "TXT_SP21_1");
   }
   void onLevelStart() {
     SetupVictoryBar();
@@ -71,7 +71,7 @@ class HoldTheCentre final : public Level {
   // the battle.
   void protect_onTriggerEnter(UnitHandle unit) {
     if (!unit.defender()) return;
-    ShowDialog(kGuard, "TXT_SP21_2");
+    ShowDialog(kGuardPortrait, "TXT_SP21_2");
     AddTimer(3.0, &HoldTheCentre::gameover);
   }
   void gameover() { Lose(); }

@@ -110,12 +110,12 @@ void SecureYourCity::onTalkingHeadFinish(const std::string& text) {
 
 OrderLessonRow secureTheCityNewRow() {
   return {
-      .restartLine = inPosition(kGuard, "TXT_SP1A_BATTLE_RESTARTED"),
-      .selectLine = inPosition(kGuard, "TXT_FTUE2_BATTLE_1A").hiddenAfter(5),
+      .restartLine = inPosition(kGuardPortrait, "TXT_SP1A_BATTLE_RESTARTED"),
+      .selectLine = inPosition(kGuardPortrait, "TXT_FTUE2_BATTLE_1A").hiddenAfter(5),
       .tapMovieUnit = 2,
       .placesCamera = false,
-      .orderLine = inPosition(kGuard, "TXT_FTUE2_BATTLE_1B").hiddenAfter(5),
-      .confirmLine = inPosition(kGuard, "TXT_FTUE2_BATTLE_1C"),
+      .orderLine = inPosition(kGuardPortrait, "TXT_FTUE2_BATTLE_1B").hiddenAfter(5),
+      .confirmLine = inPosition(kGuardPortrait, "TXT_FTUE2_BATTLE_1C"),
   };
 }
 

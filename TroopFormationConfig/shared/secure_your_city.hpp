@@ -23,12 +23,12 @@ inline constexpr const char* kTapMovie = "Media/UI/Tutorial_UnitCommands.swf";
 inline constexpr const char* kOrderMovie = "Media/UI/Tutorial_UnitCommands02.swf";
 
 struct OrderLessonRow {
-  Say restartLine = plain(kGuard, "TXT_SP1A_BATTLE_RESTARTED");
-  Say selectLine = dismiss(kGuard, "TXT_SP1A_SELECT_UNIT");  // at the end of the intro camera
+  Say restartLine = plain(kGuardPortrait, "TXT_SP1A_BATTLE_RESTARTED");
+  Say selectLine = dismiss(kGuardPortrait, "TXT_SP1A_SELECT_UNIT");  // at the end of the intro camera
   std::size_t tapMovieUnit = 3;  // which unit of the player's "Militia" list carries the tap movie
   bool placesCamera = true;      // the panning camera at the intro's end, at level start, at "BATTLE_START"
-  Say orderLine = dismiss(kGuard, "TXT_SP1A_GIVE_ORDER");     // once a unit is selected
-  Say confirmLine = plain(kGuard, "TXT_SP1A_GIVE_ORDER_OK");  // 1 s after the order
+  Say orderLine = dismiss(kGuardPortrait, "TXT_SP1A_GIVE_ORDER");     // once a unit is selected
+  Say confirmLine = plain(kGuardPortrait, "TXT_SP1A_GIVE_ORDER_OK");  // 1 s after the order
   double battleClock = 120;  // SetBattleTimeoutTime at level start; 0: no clock
 };
 
@@ -69,10 +69,10 @@ class SecureYourCity : public Level {
 // unit-type pattern, a selection brings the tap-enemy step (a line and a tap movie on an enemy) instead
 // of the order movie, and the order frames the camera, shows the fight line and unlocks Fight.
 struct TapEnemyForm {
-  Say introLine = inPosition(kGuard, "TXT_FTUE_STORY_INFO1");
+  Say introLine = inPosition(kGuardPortrait, "TXT_FTUE_STORY_INFO1");
   const char* tapUnitType = "RagnarHero*";
   Say tapEnemyLine = inPosition(kKobar, "TXT_INTRO_TEXT_3");
-  Say fightLine = inPosition(kGuard, "TXT_FTUE_CAMPAIGN_FIGHT").hiddenAfter(5);
+  Say fightLine = inPosition(kGuardPortrait, "TXT_FTUE_CAMPAIGN_FIGHT").hiddenAfter(5);
 };
 
 // SecureTheCityNew's lines and numbers (the tap-enemy form keeps its restart line and camera).

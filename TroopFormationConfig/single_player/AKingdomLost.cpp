@@ -43,12 +43,12 @@ class AKingdomLost final : public Level {
     for (const char* g : {"skeletonend", "ragnarend", "Spawn1"}) SpawnUnits(g);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*") ShowDialog(kGuard, "TXT_WINDINGROAD2_2");
+    if (camera == "CAMERA_INTRO*") ShowDialog(kGuardPortrait, "TXT_WINDINGROAD2_2");
   }
   void onLevelStart() {
     kingdom_road::startRoadClock(*this, &AKingdomLost::endlevel);
     SetVictoryBarEnabled(false);
-    AddTimer(1, ShowDialogDismiss, kGuard, "TXT_WINDINGROAD2_4");
+    AddTimer(1, ShowDialogDismiss, kGuardPortrait, "TXT_WINDINGROAD2_4");
     AddTimer(1, ShowUIGuideArrow, "BtnMultiselect");
     SetPanningCamera(112.2, -142.4, 42.5, -0.78, -0.34);
     Setskeleton();
@@ -74,7 +74,7 @@ class AKingdomLost final : public Level {
     HideDialog();
     DisableTrigger("Area3");
     SpawnUnits("Spawn1");
-    ShowDialog(kGuard, "TXT_AKL_1");
+    ShowDialog(kGuardPortrait, "TXT_AKL_1");
   }
   void Area9_onTriggerEnter(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "Area9", unit)) return;
@@ -88,7 +88,7 @@ class AKingdomLost final : public Level {
   // The great stone's glow goes out; the stones' glows go on.
   void endgame() {
     HideDialog();
-    ShowDialog(kGuard, "TXT_AKINGDOMLOST_2");
+    ShowDialog(kGuardPortrait, "TXT_AKINGDOMLOST_2");
     StopVFX(kingdom_road::kStoneGlow);
   }
 };

@@ -31,7 +31,7 @@ class AKingdomLostALT final : public Level {
   static constexpr std::initializer_list<Hud> kHud = {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight,
                                                       Hud::StandGuard};
 
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     spawnStart();
     SetTriggerCallbacks("spawn_wave1", &AKingdomLostALT::onTriggerEnter_Wave1);
@@ -57,7 +57,7 @@ class AKingdomLostALT final : public Level {
     SpawnUnits("wave4", Ally);
   }
   void showGoal() {
-    ShowDialog(kGuard, "TXT_MISSIONAKINGDOMLOSTALT_1");
+    ShowDialog(kGuardPortrait, "TXT_MISSIONAKINGDOMLOSTALT_1");
     FrameCamera("waypoint_1d");
     AddTimer(2.9, &AKingdomLostALT::removeText);
     AddTimer(3, &AKingdomLostALT::camReturn);
@@ -69,14 +69,13 @@ class AKingdomLostALT final : public Level {
   }
   void onLevelStart() {
     SetWinnable(false);
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    idioms::losingClock(*this, 330);
   }
   // A trap: disabled at the first attacker, its warnings 1 s later, its group 2 s later.
   void trap(UnitHandle unit, const char* area, std::initializer_list<const char*> warnings, const char* group,
             double unitLevel) {
     if (!idioms::firstAttackerIn(*this, area, unit)) return;
-    for (const char* at : warnings) AddTimer(1, PlayVFX, "PA_SpawnReinforcement", at);
+    for (const char* at : warnings) AddTimer(1, PlayVFX, idioms::kWarningEffect, at);
     AddTimer(2, SpawnUnits, group, unitLevel);
   }
   void onTriggerEnter_Wave1(UnitHandle unit) { trap(unit, "spawn_wave1", {}, "wave1", Army2); }
@@ -89,9 +88,8 @@ class AKingdomLostALT final : public Level {
   // The allies: their warning at once, with a line, and the group 1 s later.
   void onTriggerEnter_Wave4(UnitHandle unit) {
     if (!unit.attacker()) return;
-    PlayVFX("PA_SpawnReinforcement", "spawn_allies1");
-    PlayVFX("PA_SpawnReinforcement", "spawn_allies2");
-    ShowDialog(kGuard, "TXT_MISSIONAKINGDOMLOSTALT_2");
+    idioms::warn(*this, {"spawn_allies1", "spawn_allies2"});
+    ShowDialog(kGuardPortrait, "TXT_MISSIONAKINGDOMLOSTALT_2");
     DisableTrigger("spawn_wave4");
     AddTimer(1, SpawnUnits, "wave4", Ally);
   }

@@ -47,7 +47,7 @@ class AKingdomReclaimed final : public Level {
   }
   // The corners stay armed: every enemy that enters tells its corner again.
   void corner(UnitHandle unit, const char* key) {
-    if (unit.defender()) ShowDialog(kGuard, key);
+    if (unit.defender()) ShowDialog(kGuardPortrait, key);
   }
   void NW_onTriggerEnter(UnitHandle unit) { corner(unit, "TXT_AKR_2"); }
   void SW_onTriggerEnter(UnitHandle unit) { corner(unit, "TXT_AKR_3"); }
@@ -55,7 +55,7 @@ class AKingdomReclaimed final : public Level {
   void SE_onTriggerEnter(UnitHandle unit) { corner(unit, "TXT_AKR_5"); }
   void protect_onTriggerEnter(UnitHandle unit) {
     if (!unit.defender()) return;
-    ShowDialog(kGuard, "TXT_SP21_2");
+    ShowDialog(kGuardPortrait, "TXT_SP21_2");
     AddTimer(3, &AKingdomReclaimed::gameover);
   }
   void gameover() { Lose(); }

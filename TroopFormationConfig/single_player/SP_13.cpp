@@ -40,7 +40,7 @@ class SP_13 final : public Level {
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "CAMERA_INTRO*") return;
     panCamera();
-    AddTimer(1.0, ShowDialogEternal, kGuard, "TXT_SP13_1");
+    AddTimer(1.0, ShowDialogEternal, kGuardPortrait, "TXT_SP13_1");
     AddTimer(7, HideDialog);
   }
   void onLevelStart() {
@@ -56,7 +56,7 @@ class SP_13 final : public Level {
   }
   void trigger2_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_SP13_3");
+    ShowDialog(kGuardPortrait, "TXT_SP13_3");
     DisableTrigger("trigger2");
     SpawnUnits("spawn2", Army);
     spawnedtwo = 1;

@@ -21,12 +21,12 @@ class SP_14 final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialogDismiss(kGuard, "TXT_SP14_1");
+    ShowDialogDismiss(kGuardPortrait, "TXT_SP14_1");
     ShowDialog(kRediruzu, "TXT_SP14_2");
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "BATTLE_START") return;
-    ShowDialogDismiss(kGuard, "TXT_SP14_3");
+    ShowDialogDismiss(kGuardPortrait, "TXT_SP14_3");
     taunt();
     AddTimer(20.0, &SP_14::chatLoop);
   }

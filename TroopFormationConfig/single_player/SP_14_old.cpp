@@ -25,12 +25,12 @@ class SP_14_old final : public Level {
   void onDeployStart() {
     SetVictoryBarEnabled(false);
     SetWinnable(false);
-    ShowDialog(kGuard,
+    ShowDialog(kGuardPortrait,
                "There are rumours of a titan in this forest. Destroy the dark spawn and find the truth!");
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "BATTLE_START" || phase != 0) return;
-    ShowDialog(kGuard, "Sweep the enemy aside and find the source of these rumours!");
+    ShowDialog(kGuardPortrait, "Sweep the enemy aside and find the source of these rumours!");
     phase = 1;
   }
   void onLevelStart() {
@@ -47,7 +47,7 @@ class SP_14_old final : public Level {
     AddTimer(1.0, &SP_14_old::HealthCheck);
     for (UnitHandle u : GetUnits("", "Hero", 2)) {
       if (u.health() <= 0.8 && TrystanPhase == 0) {
-        ShowDialog(kGuard, "Hurry! The enemy seeks to destroy the titan!");
+        ShowDialog(kGuardPortrait, "Hurry! The enemy seeks to destroy the titan!");
         TrystanPhase = 1;
         phase = 4;
       } else if (u.health() <= 0.6 && TrystanPhase == 1) {
@@ -60,7 +60,7 @@ class SP_14_old final : public Level {
     AddTimer(1.0, &SP_14_old::TrystanHealthCheck);
     for (UnitHandle u : GetUnits("", "Hero", 0)) {
       if (u.health() <= 0.6 && TrystanHealth == 0) {
-        ShowDialog(kGuard, "Kill the enemies who seek to destroy the titan!");
+        ShowDialog(kGuardPortrait, "Kill the enemies who seek to destroy the titan!");
         TrystanHealth = 1;
         phase = 4;
       } else if (u.health() <= 0.3 && TrystanHealth == 1) {
@@ -75,13 +75,13 @@ class SP_14_old final : public Level {
   }
   void Trystan_onUnitDestroyed(UnitHandle unit) {
     if (unit.id() != "Hero" || phase != 4) return;
-    ShowDialog(kGuard, "Too Late!");
+    ShowDialog(kGuardPortrait, "Too Late!");
     Lose();
   }
   void Archer_onUnitDestroyed(UnitHandle unit) {
     if (unit.id() != "CampArcher" || ArchersKilled) return;
     SpawnUnits("EnemyReinforcements1");
-    ShowDialog(kGuard, "Destroy the enemy! We must not fail!");
+    ShowDialog(kGuardPortrait, "Destroy the enemy! We must not fail!");
     ArchersKilled = true;
     for (UnitHandle u : GetUnits("", "*", 3)) SwitchSide(u, 1);
     for (UnitHandle u : GetUnits("EnemyReinforcements1", "*", 3)) DisableAttackDamage(u);

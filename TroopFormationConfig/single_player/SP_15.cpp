@@ -21,7 +21,7 @@ class SP_15 final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX("PA_SpawnReinforcement");
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX("ElderStone_EnergyPropStones");
   }
   void onDeployStart() { createStartingTroops(false); }
@@ -43,12 +43,12 @@ class SP_15 final : public Level {
     AddTimer(12.0, &SP_15::ambush);
   }
   void ambush() {
-    ShowDialog(kGuard, "TXT_MISSION4_5_2");
+    ShowDialog(kGuardPortrait, "TXT_MISSION4_5_2");
     SpawnUnits("Enemy1", Army1);
     AddTimer(10.0, &SP_15::ambush2);
     AddTimer(9.0, &SP_15::playVFX);
   }
-  void playVFX() { PlayVFX("PA_SpawnReinforcement", "titan"); }
+  void playVFX() { PlayVFX(idioms::kWarningEffect, "titan"); }
   void ambush2() {
     SpawnUnits("Enemy2", Army1);
     SpawnUnits("titan", Titan);

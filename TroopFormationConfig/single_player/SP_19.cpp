@@ -37,7 +37,7 @@ class SP_19 final : public Level {
       SpawnUnits(g, Army);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuard, "TXT_SP19_1");
+    if (camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuardPortrait, "TXT_SP19_1");
   }
   void onLevelStart() {
     SetTriggerCallbacks("RightSideTrigger", &SP_19::RightSideTrigger_onTriggerEnter);
@@ -45,8 +45,7 @@ class SP_19 final : public Level {
     SetTriggerCallbacks("LeftUpperTrigger", &SP_19::LeftUpperTrigger_onTriggerEnter);
     SetTriggerCallbacks("Capture1", &SP_19::Capture1_onTriggerEnter);
     SetTriggerCallbacks("Capture2", &SP_19::Capture2_onTriggerEnter);
-    SetBattleTimeoutTime(360, 0);
-    AddTimer(360, Lose);
+    idioms::losingClock(*this, 360);
   }
   // The flank areas stay armed; their group comes once all the same.
   void flank(UnitHandle unit, const char* group) {

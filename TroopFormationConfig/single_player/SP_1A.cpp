@@ -21,7 +21,7 @@ class SP_1A final : public Level {
     PlayBattlefieldAnimation("ELDERSTONE2");
     idioms::setHud(*this, {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight}, false);
     DisableNecromancer(true);
-    if (HasBattleBeenRestarted()) ShowDialog(kGuard, "TXT_SP1A_BATTLE_RESTARTED");
+    if (HasBattleBeenRestarted()) ShowDialog(kGuardPortrait, "TXT_SP1A_BATTLE_RESTARTED");
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "CAMERA_INTRO*") SetFightButtonEnabled(true);

@@ -20,7 +20,7 @@ class SP_1D final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialog(kGuard,
+    ShowDialog(kGuardPortrait,
                "The undead are led by a lone Ragnar. Kill him and his army will be defeated!\n\nBeware, his "
                "attacks are powerful.");
   }

@@ -48,7 +48,7 @@ class SP_22 final : public Level {
     SpawnUnits("evilhero", Titan);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*") ShowDialogInPosition(kGuard, "TXT_SP22_1", "TOP_LEFT");
+    if (camera == "CAMERA_INTRO*") ShowDialogInPosition(kGuardPortrait, "TXT_SP22_1", "TOP_LEFT");
   }
   void onTalkingHeadFinish(std::string text) {
     if (text == "TXT_SP22_1") idioms::setHud(*this, kHud, true);

@@ -33,9 +33,9 @@ class SP_2A final : public Level {
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "CAMERA_INTRO*")
-      ShowDialogDismiss(kGuard, "TXT_SP2A_1B");
+      ShowDialogDismiss(kGuardPortrait, "TXT_SP2A_1B");
     else if (camera == "BATTLE_START")
-      ShowDialog(kGuard, "TXT_SP2A_2");
+      ShowDialog(kGuardPortrait, "TXT_SP2A_2");
   }
   void onLevelStart() {
     SetBattleTimeoutTime(120, 0);
@@ -60,7 +60,7 @@ class SP_2A final : public Level {
   void playhandswipe() { PlayTutorialMovie("Media/UI/Tutorial_SpellCommands.swf"); }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender() || playonce != 0) return;
-    ShowDialog(kGuard, "TXT_SP2A_3");
+    ShowDialog(kGuardPortrait, "TXT_SP2A_3");
     playonce = 1;
     SpawnUnits("skeletons");
   }

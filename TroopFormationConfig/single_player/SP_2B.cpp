@@ -28,7 +28,7 @@ class SP_2B final : public Level {
   void nothing() {}
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "BATTLE_START") return;
-    ShowDialog(kGuard,
+    ShowDialog(kGuardPortrait,
                "A frontal assault through the marsh would leave our army exposed. We must destroy the enemy "
                "from range!");
     SetAI();
@@ -72,7 +72,7 @@ class SP_2B final : public Level {
   }
   void warning_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "Moving through the marshes exposes our army to their archers!");
+    ShowDialog(kGuardPortrait, "Moving through the marshes exposes our army to their archers!");
     DisableTrigger("warning");
   }
 

@@ -60,7 +60,7 @@ class SP_3 final : public Level {
     for (const char* g : {"Skeleton1", "Skeleton2", "Skeleton3"}) SpawnUnits(g, Army2);
   }
   void showGoal() {
-    ShowDialogEternal(kGuard, "TXT_MISSION3C_5_1");
+    ShowDialogEternal(kGuardPortrait, "TXT_MISSION3C_5_1");
     FrameCamera("waypoint_1b");
     AddTimer(3, &SP_3::camReturn);
     AddTimer(2.9, &SP_3::removeText);
@@ -68,7 +68,7 @@ class SP_3 final : public Level {
   void showBuilding() {
     EnableCameraControl(false);
     FrameCamera("cave");
-    ShowDialogEternal(kGuard, "TXT_MISSIONSP_3_2");
+    ShowDialogEternal(kGuardPortrait, "TXT_MISSIONSP_3_2");
     AddTimer(4, &SP_3::returnCam);
     AddTimer(4, &SP_3::removeText);
     AddTimer(4.5, &SP_3::EnableControls);
@@ -90,14 +90,14 @@ class SP_3 final : public Level {
   void onTriggerEnter_Skeleton2(UnitHandle unit) { trap(unit, "spawn_wave2", &SP_3::SpawnWaveTwo); }
   void onTriggerEnter_Skeleton3(UnitHandle unit) { trap(unit, "spawn_wave3", &SP_3::SpawnWaveThree); }
   void SpawnWaveOne() {
-    ShowDialog(kGuard, "TXT_MISSIONSP_3_3");
+    ShowDialog(kGuardPortrait, "TXT_MISSIONSP_3_3");
     SpawnUnits("Skeleton1", Army2);
   }
   void SpawnWaveTwo() { SpawnUnits("Skeleton2", Army2); }
   void SpawnWaveThree() { SpawnUnits("Skeleton3", Army2); }
   void onTriggerEnter_Waypoint1B(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_5");
+    ShowDialog(kGuardPortrait, "TXT_CAMPAIGN10C_6_5");
     AddTimer(2.9, &SP_3::removeText);
     DisableTrigger("waypoint_1b");
     AddTimer(3, &SP_3::finish);

@@ -25,7 +25,8 @@ class SP_3B final : public Level {
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "CAMERA_INTRO*") {
-      ShowDialogDismiss(kGuard, "The enemy has not noticed our army yet.\nAttack their archers from behind!");
+      ShowDialogDismiss(kGuardPortrait,
+                        "The enemy has not noticed our army yet.\nAttack their archers from behind!");
     } else if (camera == "BATTLE_START") {
       AddTargetCircle("Trigger_CorrectRoute");
       ShowGuideArrowForTrigger("Trigger_CorrectRoute");
@@ -40,13 +41,13 @@ class SP_3B final : public Level {
   }
   void TriggerEnter_TriggerBadRoute(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "They've seen us!");
+    ShowDialog(kGuardPortrait, "They've seen us!");
     SetEnemyStandGuard(false);
     DisableEverything();
   }
   void TriggerEnter_TriggerCorrectRoute(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "We have taken the enemy by surprise! Attack the archers first!");
+    ShowDialog(kGuardPortrait, "We have taken the enemy by surprise! Attack the archers first!");
     AddTimer(30, &SP_3B::ArmyReactTimer);
     DisableEverything();
   }

@@ -29,7 +29,7 @@ class SP_4 final : public Level {
   // Only the intro camera briefs: the battle's opening camera must not set the mission back to step 1.
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "CAMERA_INTRO*") return;
-    ShowDialogDismiss(kGuard, "TXT_SP4_1B");
+    ShowDialogDismiss(kGuardPortrait, "TXT_SP4_1B");
     phase = 1;
   }
   void onLevelStart() {
@@ -40,35 +40,35 @@ class SP_4 final : public Level {
     if (phase != 1) return;
     SpawnUnits("Skeleton1");
     SpawnUnits("Skeleton2");
-    ShowDialog(kGuard, "TXT_SP4_2");
+    ShowDialog(kGuardPortrait, "TXT_SP4_2");
     phase = 2;
   }
   void First_Trigger_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker() || phase != 2) return;
-    ShowDialog(kGuard, "TXT_SP4_3");
+    ShowDialog(kGuardPortrait, "TXT_SP4_3");
     phase = 3;
   }
   void More_Skeletons_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker() || phase != 3) return;
-    ShowDialog(kGuard, "TXT_SP4_4");
+    ShowDialog(kGuardPortrait, "TXT_SP4_4");
     phase = 4;
     DisableTrigger("More_Skeletons");
     SetWinnable(true);
   }
   void Spell_Pickup_onTriggerEnter(UnitHandle) {
     if (phase != 4 || encouragement != 0) return;
-    ShowDialog(kGuard, "TXT_SP4_5");
+    ShowDialog(kGuardPortrait, "TXT_SP4_5");
     encouragement = 1;
     DisableTrigger("Spell_Pickup");
   }
   void TooLate() {
     SpawnUnits("ReinforcementSkeletons3");
-    ShowDialog(kGuard, "TXT_SP4_6");
+    ShowDialog(kGuardPortrait, "TXT_SP4_6");
     phase = 5;
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (unit.id().find("CampPikemen") == std::string::npos) return;
-    ShowDialog(kGuard, "TXT_SP4_7");
+    ShowDialog(kGuardPortrait, "TXT_SP4_7");
     AddTimer(3, &SP_4::YouWon);
   }
   void YouWon() { Win(); }

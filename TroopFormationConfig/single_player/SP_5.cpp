@@ -25,10 +25,10 @@ class SP_5 final : public Level {
  private:
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "CAMERA_INTRO*") {
-      ShowDialogDismiss(kGuard, "TXT_SP5_9");
+      ShowDialogDismiss(kGuardPortrait, "TXT_SP5_9");
       phase = 1;
     } else if (camera == "BATTLE_START") {
-      ShowDialogDismiss(kGuard, "TXT_SP5_2");
+      ShowDialogDismiss(kGuardPortrait, "TXT_SP5_2");
       phase = 2;
     }
   }
@@ -45,7 +45,7 @@ class SP_5 final : public Level {
     if (!unit.attacker()) return;
     phase = 4;
     SpawnUnits("More_Enemy_Troops");
-    ShowDialog(kGuard, "TXT_SP5_3");
+    ShowDialog(kGuardPortrait, "TXT_SP5_3");
     DisableTrigger("WRONG_WAY");
   }
   void disarmMoves() {
@@ -58,7 +58,7 @@ class SP_5 final : public Level {
   }
   void MoveLeftConfirmed_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker() || phase != 2) return;
-    ShowDialog(kGuard, "TXT_SP5_4");
+    ShowDialog(kGuardPortrait, "TXT_SP5_4");
     phase = 3;
     disarmMoves();
   }
@@ -66,20 +66,20 @@ class SP_5 final : public Level {
     if (!unit.attacker() || phase != 2) return;
     phase = 3;
     disarmMoves();
-    ShowDialog(kGuard, "TXT_SP5_4");
+    ShowDialog(kGuardPortrait, "TXT_SP5_4");
   }
   void flank(UnitHandle unit, const char* key) {
     if (!unit.attacker() || phase != 3) return;
     phase = 4;
     disarmFlanks();
-    ShowDialog(kGuard, key);
+    ShowDialog(kGuardPortrait, key);
   }
   void Flank_Left_Confirmed_onTriggerEnter(UnitHandle unit) { flank(unit, "TXT_SP5_5"); }
   void Flank_Right_Confirmed_onTriggerEnter(UnitHandle unit) { flank(unit, "TXT_SP5_6"); }
   void TooLate() {
     if (phase > 2) return;
     SpawnUnits("More_Enemy_Troops");
-    ShowDialog(kGuard, "TXT_SP5_3");
+    ShowDialog(kGuardPortrait, "TXT_SP5_3");
   }
   void onUnitDestroyed(UnitHandle unit) {
     MyonUnitDestroyed1(unit);
@@ -91,12 +91,12 @@ class SP_5 final : public Level {
   void archerDown(UnitHandle unit, const char* group) {
     if (unit.spawnId() != group) return;
     if (phase == 4 && destroyed == 0) {
-      ShowDialog(kGuard, "TXT_SP5_7");
+      ShowDialog(kGuardPortrait, "TXT_SP5_7");
       SetWinnable(true);
       phase = 5;
       destroyed = 1;
     } else if (phase == 5 && destroyed == 1) {
-      ShowDialog(kGuard, "TXT_SP5_8");
+      ShowDialog(kGuardPortrait, "TXT_SP5_8");
       phase = 6;
       destroyed = 2;
       AddTimer(3.0, Win);

@@ -30,7 +30,7 @@ class SP_6 final : public Level {
   }
 
  private:
-  void say(const char* line) { ShowDialog(kGuard, line); }
+  void say(const char* line) { ShowDialog(kGuardPortrait, line); }
 
   void onDeployStart() {
     SetTriggerCallbacks("trigger_front_left", &SP_6::onTriggerEnter_trigger_front_left);

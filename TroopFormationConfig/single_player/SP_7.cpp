@@ -28,7 +28,7 @@ class SP_7 final : public Level {
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "BATTLE_START")
-      ShowDialog(kGuard,
+      ShowDialog(kGuardPortrait,
                  "Keep the enemy from advancing past the choke point! Expect a hard fight with "
                  "casualties.");
   }
@@ -44,7 +44,8 @@ class SP_7 final : public Level {
       ++killed;
       SetScriptedReinforcementsEnabled(true);
       ShowUIGuideArrow("ReinforceBtn");
-      if (killed <= 2) ShowDialog(kGuard, "Call in the reinforcements to hold back the skeletal hordes!");
+      if (killed <= 2)
+        ShowDialog(kGuardPortrait, "Call in the reinforcements to hold back the skeletal hordes!");
     }
   }
   void onScriptedReinforce() {
@@ -58,7 +59,7 @@ class SP_7 final : public Level {
     if (!unit.defender() || once == 1) return;
     phase = 1;
     once = 1;
-    ShowDialog(kGuard, kThroughTheGap);
+    ShowDialog(kGuardPortrait, kThroughTheGap);
   }
   // The defeat follows the failure line's close. The line is a talking head, and the host does not
   // call Tul_MessageBoxFinished when a talking head closes (only a message box's close does), so the

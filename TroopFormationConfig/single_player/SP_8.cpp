@@ -29,7 +29,8 @@ class SP_8 final : public Level {
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera == "BATTLE_START")
-      ShowDialog(kGuard, "Reinforcements are on the way! Our army only needs to survive until they arrive.");
+      ShowDialog(kGuardPortrait,
+                 "Reinforcements are on the way! Our army only needs to survive until they arrive.");
   }
   // Only the units of the starting army count towards the two-unit rule.
   void onUnitDestroyed(UnitHandle unit) {
@@ -42,7 +43,7 @@ class SP_8 final : public Level {
   void activateReinforcementButton() {
     if (reinforcementsButtonShown) return;
     reinforcementsButtonShown = true;
-    ShowDialog(kGuard, "The reinforcements have arrived! Call them in when you are ready.");
+    ShowDialog(kGuardPortrait, "The reinforcements have arrived! Call them in when you are ready.");
     ReinforcementDialogFinished();
   }
   void ReinforcementDialogFinished() {
@@ -55,7 +56,7 @@ class SP_8 final : public Level {
     SpawnUnits("reinforcements");
     SetScriptedReinforcementsEnabled(false);
     HideUIGuideArrow("ReinforceBtn");
-    ShowDialog(kGuard,
+    ShowDialog(kGuardPortrait,
                "Our reinforcements are coming out of the trees behind the enemy, ready to attack their rear "
                "on your command!",
                toValue(&SP_8::ReinforcementsDeployedDialogFinished));

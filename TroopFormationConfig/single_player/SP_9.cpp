@@ -42,7 +42,7 @@ class SP_9 final : public Level {
     SpawnUnits("spawn4", Army2);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*") ShowDialog(kGuard, "TXT_SP9_1");
+    if (camera == "CAMERA_INTRO*") ShowDialog(kGuardPortrait, "TXT_SP9_1");
   }
   void onLevelStart() {
     SetVictoryBarEnabled(false);
@@ -59,7 +59,7 @@ class SP_9 final : public Level {
     if (!unit.attacker()) return;
     HideDialog();
     DisableTrigger("moveto1");
-    ShowDialog(kGuard, "TXT_SP9_3");
+    ShowDialog(kGuardPortrait, "TXT_SP9_3");
     positioncheck();
   }
   void moveto2_onTriggerEnter(UnitHandle unit) {
@@ -67,7 +67,7 @@ class SP_9 final : public Level {
     if (!unit.attacker()) return;
     HideDialog();
     DisableTrigger("moveto2");
-    ShowDialog(kGuard, "TXT_SP9_4");
+    ShowDialog(kGuardPortrait, "TXT_SP9_4");
     positioncheck();
   }
   void positioncheck() {
@@ -81,17 +81,17 @@ class SP_9 final : public Level {
   void earlyattack_onTriggerEnter(UnitHandle) {
     SpawnUnits("early1", Army);
     HideDialog();
-    ShowDialog(kGuard, "TXT_SP9_12");
+    ShowDialog(kGuardPortrait, "TXT_SP9_12");
   }
   void startattack_onTriggerEnter(UnitHandle unit) {
     if (!unit.defender()) return;
     HideDialog();
-    ShowDialog(kGuard, "TXT_SP9_8", kAtOnce);
+    ShowDialog(kGuardPortrait, "TXT_SP9_8", kAtOnce);
     DisableTrigger("startattack");
   }
   void patrolstarts() {
     HideDialog();
-    ShowDialog(kGuard, "TXT_SP9_6", kAtOnce);
+    ShowDialog(kGuardPortrait, "TXT_SP9_6", kAtOnce);
     SpawnUnits("spawn1", Army);
     SetVictoryBarEnabled(true);
     AddTimer(8.0, &SP_9::wave2);

@@ -54,7 +54,7 @@ class SP_C3M1 final : public Level {
   void camReturn1() { ReturnCamera(); }
   void showCave() {
     FrameCamera("cave");
-    ShowDialogEternalInPosition(kGuard, "TXT_MISSIONSP_C3M1_2", "BOTTOM_LEFT");
+    ShowDialogEternalInPosition(kGuardPortrait, "TXT_MISSIONSP_C3M1_2", "BOTTOM_LEFT");
     AddTimer(4.0, &SP_C3M1::camReturn2);
     AddTimer(4.0, &SP_C3M1::removeText);
   }
@@ -71,10 +71,7 @@ class SP_C3M1 final : public Level {
     SpawnUnits("wave2", Army1);
     SpawnUnits("lastwave", Army);
   }
-  void onLevelStart() {
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
-  }
+  void onLevelStart() { idioms::losingClock(*this, 330); }
   void onTriggerEnter_Start_Zone(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "start_zone", unit)) return;
     AddTimer(4, &SP_C3M1::SpawnWaveOne);
@@ -94,7 +91,7 @@ class SP_C3M1 final : public Level {
     AddTimer(3, &SP_C3M1::finish);
   }
   void SpawnWaveOne() {
-    ShowDialogInPosition(kGuard, "TXT_CAMPAIGN8D_2_3", "BOTTOM_LEFT");
+    ShowDialogInPosition(kGuardPortrait, "TXT_CAMPAIGN8D_2_3", "BOTTOM_LEFT");
     AddTimer(3.5, &SP_C3M1::removeText);
     SpawnUnits("wave1", Army1);
   }

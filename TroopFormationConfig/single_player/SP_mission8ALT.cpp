@@ -29,7 +29,7 @@ class LeaderWaves final : public ChainMission {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void createStartingTroops(bool forPlinthInspector) {
     if (row_.lateLeader) Army = idioms::usualLevel(GetPlayerCastleLevel());
     if (!forPlinthInspector) return;
@@ -58,7 +58,7 @@ class LeaderWaves final : public ChainMission {
     if (row_.lateLeader) {
       if (destroyed == 8) RespawnUnits("Skeleton_Spawn", Army);
       if (destroyed == 10) {
-        PlayVFX("PA_SpawnReinforcement", "pos3");
+        PlayVFX(idioms::kWarningEffect, "pos3");
         AddTimer(0.1, &LeaderWaves::framecamera);
         AddTimer(1, &LeaderWaves::leaderArrives);
       }
@@ -66,7 +66,7 @@ class LeaderWaves final : public ChainMission {
       return;
     }
     if (destroyed == 7) {
-      PlayVFX("PA_SpawnReinforcement", "pos3");
+      PlayVFX(idioms::kWarningEffect, "pos3");
       AddTimer(1, ShowDialogInPosition, kRagnardip, "TXT_MISSION8ALT_6", "TOP_LEFT");
       AddTimer(2, SpawnUnits, "ragnardude");
       AddTimer(6, HideDialog);

@@ -26,11 +26,11 @@ class Briefing final : public Level {
 
  private:
   void onDeployStart() {
-    if (row_.deployDismiss) ShowDialogDismiss(kGuard, row_.deployDismiss);
+    if (row_.deployDismiss) ShowDialogDismiss(kGuardPortrait, row_.deployDismiss);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (camera == "CAMERA_INTRO*" && row_.introDismiss) ShowDialogDismiss(kGuard, row_.introDismiss);
-    if (camera == "BATTLE_START" && row_.battleStartLine) ShowDialog(kGuard, row_.battleStartLine);
+    if (camera == "CAMERA_INTRO*" && row_.introDismiss) ShowDialogDismiss(kGuardPortrait, row_.introDismiss);
+    if (camera == "BATTLE_START" && row_.battleStartLine) ShowDialog(kGuardPortrait, row_.battleStartLine);
   }
   void onLevelStart() {
     if (!row_.clock) return;

@@ -28,7 +28,7 @@ class CastleFight final : public ChainMission {
   void onDeployStart() override {
     createStartingTroops(false);
     lock({Hud::Fight, Hud::AutoOrders, Hud::MultipleSelection});
-    if (row_.restartLine && HasBattleBeenRestarted()) ShowDialog(kGuard, "TXT_BATTLE_RESTARTED");
+    if (row_.restartLine && HasBattleBeenRestarted()) ShowDialog(kGuardPortrait, "TXT_BATTLE_RESTARTED");
     if (row_.battleTable) {
       Rank = GetPlayerCastleLevel();
       Army = row_.battleTable(Rank);

@@ -16,7 +16,7 @@ namespace bs::levels::single_player {
 using idioms::Hud;
 
 struct Opening {
-  const char* portrait = kGuard;
+  const char* portrait = kGuardPortrait;
   std::vector<const char*> lines;  // shown in turn; the last is the unlock key
   const char* position = "TOP_LEFT";
   bool dismiss = false;  // lines the player dismisses rather than ones that close by themselves

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::single_player {
 
 // The briefing portrait of every early mission.
-inline constexpr const char* kGuard = "talkingheads/full/guard";
+using idioms::kGuardPortrait;
 
 std::vector<LevelEntry> holdTheCentreLevels();
 std::vector<LevelEntry> sp1ALevels();

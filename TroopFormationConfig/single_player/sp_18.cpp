@@ -16,7 +16,7 @@ class sp_18 final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialogDismiss(kGuard, "TXT_SP18_1");
+    ShowDialogDismiss(kGuardPortrait, "TXT_SP18_1");
     Rank = GetPlayerCastleLevel();
     Army = idioms::usualLevel(Rank);
     SpawnUnits("start", Army);

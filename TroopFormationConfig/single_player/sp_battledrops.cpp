@@ -37,7 +37,7 @@ class sp_battledrops final : public Level {
 
  private:
   void nothing() {}
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     SetWinnable(false);
     EnableSelectionChange(false);
@@ -54,12 +54,11 @@ class sp_battledrops final : public Level {
   }
   void onCameraAnimationFinish(std::string camera) {
     if (camera != "CAMERA_INTRO*") return;
-    ShowDialog(kGuard, "TXT_FTUE_CAMPAIGN2A_SPELL1", "BOTTOM_LEFT");
+    ShowDialog(kGuardPortrait, "TXT_FTUE_CAMPAIGN2A_SPELL1", "BOTTOM_LEFT");
     SetFightButtonEnabled(true);
   }
   void onLevelStart() {
-    SetBattleTimeoutTime(330, 0);
-    AddTimer(330, Lose);
+    idioms::losingClock(*this, 330);
     SetMultipleUnitSelectionButtonEnabled(false);
     SetWinnable(false);
     Standstill();
@@ -84,7 +83,7 @@ class sp_battledrops final : public Level {
     PlayTutorialMovie(kSpellMovie);
   }
   void talkinghead() {
-    ShowDialogInPosition(kGuard, "TXT_SP2A_5", "TOP_LEFT");
+    ShowDialogInPosition(kGuardPortrait, "TXT_SP2A_5", "TOP_LEFT");
     AddTimer(4, &sp_battledrops::removeText);
   }
   void removeText() { HideDialog(); }
@@ -127,7 +126,7 @@ class sp_battledrops final : public Level {
     AddTimer(2.5, ReturnCamera);
   }
   void revealGroup() {
-    for (const char* at : {"vfx1", "vfx2", "vfx3", "vfx4", "vfx5"}) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, {"vfx1", "vfx2", "vfx3", "vfx4", "vfx5"});
     AddTimer(1, &sp_battledrops::spawnEnemies);
   }
   void spawnEnemies() {

@@ -53,7 +53,7 @@ class SpellRain final : public Level {
                      &SpellRain::raininghell);
   }
   void onCameraAnimationFinish(std::string camera) {
-    if (row_.openingKey && camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuard, row_.openingKey);
+    if (row_.openingKey && camera == "CAMERA_INTRO*") ShowDialogDismiss(kGuardPortrait, row_.openingKey);
   }
   void onLevelStart() {}
   void onUnitDestroyed(UnitHandle unit) {

@@ -20,7 +20,7 @@ class TitanArena4 final : public TrialFrame {
   void battleSteps() override { ClearTargetCircles(); }
   void onKill(int kills) override {
     if (kills != 11) return;
-    PlayVFX("PA_SpawnReinforcement", "titanSpawn");
+    PlayVFX(idioms::kWarningEffect, "titanSpawn");
     AddTimer(1, &TitanArena4::spawnFinalWave);
     line("TXT_AKL_1");
     AddTimer(1, &TitanArena4::moveOrder);  // due with the spawn, and run after it

@@ -51,8 +51,7 @@ class TitanShard3 final : public TrialFrame {
     AddTimer(2, &TitanShard3::ragnarWave);
   }
   void ragnarVFX() {
-    PlayVFX("PA_SpawnReinforcement", "vfx1");
-    PlayVFX("PA_SpawnReinforcement", "vfx3");
+    idioms::warn(*this, {"vfx1", "vfx3"});
   }
   void ragnarWave() {
     SpawnUnits("ragnarLeft", Army);
@@ -61,7 +60,7 @@ class TitanShard3 final : public TrialFrame {
     AddTimer(7, &TitanShard3::titanWave);
   }
   void titanWave() { SpawnUnits("titan", Titan); }
-  void titanVFX() { PlayVFX("PA_SpawnReinforcement", "vfx2"); }  // two seconds after the titan
+  void titanVFX() { PlayVFX(idioms::kWarningEffect, "vfx2"); }  // two seconds after the titan
   void preview(bool forPlinthInspector) override {
     if (!forPlinthInspector) return;
     SpawnUnits("SkeletonStart", Army1);

@@ -63,7 +63,7 @@ class TitanShard5b final : public Level {
     return links;
   }
 
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
     holdVictory(*this);
@@ -77,7 +77,7 @@ class TitanShard5b final : public Level {
         if (group != "titan") SpawnUnits(group, this->*level);
   }
   void onLevelStart() {
-    startTrialClock(*this);
+    idioms::losingClock(*this, kTrialSeconds);
     AddTimer(12, chain_.warning(0));
   }
   void onUnitDestroyed(UnitHandle unit) {
@@ -86,7 +86,7 @@ class TitanShard5b final : public Level {
     Win();
   }
   void warn(std::size_t k) {
-    for (const std::string& at : chain()[k].warnAt) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, chain()[k].warnAt);
     chain_.arriveAfter(k, chain()[k].spawnDelay);
   }
   void arrive(std::size_t k) {

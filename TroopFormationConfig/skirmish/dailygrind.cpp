@@ -127,7 +127,7 @@ class DailyGrind final : public Level {
 
   void wincondition() {
     CancelTimer(&DailyGrind::triggercheck);
-    ShowDialog(kGuard, GetRandomisedRandomThing("List_Dialogue").asText());
+    ShowDialog(kGuardPortrait, GetRandomisedRandomThing("List_Dialogue").asText());
     SpawnUnits(GetRandomisedRandomThing("List_Units").asText(), Army);
     AddTimer(Timer, &DailyGrind::ending);
     if (row_.clock == Clock::CheckThenHold) SetBattleTimeoutTime(Timer, 0);
@@ -158,13 +158,13 @@ class DailyGrind final : public Level {
   }
   void capturecheckresult() {
     if (captured) return;
-    ShowDialog(kGuard, GetRandomisedRandomThing("List_Defeat").asText());
+    ShowDialog(kGuardPortrait, GetRandomisedRandomThing("List_Defeat").asText());
     AddTimer(5, &DailyGrind::Defeat);
   }
 
   void leaving_onTriggerLeave(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, GetRandomisedRandomThing("List_Leavemessage").asText());
+    ShowDialog(kGuardPortrait, GetRandomisedRandomThing("List_Leavemessage").asText());
     DisableTrigger("leaving");
   }
 

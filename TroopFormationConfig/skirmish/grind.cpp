@@ -75,7 +75,7 @@ class Grind final : public Level {
 
   void onLevelStart() {
     if (row_.timedDefeat) {
-      startTrialClock(*this);
+      idioms::losingClock(*this, kTrialSeconds);
     } else {
       SetBattleTimeoutTime(240);
     }

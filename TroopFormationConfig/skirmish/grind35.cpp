@@ -30,7 +30,7 @@ class Grind35 final : public Level {
     SpawnUnits("spawn2", Army2);
   }
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuard, "Prepare for battle, my Lord.");
+    if (cameraName == "CAMERA_INTRO*") ShowDialog(kGuardPortrait, "Prepare for battle, my Lord.");
   }
 
   double Rank = 0;

@@ -64,7 +64,7 @@ class ShardVariant final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
     if (row_.victory == Victory::On) SetWinnable(true);
@@ -80,7 +80,7 @@ class ShardVariant final : public Level {
     // and the next entry has to restore it again.
     if (row_.spawnArea) SetTriggerCallbacks("spawn", &ShardVariant::spawn_onTriggerEnter);
     if (row_.victory == Victory::SuspendedAtBattleStart) holdVictory(*this);
-    if (row_.clock) startTrialClock(*this);
+    if (row_.clock) idioms::losingClock(*this, kTrialSeconds);
   }
   void spawn_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
@@ -98,7 +98,7 @@ class ShardVariant final : public Level {
     }
   }
   void warn(std::size_t k) {
-    for (const std::string& at : row_.steps[k].warnAt) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, row_.steps[k].warnAt);
     AddTimer(1, spawn_[k]);
   }
   void arrive(std::size_t k) {

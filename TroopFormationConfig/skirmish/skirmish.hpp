@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "scripting/idioms.hpp"
 
 namespace bs::levels::skirmish {
 
-constexpr const char* kGuard = "talkingheads/full/guard";
+using idioms::kGuardPortrait;
 
 std::vector<LevelEntry> grindLevels();  // the fixed-level grinds and their kill-count cousins
 std::vector<LevelEntry> grind23Levels();

@@ -41,24 +41,6 @@ TitanLadder::TitanLadder(const LadderShape* shape)
   if (counts) define("onUnitDestroyed", &TitanLadder::onUnitDestroyed);
 }
 
-double TitanLadder::at(Lv level) const {
-  switch (level) {
-    case Lv::Army:
-      return Army;
-    case Lv::Army1:
-      return Army1;
-    case Lv::Army2:
-      return Army2;
-    case Lv::Titan:
-      return Titan;
-  }
-  return 0;
-}
-
-void TitanLadder::warn(const std::vector<std::string>& locators) {
-  for (const std::string& at : locators) PlayVFX("PA_SpawnReinforcement", at);
-}
-
 void TitanLadder::standstill(const std::string& group) {
   for (UnitHandle u : GetUnits("*", group, 1)) SetUnitStandGuard(u, true);
   SetCanGrowAwareness(group, false);
@@ -92,7 +74,7 @@ void TitanLadder::createStartingTroops(bool forPlinthInspector) {
 
 void TitanLadder::onLevelStart() {
   beforeClock();
-  startTrialClock(*this);
+  idioms::losingClock(*this, kTrialSeconds);
   afterClock();
 }
 
@@ -136,7 +118,7 @@ void TitanLadder::act(const LadderAct& a) {
       RespawnUnits(a.names[0], at(a.level));
       break;
     case Do::Warn:
-      warn(a.names);
+      idioms::warn(*this, a.names);
       break;
     case Do::Winnable:
       SetWinnable(a.flag);
@@ -247,10 +229,10 @@ using When = LadderEvent::When;
 using Acts = std::vector<LadderAct>;
 using Names = std::vector<std::string>;
 
-LadderAct spawn(std::string group, Lv level) {
+LadderAct spawn(std::string group, LevelGlobal level) {
   return {.what = Do::Spawn, .names = {std::move(group)}, .level = level};
 }
-LadderAct respawn(std::string group, Lv level) {
+LadderAct respawn(std::string group, LevelGlobal level) {
   return {.what = Do::Respawn, .names = {std::move(group)}, .level = level};
 }
 LadderAct warn(Names at) { return {.what = Do::Warn, .names = std::move(at)}; }
@@ -285,7 +267,8 @@ Names range(const char* stem, int from, int to) {
   return out;
 }
 
-constexpr Lv Army = Lv::Army, Army1 = Lv::Army1, Army2 = Lv::Army2, Titan = Lv::Titan;
+constexpr LevelGlobal Army = LevelGlobal::Army, Army1 = LevelGlobal::Army1, Army2 = LevelGlobal::Army2,
+                      Titan = LevelGlobal::Titan;
 
 // ---- the rows ----------------------------------------------------------------------------------------
 
@@ -295,7 +278,7 @@ LadderShape tier3b(int first, int second, int third, Names warnAt) {
   return {.levels = kTier3bc,
           .start = {{"enemy", Army}},
           .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
-          .assets = kReinforcement,
+          .assets = {idioms::kWarningEffect},
           .events = {atDeploy({winnable(false)}), atKill(first, {spawn("enemy1", Army1)}),
                      atKill(second, {spawn("enemy2", Army2)}), atKill(third, {later(3.0, "vfx1")}),
                      timer("vfx1", {warn(std::move(warnAt)), later(1, "spawnTitan")}),
@@ -323,7 +306,7 @@ const Rows& rows() {
                        {"archer", Army1},
                        {"enemy", Army2}},
              .preview = {{"enemy1", Army1}},
-             .assets = kReinforcement,
+             .assets = {idioms::kWarningEffect},
              .events = {afterClock({later(10, "vfx")}),
                         timer("vfx", {warn(range("vfx", 1, 5)), later(1, "spawn")}),
                         timer("spawn", {spawn("enemy1", Army1), winnable(true)})}},
@@ -342,7 +325,7 @@ const Rows& rows() {
       .t2c = {.levels = kTier2bc,
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army1}},
-              .assets = kReinforcement,
+              .assets = {idioms::kWarningEffect},
               .events = {atStart({arm("trap")}), afterClock({later(8.0, "vfx1")}),
                          entering("trap", {spawn("militia", Army), disable("trap")}),
                          timer("vfx1", {warn(range("vfx", 1, 6)), later(1, "wave1")}),
@@ -354,7 +337,7 @@ const Rows& rows() {
       .t3 = {.levels = kTier3,
              .start = {{"enemy", Army}, {"titan", Titan}},
              .preview = {{"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
-             .assets = kReinforcement,
+             .assets = {idioms::kWarningEffect},
              .events = {atStart({arm("pass")}), afterClock({later(15.0, "wave1")}),
                         timer("wave1", {spawn("enemy1", Army1), later(10, "wave2")}),
                         timer("wave2", {spawn("enemy2", Army2)}),
@@ -364,7 +347,7 @@ const Rows& rows() {
       .t3a = {.levels = kTier3,
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army2}, {"enemy3", Army2}},
-              .assets = kReinforcement,
+              .assets = {idioms::kWarningEffect},
               .events = {atStart({winnable(false)}), atKill(5, {spawn("enemy1", Army1)}),
                          atKill(10, {spawn("enemy2", Army2)}),
                          atKill(15, {spawn("enemy3", Army2), later(3.0, "vfx1"), winnable(true)}),
@@ -375,7 +358,7 @@ const Rows& rows() {
       .t4 = {.levels = kTier4,
              .start = {{"enemy", Army}},
              .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army}, {"enemy3", Army1}},
-             .assets = kReinforcement,
+             .assets = {idioms::kWarningEffect},
              .events = {atDeploy({winnable(false)}), atKill(5, {spawn("enemy1", Army1)}),
                         atKill(8, {spawn("enemy2", Army)}), atKill(10, {later(0.1, "vfx1")}),
                         timer("vfx1", {warn(range("vfx", 1, 3)), later(1, "spawnUnits")}),
@@ -384,7 +367,7 @@ const Rows& rows() {
       .t4a = {.levels = kTier4,
               .start = {{"enemy", Army}},
               .preview = {{"titan", Titan}, {"enemy1", Army1}, {"enemy2", Army}},
-              .assets = kReinforcement,
+              .assets = {idioms::kWarningEffect},
               .events = {atDeploy({winnable(false)}), atKill(5, {later(0.1, "vfx1")}),
                          timer("vfx1", {warn({"vfx1", "vfx2"}), later(1, "spawnUnits")}),
                          timer("spawnUnits", {spawn("enemy1", Army1)}), atKill(10, {later(0.1, "vfx2")}),
@@ -417,7 +400,7 @@ const Rows& rows() {
                          {"archer", Army1},
                          {"mossmane", Army1},
                          {"militia", Army}},
-             .assets = kReinforcement,
+             .assets = {idioms::kWarningEffect},
              .events = {atDeploy({winnable(false)}), atStart({wavesBar(), fill(0)}),
                         atKill(2, {warn({"mossenter", "mossenter1"}), later(1, "mossspawn")}),
                         timer("mossspawn", {spawn("mossmane", Army1)}), atKill(3, {fill(0.2)}),
@@ -440,7 +423,7 @@ const Rows& rows() {
                          {"ragnar", Army1},
                          {"unak", Army1},
                          {"militia", Army}},
-             .assets = kReinforcement,
+             .assets = {idioms::kWarningEffect},
              .events = {atDeploy({winnable(false), circle("circle")}),
                         afterClock({fill(0), arm("impact1"), arm("ambush")}),
                         entering("impact1", {spawn("militia", Army), disable("impact1")}),

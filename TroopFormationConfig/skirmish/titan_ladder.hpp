@@ -14,12 +14,12 @@
 
 namespace bs::levels::skirmish {
 
-// The level globals a group is spawned at.
-enum class Lv { Army, Army1, Army2, Titan };
+// The level globals a group is spawned at: Army, Army1, Army2 or Titan.
+using idioms::LevelGlobal;
 
 struct LadderGroup {
   std::string id;
-  Lv level;
+  LevelGlobal level;
 };
 
 // One row of a castle-level table: castle levels lo..hi set Army, Army1 and Titan; where
@@ -61,7 +61,7 @@ struct LadderAct {
   };
   Do what;
   std::vector<std::string> names = {};
-  Lv level = Lv::Army;
+  LevelGlobal level = LevelGlobal::Army;
   double number = 0;
   bool flag = false;
 };
@@ -98,9 +98,11 @@ class TitanLadder : public Level {
   virtual void afterClock() { run(LadderEvent::When::AfterClock); }
   virtual void onKill(UnitHandle unit);  // an enemy death, `destroyed` already raised
 
-  double at(Lv level) const;
-  void spawn(const std::string& group, Lv level) { SpawnUnits(group, at(level)); }
-  void warn(const std::vector<std::string>& locators);
+  Value at(LevelGlobal level) const {
+    return idioms::LevelGlobals<double>{.Army = Army, .Army1 = Army1, .Army2 = Army2, .Titan = Titan}.of(
+        level);
+  }
+  void spawn(const std::string& group, LevelGlobal level) { SpawnUnits(group, at(level)); }
   // The standstill of a group found by unit type: every side-1 unit GetUnits lists for "*" and the
   // group's name on stand guard, then the group's awareness growth off.
   void standstill(const std::string& group);
@@ -129,10 +131,9 @@ class TitanLadder : public Level {
   std::vector<std::pair<std::string, Function>> functions_;  // the row's timer and enter callbacks
 };
 
-// The arrival warning the ladder's levels queue and play.
-inline const std::vector<std::string> kReinforcement = {"PA_SpawnReinforcement"};
 // The glow of a portal's stones before an arrival.
 inline constexpr const char* kStones = "ElderStone_EnergyPropStones";
-inline constexpr Lv kArmy = Lv::Army, kArmy1 = Lv::Army1, kTitan = Lv::Titan;
+inline constexpr LevelGlobal kArmy = LevelGlobal::Army, kArmy1 = LevelGlobal::Army1,
+                             kTitan = LevelGlobal::Titan;
 
 }  // namespace bs::levels::skirmish

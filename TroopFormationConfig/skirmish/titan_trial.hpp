@@ -2,20 +2,16 @@
 // battle clock that loses the battle when it runs out, and the count of enemy deaths.
 #pragma once
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels::skirmish {
 
+// The losing clock every trial starts with.
 inline constexpr double kTrialSeconds = 300;
 
 // A field without enemies is no win until the trial says so.
 inline void holdVictory(Level& l) { l.SetWinnable(false); }
-
-// The clock shown from the battle's start, and the defeat when it runs out.
-inline void startTrialClock(Level& l) {
-  l.SetBattleTimeoutTime(kTrialSeconds, 0);
-  l.AddTimer(kTrialSeconds, l.Lose);
-}
 
 // An enemy death raises `destroyed` and answers true; the player's own losses are not counted.
 inline bool countEnemyDeath(const UnitHandle& unit, int& destroyed) {

@@ -34,7 +34,7 @@ class TitanGrind5a final : public TitanLadder {
                                               {"militia2", kArmy},
                                               {"militia3", kArmy},
                                               {"ragnar", kArmy}},
-                                  .assets = {"PA_SpawnReinforcement", kStones},
+                                  .assets = {idioms::kWarningEffect, kStones},
                                   .countsKills = true};
     return s;
   }
@@ -51,7 +51,7 @@ class TitanGrind5a final : public TitanLadder {
     PlayVFX(kStones, "glowright");
   }
   void arrival() {
-    warn({"right", "right1"});
+    idioms::warn(*this, {"right", "right1"});
     AddTimer(1, &TitanGrind5a::arrivalspawn);
   }
   void arrivalspawn() {
@@ -63,7 +63,7 @@ class TitanGrind5a final : public TitanLadder {
   }
   void glow() { PlayVFX(kStones, "glowleft"); }
   void arrival2() {
-    warn({"left", "left1"});
+    idioms::warn(*this, {"left", "left1"});
     AddTimer(1, &TitanGrind5a::arrivalspawn2);
   }
   void arrivalspawn2() {
@@ -75,7 +75,7 @@ class TitanGrind5a final : public TitanLadder {
   }
   void glow1() { PlayVFX(kStones, "glowright"); }
   void arrival3() {
-    warn({"right", "right1"});
+    idioms::warn(*this, {"right", "right1"});
     AddTimer(1, &TitanGrind5a::arrivalspawn3);
   }
   void arrivalspawn3() {
@@ -87,7 +87,7 @@ class TitanGrind5a final : public TitanLadder {
   }
   void glow2() { PlayVFX(kStones, "glowleft"); }
   void arrival4() {
-    warn({"left", "left1"});
+    idioms::warn(*this, {"left", "left1"});
     AddTimer(1, &TitanGrind5a::arrivalspawn4);
   }
   void arrivalspawn4() {

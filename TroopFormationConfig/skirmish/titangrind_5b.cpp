@@ -22,7 +22,7 @@ class TitanGrind5b final : public TitanLadder {
                                               {"militia1", kArmy},
                                               {"pikeman", kArmy},
                                               {"ragnar", kArmy}},
-                                  .assets = kReinforcement,
+                                  .assets = {idioms::kWarningEffect},
                                   .countsKills = true};
     return s;
   }
@@ -44,7 +44,7 @@ class TitanGrind5b final : public TitanLadder {
     }
     if (destroyed == 3) SpawnUnits("archer", Army1);
     if (destroyed == 5) {
-      warn({"titanentry"});
+      idioms::warn(*this, {"titanentry"});
       AddTimer(1, &TitanGrind5b::titanspawn);
     }
     if (destroyed == 10) SetWinnable(true);

@@ -24,7 +24,7 @@ class TitanGrind5c final : public TitanLadder {
                                               {"militia", kArmy},
                                               {"pikeman", kArmy},
                                               {"ragnar", kArmy}},
-                                  .assets = kReinforcement,
+                                  .assets = {idioms::kWarningEffect},
                                   .countsKills = true};
     return s;
   }
@@ -41,7 +41,7 @@ class TitanGrind5c final : public TitanLadder {
   }
   void Standstill() { standstill("titan"); }
   void enter() {
-    warn({"spawn", "spawn1", "spawn2"});
+    idioms::warn(*this, {"spawn", "spawn1", "spawn2"});
     AddTimer(1, &TitanGrind5c::spawnenter);
   }
   void spawnenter() {
@@ -53,7 +53,7 @@ class TitanGrind5c final : public TitanLadder {
     SpawnUnits("militia", Army);
     DisableTrigger("trap");
     AddTimer(0.1, &TitanGrind5c::awarenesson);
-    warn({"spawn3"});
+    idioms::warn(*this, {"spawn3"});
     AddTimer(1.0, &TitanGrind5c::spawnenter1);
   }
   void awarenesson() { SetCanGrowAwareness("titan", true); }

@@ -27,7 +27,7 @@ class TitanGrind6a final : public TitanLadder {
                                               {"mossmane", kArmy1},
                                               {"militia", kArmy},
                                               {"militiar", kArmy}},
-                                  .assets = kReinforcement,
+                                  .assets = {idioms::kWarningEffect},
                                   .countsKills = true};
     return s;
   }
@@ -39,21 +39,21 @@ class TitanGrind6a final : public TitanLadder {
   void onKill(UnitHandle) override {
     switch (destroyed) {
       case 2:
-        warn({"left1", "left2"});
+        idioms::warn(*this, {"left1", "left2"});
         AddTimer(1, &TitanGrind6a::enter);
         break;
       case 3:
         SetVictoryBarFill(0.2);
         break;
       case 4:
-        warn({"right1", "right2"});
+        idioms::warn(*this, {"right1", "right2"});
         AddTimer(1, &TitanGrind6a::enter1);
         break;
       case 5:
         SetVictoryBarFill(0.4);
         break;
       case 6:
-        warn({"left", "right"});
+        idioms::warn(*this, {"left", "right"});
         AddTimer(1, &TitanGrind6a::enter2);
         break;
       case 7:
@@ -83,7 +83,7 @@ class TitanGrind6a final : public TitanLadder {
   void enter2() { SpawnUnits("mossmane", Army1); }
   void skeletonspawn() { RespawnUnits("skeleton", Army); }
   void titanenter() {
-    warn({"left"});
+    idioms::warn(*this, {"left"});
     AddTimer(1, &TitanGrind6a::titanspawn);
   }
   void titanspawn() { SpawnUnits("titan", Titan); }

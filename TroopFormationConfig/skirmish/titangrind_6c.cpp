@@ -25,7 +25,7 @@ class TitanGrind6c final : public TitanLadder {
                                               {"archer", kArmy1},
                                               {"mossmane", kArmy1},
                                               {"militia", kArmy}},
-                                  .assets = {"PA_SpawnReinforcement", "ElderStone_EnergyProp"},
+                                  .assets = {idioms::kWarningEffect, "ElderStone_EnergyProp"},
                                   .countsKills = true};
     return s;
   }
@@ -63,7 +63,7 @@ class TitanGrind6c final : public TitanLadder {
     DisableTrigger("exit");
   }
   void titanenter() {
-    warn({"titan"});
+    idioms::warn(*this, {"titan"});
     AddTimer(1, &TitanGrind6c::titanspawn);
   }
   void titanspawn() { SpawnUnits("titan", Titan); }

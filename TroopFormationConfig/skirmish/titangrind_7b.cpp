@@ -23,7 +23,7 @@ class TitanGrind7b final : public TitanLadder {
                                               {"elithen", kArmy1},
                                               {"ragnar", kArmy1},
                                               {"unak", kArmy1}},
-                                  .assets = kReinforcement};
+                                  .assets = {idioms::kWarningEffect}};
     return s;
   }
   void deploySteps() override { SetWinnable(false); }
@@ -31,16 +31,16 @@ class TitanGrind7b final : public TitanLadder {
   void onUnitDestroyed(UnitHandle unit) {
     const std::string group = unit.spawnId();
     if (group == "left" && ++leftdead == 1) {
-      warn({"left1", "left2"});
+      idioms::warn(*this, {"left1", "left2"});
       AddTimer(1, &TitanGrind7b::enterleft);
     }
     if (group == "right" && ++rightdead == 1) {
-      warn({"right1", "right2"});
+      idioms::warn(*this, {"right1", "right2"});
       AddTimer(1, &TitanGrind7b::enterright);
     }
     if (group == "back" && ++backdead == 3) {
       AddTimer(1, &TitanGrind7b::entertitan);
-      warn({"titan"});
+      idioms::warn(*this, {"titan"});
     }
     if (!unit.defender()) return;
     if (++destroyed == 13) SetWinnable(true);

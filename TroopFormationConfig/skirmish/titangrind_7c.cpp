@@ -38,7 +38,7 @@ class TitanGrind7c final : public TitanLadder {
                                               {"ragnar", kArmy1},
                                               {"unak", kArmy1},
                                               {"militia", kArmy}},
-                                  .assets = {"PA_SpawnReinforcement", kStones},
+                                  .assets = {idioms::kWarningEffect, kStones},
                                   .countsKills = true};
     return s;
   }
@@ -79,7 +79,7 @@ class TitanGrind7c final : public TitanLadder {
     SetVictoryBarFill(fill);
   }
   void arrive(const char* at, Step then) {
-    warn({at});
+    idioms::warn(*this, {at});
     AddTimer(1, then);
   }
   void land(const char* group, double level) {
@@ -88,7 +88,7 @@ class TitanGrind7c final : public TitanLadder {
   }
 
   void enterarcher() {
-    warn({"portal1", "portal2"});
+    idioms::warn(*this, {"portal1", "portal2"});
     AddTimer(1, &TitanGrind7c::spawnarcher);
   }
   void spawnarcher() { land("archer1", Army1); }

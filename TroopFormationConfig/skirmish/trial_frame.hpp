@@ -61,7 +61,7 @@ class TrialFrame : public Level {
     for (int k : shape_.fillSteps) AddVictoryBarMarker(static_cast<double>(k) / shape_.killTarget);
     AddVictoryBarMarker(1.0);
   }
-  void line(const char* key) { ShowDialogInPosition(kGuard, key, "BOTTOM_LEFT"); }
+  void line(const char* key) { ShowDialogInPosition(kGuardPortrait, key, "BOTTOM_LEFT"); }
 
   void triggercheck() {
     const double defenders = CountDefendersInTrigger("lossArea");
@@ -81,7 +81,7 @@ class TrialFrame : public Level {
   int destroyed = 0;
 
  private:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     beforeFrame();
     holdVictory(*this);
@@ -105,7 +105,7 @@ class TrialFrame : public Level {
   }
   void onLevelStart() {
     battleSteps();
-    startTrialClock(*this);
+    idioms::losingClock(*this, kTrialSeconds);
     afterClock();
   }
   void onUnitDestroyed(UnitHandle unit) {

@@ -33,7 +33,7 @@ class SP_mission8ALT_b final : public KillGatedFight<PlainLevel> {
   // The host's multiple-selection lesson runs by itself; Fight unlocks by clock whatever the player does.
   void onCameraAnimationFinish(const std::string& cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    say(*this, inPosition(kGuard, "TXT_FTUE_CAMPAIGN_SELECT_ALL", "BOTTOM_RIGHT"));
+    say(*this, inPosition(kGuardPortrait, "TXT_FTUE_CAMPAIGN_SELECT_ALL", "BOTTOM_RIGHT"));
     TriggerLesson("MULTISELECT_START_CONFIRM");
     AddTimer(6, &SP_mission8ALT_b::showFightButton);
     AddTimer(7, &SP_mission8ALT_b::removeText);

@@ -12,9 +12,9 @@ class SP_mission8ALT_c final : public KillGatedFight<TapEnemyLesson> {
  public:
   SP_mission8ALT_c()
       : KillGatedFight({.titanAt = 2, .winAt = 3},
-                       TapEnemyForm{.introLine = inPosition(kGuard, "TXT_SP2A_BATTLE_NEW"),
+                       TapEnemyForm{.introLine = inPosition(kGuardPortrait, "TXT_SP2A_BATTLE_NEW"),
                                     .tapUnitType = "Archer*",
-                                    .tapEnemyLine = inPosition(kGuard, "TXT_INTRO_TEXT_3")},
+                                    .tapEnemyLine = inPosition(kGuardPortrait, "TXT_INTRO_TEXT_3")},
                        secureTheCityNewRow()) {
     // The lesson's flags start with no value here, which reads as false; the tap movie of the
     // "Militia" list is never asked for.

@@ -46,7 +46,7 @@ class KillGatedFight : public Base {
   }
 
  protected:
-  void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   // What both levels do first when the battle begins.
   void openFight() {
@@ -71,7 +71,7 @@ class KillGatedFight : public Base {
   }
 
   void titanArrival() {
-    PlayVFX("PA_SpawnReinforcement", "pos3");
+    PlayVFX(idioms::kWarningEffect, "pos3");
     AddTimer(1, SpawnUnits, "titan");
     AddTimer(0.1, &KillGatedFight::framecamera);
     sayLater(*this, 1, inPosition(kTewin, "TXT_FTUE2_BATTLE_4B", "BOTTOM_RIGHT"));

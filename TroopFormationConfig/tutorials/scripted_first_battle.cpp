@@ -43,7 +43,7 @@ class ScriptedFirstBattle final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX("PA_SpawnReinforcement");
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX("SpawnPaladinFX");
     QueueVFX("PA_TutorialFireball");
   }
@@ -361,7 +361,7 @@ class ScriptedFirstBattle final : public Level {
     static constexpr const char* kLocators[] = {"pos1", "pos2", "pos3", "pos4"};
     static constexpr const char* kGroups[] = {"enemyarmy1", "enemyarmy2", "enemyarmy3", "enemyarmy4"};
     for (int k = 0; k < 4; ++k) {
-      AddTimer(offsets[k], PlayVFX, "PA_SpawnReinforcement", kLocators[k]);
+      AddTimer(offsets[k], PlayVFX, idioms::kWarningEffect, kLocators[k]);
       AddTimer(offsets[k] + 2, &ScriptedFirstBattle::SpawnOneEnemyUnit, kGroups[k]);
     }
     AddTimer(20, &ScriptedFirstBattle::spawnendarmy);

@@ -3,6 +3,7 @@
 // how they say their lines keep the lines as data and show them through `say` and `sayLater`.
 #pragma once
 
+#include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels::tutorials {
@@ -34,7 +35,9 @@ constexpr Say eternalInPosition(const char* portrait, const char* key, const cha
   return {Say::EternalInPosition, portrait, key, position};
 }
 
-inline constexpr const char* kGuard = "talkingheads/full/guard";
+using idioms::kGuardPortrait;
+// The same portrait under the name the campaign's lesson variant takes from here.
+inline constexpr const char* kGuard = kGuardPortrait;
 inline constexpr const char* kKobar = "talkingheads/full/Kobar";
 inline constexpr const char* kSoldier = "talkingheads/full/soldier";
 inline constexpr const char* kTewin = "talkingheads/full/Tewin";
