@@ -12,7 +12,6 @@
 namespace bs::campaign {
 
 inline constexpr const char* kKobar = "talkingheads/full/Kobar";
-inline constexpr const char* kGuard = "talkingheads/full/guard";
 
 struct Chapter2Row {
   std::vector<const char*> startGroups;

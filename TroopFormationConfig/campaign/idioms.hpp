@@ -14,54 +14,22 @@ namespace bs::campaign {
 using idioms::Hud;
 using idioms::setHud;
 
-// The unit-level globals a template's rows refer to by name; `None` spawns with no level given.
-enum class Tier { Army, Army1, Army2, Army3, Titan, Ally, Leader, None };
+// The unit-level globals a template's rows refer to by name, and their values: the runtime's shared idiom.
+using idioms::LevelGlobal;
+using LevelGlobals = idioms::LevelGlobals<double>;
 
-struct LevelGlobals {
-  double Army = 0, Army1 = 0, Army2 = 0, Army3 = 0, Titan = 0, Ally = 0, Leader = 0;
-  Value of(Tier t) const {
-    switch (t) {
-      case Tier::Army:
-        return Army;
-      case Tier::Army1:
-        return Army1;
-      case Tier::Army2:
-        return Army2;
-      case Tier::Army3:
-        return Army3;
-      case Tier::Titan:
-        return Titan;
-      case Tier::Ally:
-        return Ally;
-      case Tier::Leader:
-        return Leader;
-      case Tier::None:
-        break;
-    }
-    return Value();
-  }
-};
+// The arrival warning and the losing clock: the runtime's shared idioms.
+using idioms::losingClock;
+using idioms::warn;
 
 // A group and the global whose level it spawns at.
 struct Spawn {
   const char* group;
-  Tier tier = Tier::Army;
+  LevelGlobal tier = LevelGlobal::Army;
 };
 
 inline void spawnAll(Level& l, const LevelGlobals& g, const std::vector<Spawn>& spawns) {
   for (const Spawn& s : spawns) l.SpawnUnits(s.group, g.of(s.tier));
-}
-
-// The reinforcement warning at each locator.
-inline void warn(Level& l, std::initializer_list<const char*> locators) {
-  for (const char* at : locators) l.PlayVFX("PA_SpawnReinforcement", at);
-}
-
-// The delayed outcome by the battle clock: a clock of `seconds` shown, and the battle lost when it
-// runs out.
-inline void losingClock(Level& l, double seconds) {
-  l.SetBattleTimeoutTime(seconds, 0);
-  l.AddTimer(seconds, l.Lose);
 }
 
 // The held-back deploy opening: no victory yet, the battle's starting troops (not the preview's), the

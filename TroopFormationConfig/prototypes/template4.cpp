@@ -6,14 +6,14 @@
 namespace bs::levels::prototypes {
 
 namespace {
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 campaign::TrapFillerRow template4Row() {
   return {.queued = {},
           .effects = {},
           .starting = {},
-          .flagged = {{"unitIDgoes here", Tier::Army}},
-          .traps = {{.spawn = {"unitIDgoes here", Tier::Army}}},
+          .flagged = {{"unitIDgoes here", LevelGlobal::Army}},
+          .traps = {{.spawn = {"unitIDgoes here", LevelGlobal::Army}}},
           .panningCamera = std::nullopt};
 }
 }  // namespace

@@ -15,7 +15,7 @@ namespace bs::campaign {
 struct TrapFillerTrap {
   const char* area = "trap";
   const char* callback = "trap_onTriggerEnter";
-  Spawn spawn = {"start2", Tier::Army2};
+  Spawn spawn = {"start2", LevelGlobal::Army2};
 };
 
 struct PropEffect {
@@ -37,9 +37,10 @@ struct TrapFillerRow {
   std::vector<Spawn> direct = {};
   // Without createStartingTroops the level spawns nothing and previews nothing.
   bool definesCreateStartingTroops = true;
-  std::vector<Spawn> starting = {{"start", Tier::Army}, {"start1", Tier::Army1}};
+  std::vector<Spawn> starting = {{"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}};
   // What createStartingTroops adds under its flag: the starting groups again, then the later ones.
-  std::vector<Spawn> flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}};
+  std::vector<Spawn> flagged = {
+      {"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}, {"start2", LevelGlobal::Army2}};
   std::vector<TrapFillerTrap> traps = {TrapFillerTrap{}};
   std::optional<PanningCamera> panningCamera = PanningCamera{105.8, -146.7, 42.3, -0.78, -0.75};
 };

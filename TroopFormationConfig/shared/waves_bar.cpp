@@ -46,7 +46,7 @@ void WavesBar::onUnitDestroyed(UnitHandle unit) {
       if (s.kind == WavesStep::Group)
         request(s.spawn);
       else if (s.kind == WavesStep::Line)
-        ShowDialog(kPortrait, s.key);
+        ShowDialog(idioms::kGuardPortrait, s.key);
       else
         SetWinnable(true);
     }
@@ -54,7 +54,7 @@ void WavesBar::onUnitDestroyed(UnitHandle unit) {
 }
 
 void WavesBar::onCameraAnimationFinish(std::string cameraName) {
-  if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, row_.introLine);
+  if (cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, row_.introLine);
 }
 
 }  // namespace bs::levels::ch48

@@ -50,7 +50,7 @@ class WavesBar final : public Level {
   void SetupVictoryBar();
   void onUnitDestroyed(UnitHandle unit);
   void onCameraAnimationFinish(std::string cameraName);
-  void request(const GroupSpawn& s) { ch48::request(*this, s, Army, Value()); }
+  void request(const GroupSpawn& s) { ch48::request(*this, s, {.Army = Army}); }
 
   const WavesBarLevel& row_;
   int destroyed = 0;

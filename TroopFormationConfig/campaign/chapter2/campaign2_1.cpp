@@ -62,7 +62,7 @@ class Campaign2_1 final : public campaign::Chapter2Battle {
     }
     if (n == row_.winAt) {
       AddTimer(row_.winDelay, &Campaign2_1::win);
-      if (row_.winLine) ShowDialogInPosition(campaign::kGuard, row_.winLine, "BOTTOM_LEFT");
+      if (row_.winLine) ShowDialogInPosition(idioms::kGuardPortrait, row_.winLine, "BOTTOM_LEFT");
     }
     if (n == row_.closingAt) AddTimer(row_.closingDelay, &Campaign2_1::framecamera);
   }
@@ -106,7 +106,7 @@ std::vector<LevelEntry> campaign2_1Levels() {
                                                      .previewGroups = {"spawn", "extraarchers"},
                                                      .lock = kLockWithStandGuard,
                                                      .lossAt = 4},
-                                        .introPortrait = campaign::kGuard,
+                                        .introPortrait = idioms::kGuardPortrait,
                                         .introKey = "TXT_FTUE2_BATTLE_3A",
                                         .introInCorner = true,
                                         .returnAfter = 5,

@@ -11,14 +11,13 @@ namespace {
 
 using campaign::Hud;
 using tutorials::inPosition;
-using tutorials::kGuard;
 using tutorials::kKnight;
 
 tutorials::OrderLessonRow lessonRow() {
   tutorials::OrderLessonRow row = tutorials::secureTheCityNewRow();
-  row.selectLine = inPosition(kGuard, "TXT_FTUE2_BATTLE_1A");
-  row.orderLine = inPosition(kGuard, "TXT_FTUE_CAMPAIGN_TAP_DRAG");
-  row.confirmLine = inPosition(kGuard, "TXT_FTUE_CAMPAIGN_MOVEMENT").hiddenAfter(5);
+  row.selectLine = inPosition(idioms::kGuardPortrait, "TXT_FTUE2_BATTLE_1A");
+  row.orderLine = inPosition(idioms::kGuardPortrait, "TXT_FTUE_CAMPAIGN_TAP_DRAG");
+  row.confirmLine = inPosition(idioms::kGuardPortrait, "TXT_FTUE_CAMPAIGN_MOVEMENT").hiddenAfter(5);
   row.battleClock = 0;
   return row;
 }
@@ -71,7 +70,7 @@ class Campaign2_1_variant final : public tutorials::SecureYourCity {
       AddTimer(4, &Campaign2_1_variant::removeText);
     } else if (destroyed == 3) {
       SpawnUnits("spawn", Army);
-      ShowDialogInPosition(kGuard, "TXT_FTUE2_BATTLE_2A", "BOTTOM_LEFT");
+      ShowDialogInPosition(idioms::kGuardPortrait, "TXT_FTUE2_BATTLE_2A", "BOTTOM_LEFT");
       AddTimer(4, &Campaign2_1_variant::removeText);
     } else if (destroyed == 4) {
       SetWinnable(true);

@@ -70,7 +70,7 @@ class Campaign2_3 final : public campaign::Chapter2Battle {
   void moreenemies() {
     AddTimer(1, &Campaign2_3::spawnmoreenemies);
     AddTimer(2, &Campaign2_3::release);
-    campaign::warn(*this, {"enter1", "enter2", "enter3"});
+    idioms::warn(*this, {"enter1", "enter2", "enter3"});
   }
   void spawnmoreenemies() {
     SpawnUnits("backrow", Army);

@@ -8,7 +8,6 @@ namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 constexpr const char* kMovie = "Media/UI/Tutorial_SpellCommands.swf";
 
@@ -41,7 +40,7 @@ class Campaign2a_2 final : public Level {
   void framing1() {
     FrameCamera("pos1");
     EnableCameraControl(false);
-    ShowDialogEternalInPosition(kGuard, "TXT_POPDES_HISTORIAN_INTRO", "BOTTOM_LEFT");
+    ShowDialogEternalInPosition(idioms::kGuardPortrait, "TXT_POPDES_HISTORIAN_INTRO", "BOTTOM_LEFT");
     AddTimer(5, HideDialog);
     AddTimer(5, ReturnCamera);
     AddTimer(6.5, &Campaign2a_2::framing2);
@@ -49,7 +48,7 @@ class Campaign2a_2 final : public Level {
   void framing2() {
     EnableCameraControl(false);
     FrameCamera("SpellDrop");
-    ShowDialogEternal(kGuard, "TXT_MISSION9_2");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION9_2");
     AddTargetCircle("Highlight3");
     AddTargetCircle("Highlight4");
     AddTargetCircle("Highlight5");

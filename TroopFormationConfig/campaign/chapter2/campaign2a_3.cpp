@@ -8,7 +8,6 @@ namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign2a_3 final : public Level {
  public:
@@ -42,7 +41,7 @@ class Campaign2a_3 final : public Level {
     lockView();
     FrameCamera("portal_camera");
     AddTargetCircle("end");
-    ShowDialogEternal(kGuard, "TXT_MISSION2A_3_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION2A_3_1");
     AddTimer(5, HideDialog);
     AddTimer(5, &Campaign2a_3::returnview);
   }
@@ -65,7 +64,7 @@ class Campaign2a_3 final : public Level {
     lockView();
     AddTargetCircle("enemy");
     FrameCamera("enemy");
-    ShowDialogEternal(kGuard, "TXT_MISSION2A_3_2");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION2A_3_2");
     AddTimer(7, HideDialog);
     AddTimer(7, &Campaign2a_3::unlock);
   }
@@ -80,16 +79,16 @@ class Campaign2a_3 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
   }
   void onTriggerEnter_End_Zone(UnitHandle unit) {
     if (unit.attacker()) {
       DisableTrigger("end");
-      ShowDialog(kGuard, "TXT_MISSION2A_3_3");
+      ShowDialog(idioms::kGuardPortrait, "TXT_MISSION2A_3_3");
       Win();
     } else if (unit.defender()) {
       DisableTrigger("end");
-      ShowDialog(kGuard, "TXT_MISSION2A_3_4");
+      ShowDialog(idioms::kGuardPortrait, "TXT_MISSION2A_3_4");
       Lose();
     }
   }

@@ -8,7 +8,6 @@ namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign2a_4 final : public Level {
  public:
@@ -25,7 +24,7 @@ class Campaign2a_4 final : public Level {
   void onDeployStart() {
     SpawnUnits("Titan", Titan);
     SpawnUnits("wave4", Army);
-    ShowDialogEternal(kGuard, "TXT_MISSION2A_4_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION2A_4_1");
     AddTimer(4, HideDialog);
     campaign::setHud(*this, {Hud::MultipleSelection, Hud::AutoOrders}, false);
     SetFightButtonEnabled(false);
@@ -49,25 +48,25 @@ class Campaign2a_4 final : public Level {
   }
   // The groups appear back to front, each one second after its warnings.
   void reveal3() {
-    campaign::warn(*this, {"enemy7", "enemy8", "enemy9"});
+    idioms::warn(*this, {"enemy7", "enemy8", "enemy9"});
     AddTimer(1, SpawnUnits, "wave3", Army);
     AddTimer(1.5, &Campaign2a_4::reveal2);
   }
   void reveal2() {
-    campaign::warn(*this, {"enemy4", "enemy5", "enemy6"});
+    idioms::warn(*this, {"enemy4", "enemy5", "enemy6"});
     ReturnCamera();
     AddTimer(0.05, FrameCamera, "camMiddle");
     AddTimer(1, &Campaign2a_4::reveal1);
   }
   void reveal1() {
     SpawnUnits("wave2", Army);
-    campaign::warn(*this, {"enemy1", "enemy2", "enemy3"});
+    idioms::warn(*this, {"enemy1", "enemy2", "enemy3"});
     AddTimer(1, SpawnUnits, "wave1", Army);
     AddTimer(3, ReturnCamera);
     AddTimer(4, &Campaign2a_4::spells);
   }
   void spells() {
-    ShowDialogEternal(kGuard, "TXT_MISSION9_1_A");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION9_1_A");
     AddTargetCircle("highlight1");
     AddTargetCircle("highlight2");
     for (const char* at : {"spell_drop1", "spell_drop2", "spell_drop3", "spell_drop4", "spell_drop5",
@@ -81,7 +80,7 @@ class Campaign2a_4 final : public Level {
     ClearTargetCircles();
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

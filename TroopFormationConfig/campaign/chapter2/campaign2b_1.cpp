@@ -7,7 +7,6 @@ namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign2b_1 final : public Level {
  public:
@@ -21,7 +20,7 @@ class Campaign2b_1 final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_1_3");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_1_3");
     EnableCameraControl(false);
     EnableSelectionChange(false);
     SpawnUnits("Enemy", Army);
@@ -41,7 +40,7 @@ class Campaign2b_1 final : public Level {
     EnableSelectionChange(false);
     AddTargetCircle("unitPosition");
     FrameCamera("unitPosition");
-    ShowDialogEternal(kGuard, "TXT_EVENT_BLACKKING1_6_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_EVENT_BLACKKING1_6_1");
     AddTimer(4, ReturnCamera);
     AddTimer(4, HideDialog);
     AddTimer(6.5, &Campaign2b_1::unlock);
@@ -51,7 +50,7 @@ class Campaign2b_1 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -23,7 +23,7 @@ class Campaign2b_2 final : public Level {
     SpawnUnits("Enemy", Army);
     SpawnUnits("pat2", Army);
     campaign::setHud(*this, {Hud::MultipleSelection, Hud::AutoOrders, Hud::Fight}, true);
-    ShowDialogInPosition(campaign::kGuard, "TXT_FTUE_CAMPAIGN_DOUBLE_TAP", "BOTTOM_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_FTUE_CAMPAIGN_DOUBLE_TAP", "BOTTOM_LEFT");
     AddTimer(6.5, HideDialog);
     // Named for callbacks the level never defines: the area keeps none.
     SetTriggerCallbacks("unitPosition", nil, nil);
@@ -35,7 +35,7 @@ class Campaign2b_2 final : public Level {
   }
   void onLevelStart() {
     SetWinnable(false);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

@@ -8,7 +8,6 @@ namespace bs::levels::ch2 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign2b_3 final : public Level {
  public:
@@ -24,7 +23,7 @@ class Campaign2b_3 final : public Level {
  private:
   void QueueAssets() { QueueVFX("PA_SpawnReinforcement"); }
   void onDeployStart() {
-    ShowDialogEternal(kGuard, "TXT_MISSION2B_2_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION2B_2_1");
     EnableCameraControl(false);
     EnableSelectionChange(false);
     SpawnUnits("Enemy", Army);
@@ -70,7 +69,7 @@ class Campaign2b_3 final : public Level {
   }
   void lastline() {
     ReturnCamera();
-    ShowDialogEternal(kGuard, "TXT_MISSION2B_2_3");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION2B_2_3");
     AddTimer(4, &Campaign2b_3::unlock);
   }
   void unlock() {
@@ -82,13 +81,13 @@ class Campaign2b_3 final : public Level {
   void onLevelStart() {
     SetWinnable(false);
     SetVictoryBarEnabled(true);
-    campaign::losingClock(*this, 330);
+    idioms::losingClock(*this, 330);
     DropSpell("Fireball", 5, "SpellDrop");
     DropSpell("Fireball", 5, "SpellDrop2");
     AddTimer(6, &Campaign2b_3::warn1);
   }
   void warn1() {
-    campaign::warn(*this, {"spawnFX_north1"});
+    idioms::warn(*this, {"spawnFX_north1"});
     AddTimer(1, &Campaign2b_3::wave1);
   }
   void wave1() {
@@ -97,7 +96,7 @@ class Campaign2b_3 final : public Level {
     AddTimer(7, &Campaign2b_3::warn2);
   }
   void warn2() {
-    campaign::warn(*this, {"spawnFX_north2", "spawnFX_south1", "spawnFX_south2"});
+    idioms::warn(*this, {"spawnFX_north2", "spawnFX_south1", "spawnFX_south2"});
     AddTimer(1, &Campaign2b_3::wave2);
   }
   void wave2() {
@@ -105,7 +104,7 @@ class Campaign2b_3 final : public Level {
     AddTimer(9, &Campaign2b_3::warn3);
   }
   void warn3() {
-    campaign::warn(*this, {"spawnFX_west2", "spawnFX_east1"});
+    idioms::warn(*this, {"spawnFX_west2", "spawnFX_east1"});
     AddTimer(1, &Campaign2b_3::wave3);
   }
   void wave3() {

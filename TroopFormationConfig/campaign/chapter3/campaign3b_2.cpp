@@ -8,7 +8,6 @@
 namespace bs::levels::ch3 {
 namespace {
 
-using campaign::kGuard;
 constexpr const char* kSoldier = "talkingheads/full/soldier";
 
 class Campaign3b_2 final : public Level {
@@ -32,7 +31,7 @@ class Campaign3b_2 final : public Level {
     SetWinnable(false);
     createStartingTroops(false);
     say(kSoldier, "TXT_CAMPAIGN_11_1_INTRO");
-    say(kGuard, "TXT_MISSION3A_4_1");
+    say(idioms::kGuardPortrait, "TXT_MISSION3A_4_1");
     AddTargetCircle("finish");
   }
   void createStartingTroops(bool forPlinthInspector) {

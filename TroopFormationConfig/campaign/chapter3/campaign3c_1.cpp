@@ -11,8 +11,7 @@ namespace {
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
 using campaign::Hud;
-using campaign::kGuard;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 struct Campaign3c_1Row {
   AssassinationRow base;
@@ -30,20 +29,20 @@ class Campaign3c_1 final : public AssassinationTemplate {
     if (fences_) SetTriggerCallbacks("fireballTrigger", &Campaign3c_1::onTriggerEnter_fireballTrigger);
   }
   void deployIntro() override {
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_1_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_1_1");
     AddTimer(4.0, &Campaign3c_1::removeText);
     AddTimer(4.5, &Campaign3c_1::showArcher);
   }
   void showArcher() {
     FrameCamera("archerCamera");
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_1_2");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_1_2");
     AddTargetCircle("archerCamera");
     AddTimer(4.0, &Campaign3c_1::removeText);
     AddTimer(4.0, &Campaign3c_1::flankingText);
   }
   void flankingText() {
     ReturnCamera();
-    ShowDialog(kGuard, "TXT_MISSION3B_1_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_MISSION3B_1_3");
     AddTimer(4.0, &Campaign3c_1::removeText);
     AddTimer(4.0, &Campaign3c_1::EnableControls);
   }
@@ -66,11 +65,11 @@ class Campaign3c_1 final : public AssassinationTemplate {
   const bool fences_;
 };
 
-const std::vector<campaign::Spawn> k3c1Groups = {{"EnemyPL1", Tier::Army1}, {"EnemyPL2", Tier::Army1},
-                                                 {"EnemyPL3", Tier::Army1}, {"EnemyPL4", Tier::Army1},
-                                                 {"EnemyPR1", Tier::Army1}, {"EnemyPR2", Tier::Army1},
-                                                 {"EnemyPR3", Tier::Army1}, {"EnemyPR4", Tier::Army1},
-                                                 {"Enemy1", Tier::Army},    {"Archer", Tier::Army1}};
+const std::vector<campaign::Spawn> k3c1Groups = {
+    {"EnemyPL1", LevelGlobal::Army1}, {"EnemyPL2", LevelGlobal::Army1}, {"EnemyPL3", LevelGlobal::Army1},
+    {"EnemyPL4", LevelGlobal::Army1}, {"EnemyPR1", LevelGlobal::Army1}, {"EnemyPR2", LevelGlobal::Army1},
+    {"EnemyPR3", LevelGlobal::Army1}, {"EnemyPR4", LevelGlobal::Army1}, {"Enemy1", LevelGlobal::Army},
+    {"Archer", LevelGlobal::Army1}};
 
 AssassinationRow campaign3c_1Row(std::vector<Hud> lock) {
   return {.levels = {.Army = 3, .Army1 = 5},

@@ -32,7 +32,7 @@ class Campaign3c_2 final : public Level {
   }
   void spawn_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    campaign::warn(*this, {"spawnFX1", "spawnFX2"});
+    idioms::warn(*this, {"spawnFX1", "spawnFX2"});
     AddTimer(1, &Campaign3c_2::spawnenemies);
     DisableTrigger("spawn");
   }

@@ -11,8 +11,7 @@ namespace {
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
 using campaign::Hud;
-using campaign::kGuard;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 class Campaign3c_4 final : public AssassinationTemplate {
  public:
@@ -26,7 +25,7 @@ class Campaign3c_4 final : public AssassinationTemplate {
   void deployIntro() override { AddTimer(4.5, &Campaign3c_4::showPikemen); }
   void showPikemen() {
     FrameCamera("attack");
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_2_2");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_2_2");
     AddTargetCircle("target");
     AddTimer(4.0, &Campaign3c_4::removeText);
     AddTimer(4.0, &Campaign3c_4::goHome);
@@ -44,11 +43,11 @@ class Campaign3c_4 final : public AssassinationTemplate {
 };
 
 AssassinationRow campaign3c_4Row(double army, double army1) {
-  const std::vector<campaign::Spawn> groups = {{"Enemy", Tier::Army1},
-                                               {"Enemy1", Tier::Army1},
-                                               {"Enemy2", Tier::Army1},
+  const std::vector<campaign::Spawn> groups = {{"Enemy", LevelGlobal::Army1},
+                                               {"Enemy1", LevelGlobal::Army1},
+                                               {"Enemy2", LevelGlobal::Army1},
                                                {"Enemy3"},
-                                               {"Pikemen", Tier::Army1}};
+                                               {"Pikemen", LevelGlobal::Army1}};
   return {
       .levels = {.Army = army, .Army1 = army1},
       .targetGroup = "Pikemen",

@@ -11,8 +11,7 @@ namespace {
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
 using campaign::Hud;
-using campaign::kGuard;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 class Campaign3c_6 final : public AssassinationTemplate {
  public:
@@ -22,13 +21,13 @@ class Campaign3c_6 final : public AssassinationTemplate {
 
  private:
   void deployIntro() override {
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_3_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_3_1");
     AddTimer(4.0, &Campaign3c_6::removeText);
     AddTimer(4.5, &Campaign3c_6::showPikemen);
   }
   void showPikemen() {
     FrameCamera("pikemen");
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_3_3");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_3_3");
     AddTargetCircle("pikemen");
     AddTimer(4.0, &Campaign3c_6::removeText);
     AddTimer(4.0, &Campaign3c_6::goHome);
@@ -36,7 +35,7 @@ class Campaign3c_6 final : public AssassinationTemplate {
   void goHome() {
     ReturnCamera();
     FrameCamera("end");
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_3_4");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_3_4");
     AddTimer(4.0, &Campaign3c_6::goHome2);
     AddTimer(4.0, &Campaign3c_6::removeText);
   }
@@ -44,7 +43,7 @@ class Campaign3c_6 final : public AssassinationTemplate {
     ReturnCamera();
     for (const char* at : {"freeze1", "freeze2", "freeze3", "freeze4"}) DropSpell("Freeze", 3, at);
     for (const char* at : {"fireball1", "fireball2", "fireball3", "fireball4"}) DropSpell("Fireball", 3, at);
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_3_5");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_3_5");
     AddTimer(4.0, &Campaign3c_6::removeText);
     AddTimer(4.0, &Campaign3c_6::EnableControls);
   }
@@ -58,15 +57,15 @@ class Campaign3c_6 final : public AssassinationTemplate {
   }
   void onTriggerEnter_end(UnitHandle unit) {
     if (unit.spawnId() != "Pikemen") return;
-    ShowDialog(kGuard, "TXT_MISSION3B_3_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_MISSION3B_3_2");
     Lose();
   }
 };
 
 AssassinationRow campaign3c_6Row(double targetLevel) {
-  const std::vector<campaign::Spawn> groups = {{"Enemy", Tier::Army1},
-                                               {"Enemy2", Tier::Army3},
-                                               {"Pikemen", Tier::Army2},
+  const std::vector<campaign::Spawn> groups = {{"Enemy", LevelGlobal::Army1},
+                                               {"Enemy2", LevelGlobal::Army3},
+                                               {"Pikemen", LevelGlobal::Army2},
                                                {"Militia1"},
                                                {"Militia2"},
                                                {"Militia3"},

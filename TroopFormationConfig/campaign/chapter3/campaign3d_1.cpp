@@ -10,8 +10,7 @@ namespace {
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
 using campaign::Hud;
-using campaign::kGuard;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 class Campaign3d_1 final : public AssassinationTemplate {
  public:
@@ -19,7 +18,7 @@ class Campaign3d_1 final : public AssassinationTemplate {
 
  private:
   void deployIntro() override {
-    ShowDialogEternal(kGuard, "TXT_MISSION3B_4_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3B_4_1");
     AddTimer(4.0, &Campaign3d_1::removeText);
     AddTimer(4.5, &Campaign3d_1::showTitan);
   }
@@ -39,13 +38,13 @@ class Campaign3d_1 final : public AssassinationTemplate {
     SpawnUnits("wave2", row_.levels.Army1);
   }
   void goHome2() {
-    ShowDialogEternalInPosition(kGuard, "TXT_MISSION3B_4_5", "BOTTOM_LEFT");
+    ShowDialogEternalInPosition(idioms::kGuardPortrait, "TXT_MISSION3B_4_5", "BOTTOM_LEFT");
     AddTimer(4.0, &Campaign3d_1::removeText);
     AddTimer(4.0, &Campaign3d_1::EnableControls);
   }
   void battleSteps() override { AddTimer(20, &Campaign3d_1::portalStart); }
   void portalStart() {
-    ShowDialogInPosition(kGuard, "TXT_MISSION3B_4_2", "BOTTOM_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_MISSION3B_4_2", "BOTTOM_LEFT");
     for (const char* at : {"portal1", "portal2", "portal3", "portal4"})
       PlayVFX("Elderstone_EnergyPropStones", at);
     AddTimer(15, &Campaign3d_1::allyArrival);
@@ -53,7 +52,7 @@ class Campaign3d_1 final : public AssassinationTemplate {
   }
   void allyArrival() {
     ShowDialog("talkingheads/full/generictitan", "TXT_MISSION3B_4_3");
-    campaign::warn(*this, {"ally1", "ally2", "ally3", "ally4"});
+    idioms::warn(*this, {"ally1", "ally2", "ally3", "ally4"});
     AddTimer(1.0, &Campaign3d_1::spawnAlly);
   }
   void spawnAlly() { SpawnUnits("Ally", row_.levels.Ally); }
@@ -64,18 +63,19 @@ class Campaign3d_1 final : public AssassinationTemplate {
 std::vector<LevelEntry> campaign3d_1Levels() {
   const std::vector<Hud> hud3d1 = {Hud::Fight, Hud::MultipleSelection, Hud::SelectionChange};
   return {
-      level<Campaign3d_1>("campaign3d_1",
-                          AssassinationRow{.levels = {.Army = 2, .Army1 = 1, .Titan = 20, .Ally = 15},
-                                           .targetGroup = "Titan",
-                                           .queued = {"Elderstone_EnergyPropStones", "PA_SpawnReinforcement"},
-                                           .deploySpawns = {{"Pikemen"}, {"Enemy"}, {"Titan", Tier::Titan}},
-                                           .flagged = {{"Enemy"},
-                                                       {"Titan", Tier::Titan},
-                                                       {"wave1", Tier::Army1},
-                                                       {"wave2", Tier::Army1},
-                                                       {"Pikemen"}},
-                                           .lock = hud3d1,
-                                           .unlock = hud3d1}),
+      level<Campaign3d_1>(
+          "campaign3d_1",
+          AssassinationRow{.levels = {.Army = 2, .Army1 = 1, .Titan = 20, .Ally = 15},
+                           .targetGroup = "Titan",
+                           .queued = {"Elderstone_EnergyPropStones", "PA_SpawnReinforcement"},
+                           .deploySpawns = {{"Pikemen"}, {"Enemy"}, {"Titan", LevelGlobal::Titan}},
+                           .flagged = {{"Enemy"},
+                                       {"Titan", LevelGlobal::Titan},
+                                       {"wave1", LevelGlobal::Army1},
+                                       {"wave2", LevelGlobal::Army1},
+                                       {"Pikemen"}},
+                           .lock = hud3d1,
+                           .unlock = hud3d1}),
   };
 }
 

@@ -63,7 +63,7 @@ class Campaign3d_4 final : public WaveBarDefence {
     AddTimer(3, &Campaign3d_4::startwave, 1);
   }
   void startwave(int i) {
-    for (const char* at : kPortalWaves[i].portals) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, kPortalWaves[i].portals);
     AddTimer(1, &Campaign3d_4::spawnwave, i);
   }
   void spawnwave(int i) {

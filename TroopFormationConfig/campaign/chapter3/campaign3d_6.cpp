@@ -7,7 +7,6 @@ namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 const std::vector<Hud> kHud = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
 
@@ -34,7 +33,7 @@ class Campaign3d_6 final : public Level {
     SpawnUnits("Enemy", Army);
   }
   void story() {
-    ShowDialogEternal(kGuard, "TXT_MISSION3C_3_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3C_3_1");
     AddTimer(4, &Campaign3d_6::removeText);
   }
   void removeText() {
@@ -57,7 +56,7 @@ class Campaign3d_6 final : public Level {
     if (!unit.defender()) return;
     if (++destroyed != 9) return;
     campaign::setHud(*this, kHud, false);
-    AddTimer(1, ShowDialogEternal, kGuard, "TXT_MISSION3C_3_7");
+    AddTimer(1, ShowDialogEternal, idioms::kGuardPortrait, "TXT_MISSION3C_3_7");
     AddTimer(3, &Campaign3d_6::winning);
     AddTimer(4, &Campaign3d_6::removeText);
   }

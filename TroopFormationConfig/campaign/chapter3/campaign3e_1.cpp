@@ -32,7 +32,7 @@ class Campaign3e_1 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 1) {
-      campaign::warn(*this, {"spawnFX1", "spawnFX2"});
+      idioms::warn(*this, {"spawnFX1", "spawnFX2"});
       AddTimer(1, SpawnUnits, "spawn1", Army);
     }
     if (destroyed == 5) Win();

@@ -8,7 +8,6 @@ namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 const std::vector<Hud> kHud = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
 const double kFills[] = {0.05, 0.1, 0.15, 0.2, 0.3, 0.35, 0.4, 0.45, 0.7, 0.8, 1};
@@ -47,7 +46,7 @@ class Campaign3e_4 final : public Level {
     SpawnUnits("startambush", Army1);
   }
   void story() {
-    ShowDialogEternal(kGuard, "TXT_MISSION3C_4_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3C_4_1");
     AddTimer(7, &Campaign3e_4::startgame);
   }
   void startgame() {
@@ -73,8 +72,8 @@ class Campaign3e_4 final : public Level {
   }
   void portalWave(const char* area, std::initializer_list<const char*> entries, const char* key,
                   const char* group) {
-    campaign::warn(*this, entries);
-    ShowDialog(kGuard, key);
+    idioms::warn(*this, entries);
+    ShowDialog(idioms::kGuardPortrait, key);
     AddTimer(1, SpawnUnits, group, Army);
     DisableTrigger(area);
     ClearTargetCircles();
@@ -119,7 +118,7 @@ class Campaign3e_4 final : public Level {
       AddTimer(5, AddTargetCircleWithArrow, "circle3");
     }
     if (destroyed == 11) {
-      ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_5");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_5");
       SetTriggerCallbacks("circletrap", &Campaign3e_4::circletrap_onTriggerEnter, nil);
       AddTargetCircle("circlearea");
     }

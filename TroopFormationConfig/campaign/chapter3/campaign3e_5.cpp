@@ -7,7 +7,6 @@ namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign3e_5 final : public Level {
  public:
@@ -34,7 +33,7 @@ class Campaign3e_5 final : public Level {
     SetWinnable(false);
     createStartingTroops(false);
     campaign::setHud(*this, {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight}, false);
-    ShowDialogEternal(kGuard, "TXT_MISSION3C_5_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3C_5_1");
     AddTimer(4, HideDialog);
     AddTargetCircleWithArrow("win");
     AddTimer(4, &Campaign3e_5::EnableControls);

@@ -7,7 +7,6 @@ namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 
 class Campaign3e_6 final : public Level {
  public:
@@ -43,7 +42,7 @@ class Campaign3e_6 final : public Level {
   }
   void showPortal() {
     FrameCamera("win");
-    ShowDialogEternal(kGuard, "TXT_MISSION3C_6_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_MISSION3C_6_1");
     AddTargetCircle("win");
     AddTimer(4, &Campaign3e_6::returnCam);
   }
@@ -59,13 +58,13 @@ class Campaign3e_6 final : public Level {
   }
   void onLevelStart() {
     AddTimer(5, &Campaign3e_6::wave1warning);
-    campaign::losingClock(*this, 180);
+    idioms::losingClock(*this, 180);
   }
 
   // ---- the wave chain, each step arming the next ----
   void wave1warning() {
-    ShowDialog(kGuard, "TXT_MISSION3C_6_2");
-    campaign::warn(*this, {"skeleton1", "skeleton2"});
+    ShowDialog(idioms::kGuardPortrait, "TXT_MISSION3C_6_2");
+    idioms::warn(*this, {"skeleton1", "skeleton2"});
     AddTimer(1, &Campaign3e_6::wave1);
   }
   void wave1() {
@@ -77,7 +76,7 @@ class Campaign3e_6 final : public Level {
     AddTimer(7, &Campaign3e_6::wave3warning);
   }
   void wave3warning() {
-    campaign::warn(*this, {"pikemen1", "pikemen2", "archer1", "archer2"});
+    idioms::warn(*this, {"pikemen1", "pikemen2", "archer1", "archer2"});
     AddTimer(1, &Campaign3e_6::wave3);
   }
   void wave3() {
@@ -85,7 +84,7 @@ class Campaign3e_6 final : public Level {
     AddTimer(8, &Campaign3e_6::wave4warning);
   }
   void wave4warning() {
-    campaign::warn(*this, {"skeleton3", "skeleton4", "titan"});
+    idioms::warn(*this, {"skeleton3", "skeleton4", "titan"});
     AddTimer(1, &Campaign3e_6::wave4);
   }
   void wave4() {

@@ -10,9 +10,8 @@ namespace bs::levels::ch3 {
 namespace {
 
 using campaign::Hud;
-using campaign::kGuard;
 using campaign::Spawn;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 struct DefenceWave {
   std::vector<const char*> warnAt;  // reinforcement warnings one second before the group; none: no warning
@@ -76,7 +75,7 @@ class LossZoneDefence final : public Level {
     if (!row_.villageView) {
       createStartingTroops(false);
       SetWinnable(false);
-      ShowDialog(kGuard, row_.firstLine);
+      ShowDialog(idioms::kGuardPortrait, row_.firstLine);
       for (const char* zone : row_.lossZones) AddTargetCircle(zone);
       if (row_.hideAt) AddTimer(*row_.hideAt, HideDialog);
       return;
@@ -96,9 +95,9 @@ class LossZoneDefence final : public Level {
   }
   void showLine(const char* key) {
     if (row_.eternalLines)
-      ShowDialogEternal(kGuard, key);
+      ShowDialogEternal(idioms::kGuardPortrait, key);
     else
-      ShowDialog(kGuard, key);
+      ShowDialog(idioms::kGuardPortrait, key);
   }
 
   // ---- the village view of the deploy phase ----
@@ -127,7 +126,7 @@ class LossZoneDefence final : public Level {
     if (row_.march) AddTimer(35, &LossZoneDefence::march);
     if (row_.clock) SetWinnable(false);
     SetVictoryBarEnabled(false);
-    if (row_.clock) campaign::losingClock(*this, 330);
+    if (row_.clock) idioms::losingClock(*this, 330);
     if (!row_.zonesArmedAtDeploy) armZones();
     if (!row_.waves.empty()) AddTimer(row_.firstWave, &LossZoneDefence::wave, 0);
   }
@@ -139,7 +138,7 @@ class LossZoneDefence final : public Level {
   void wave(int i) {
     const DefenceWave& w = row_.waves[i];
     if (w.warnAt.empty()) return spawnwave(i);
-    for (const char* at : w.warnAt) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, w.warnAt);
     AddTimer(1, &LossZoneDefence::spawnwave, i);
   }
   void spawnwave(int i) {
@@ -150,14 +149,14 @@ class LossZoneDefence final : public Level {
 
   void lossZoneEntered(UnitHandle unit) {
     if (!unit.defender()) return;
-    ShowDialog(kGuard, "TXT_MISSION3A_2_4");
+    ShowDialog(idioms::kGuardPortrait, "TXT_MISSION3A_2_4");
     Lose();
     if (row_.zoneStaysArmed) return;
     for (const char* zone : row_.lossZones) DisableTrigger(zone);
   }
   void onTriggerEnter_flank(UnitHandle unit) {
     if (!unit.defender()) return;
-    ShowDialog(kGuard, "TXT_MISSION3A_2_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_MISSION3A_2_3");
     DisableTrigger("flankLeft");
     DisableTrigger("flankRight");
   }
@@ -184,12 +183,16 @@ DefenceRow campaign3b_4Row() {
           .march = false,
           .waves = {{{}, {"wave1"}},
                     {{}, {"wave2"}},
-                    {{}, {"wave3", Tier::Army2}},
+                    {{}, {"wave3", LevelGlobal::Army2}},
                     {{}, {"wave4"}},
-                    {{}, {"Titan", Tier::Titan}}},
+                    {{}, {"Titan", LevelGlobal::Titan}}},
           .winAt = 8,
-          .preview = {
-              {"Enemy"}, {"wave1"}, {"wave2"}, {"wave4"}, {"wave3", Tier::Army2}, {"Titan", Tier::Titan}}};
+          .preview = {{"Enemy"},
+                      {"wave1"},
+                      {"wave2"},
+                      {"wave4"},
+                      {"wave3", LevelGlobal::Army2},
+                      {"Titan", LevelGlobal::Titan}}};
 }
 
 // Its tuned version: the same, with a line hidden at 5 s, "Enemy" and two waves a tier up, and each wave
@@ -197,15 +200,16 @@ DefenceRow campaign3b_4Row() {
 DefenceRow campaign3b_4ImprovedRow() {
   DefenceRow row = campaign3b_4Row();
   row.levels.Army1 = 1;
-  row.deploySpawns = {{"Enemy", Tier::Army1}};
+  row.deploySpawns = {{"Enemy", LevelGlobal::Army1}};
   row.hideAt = 5;
-  row.waves = {{{"Wave1"}, {"wave1", Tier::Army1}},
+  row.waves = {{{"Wave1"}, {"wave1", LevelGlobal::Army1}},
                {{"Wave2"}, {"wave2"}},
-               {{"Wave3Left", "Wave3Right"}, {"wave3", Tier::Army2}},
-               {{"Wave4"}, {"wave4", Tier::Army1}},
-               {{"TitanSpawn"}, {"Titan", Tier::Titan}}};
-  row.preview = {{"Enemy", Tier::Army1}, {"wave1", Tier::Army1}, {"wave4", Tier::Army1}, {"wave2"},
-                 {"wave3", Tier::Army2}, {"Titan", Tier::Titan}};
+               {{"Wave3Left", "Wave3Right"}, {"wave3", LevelGlobal::Army2}},
+               {{"Wave4"}, {"wave4", LevelGlobal::Army1}},
+               {{"TitanSpawn"}, {"Titan", LevelGlobal::Titan}}};
+  row.preview = {{"Enemy", LevelGlobal::Army1}, {"wave1", LevelGlobal::Army1},
+                 {"wave4", LevelGlobal::Army1}, {"wave2"},
+                 {"wave3", LevelGlobal::Army2}, {"Titan", LevelGlobal::Titan}};
   row.queueReinforcement = true;
   return row;
 }

@@ -5,8 +5,8 @@
 
 namespace bs::levels::ch3 {
 
-using campaign::Tier;
 using campaign::TrapFiller;
+using idioms::LevelGlobal;
 
 std::vector<LevelEntry> trapFillerLevels() {
   const auto noCamera = std::nullopt;
@@ -38,21 +38,24 @@ std::vector<LevelEntry> trapFillerLevels() {
                                   .traps = {},
                                   .panningCamera = noCamera}),
       // Groups only: no trap.
-      level<TrapFiller>(
-          "campaign3b_1",
-          campaign::TrapFillerRow{
-              .levels = {.Army = 1, .Army1 = 1, .Army2 = 1},
-              .effects = {{"ElderStone_EnergyProp", {"stone"}}},
-              .starting = {{"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}},
-              .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}},
-              .traps = {},
-              .panningCamera = noCamera}),
-      level<TrapFiller>("campaign3c_3",
-                        campaign::TrapFillerRow{.levels = {.Army = 1, .Army1 = 1},
-                                                .effects = {{"ElderStone_EnergyProp", {"stone", "stone1"}}},
-                                                .flagged = {{"start", Tier::Army}, {"start1", Tier::Army1}},
+      level<TrapFiller>("campaign3b_1",
+                        campaign::TrapFillerRow{.levels = {.Army = 1, .Army1 = 1, .Army2 = 1},
+                                                .effects = {{"ElderStone_EnergyProp", {"stone"}}},
+                                                .starting = {{"start", LevelGlobal::Army},
+                                                             {"start1", LevelGlobal::Army1},
+                                                             {"start2", LevelGlobal::Army2}},
+                                                .flagged = {{"start", LevelGlobal::Army},
+                                                            {"start1", LevelGlobal::Army1},
+                                                            {"start2", LevelGlobal::Army2}},
                                                 .traps = {},
                                                 .panningCamera = noCamera}),
+      level<TrapFiller>(
+          "campaign3c_3",
+          campaign::TrapFillerRow{.levels = {.Army = 1, .Army1 = 1},
+                                  .effects = {{"ElderStone_EnergyProp", {"stone", "stone1"}}},
+                                  .flagged = {{"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}},
+                                  .traps = {},
+                                  .panningCamera = noCamera}),
   };
 }
 

@@ -13,7 +13,6 @@ namespace bs::levels::ch3 {
 
 using campaign::alliedVolley;
 using campaign::Hud;
-using campaign::kGuard;
 
 inline const std::vector<Hud> kHud = {Hud::MultipleSelection, Hud::StandGuard, Hud::AutoOrders, Hud::Fight};
 
@@ -42,12 +41,12 @@ class WaveBarDefence : public Level {
   }
   virtual void createStartingTroops(bool) = 0;
   void story() {
-    ShowDialogEternal(kGuard, row_.firstLine);
+    ShowDialogEternal(idioms::kGuardPortrait, row_.firstLine);
     AddTimer(4, &WaveBarDefence::secondaryText);
   }
   void secondaryText() {
     HideDialog();
-    ShowDialogEternal(kGuard, row_.secondLine);
+    ShowDialogEternal(idioms::kGuardPortrait, row_.secondLine);
     AddTimer(row_.startgameAfter, &WaveBarDefence::startgame);
     AddTimer(4, &WaveBarDefence::removeText);
   }
@@ -64,7 +63,7 @@ class WaveBarDefence : public Level {
   void onLevelStart() {
     SetupVictoryBar();
     firstWave();
-    ShowDialog(kGuard, row_.levelStartLine);
+    ShowDialog(idioms::kGuardPortrait, row_.levelStartLine);
     AddTimer(4, &WaveBarDefence::removeText);
   }
   void onUnitDestroyed(UnitHandle unit) {
@@ -73,13 +72,13 @@ class WaveBarDefence : public Level {
     if (destroyed <= static_cast<int>(row_.fills.size())) SetVictoryBarFill(row_.fills[destroyed - 1]);
     onKill(destroyed);
     if (destroyed == static_cast<int>(row_.fills.size())) {
-      ShowDialogEternal(kGuard, row_.closingLine);
+      ShowDialogEternal(idioms::kGuardPortrait, row_.closingLine);
       AddTimer(row_.winnerAfter, &WaveBarDefence::winner);
     }
   }
   virtual void winner() { SetWinnable(true); }
   void line(const char* key) {
-    ShowDialog(kGuard, key);
+    ShowDialog(idioms::kGuardPortrait, key);
     AddTimer(4, &WaveBarDefence::removeText);
   }
   virtual void firstWave() = 0;

@@ -57,7 +57,7 @@ class Campaign4a_2 final : public ch48::FramedIntroLevel {
   void trigger1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     AddTimer(2, &Campaign4a_2::Victory);
-    ShowDialog(kGuard, "TXT_CAMPAIGN4A_2_VICTORY");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN4A_2_VICTORY");
     DisableTrigger("trigger1");
   }
 

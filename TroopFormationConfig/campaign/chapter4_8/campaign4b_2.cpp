@@ -45,8 +45,7 @@ class Campaign4b_2 final : public OneOffBattle {
     SetTriggerCallbacks("trigger1", &Campaign4b_2::trigger1_onTriggerEnter);
     SetTriggerCallbacks("trigger2", &Campaign4b_2::trigger2_onTriggerEnter);
     AddTargetCircle("trigger2");
-    SetBattleTimeoutTime(240, 0);
-    AddTimer(240, Lose);
+    idioms::losingClock(*this, 240);
   }
 
   // The line the guards wait for: "defend1" runs at it, "defend" is merely let go.

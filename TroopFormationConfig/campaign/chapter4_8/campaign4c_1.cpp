@@ -17,10 +17,10 @@ class Campaign4c_1 final : public CapturePoll {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
-    ShowDialog(kPortrait, "TXT_CAMPAIGN4C_1_INTRO");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN4C_1_INTRO");
   }
   void createStartingTroops(Value forPlinthInspector) {
     SpawnUnits("start", Army);
@@ -40,11 +40,11 @@ class Campaign4c_1 final : public CapturePoll {
   void whenTaken() override { wincondition(); }
   void wincondition() {
     cancelPolls();
-    ShowDialog(kPortrait, "TXT_CAMPAIGN4C_1_CLAIM");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN4C_1_CLAIM");
     AddTimer(1, &Campaign4c_1::warnwave1);
   }
   void warnwave1() {
-    for (const char* at : {"fx1", "fx2", "fx2a"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx1", "fx2", "fx2a"});
     AddTimer(1, &Campaign4c_1::spawnwave1);
   }
   void spawnwave1() {
@@ -52,7 +52,7 @@ class Campaign4c_1 final : public CapturePoll {
     AddTimer(19, &Campaign4c_1::warnwave2);
   }
   void warnwave2() {
-    for (const char* at : {"fx3", "fx4"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx3", "fx4"});
     AddTimer(1, &Campaign4c_1::spawnwave2);
   }
   void spawnwave2() { SpawnUnits("spawn2", Army1); }

@@ -42,7 +42,7 @@ class Campaign4c_2 final : public OneOffBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
@@ -69,7 +69,7 @@ class Campaign4c_2 final : public OneOffBattle {
     const WaveRow* row = rowFor(destroyed);
     if (!row) return;
     if (row->line) line(row->line);
-    for (const char* at : row->warnAt) PlayVFX(kWarning, at);
+    idioms::warn(*this, row->warnAt);
     AddTimer(1, &Campaign4c_2::SpawnWave, destroyed);
   }
 

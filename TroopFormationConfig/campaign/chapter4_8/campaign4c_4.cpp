@@ -20,7 +20,7 @@ class Campaign4c_4 final : public OneOffBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
@@ -86,8 +86,7 @@ class Campaign4c_4 final : public OneOffBattle {
     Patrol2();
     SetAI();
     SetFriendly();
-    SetBattleTimeoutTime(180, 0);
-    AddTimer(180, Lose);
+    idioms::losingClock(*this, 180);
   }
 
   void sendGroup(const char* group, const char* waypoint) {
@@ -144,7 +143,7 @@ class Campaign4c_4 final : public OneOffBattle {
 
   // The execution.
   void gone() {
-    for (const char* at : {"fx1", "fx2", "fx3"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"fx1", "fx2", "fx3"});
     AddTimer(1, &Campaign4c_4::gonegone);
   }
 

@@ -23,7 +23,7 @@ class Campaign4d_5 final : public Level {
 
  private:
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX(kGlow);
   }
   void onDeployStart() {
@@ -40,7 +40,7 @@ class Campaign4d_5 final : public Level {
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
     glowsOn();
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4D_5_1");
   }
   void onLevelStart() {
     glowsOff();
@@ -57,13 +57,13 @@ class Campaign4d_5 final : public Level {
         SetVictoryBarFill(0.45);
         break;
       case 3:
-        ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_2");
+        ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4D_5_2");
         glowsOn();
         SetVictoryBarFill(0.5);
         break;
       case 4:
-        ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_3");
-        PlayVFX(kWarning, "titanspawn");
+        ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4D_5_3");
+        PlayVFX(idioms::kWarningEffect, "titanspawn");
         AddTimer(1, &Campaign4d_5::SpawnOneEnemyUnit);
         AddTimer(1, &Campaign4d_5::spawntitan);
         SetVictoryBarFill(0.55);
@@ -81,7 +81,7 @@ class Campaign4d_5 final : public Level {
         SetVictoryBarFill(0.75);
         break;
       case 9:
-        ShowDialog(kPortrait, "TXT_CAMPAIGN_4D_5_4");
+        ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4D_5_4");
         AddTimer(6, &Campaign4d_5::win);
         SetVictoryBarFill(1);
         break;

@@ -20,7 +20,7 @@ class Campaign4d_6 final : public ch48::FramedIntroLevel {
  private:
   void QueueAssets() {
     QueueVFX("ElderStone_EnergyProp");
-    QueueVFX(kWarning);
+    QueueVFX(idioms::kWarningEffect);
   }
 
   void onDeployStart() {

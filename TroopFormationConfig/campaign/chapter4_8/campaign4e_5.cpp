@@ -20,7 +20,7 @@ class Campaign4e_5 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     campaign::enemyOpening(*this, Army, &Campaign4e_5::createStartingTroops);
     setIntroHud(*this, false);
@@ -34,7 +34,7 @@ class Campaign4e_5 final : public Level {
     if (cameraName == "CAMERA_INTRO*") AddTimer(0.1, &Campaign4e_5::framecamera);
   }
   void framecamera() {
-    ShowDialogInPosition(kPortrait, "TXT_CAMPAIGN_4E_5_1", "TOP_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_CAMPAIGN_4E_5_1", "TOP_LEFT");
     FrameCamera("camera");
     AddTimer(5, ReturnCamera);
     EnableCameraControl(false);
@@ -42,7 +42,7 @@ class Campaign4e_5 final : public Level {
     AddTimer(6, &Campaign4e_5::framecamera1);
   }
   void framecamera1() {
-    ShowDialogInPosition(kPortrait, "TXT_CAMPAIGN_4E_5_2", "TOP_LEFT");
+    ShowDialogInPosition(idioms::kGuardPortrait, "TXT_CAMPAIGN_4E_5_2", "TOP_LEFT");
     ClearTargetCircles();
     AddTargetCircle("capture");
     AddTimer(6, &Campaign4e_5::buttonunlock);
@@ -53,8 +53,8 @@ class Campaign4e_5 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 5) {
-      ShowDialog(kPortrait, "TXT_CAMPAIGN_4E_5_3");
-      PlayVFX(kWarning, "titanspawn");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4E_5_3");
+      PlayVFX(idioms::kWarningEffect, "titanspawn");
       AddTimer(1, &Campaign4e_5::spawntitan);
       SetVictoryBarFill(0.7);
     }

@@ -46,7 +46,7 @@ class Campaign4f_1 final : public OneOffBattle {
     AddTimer(15.1, &Campaign4f_1::buttonunlock);
   }
 
-  void topLeft(const char* key) { ShowDialogInPosition(kGuard, key, "TOP_LEFT"); }
+  void topLeft(const char* key) { ShowDialogInPosition(idioms::kGuardPortrait, key, "TOP_LEFT"); }
   void talkinghead1() {
     topLeft("TXT_CAMPAIGN_4F_1_1");
     EnableCameraControl(false);

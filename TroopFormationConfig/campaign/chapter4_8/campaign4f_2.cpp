@@ -29,7 +29,7 @@ class Campaign4f_2 final : public Level {
   void onLevelStart() { AddTimer(10, &Campaign4f_2::attack); }
   void attack() {
     GiveNamedUnitMoveOrder("left", "attack");
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_4F_2_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_4F_2_1");
   }
 
   int Army = 6;

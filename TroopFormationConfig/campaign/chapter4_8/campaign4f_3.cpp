@@ -13,7 +13,7 @@ namespace {
 using bs::campaign::AssassinationRow;
 using bs::campaign::AssassinationTemplate;
 using bs::campaign::Hud;
-using bs::campaign::Tier;
+using bs::idioms::LevelGlobal;
 
 // The storm: Lightning at one of seven locators, for side 3 so that it hurts every side, then again
 // after 1 to 5 whole seconds, for the rest of the battle.
@@ -22,19 +22,22 @@ constexpr idioms::SpellRain kStorm = {
 
 AssassinationRow archerRow() {
   const std::vector<Hud> buttons = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection};
-  return {
-      .levels = {.Army1 = 6, .Army2 = 6},
-      .targetGroup = "CampArcher",
-      .deployQuery = {"*", "CampArcher*"},
-      .startQuery = {"*", "CampArcher*"},
-      .startingTroops = {{"CampArcher", Tier::Army2}, {"skeletonright", Tier::Army1}, {"left", Tier::Army1}},
-      // Asked again without a level: nothing more comes.
-      .flagged = {{"CampArcher", Tier::None}, {"skeletonright", Tier::None}, {"left", Tier::None}},
-      .clockForm = true,
-      .hostVictory = true,
-      .lock = buttons,
-      .unlock = buttons,
-      .standstillRepeats = false};
+  return {.levels = {.Army1 = 6, .Army2 = 6},
+          .targetGroup = "CampArcher",
+          .deployQuery = {"*", "CampArcher*"},
+          .startQuery = {"*", "CampArcher*"},
+          .startingTroops = {{"CampArcher", LevelGlobal::Army2},
+                             {"skeletonright", LevelGlobal::Army1},
+                             {"left", LevelGlobal::Army1}},
+          // Asked again without a level: nothing more comes.
+          .flagged = {{"CampArcher", LevelGlobal::None},
+                      {"skeletonright", LevelGlobal::None},
+                      {"left", LevelGlobal::None}},
+          .clockForm = true,
+          .hostVictory = true,
+          .lock = buttons,
+          .unlock = buttons,
+          .standstillRepeats = false};
 }
 
 class Campaign4f_3 final : public AssassinationTemplate {
@@ -70,7 +73,7 @@ class Campaign4f_3 final : public AssassinationTemplate {
   void buttonunlock() { EnableControls(); }
 
   void afterMarking() override {
-    ShowDialog(bs::campaign::kGuard, "TXT_CAMPAIGN_4F_3_3");
+    ShowDialog(bs::idioms::kGuardPortrait, "TXT_CAMPAIGN_4F_3_3");
     SetTriggerCallbacks("enter", &Campaign4f_3::enter_onTriggerEnter);
   }
 

@@ -17,7 +17,7 @@ class Campaign4f_4 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     SpawnUnits("Enemy", Army);
     SetTriggerCallbacks("triggerB", &Campaign4f_4::triggerB_onTriggerEnter, nil);
@@ -25,7 +25,7 @@ class Campaign4f_4 final : public Level {
   }
   void onLevelStart() { AddTimer(5, &Campaign4f_4::spawn_AFX); }
   void spawn_AFX() {
-    PlayVFX(kWarning, "spawnFX");
+    PlayVFX(idioms::kWarningEffect, "spawnFX");
     AddTimer(1, &Campaign4f_4::spawn_A);
   }
   void spawn_A() { SpawnUnits("spawn_skel1", Army); }

@@ -25,7 +25,7 @@ class Campaign6b_4 final : public StagedBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
@@ -35,7 +35,7 @@ class Campaign6b_4 final : public StagedBattle {
       IntroCamFrameUnit(hero);
       AddAssassinationTarget(hero);
     }
-    ShowDialog(kPortrait, "TXT_CAMPAIGN6B_4_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN6B_4_1");
   }
   void createStartingTroops(Value forPlinthInspector) {
     SpawnUnits("start", Army);
@@ -47,7 +47,7 @@ class Campaign6b_4 final : public StagedBattle {
   }
   // The arrival chain, each step scheduled by the one before.
   void titanfx() {
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(1, &Campaign6b_4::spawntitan);
   }
   void spawntitan() {
@@ -55,7 +55,7 @@ class Campaign6b_4 final : public StagedBattle {
     AddTimer(5, &Campaign6b_4::mossfx, 0);
   }
   void mossfx(int k) {
-    PlayVFX(kWarning, "moss" + std::to_string(k));
+    PlayVFX(idioms::kWarningEffect, "moss" + std::to_string(k));
     AddTimer(1, &Campaign6b_4::spawnmoss, k);
   }
   void spawnmoss(int k) {
@@ -74,8 +74,7 @@ class Campaign6b_4 final : public StagedBattle {
     for (UnitHandle hero : GetUnits("*", "UnakHero*", 1)) AddAssassinationTarget(hero);
     SetAI1();
     SetAI2();
-    SetBattleTimeoutTime(300, 0);
-    AddTimer(300, Lose);
+    idioms::losingClock(*this, 300);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;

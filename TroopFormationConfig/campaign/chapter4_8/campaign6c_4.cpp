@@ -17,11 +17,11 @@ class Campaign6c_4 final : public StagedBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    ShowDialog(kPortrait, "TXT_CAMPAIGN6C_4_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN6C_4_1");
   }
   void createStartingTroops(Value forPlinthInspector) {
     for (const char* group : {"startLeft", "startRight", "left2", "left3", "right2", "right3"})
@@ -39,8 +39,7 @@ class Campaign6c_4 final : public StagedBattle {
     SetTriggerCallbacks("right", nil, nil);
     SetAI1();
     SetAI2();
-    SetBattleTimeoutTime(300, 0);
-    AddTimer(300, Lose);
+    idioms::losingClock(*this, 300);
   }
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;
@@ -50,7 +49,7 @@ class Campaign6c_4 final : public StagedBattle {
     if (group == "startRight" && ++rightdestroyed == 3) switchParties(parties_[1], true);
     if (destroyed == 7) {
       SpawnUnits("start1", nil);
-      PlayVFX(kWarning, "titan");
+      PlayVFX(idioms::kWarningEffect, "titan");
       AddTimer(1, SpawnUnits, "startTitan", Titan);
     }
     if (destroyed == 14) {

@@ -17,7 +17,7 @@ class Campaign6d_3 final : public OneOffBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SpawnUnits("start", Army);
@@ -55,7 +55,7 @@ class Campaign6d_3 final : public OneOffBattle {
                         {13, 0.5, "TitanSpawn", 1.5, "Leader", Leader}};
     for (const Row& row : rows) {
       if (destroyed != row.count) continue;
-      AddTimer(row.warnAfter, PlayVFX, kWarning, row.warnAt);
+      AddTimer(row.warnAfter, PlayVFX, idioms::kWarningEffect, row.warnAt);
       AddTimer(row.spawnAfter, SpawnUnits, row.group, row.level);
     }
     if (destroyed == 14) AddTimer(3, &Campaign6d_3::YouWin);

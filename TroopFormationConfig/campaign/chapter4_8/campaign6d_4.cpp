@@ -24,7 +24,7 @@ class Campaign6d_4 final : public NewShapeStagedBattle {
     SetWinnable(false);
     armNewShape();
     SetTriggerCallbacks("kill", &Campaign6d_4::onTriggerEnter_trigger_kill, nil);
-    ShowDialog(kPortrait, "TXT_CAMPAIGN6D_4_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN6D_4_1");
   }
   void createStartingTroops(Value forPlinthInspector) {
     if (!previewing(forPlinthInspector)) return;

@@ -22,7 +22,7 @@ class Campaign6e_4 final : public StagedBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() {
     createStartingTroops(false);
     SetWinnable(false);
@@ -45,7 +45,7 @@ class Campaign6e_4 final : public StagedBattle {
   }
   void startgame() {
     HideDialog();
-    for (const char* at : {"lefttrap", "righttrap", "middletrap", "backtrap"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"lefttrap", "righttrap", "middletrap", "backtrap"});
     AddTimer(1, SpawnUnits, "start1", Army);
     AddTimer(2, &Campaign6e_4::unlock);
   }

@@ -15,13 +15,13 @@ class Campaign6g_3 final : public CaptureAndWin {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
   void onDeployStart() override {
     AddTargetCircle("Capture");
     createStartingTroops(false);
     SetWinnable(false);
     AddTimer(1, SpawnUnits, "startTitan", Titan);
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(4, HideDialog);
   }
   void createStartingTroops(Value forPlinthInspector) override {

@@ -20,7 +20,7 @@ class Campaign8a_4 final : public NewShapeStagedBattle {
     SpawnUnits("Enemy", Army);
     SpawnUnits("Enemy1", Army1);
     armNewShape();
-    ShowDialogDismiss(kPortrait, "TXT_CAMPAIGN6D_4_1");
+    ShowDialogDismiss(idioms::kGuardPortrait, "TXT_CAMPAIGN6D_4_1");
   }
   void createStartingTroops(Value forPlinthInspector) {
     if (!previewing(forPlinthInspector)) return;

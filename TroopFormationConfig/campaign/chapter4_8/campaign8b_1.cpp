@@ -18,7 +18,7 @@ class Campaign8b_1 final : public Level {
   void onDeployStart() {
     AddTargetCircle("Capture1");
     createStartingTroops(false);
-    ShowDialog(kPortrait, "TXT_KOH_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_KOH_1");
     AddTimer(5, &Campaign8b_1::removeText);
   }
   void createStartingTroops(Value forPlinthInspector) {
@@ -34,7 +34,7 @@ class Campaign8b_1 final : public Level {
     SetWinnable(false);
     SetVictoryBarEnabled(false);
     AddTimer(10, &Campaign8b_1::Spawnloop);
-    ShowDialog(kPortrait, "TXT_KOH_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_KOH_2");
     AddTimer(5, &Campaign8b_1::removeText);
     SpawnUnits("spawn1", Army);
     AddTimer(60, &Campaign8b_1::Victory);

@@ -17,7 +17,7 @@ class Campaign8b_4 final : public OneOffBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
@@ -44,7 +44,7 @@ class Campaign8b_4 final : public OneOffBattle {
       line("TXT_CAMPAIGN8B_4_2");
     }
     if (destroyed == 9) {
-      PlayVFX(kWarning, "volstanfx");
+      PlayVFX(idioms::kWarningEffect, "volstanfx");
       framecamera();
     }
     if (destroyed == 10) SetWinnable(true);

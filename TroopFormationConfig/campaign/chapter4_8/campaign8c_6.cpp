@@ -24,7 +24,7 @@ class Campaign8c_6 final : public OneOffBattle {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
@@ -51,7 +51,7 @@ class Campaign8c_6 final : public OneOffBattle {
   }
 
   void startWave1() {
-    for (const char* at : {"teleLeft1", "teleLeft2", "teleRight1", "teleRight2"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"teleLeft1", "teleLeft2", "teleRight1", "teleRight2"});
     AddTimer(1, &Campaign8c_6::spawnWave1);
   }
 

@@ -23,7 +23,7 @@ class Campaign8d_5 final : public OneOffBattle {
 
  private:
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX("ElderStone_EnergyPropStones");
   }
 
@@ -64,7 +64,7 @@ class Campaign8d_5 final : public OneOffBattle {
     }
     if (wizardsdead == 1) line("TXT_CAMPAIGN8D_5_3");
     if (wizardsdead == 2) {
-      PlayVFX(kWarning, "newshape");
+      PlayVFX(idioms::kWarningEffect, "newshape");
       SpawnUnits("Leader", Titan);
       line("TXT_CAMPAIGN8D_5_4");
     }

@@ -29,7 +29,7 @@ class Campaign8e_5 final : public CapturePoll {
     SpawnUnits("start", Army);
   }
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, "TXT_CAMPAIGN8E_5_1");
+    if (cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN8E_5_1");
   }
   void onLevelStart() {
     SetTriggerCallbacks("Capture1", nil, &Campaign8e_5::Capture1_onTriggerLeave);

@@ -66,15 +66,14 @@ class CaptureAndWin : public CapturePoll {
     for (std::size_t i = 0; i < traps_.size(); ++i) SetTriggerCallbacks(traps_[i].area, callbacks_[i], nil);
     SetTriggerCallbacks(zone_, nil, nil);
     triggercheck();
-    SetBattleTimeoutTime(360, 0);
-    AddTimer(360, Lose);
+    idioms::losingClock(*this, 360);
   }
   virtual Value trapLevel() const = 0;
 
  private:
   void trapEntered(const CaptureTrap& trap, UnitHandle unit) {
     if (!unit.attacker()) return;
-    for (const GroupSpawn& s : trap.groups) request(*this, s, trapLevel(), Value());
+    for (const GroupSpawn& s : trap.groups) request(*this, s, {.Army = trapLevel()});
     DisableTrigger(trap.area);
   }
 

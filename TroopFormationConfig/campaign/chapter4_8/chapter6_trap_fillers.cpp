@@ -10,7 +10,7 @@ namespace {
 using namespace trap_rows;
 using campaign::TrapFiller;
 
-const std::vector<Spawn> kStartGroups = {{"start", Tier::Army}, {"start1", Tier::Army1}};
+const std::vector<Spawn> kStartGroups = {{"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}};
 
 }  // namespace
 
@@ -20,12 +20,11 @@ std::vector<LevelEntry> chapter6TrapFillerLevels() {
       level<TrapFiller>("campaign6a_1", noStones(5, kThreeGroups, {})),
       level<TrapFiller>("campaign6a_2", noStones(5, kStartGroups, {TrapFillerTrap{}})),
       // Here "trap" brings "start2" and "trap1" brings "start1".
-      level<TrapFiller>(
-          "campaign6a_3",
-          noStones(
-              6, kStartOnly,
-              {TrapFillerTrap{},
-               {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start1", Tier::Army1}}})),
+      level<TrapFiller>("campaign6a_3", noStones(6, kStartOnly,
+                                                 {TrapFillerTrap{},
+                                                  {.area = "trap1",
+                                                   .callback = "trap1_onTriggerEnter",
+                                                   .spawn = {"start1", LevelGlobal::Army1}}})),
       level<TrapFiller>("campaign6a_4", noStones(6, kThreeGroups, {})),
       level<TrapFiller>("campaign6a_6", noStones(6, kStartOnly, kTwoTraps)),
       // No starting group; its one trap area is "trigger1", still served by trap_onTriggerEnter.
@@ -34,8 +33,8 @@ std::vector<LevelEntry> chapter6TrapFillerLevels() {
                                       .queued = {},
                                       .effects = {},
                                       .starting = {},
-                                      .flagged = {{"spawn1", Tier::Army}},
-                                      .traps = {{.area = "trigger1", .spawn = {"spawn1", Tier::Army}}},
+                                      .flagged = {{"spawn1", LevelGlobal::Army}},
+                                      .traps = {{.area = "trigger1", .spawn = {"spawn1", LevelGlobal::Army}}},
                                       .panningCamera = noCamera}),
       level<TrapFiller>("campaign6e_2", noStones(7, kStartGroups, {TrapFillerTrap{}})),
   };

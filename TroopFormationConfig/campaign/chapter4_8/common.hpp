@@ -1,6 +1,5 @@
-// What the template levels of chapters 4 to 8 share: the one portrait their lines use, the arrival
-// warning's effect, and a group spawn as a table row states it (which group, spawned or respawned, at
-// which of the level's unit levels).
+// What the template levels of chapters 4 to 8 share: a group spawn as a table row states it (which
+// group, spawned or respawned, at which of the level's unit levels).
 #pragma once
 
 #include <string>
@@ -12,25 +11,26 @@
 
 namespace bs::levels::ch48 {
 
-inline constexpr const char* kPortrait = "talkingheads/full/guard";
-inline constexpr const char* kWarning = "PA_SpawnReinforcement";
-
 // The level a group is spawned at: the level's `Army`, its `Titan`, or none given (the library then
 // passes -1 and the map's own level for the group applies).
-enum class At { Army, Titan, None };
+using idioms::LevelGlobal;
 
 struct GroupSpawn {
   std::string group;
   bool respawn = false;  // RespawnUnits: the group comes again at every call
-  At at = At::Army;
+  LevelGlobal at = LevelGlobal::Army;
 };
 
-inline GroupSpawn spawn(std::string group, At at = At::Army) { return {std::move(group), false, at}; }
-inline GroupSpawn respawn(std::string group, At at = At::Army) { return {std::move(group), true, at}; }
+inline GroupSpawn spawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
+  return {std::move(group), false, at};
+}
+inline GroupSpawn respawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
+  return {std::move(group), true, at};
+}
 
-// Requests `s` at the level it names.
-inline void request(Level& l, const GroupSpawn& s, const Value& army, const Value& titan) {
-  const Value level = s.at == At::Army ? army : s.at == At::Titan ? titan : Value();
+// Requests `s` at the level it names among the level's `globals`.
+inline void request(Level& l, const GroupSpawn& s, const idioms::LevelGlobals<Value>& globals) {
+  const Value level = globals.of(s.at);
   if (s.respawn)
     l.RespawnUnits(s.group, level);
   else

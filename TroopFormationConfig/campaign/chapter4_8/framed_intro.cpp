@@ -16,7 +16,7 @@ void FramedIntroLevel::onCameraAnimationFinish(std::string cameraName) {
 void FramedIntroLevel::framecamera() {
   FrameCamera("camera");
   framed();
-  ShowDialog(kPortrait, line_);
+  ShowDialog(idioms::kGuardPortrait, line_);
   EnableCameraControl(false);
   AddTimer(5, ReturnCamera);
   if (secondLine_.empty())
@@ -26,7 +26,7 @@ void FramedIntroLevel::framecamera() {
 }
 
 void FramedIntroLevel::intro() {
-  ShowDialog(kPortrait, secondLine_);
+  ShowDialog(idioms::kGuardPortrait, secondLine_);
   AddTimer(6, &FramedIntroLevel::buttonunlock);
 }
 

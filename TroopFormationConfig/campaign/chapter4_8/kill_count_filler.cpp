@@ -81,14 +81,14 @@ void KillCountFiller::onUnitDestroyed(UnitHandle unit) {
       else if (s.kind == FillerStep::TitanLater)
         AddTimer(1, &KillCountFiller::SpawnOneEnemyUnit);
       else
-        PlayVFX(kWarning, s.at);
+        PlayVFX(idioms::kWarningEffect, s.at);
     }
   }
   if (row_.winnableAt && destroyed == row_.winnableAt) SetWinnable(true);
 }
 
 void KillCountFiller::onCameraAnimationFinish(std::string cameraName) {
-  if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, row_.introLine);
+  if (cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, row_.introLine);
 }
 
 void KillCountFiller::SpawnOneEnemyUnit() { request(*titanLater_); }
@@ -192,7 +192,7 @@ const std::vector<Member>& members() {
       {"campaign6g_4",
        {.army = 9,
         .starting = kStart,
-        .deployTraps = {{"trap", spawn("start1", At::None)}},
+        .deployTraps = {{"trap", spawn("start1", LevelGlobal::None)}},
         .thresholds = {at(4, {spawn("start2")}), at(6, {respawn("start3")})},
         .winnableAt = 8,
         .previewLater = spawns({"start1", "start2", "start3"})}},
@@ -237,15 +237,15 @@ const std::vector<Member>& members() {
       {"campaign8a_1",
        {.army = 17,
         .titan = 28,
-        .queued = {kWarning},
+        .queued = {idioms::kWarningEffect},
         .starting = kStart,
         .levelStartTraps = {{"trap", spawn("start1")}},
         .thresholds = {{4,
                         {step(spawn("start2")),
-                         {FillerStep::TitanLater, spawn("startTitan", At::Titan), {}},
+                         {FillerStep::TitanLater, spawn("startTitan", LevelGlobal::Titan), {}},
                          {FillerStep::Warn, {}, "titan"}}}},
         .winnableAt = 9,
-        .previewLater = {spawn("start1"), spawn("start2"), spawn("startTitan", At::Titan)}}},
+        .previewLater = {spawn("start1"), spawn("start2"), spawn("startTitan", LevelGlobal::Titan)}}},
       {"campaign8a_5",
        {.army = 18,
         .starting = kStart,

@@ -63,7 +63,7 @@ class KillCountFiller final : public Level {
 
   void arm(const std::vector<FillerTrap>& traps);
   void trapEntered(const FillerTrap& trap, UnitHandle unit);
-  void request(const GroupSpawn& s) { ch48::request(*this, s, Army, Titan); }
+  void request(const GroupSpawn& s) { ch48::request(*this, s, {.Army = Army, .Titan = Titan}); }
 
   const KillCountFillerLevel& row_;
   std::vector<Function> trapCallbacks_;  // one per trap, deploy traps first

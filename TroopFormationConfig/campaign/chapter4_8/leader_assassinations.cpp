@@ -11,9 +11,8 @@ namespace {
 
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
-using campaign::kGuard;
 using campaign::Spawn;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 // How the leader is held after a move: one standstill pass, or one with his awareness back 5 s later.
 enum class Hold { None, Standstill, Standstill2 };
@@ -61,11 +60,11 @@ class LeaderAssassination final : public AssassinationTemplate {
  private:
   void deployFirst() override {
     if (!leader_.deployLine) return;
-    ShowDialog(kGuard, leader_.deployLine);
+    ShowDialog(idioms::kGuardPortrait, leader_.deployLine);
     AddTimer(leader_.deployLineFor, &LeaderAssassination::stoptalkinghead);
   }
   void beforeBarType() override {
-    if (leader_.startLine) ShowDialog(kGuard, leader_.startLine);
+    if (leader_.startLine) ShowDialog(idioms::kGuardPortrait, leader_.startLine);
   }
   void afterMarking() override { move(leader_.atStart); }
 
@@ -99,10 +98,10 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
           "campaign8c_4",
           LeaderAssassinationRow{
               .base = {.levels = {.Army1 = 19, .Leader = 28},
-                       .startingTroops = {{"Leader", Tier::Leader}, {"start", Tier::Army1}},
-                       .flagged = {{"Leader", Tier::Leader}, {"start", Tier::Army1}}},
+                       .startingTroops = {{"Leader", LevelGlobal::Leader}, {"start", LevelGlobal::Army1}},
+                       .flagged = {{"Leader", LevelGlobal::Leader}, {"start", LevelGlobal::Army1}}},
               .kills = {{.at = 2, .move = {"point2", Hold::Standstill}},
-                        {.at = 3, .spawns = {{"start1", Tier::Army1}}},
+                        {.at = 3, .spawns = {{"start1", LevelGlobal::Army1}}},
                         {.at = 9, .move = {"point3", Hold::Standstill2}}}}),
       // The marked target is the hero's type; the death that wins is one in "startTitan".
       level<LeaderAssassination>(
@@ -112,35 +111,37 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                        .targetGroup = "startTitan",
                        .deployQuery = {"*", "HeroVerE*"},
                        .startQuery = {"*", "HeroVerE*"},
-                       .startingTroops = {{"startTitan", Tier::Titan}, {"start", Tier::Army}},
-                       .flagged = {{"start2", Tier::Army1}}},
-              .kills = {{.at = 5, .respawns = {{"start2", Tier::Army1}}}}}),
-      level<LeaderAssassination>("campaign7b_6",
-                                 LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
-                                                                 .deploySpawns = {{"Enemy", Tier::Army}},
-                                                                 .startingTroops = {{"Leader", Tier::Leader}},
-                                                                 .flagged = {{"Enemy", Tier::Army}}}}),
+                       .startingTroops = {{"startTitan", LevelGlobal::Titan}, {"start", LevelGlobal::Army}},
+                       .flagged = {{"start2", LevelGlobal::Army1}}},
+              .kills = {{.at = 5, .respawns = {{"start2", LevelGlobal::Army1}}}}}),
+      level<LeaderAssassination>(
+          "campaign7b_6", LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
+                                                          .deploySpawns = {{"Enemy", LevelGlobal::Army}},
+                                                          .startingTroops = {{"Leader", LevelGlobal::Leader}},
+                                                          .flagged = {{"Enemy", LevelGlobal::Army}}}}),
       level<LeaderAssassination>(
           "campaign8a_2",
-          LeaderAssassinationRow{.base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
-                                          .startingTroops = {{"Leader", Tier::Leader}},
-                                          .afterStarting = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}},
-                                          .flagged = {{"Enemy", Tier::Army2}, {"Enemy1", Tier::Army3}}},
-                                 .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
+          LeaderAssassinationRow{
+              .base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
+                       .startingTroops = {{"Leader", LevelGlobal::Leader}},
+                       .afterStarting = {{"Enemy", LevelGlobal::Army2}, {"Enemy1", LevelGlobal::Army3}},
+                       .flagged = {{"Enemy", LevelGlobal::Army2}, {"Enemy1", LevelGlobal::Army3}}},
+              .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
       // The leader flees from the start, is held standing his ground, and the ninth kill wins too.
       level<LeaderAssassination>(
           "campaign8b_3",
-          LeaderAssassinationRow{.base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},
-                                          .deploySpawns = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},
-                                          .startingTroops = {{"Leader", Tier::Leader}},
-                                          .flagged = {{"Enemy", Tier::Army1}, {"Enemy1", Tier::Army2}},
-                                          .standGround = true},
-                                 .deployLine = "TXT_CAMPAIGN8B_3_1",
-                                 .deployLineFor = 7,
-                                 .atStart = {"point1", Hold::Standstill},
-                                 .kills = {{.at = 2, .move = {"point2", Hold::Standstill}},
-                                           {.at = 3, .move = {"point3", Hold::Standstill2}},
-                                           {.at = 9, .winAfter = 3}}}),
+          LeaderAssassinationRow{
+              .base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},
+                       .deploySpawns = {{"Enemy", LevelGlobal::Army1}, {"Enemy1", LevelGlobal::Army2}},
+                       .startingTroops = {{"Leader", LevelGlobal::Leader}},
+                       .flagged = {{"Enemy", LevelGlobal::Army1}, {"Enemy1", LevelGlobal::Army2}},
+                       .standGround = true},
+              .deployLine = "TXT_CAMPAIGN8B_3_1",
+              .deployLineFor = 7,
+              .atStart = {"point1", Hold::Standstill},
+              .kills = {{.at = 2, .move = {"point2", Hold::Standstill}},
+                        {.at = 3, .move = {"point3", Hold::Standstill2}},
+                        {.at = 9, .winAfter = 3}}}),
   };
 }
 

@@ -15,8 +15,6 @@
 
 namespace bs::levels::ch48 {
 
-inline constexpr const char* kGuard = "talkingheads/full/guard";
-
 // The HUD buttons levels lock and unlock, switched in the order a level lists them.
 using idioms::Hud;
 using idioms::setHud;
@@ -35,7 +33,9 @@ inline void dropSpells(Level& l, std::initializer_list<Drop> drops, double spell
 
 class OneOffBattle : public Level {
  protected:
-  void line(std::string_view key, const char* portrait = kGuard) { ShowDialog(portrait, key); }
+  void line(std::string_view key, const char* portrait = idioms::kGuardPortrait) {
+    ShowDialog(portrait, key);
+  }
 };
 
 }  // namespace bs::levels::ch48

@@ -24,7 +24,7 @@ void PatrolRun::QueueAssets() {
 void PatrolRun::onDeployStart() {
   createStartingTroops(false);
   for (const EffectAt& e : row_.deployEffects) PlayVFX(e.effect, e.locator);
-  ShowDialog(kPortrait, row_.deployLine);
+  ShowDialog(idioms::kGuardPortrait, row_.deployLine);
 }
 
 void PatrolRun::createStartingTroops(Value forPlinthInspector) {
@@ -33,8 +33,7 @@ void PatrolRun::createStartingTroops(Value forPlinthInspector) {
 }
 
 void PatrolRun::onLevelStart() {
-  SetBattleTimeoutTime(300, 0);
-  AddTimer(300, Lose);
+  idioms::losingClock(*this, 300);
   SetVictoryBarEnabled(false);
   SetWinnable(false);
   // The leave callbacks are named but never written, so the areas have none.
@@ -46,7 +45,7 @@ void PatrolRun::onLevelStart() {
 
 void PatrolRun::patrol(const char* area, const PatrolArea& what, UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, area, unit)) return;
-  if (!what.line.empty()) ShowDialog(kPortrait, what.line);
+  if (!what.line.empty()) ShowDialog(idioms::kGuardPortrait, what.line);
   for (const GroupSpawn& s : what.groups) request(s);
 }
 
@@ -58,7 +57,7 @@ void PatrolRun::exit_onTriggerEnter(UnitHandle unit) {
   if (!idioms::firstAttackerIn(*this, "exit", unit)) return;
   for (const GroupSpawn& s : row_.exitGroups) request(s);
   if (!row_.exitWarnings.empty()) {
-    for (const std::string& at : row_.exitWarnings) PlayVFX(kWarning, at);
+    idioms::warn(*this, row_.exitWarnings);
     AddTimer(2.0, &PatrolRun::spawnme);
   }
   SetWinnable(true);
@@ -79,11 +78,11 @@ const std::vector<Member>& members() {
        {.army = 15,
         .patrol4 = {"", {spawn("spawn2"), spawn("spawn4")}},
         .exitGroups = {spawn("spawn3"), spawn("spawn5")},
-        .reinforceAt = At::Army,
+        .reinforceAt = LevelGlobal::Army,
         .preview = {"spawn1", "spawn2", "spawn3", "spawn4", "spawn5"}}},
       {"campaign8e_6",
        {.army = 21,
-        .queued = {kWarning, "ElderStone_EnergyProp"},
+        .queued = {idioms::kWarningEffect, "ElderStone_EnergyProp"},
         .deployEffects = {{"ElderStone_EnergyProp", "elderstone"}, {"ElderStone_EnergyProp", "elderstone2"}},
         .deployLine = "TXT_CAMPAIGN8E_6_1",
         .patrol2 = {},

@@ -17,7 +17,8 @@ struct PatrolArea {
 
 struct PatrolRunLevel {
   int army = 6;
-  std::vector<std::string> queued = {kWarning, "ElderStone_EnergyProp", "ElderStone_EnergyPropStones"};
+  std::vector<std::string> queued = {idioms::kWarningEffect, "ElderStone_EnergyProp",
+                                     "ElderStone_EnergyPropStones"};
   std::vector<EffectAt> deployEffects = {{"ElderStone_EnergyPropStones", "stone1"},
                                          {"ElderStone_EnergyPropStones", "stone2"},
                                          {"ElderStone_EnergyPropStones", "stone3"},
@@ -29,7 +30,7 @@ struct PatrolRunLevel {
   std::vector<GroupSpawn> exitGroups = {spawn("spawn3"), respawn("spawn4")};
   // The exit's warnings, and "reinforce1" 2 s after them (spawnme), when there are any.
   std::vector<std::string> exitWarnings = {"impact1", "impact2", "impact3"};
-  At reinforceAt = At::None;
+  LevelGlobal reinforceAt = LevelGlobal::None;
   std::vector<std::string> preview = {"spawn1", "spawn2", "spawn3", "spawn4", "spawn4"};
 };
 
@@ -49,7 +50,7 @@ class PatrolRun final : public Level {
   void spawnme();
 
   void patrol(const char* area, const PatrolArea& what, UnitHandle unit);
-  void request(const GroupSpawn& s) { ch48::request(*this, s, Army, Value()); }
+  void request(const GroupSpawn& s) { ch48::request(*this, s, {.Army = Army}); }
 
   const PatrolRunLevel& row_;
   int Army;

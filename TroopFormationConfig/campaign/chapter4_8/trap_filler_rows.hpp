@@ -10,21 +10,21 @@
 namespace bs::levels::ch48::trap_rows {
 
 using campaign::Spawn;
-using campaign::Tier;
 using campaign::TrapFillerRow;
 using campaign::TrapFillerTrap;
+using idioms::LevelGlobal;
 
 inline constexpr campaign::LevelGlobals all(double level) {
   return {.Army = level, .Army1 = level, .Army2 = level};
 }
 
 inline const std::vector<Spawn> kThreeGroups = {
-    {"start", Tier::Army}, {"start1", Tier::Army1}, {"start2", Tier::Army2}};
-inline const std::vector<Spawn> kStartOnly = {{"start", Tier::Army}};
+    {"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}, {"start2", LevelGlobal::Army2}};
+inline const std::vector<Spawn> kStartOnly = {{"start", LevelGlobal::Army}};
 // "trap" brings "start1", "trap1" brings "start2".
 inline const std::vector<TrapFillerTrap> kTwoTraps = {
-    {.spawn = {"start1", Tier::Army1}},
-    {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start2", Tier::Army2}}};
+    {.spawn = {"start1", LevelGlobal::Army1}},
+    {.area = "trap1", .callback = "trap1_onTriggerEnter", .spawn = {"start2", LevelGlobal::Army2}}};
 
 // Groups and traps without elder stones.
 inline TrapFillerRow noStones(double level, std::vector<Spawn> starting, std::vector<TrapFillerTrap> traps) {

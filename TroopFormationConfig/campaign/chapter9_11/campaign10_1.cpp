@@ -50,11 +50,11 @@ class Campaign10_1 final : public Level {
   }
 
   void story() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_1_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_1_1");
     AddTimer(5, &Campaign10_1::enter);
   }
   void enter() {
-    campaign::warn(*this, {"arrival"});
+    idioms::warn(*this, {"arrival"});
     AddTimer(1, &Campaign10_1::enter1);
   }
   void enter1() {
@@ -64,11 +64,11 @@ class Campaign10_1 final : public Level {
   }
   void enter2() {
     PlayVFX(kGlow, "glow");
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_1_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_1_2");
     AddTimer(1, &Campaign10_1::enter3);
   }
   void enter3() {
-    campaign::warn(*this, {"arrival2", "arrival3"});
+    idioms::warn(*this, {"arrival2", "arrival3"});
     AddTimer(1, &Campaign10_1::enter4);
   }
   void enter4() {
@@ -100,7 +100,7 @@ class Campaign10_1 final : public Level {
 
   void trap1_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_1_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_1_3");
     SpawnUnits("ambush2", Army1);
     DisableTrigger("trap1");
   }
@@ -125,7 +125,7 @@ class Campaign10_1 final : public Level {
 
   void circleenter() {
     AddTargetCircle("circle");
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_1_4");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_1_4");
   }
 
   void circletrap_onTriggerEnter(UnitHandle unit) {

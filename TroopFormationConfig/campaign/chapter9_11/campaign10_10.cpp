@@ -27,7 +27,7 @@ class Campaign10_10 final : public Level {
     SpawnUnits("Enemy", Army2);
     SpawnUnits("Enemy1", Army);
     SetWinnable(false);
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_10_10_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10_10_2");
     for (UnitHandle u : GetUnits("*", "*", 2)) SetForceShowBannerIcon(u, true);
     AddTimer(4.5, &Campaign10_10::HideTalkingHead);
   }
@@ -52,7 +52,7 @@ class Campaign10_10 final : public Level {
     const double h = commander.health();
     const int n = static_cast<int>(shown);
     if (n >= 0 && n < 3 && h < rows[n].below) {
-      ClearShowDialog(kPortrait, rows[n].key);
+      ClearShowDialog(idioms::kGuardPortrait, rows[n].key);
       InvincibleForShortTime(commander);
       shown = n + 1;
     }
@@ -78,7 +78,7 @@ class Campaign10_10 final : public Level {
 
   void onUnitDestroyed(UnitHandle unit) {
     if (unit.id() == "Hero_Story_Commander7") {
-      AddTimer(1, &Campaign10_10::ClearShowDialog, kPortrait, "TXT_CAMPAIGN_10_10_7");
+      AddTimer(1, &Campaign10_10::ClearShowDialog, idioms::kGuardPortrait, "TXT_CAMPAIGN_10_10_7");
       AddTimer(3, Lose);
       return;
     }

@@ -38,7 +38,7 @@ class Campaign10_2 final : public Level {
   }
 
   void story() {
-    ShowDialogEternal(kGuard, "TXT_CAMPAIGN_10_2_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_CAMPAIGN_10_2_1");
     AddTimer(7, &Campaign10_2::startgame);
   }
 
@@ -75,10 +75,10 @@ class Campaign10_2 final : public Level {
     if (!unit.defender()) return;
     ++destroyed;
     if (destroyed == 3) {
-      ShowDialog(kGuard, "TXT_CAMPAIGN_10_2_2");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10_2_2");
       SpawnUnits("ambush", Army);
     } else if (destroyed == 5) {
-      ShowDialog(kGuard, "TXT_CAMPAIGN_10_2_3");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10_2_3");
       SpawnUnits("ambush1", Army1);
     } else if (destroyed == 9) {
       SpawnUnits("friend", Army2);

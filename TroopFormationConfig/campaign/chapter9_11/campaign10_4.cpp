@@ -35,7 +35,7 @@ class Campaign10_4 final : public Level {
     SpawnUnits("spawn2", Army1);
     SpawnUnits("spawn1", Army);
     DisableTrigger("ambush2");
-    ShowDialog(kPortrait, "TXT_CAMPAIGN10_4_AMBUSH");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_4_AMBUSH");
   }
 
   void victory_zone_onTriggerEnter(UnitHandle unit) {

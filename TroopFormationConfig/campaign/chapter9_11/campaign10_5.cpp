@@ -31,8 +31,8 @@ class Campaign10_5 final : public Level {
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_6");
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_7");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_6");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_7");
     AddTargetCircle("circleleft");
     AddTargetCircle("circleright");
   }
@@ -106,7 +106,7 @@ class Campaign10_5 final : public Level {
     if (unit.spawnId() != "patrol2") return;
     DisableTrigger("early");
     DisableTrigger("spawnpatrol");
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_4");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_4");
   }
 
   void point6_onTriggerEnter(UnitHandle unit) {
@@ -129,27 +129,27 @@ class Campaign10_5 final : public Level {
     if (patrol >= 1 && destroyed <= 8) AddTimer(0, &Campaign10_5::escape1);
   }
   void escape1() {
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_5");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_5");
     AddTimer(0.1, &Campaign10_5::escape2);
   }
   void escape2() { Lose(); }
 
   void ambushleft_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_2");
     DisableTrigger("ambushleft");
     ClearTargetCircles();
   }
   void ambushright_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_3");
     DisableTrigger("ambushright");
     ClearTargetCircles();
   }
 
   void early_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_5_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_5_1");
     DisableTrigger("early");
     Lose();
   }

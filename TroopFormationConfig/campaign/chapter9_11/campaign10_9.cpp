@@ -41,7 +41,7 @@ class Campaign10_9 final : public Level {
     SpawnUnits("leftpat", Army);
     GiveNamedUnitMoveOrder("leftpat", "midpat");
     AddTimer(4, &Campaign10_9::rightpatrol);
-    ShowDialog(kGuard, "TXT_CAMPAIGN_10_9_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10_9_1");
   }
 
   void rightpatrol() {

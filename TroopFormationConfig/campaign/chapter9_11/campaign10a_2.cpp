@@ -34,8 +34,8 @@ class Campaign10a_2 final : public Level {
 
   void onCameraAnimationFinish(std::string cameraName) {
     if (cameraName != "CAMERA_INTRO*") return;
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_10A_2_1");
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_10A_2_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10A_2_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10A_2_2");
   }
 
   void onLevelStart() {
@@ -63,7 +63,7 @@ class Campaign10a_2 final : public Level {
     EnableAiSpells();
   }
 
-  void patwarning() { ShowDialog(kPortrait, "TXT_CAMPAIGN_10A_2_3"); }
+  void patwarning() { ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10A_2_3"); }
 
   void patrigger() {
     SpawnUnits("travellers", Army1);

@@ -29,7 +29,7 @@ class Campaign10a_3 final : public Level {
     SpawnUnits("EnemyStart", Army);
     AddTargetCircle("Capture1");
     createStartingTroops(false);
-    ShowDialog(kPortrait, "TXT_KOH_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_KOH_1");
     AddTimer(5, &Campaign10a_3::removeText);
   }
 
@@ -38,7 +38,7 @@ class Campaign10a_3 final : public Level {
     triggercheck();
     SetWinnable(false);
     SetVictoryBarEnabled(false);
-    ShowDialog(kPortrait, "TXT_KOH_2");
+    ShowDialog(idioms::kGuardPortrait, "TXT_KOH_2");
     AddTimer(5, &Campaign10a_3::removeText);
     AddTimer(60, &Campaign10a_3::Victory);
     SetBattleTimeoutTime(64, 0);

@@ -21,7 +21,7 @@ class Campaign10a_4 final : public Level {
   void onDeployStart() {
     SetWinnable(true);
     createStartingTroops(false);
-    ShowDialog(kGuard, "TXT_CAMPAIGN10_4A_INTRO");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10_4A_INTRO");
   }
 
   void createStartingTroops(bool forPlinthInspector) {

@@ -49,7 +49,7 @@ class Campaign10a_5 final : public Level {
 
   void startWave() {
     DisableTrigger("waves");
-    campaign::warn(*this, {"titan"});
+    idioms::warn(*this, {"titan"});
     AddTimer(1, &Campaign10a_5::titanspawn);
     wave = true;
   }

@@ -39,7 +39,7 @@ class Campaign10b_2 final : public Level {
   }
 
   void onCameraAnimationFinish(std::string cameraName) {
-    if (cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, "TXT_CAMPAIGN10B_2_2");
+    if (cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10B_2_2");
   }
 
   void onLevelStart() {
@@ -66,7 +66,7 @@ class Campaign10b_2 final : public Level {
 
   void reinforcements_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
-    ShowDialog(kPortrait, "TXT_CAMPAIGN10B_2_3");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10B_2_3");
     DisableTrigger("reinforcements");
     DisableTrigger("swamp");
     EnableAiSpells();

@@ -26,7 +26,7 @@ class Campaign10c_3 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     createStartingTroops(false);
@@ -44,17 +44,17 @@ class Campaign10c_3 final : public Level {
   }
 
   void dialog() {
-    ShowDialog(kPortrait, "TXT_CAMPAIGN_10C_3_1");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10C_3_1");
     AddTimer(3, &Campaign10c_3::stoptalkinghead);
   }
   void stoptalkinghead() { HideDialog(); }
   void ambushFX() {
-    PlayVFX(kWarning, "ambushFX");
+    PlayVFX(idioms::kWarningEffect, "ambushFX");
     AddTimer(1, &Campaign10c_3::ambush);
   }
   void ambush() { SpawnUnits("ambush", Army); }
   void ambush2FX() {
-    PlayVFX(kWarning, "ambush2FX");
+    PlayVFX(idioms::kWarningEffect, "ambush2FX");
     AddTimer(1, &Campaign10c_3::ambush2);
   }
   void ambush2() { SpawnUnits("ambush2", Army); }

@@ -78,12 +78,12 @@ class Campaign10c_4 final : public Level {
     AddTimer(20, &Campaign10c_4::startright);
     if (spawntotal != 1 && spawntotal != 4) RespawnUnits("spawnL", Army2);
     if (spawntotal != 2 && spawntotal != 5) RespawnUnits("spawnR", Army3);
-    if (spawntotal == 1) ShowDialog(kGuard, "TXT_CAMPAIGN_10C4_MORERIGHT");
+    if (spawntotal == 1) ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10C4_MORERIGHT");
   }
 
   void WinCondition() {
     if (spawntotal != 6) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN_10C4_FINAL");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10C4_FINAL");
     SetWinnable(true);
   }
 
@@ -121,7 +121,7 @@ class Campaign10c_4 final : public Level {
 
   void lose_zone_onTriggerEnter(UnitHandle unit) {
     if (!unit.defender()) return;
-    ShowDialog(kGuard, "TXT_CAMPAIGN_10C4_LOSE");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN_10C4_LOSE");
     AddTimer(4, &Campaign10c_4::linebroken);
     DisableTrigger("lose_zone");
   }

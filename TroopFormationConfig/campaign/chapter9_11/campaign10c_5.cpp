@@ -23,7 +23,7 @@ class Campaign10c_5 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SpawnUnits("Enemy", Army1);
@@ -58,7 +58,7 @@ class Campaign10c_5 final : public Level {
     if (unit.side() != 0) return;
     DisableTrigger("finalspawn");
     ClearTargetCircles();
-    PlayVFX(kWarning, "fx2");
+    PlayVFX(idioms::kWarningEffect, "fx2");
     AddTimer(1, &Campaign10c_5::finalspawn);
   }
 

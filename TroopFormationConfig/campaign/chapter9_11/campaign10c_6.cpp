@@ -50,7 +50,7 @@ class Campaign10c_6 final : public Level {
   }
 
   void story() {
-    ShowDialogEternal(kGuard, "TXT_CAMPAIGN10C_6_1");
+    ShowDialogEternal(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_1");
     AddTimer(7, &Campaign10c_6::startgame);
   }
   void startgame() {
@@ -87,18 +87,18 @@ class Campaign10c_6 final : public Level {
   }
 
   void enemywave1() {
-    campaign::warn(*this, {"entry", "entry2"});
-    ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_2");
+    idioms::warn(*this, {"entry", "entry2"});
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_2");
     AddTimer(1, &Campaign10c_6::spawnwave1);
   }
   void enemywave2() {
-    campaign::warn(*this, {"entry4", "entry5", "entry6"});
-    ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_3");
+    idioms::warn(*this, {"entry4", "entry5", "entry6"});
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_3");
     AddTimer(1, &Campaign10c_6::spawnwave2);
   }
   void enemywave3() {
-    campaign::warn(*this, {"entry9"});
-    ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_4");
+    idioms::warn(*this, {"entry9"});
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_4");
     AddTimer(1, &Campaign10c_6::spawnwave3);
   }
   void spawnwave1() { SpawnUnits("start1", Army1); }
@@ -142,7 +142,7 @@ class Campaign10c_6 final : public Level {
       case 11:
         return;
       case 13:
-        ShowDialog(kGuard, "TXT_CAMPAIGN10C_6_5");
+        ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN10C_6_5");
         SetTriggerCallbacks("circletrap", &Campaign10c_6::circletrap_onTriggerEnter);
         AddTargetCircle("circlearea");
         SetVictoryBarFill(1);

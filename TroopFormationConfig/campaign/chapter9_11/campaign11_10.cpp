@@ -10,12 +10,12 @@ namespace bs::levels::ch911 {
 namespace {
 
 using campaign::LevelGlobals;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 // An escort that arrives `after` seconds after its leader's spawn step: warned then, spawned 1 s later.
 struct Escort {
   const char* group;
-  Tier tier;
+  LevelGlobal tier;
   const char* warnAt;
   double after;
 };
@@ -23,16 +23,16 @@ struct Escort {
 // The second leader's escorts (`ragDelay1FX` to `ragDelay4FX`), then the third's (`unakDelay1FX` to
 // `unakDelay7FX`).
 const std::vector<Escort> kRagnarEscorts = {
-    {"ragnarB1", Tier::Army2, "ragnarB1FX", 1},
-    {"ragnarB2", Tier::Army2, "ragnarB2FX", 2},
-    {"ragnarB3", Tier::Army2, "ragnarB3FX", 2.75},
-    {"ragnarB4", Tier::Army2, "ragnarB4FX", 2.95},
+    {"ragnarB1", LevelGlobal::Army2, "ragnarB1FX", 1},
+    {"ragnarB2", LevelGlobal::Army2, "ragnarB2FX", 2},
+    {"ragnarB3", LevelGlobal::Army2, "ragnarB3FX", 2.75},
+    {"ragnarB4", LevelGlobal::Army2, "ragnarB4FX", 2.95},
 };
 const std::vector<Escort> kUnakEscorts = {
-    {"unakA1", Tier::Army1, "unakA1FX", 1},    {"unakA2", Tier::Army1, "unakA2FX", 2},
-    {"unakA3", Tier::Army1, "unakA3FX", 2.75}, {"unakA4", Tier::Army1, "unakA4FX", 2.95},
-    {"unakB1", Tier::Army3, "unakB1FX", 3},    {"unakB2", Tier::Army3, "unakB2FX", 3.5},
-    {"unakB3", Tier::Army3, "unakB3FX", 4},
+    {"unakA1", LevelGlobal::Army1, "unakA1FX", 1},    {"unakA2", LevelGlobal::Army1, "unakA2FX", 2},
+    {"unakA3", LevelGlobal::Army1, "unakA3FX", 2.75}, {"unakA4", LevelGlobal::Army1, "unakA4FX", 2.95},
+    {"unakB1", LevelGlobal::Army3, "unakB1FX", 3},    {"unakB2", LevelGlobal::Army3, "unakB2FX", 3.5},
+    {"unakB3", LevelGlobal::Army3, "unakB3FX", 4},
 };
 
 class Campaign11_10 final : public Level {
@@ -61,7 +61,7 @@ class Campaign11_10 final : public Level {
     SpawnUnits("start2", g.Army);
     AddTimer(8.5, &Campaign11_10::enablebuttons);
   }
-  void belecreply() { ShowDialog(kGuard, "TXT_11_10_2"); }
+  void belecreply() { ShowDialog(idioms::kGuardPortrait, "TXT_11_10_2"); }
   void enablebuttons() { campaign::setHud(*this, kFourSwitches, true); }
 
   void createStartingTroops(bool forPlinthInspector) {
@@ -101,7 +101,7 @@ class Campaign11_10 final : public Level {
   // The first leader.
   void heroTalk() { ShowDialog("talkingheads/full/generictitan", "TXT_11_10_3"); }
   void heroFX() {
-    campaign::warn(*this, {"heroFX", "mossFX1", "mossFX2"});
+    idioms::warn(*this, {"heroFX", "mossFX1", "mossFX2"});
     AddTimer(1, &Campaign11_10::camHero);
   }
   void camHero() {
@@ -112,7 +112,7 @@ class Campaign11_10 final : public Level {
   // The second leader, with four escorts staggered after him.
   void ragnarTalk() { ShowDialog("talkingheads/full/rediruzu", "TXT_11_10_4"); }
   void ragnarFX() {
-    campaign::warn(*this, {"ragnarFX", "ragnarFX1", "ragnarFX2", "ragnarFX3"});
+    idioms::warn(*this, {"ragnarFX", "ragnarFX1", "ragnarFX2", "ragnarFX3"});
     AddTimer(1, &Campaign11_10::camRagnar);
   }
   void camRagnar() {
@@ -123,9 +123,9 @@ class Campaign11_10 final : public Level {
   }
 
   // The third leader, alone, with seven escorts staggered after him.
-  void unakTalk() { ShowDialog(kGuard, "TXT_11_10_5"); }
+  void unakTalk() { ShowDialog(idioms::kGuardPortrait, "TXT_11_10_5"); }
   void unakFX() {
-    campaign::warn(*this, {"unakFX"});
+    idioms::warn(*this, {"unakFX"});
     AddTimer(1, &Campaign11_10::camUnak);
   }
   void camUnak() {
@@ -153,7 +153,7 @@ class Campaign11_10 final : public Level {
   // The last leader, framed by the camera behind five warnings.
   void rediruzuTalk() {
     FrameCamera("camRediruzu");
-    ShowDialog(kGuard, "TXT_11_10_5");
+    ShowDialog(idioms::kGuardPortrait, "TXT_11_10_5");
     EnableCameraControl(false);
     AddTimer(6.5, ReturnCamera);
     AddTimer(2, &Campaign11_10::rediruzuFX, "rediruzuFX1");

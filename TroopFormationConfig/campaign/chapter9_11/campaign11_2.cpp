@@ -23,7 +23,7 @@ class Campaign11_2 final : public ZoneMajority {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     campaign::enemyOpening(*this, Army, &Campaign11_2::createStartingTroops);
@@ -52,7 +52,7 @@ class Campaign11_2 final : public ZoneMajority {
       ShowDialog(kSoldier, "TXT_CAMPAIGN_11_2_1");
       wave1 = true;
     } else if (destroyed == 5) {
-      for (const char* at : {"fx1", "fx2", "fx3"}) PlayVFX(kWarning, at);
+      idioms::warn(*this, {"fx1", "fx2", "fx3"});
       AddTimer(1, &Campaign11_2::SpawnRand2);
       ShowDialog(kSoldier, "TXT_CAMPAIGN_11_2_2");
       wave2 = true;

@@ -84,7 +84,7 @@ class Campaign11_3 final : public Level {
     PlayVFX(kGlow, "fx1");
     AddTimer(1, &Campaign11_3::spawn_last);
     DisableTrigger("reinforcements");
-    campaign::warn(*this, {"fx8", "fx9", "fx10"});
+    idioms::warn(*this, {"fx8", "fx9", "fx10"});
   }
   void spawn_last() {
     SpawnUnits("reinforce", Army);

@@ -78,7 +78,7 @@ class Campaign11_4 final : public Level {
 
   void wave1_onTriggerEnter(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "wave1", unit)) return;
-    campaign::warn(*this, {"fx2", "fx3", "fx4", "fx5", "fx6"});
+    idioms::warn(*this, {"fx2", "fx3", "fx4", "fx5", "fx6"});
     AddTimer(1, &Campaign11_4::wave1_spawn);
     AddTimer(25, &Campaign11_4::wave2_spawn);
   }

@@ -113,7 +113,7 @@ class Campaign11_6 final : public Level {
   }
 
   void epicfx() {
-    campaign::warn(*this, {"fx1", "fx2", "fx3", "fx4", "fx5", "fx6", "fx7", "fx8", "fx9", "fx10"});
+    idioms::warn(*this, {"fx1", "fx2", "fx3", "fx4", "fx5", "fx6", "fx7", "fx8", "fx9", "fx10"});
     AddTimer(1, &Campaign11_6::epicspawn);
   }
   void epicspawn() {

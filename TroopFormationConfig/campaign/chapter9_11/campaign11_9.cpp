@@ -90,13 +90,13 @@ class Campaign11_9 final : public Level {
       SetVictoryBarFill(0.1);
     } else if (destroyed == 6) {
       CastSpell("Fireball", 20, "attack3", 0);
-      campaign::warn(*this, {"fx2", "fx3", "fx6"});
+      idioms::warn(*this, {"fx2", "fx3", "fx6"});
       AddTimer(1, &Campaign11_9::SpawnWave3);
       AddTimer(4, &Campaign11_9::MoveWave3);
       SetVictoryBarFill(0.4);
     } else if (destroyed == 8) {
       CastSpell("Fireball", 20, "attack4", 0);
-      campaign::warn(*this, {"fx5", "fx8"});
+      idioms::warn(*this, {"fx5", "fx8"});
       AddTimer(1, &Campaign11_9::SpawnWave4);
       AddTimer(4, &Campaign11_9::MoveWave4);
       SetVictoryBarFill(0.7);

@@ -25,7 +25,7 @@ class Campaign9b_1 final : public Level {
  private:
   // The queued and the played portal effect differ in one letter's case; both are kept as written.
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX("Elderstone_EnergyPropStones");
   }
 
@@ -54,7 +54,7 @@ class Campaign9b_1 final : public Level {
 
   void objective_onTriggerEnter(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "objective", unit)) return;
-    for (const char* at : {"impact1", "impact2", "impact3"}) PlayVFX(kWarning, at);
+    idioms::warn(*this, {"impact1", "impact2", "impact3"});
     PlayVFX("Elderstone_EnergypropStones", "portal");
     AddTimer(1, &Campaign9b_1::spawnme);
     ClearTargetCircles();
@@ -72,7 +72,7 @@ class Campaign9b_1 final : public Level {
     if (destroyed == 6) {
       AddTargetCircleWithArrow("circle1");
       SetVictoryBarFill(0.3);
-      ShowDialog(kPortrait, "TXT_SP13_1");
+      ShowDialog(idioms::kGuardPortrait, "TXT_SP13_1");
     } else if (destroyed == 11) {
       AddTargetCircleWithArrow("circle2");
       SetVictoryBarFill(0.6);

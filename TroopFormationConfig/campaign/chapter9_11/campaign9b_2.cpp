@@ -43,7 +43,7 @@ class Campaign9b_2 final : public Level {
 
   void warning_onTriggerEnter(UnitHandle unit) {
     if (!idioms::firstAttackerIn(*this, "warning", unit)) return;
-    ShowDialog(kPortrait, "TXT_POPDES_CAMPAIGN9B2_WARN");
+    ShowDialog(idioms::kGuardPortrait, "TXT_POPDES_CAMPAIGN9B2_WARN");
   }
 
   void ragnar_spawn_onTriggerEnter(UnitHandle unit) {

@@ -21,7 +21,7 @@ class Campaign9b_4 final : public Level {
 
  private:
   void onDeployStart() {
-    ShowDialog(kPortrait, "TXT_CAMPAIGN9B4_START");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN9B4_START");
     createStartingTroops(false);
   }
 
@@ -47,7 +47,7 @@ class Campaign9b_4 final : public Level {
     side_switch = true;
     for (UnitHandle u : GetUnits("*def_1*")) {
       SwitchSideToPlayer(u);
-      ShowDialog(kPortrait, "TXT_CAMPAIGN9B4_1");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN9B4_1");
     }
   }
 
@@ -65,7 +65,7 @@ class Campaign9b_4 final : public Level {
     SpawnUnits("wave1", Army);
     if (unit_destroyed == 7) {
       SpawnUnits("wave2", Army);
-      ShowDialog(kPortrait, "TXT_CAMPAIGN9B4_FINAL");
+      ShowDialog(idioms::kGuardPortrait, "TXT_CAMPAIGN9B4_FINAL");
     } else if (unit_destroyed == 10) {
       SpawnUnits("wave3", Army);
       SetWinnable(true);

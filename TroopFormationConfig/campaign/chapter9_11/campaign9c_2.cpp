@@ -23,13 +23,13 @@ class Campaign9c_2 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SetWinnable(false);
     createStartingTroops(false);
     markLeaderAtDeploy(*this);
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     CastSpell("Terror", 5, "spirit", 0);
     CastSpell("Terror", 5, "spirit1", 0);
     AddTimer(1, &Campaign9c_2::titan);

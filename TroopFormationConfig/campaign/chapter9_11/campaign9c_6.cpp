@@ -43,7 +43,7 @@ class Campaign9c_6 final : public Level {
   }
 
   void QueueAssets() {
-    QueueVFX(kWarning);
+    QueueVFX(idioms::kWarningEffect);
     QueueVFX(kStones);
   }
 
@@ -96,7 +96,7 @@ class Campaign9c_6 final : public Level {
   }
 
   void SpawnUnitWithEffect(std::string item, bool respawn) {
-    PlayVFX(kWarning, "Spawn_Effect_" + item);
+    PlayVFX(idioms::kWarningEffect, "Spawn_Effect_" + item);
     if (respawn)
       AddTimer(1, RespawnUnits, "unitSpawn_" + item, Army);
     else

@@ -39,7 +39,7 @@ class Campaign9d_4 final : public Level {
     PlayVFX("ElderStone_EnergyPropStones", "trigger4");
     SetTriggerCallbacks("fireballtrigger", &Campaign9d_4::fireballtrigger_onTriggerEnter, nil);
     SetTriggerCallbacks("final_trigger", &Campaign9d_4::final_trigger_onTriggerEnter, nil);
-    ShowDialog(kPortrait, "TXT_CAMP9D4_INTRO");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP9D4_INTRO");
     SetWinnable(false);
   }
 
@@ -48,7 +48,7 @@ class Campaign9d_4 final : public Level {
   // The enemy volley: five fireballs at one moment, again 60 s later while the wall holds.
   void raininghell1() {
     if (!firewall) return;
-    ShowDialog(kPortrait, "TXT_CAMP9D4_WARNING");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP9D4_WARNING");
     enemyFireball("fireball1");
     raininghell2();
   }
@@ -73,7 +73,7 @@ class Campaign9d_4 final : public Level {
   void fireballtrigger_onTriggerEnter(UnitHandle unit) {
     if (!unit.attacker()) return;
     firewall = false;
-    ShowDialog(kPortrait, "TXT_CAMP9D4_CONTROL");
+    ShowDialog(idioms::kGuardPortrait, "TXT_CAMP9D4_CONTROL");
     SetTriggerCallbacks("final_trigger", &Campaign9d_4::final_trigger_onTriggerEnter, nil);
     SetTriggerCallbacks("defense", &Campaign9d_4::defense_onTriggerEnter,
                         &Campaign9d_4::defense_onTriggerLeave);
@@ -104,7 +104,7 @@ class Campaign9d_4 final : public Level {
   }
 
   void mandef() {
-    if (placement == 0) ShowDialog(kPortrait, "TXT_CAMP9D4_MANDEF");
+    if (placement == 0) ShowDialog(idioms::kGuardPortrait, "TXT_CAMP9D4_MANDEF");
   }
 
   // The player's rain: each chain ends at its first run that finds the defence area empty.

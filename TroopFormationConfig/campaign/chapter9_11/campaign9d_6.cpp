@@ -32,7 +32,7 @@ class Campaign9d_6 final : public Level {
   }
 
  private:
-  void QueueAssets() { QueueVFX(kWarning); }
+  void QueueAssets() { QueueVFX(idioms::kWarningEffect); }
 
   void onDeployStart() {
     SpawnUnits("Enemy", Army);
@@ -105,7 +105,7 @@ class Campaign9d_6 final : public Level {
   void finalspawn() {
     DisableTrigger("spawntrigger");
     SpawnUnits("finalspawn", Army1);
-    PlayVFX(kWarning, "titan");
+    PlayVFX(idioms::kWarningEffect, "titan");
     AddTimer(1, &Campaign9d_6::SpawnTitanUnit);
   }
 

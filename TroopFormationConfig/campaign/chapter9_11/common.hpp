@@ -1,5 +1,5 @@
-// What the chapter 9 to 11 levels share: the portrait of their lines, the arrival warning, a group
-// spawn as a row states it (spawned or respawned, at which unit-level global), and the preview flag.
+// What the chapter 9 to 11 levels share: a group spawn as a row states it (spawned or respawned, at
+// which unit-level global), and the preview flag.
 #pragma once
 
 #include <vector>
@@ -11,14 +11,11 @@
 namespace bs::levels::ch911 {
 
 using campaign::LevelGlobals;
-using campaign::Tier;
-
-inline constexpr const char* kPortrait = "talkingheads/full/guard";
-inline constexpr const char* kWarning = "PA_SpawnReinforcement";
+using idioms::LevelGlobal;
 
 struct GroupRequest {
   const char* group;
-  Tier tier = Tier::Army;
+  LevelGlobal tier = LevelGlobal::Army;
   bool respawn = false;  // RespawnUnits: the group comes again at every call
 };
 

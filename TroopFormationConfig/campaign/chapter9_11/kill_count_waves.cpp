@@ -21,8 +21,8 @@ struct WaveStep {
   std::vector<const char*> at{};  // WarnedWave: the warning's locators
 };
 
-WaveStep group(const char* g, Tier t = Tier::Army) { return {WaveStep::Group, {g, t}}; }
-WaveStep regroup(const char* g, Tier t) { return {WaveStep::Group, {g, t, true}}; }
+WaveStep group(const char* g, LevelGlobal t = LevelGlobal::Army) { return {WaveStep::Group, {g, t}}; }
+WaveStep regroup(const char* g, LevelGlobal t) { return {WaveStep::Group, {g, t, true}}; }
 const WaveStep kWinnable{WaveStep::Winnable};
 const WaveStep kWin{WaveStep::WinNow};
 
@@ -98,7 +98,7 @@ class KillCountWaves final : public Level {
   }
 
   void onCameraAnimationFinish(std::string cameraName) {
-    if (row_.introLine && cameraName == "CAMERA_INTRO*") ShowDialog(kPortrait, row_.introLine);
+    if (row_.introLine && cameraName == "CAMERA_INTRO*") ShowDialog(idioms::kGuardPortrait, row_.introLine);
     if (row_.firstSpawn.group && cameraName == "BATTLE_START") AddTimer(3, &KillCountWaves::FirstSpawn);
   }
 
@@ -141,13 +141,13 @@ class KillCountWaves final : public Level {
         break;
       case WaveStep::TitanAfterLine:
         AddTimer(2, &KillCountWaves::SpawnOneEnemyUnit);
-        ShowDialog(kPortrait, row_.laterLine);
+        ShowDialog(idioms::kGuardPortrait, row_.laterLine);
         break;
       case WaveStep::WarnedWave: {
         void (KillCountWaves::*fns[])() = {&KillCountWaves::wave1spawn, &KillCountWaves::wave2spawn,
                                            &KillCountWaves::wave3spawn};
         AddTimer(1, fns[s.wave - 1]);
-        for (const char* at : s.at) PlayVFX(kWarning, at);
+        idioms::warn(*this, s.at);
         break;
       }
     }
@@ -177,7 +177,8 @@ class KillCountWaves final : public Level {
   int destroyed = 0;
 };
 
-constexpr Tier A1 = Tier::Army1, A2 = Tier::Army2, A3 = Tier::Army3, T = Tier::Titan;
+constexpr LevelGlobal A1 = LevelGlobal::Army1, A2 = LevelGlobal::Army2, A3 = LevelGlobal::Army3,
+                      T = LevelGlobal::Titan;
 
 WaveStep warnedWave(int wave, std::vector<const char*> at) {
   return {WaveStep::WarnedWave, {""}, wave, std::move(at)};
@@ -262,7 +263,7 @@ const std::vector<Member>& members() {
         .winnableAbove = 15,
         .bar = true,
         .waves = {{"wave1"}, {"wave2", A1}, {"wave3"}},
-        .queued = {kWarning, "ElderStone_EnergyProp"}}},
+        .queued = {idioms::kWarningEffect, "ElderStone_EnergyProp"}}},
   };
   return table;
 }

@@ -11,8 +11,6 @@
 
 namespace bs::levels::ch911 {
 
-inline constexpr const char* kGuard = "talkingheads/full/guard";
-
 using campaign::Hud;
 inline constexpr std::initializer_list<Hud> kFourSwitches = {Hud::MultipleSelection, Hud::StandGuard,
                                                              Hud::AutoOrders, Hud::Fight};

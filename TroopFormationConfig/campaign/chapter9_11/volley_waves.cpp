@@ -15,7 +15,7 @@ namespace {
 
 using campaign::LevelGlobals;
 using campaign::Spawn;
-using campaign::Tier;
+using idioms::LevelGlobal;
 
 struct Stage {
   double delay;  // after the kill (or level start) for the first stage, after the stage before otherwise
@@ -85,7 +85,7 @@ class VolleyWaveBattle final : public Level {
   void onLevelStart() {
     SetupVictoryBar();
     startWaves(0);
-    ShowDialog(kGuard, r.openingLine);
+    ShowDialog(idioms::kGuardPortrait, r.openingLine);
   }
 
   void SetupVictoryBar() {
@@ -103,7 +103,7 @@ class VolleyWaveBattle final : public Level {
   void stage(double wave, double index) {
     const std::vector<Stage>& stages = r.waves[static_cast<std::size_t>(wave)].stages;
     const Stage& s = stages[static_cast<std::size_t>(index)];
-    for (const char* at : s.warnAt) PlayVFX("PA_SpawnReinforcement", at);
+    idioms::warn(*this, s.warnAt);
     campaign::spawnAll(*this, r.globals, s.spawns);
     for (const char* at : s.fireAt) CastSpell("Fireball", 1, at, 0);
     for (const Order& o : s.orders) GiveNamedUnitMoveOrder(o.group, o.to);
@@ -118,9 +118,9 @@ class VolleyWaveBattle final : public Level {
     SetVictoryBarFill(r.fills[static_cast<std::size_t>(destroyed - 1)]);
     if (auto l = r.lines.find(destroyed); l != r.lines.end()) {
       if (l->second.eternal)
-        ShowDialogEternal(kGuard, l->second.key);
+        ShowDialogEternal(idioms::kGuardPortrait, l->second.key);
       else
-        ShowDialog(kGuard, l->second.key);
+        ShowDialog(idioms::kGuardPortrait, l->second.key);
     }
     startWaves(destroyed);
     if (destroyed == 12) AddTimer(r.winnerDelay, &VolleyWaveBattle::winner);
@@ -144,7 +144,9 @@ std::vector<LevelEntry> volleyWaveLevels() {
           VolleyWaves{
               .globals = {.Army = 23, .Army1 = 23, .Army2 = 23},
               .queueWarning = true,
-              .atDeploy = {{"wave1", Tier::Army1}, {"wave2", Tier::Army2}, {"wave3", Tier::Army}},
+              .atDeploy = {{"wave1", LevelGlobal::Army1},
+                           {"wave2", LevelGlobal::Army2},
+                           {"wave3", LevelGlobal::Army}},
               .previewOnly = {{"wave4a"}, {"wave4b"}, {"wave4c"}},
               .openingLine = "TXT_CAMPAIGN_10_3_2",
               .fills = {0.1, 0.15, 0.25, 0.30, 0.40, 0.5, 0.55, 0.6, 0.75, 0.85, 0.9, 1},
@@ -167,10 +169,10 @@ std::vector<LevelEntry> volleyWaveLevels() {
               .globals = {.Army = 24, .Army1 = 24},
               .previewOnly = {{"left"},
                               {"right"},
-                              {"midleft", Tier::Army1},
-                              {"midright", Tier::Army1},
+                              {"midleft", LevelGlobal::Army1},
+                              {"midright", LevelGlobal::Army1},
                               {"ambush"},
-                              {"ambush1", Tier::Army1}},
+                              {"ambush1", LevelGlobal::Army1}},
               .storyDelay = 4,
               .openingLine = "TXT_CAMPAIGN_10C_1_3",
               .fills = {0.1, 0.15, 0.25, 0.30, 0.4, 0.5, 0.55, 0.65, 0.75, 0.8, 0.9, 1},
@@ -186,11 +188,11 @@ std::vector<LevelEntry> volleyWaveLevels() {
                           {10, {}, {}, {"fire2", "fire10"}},
                           {7, {}, {}, {}, {{"right", "attack2"}}}}},
                         {5,
-                         {{0.1, {}, {{"midleft", Tier::Army1}, {"midright", Tier::Army1}}},
+                         {{0.1, {}, {{"midleft", LevelGlobal::Army1}, {"midright", LevelGlobal::Army1}}},
                           {10, {}, {}, {"fire5", "fire6", "fire7", "fire8"}},
                           {9, {}, {}, {}, {{"midright", "attackright"}, {"midleft", "attackleft"}}}}},
                         {7,
-                         {{0.1, {}, {{"ambush"}, {"ambush1", Tier::Army1}}},
+                         {{0.1, {}, {{"ambush"}, {"ambush1", LevelGlobal::Army1}}},
                           {2, {}, {}, {"fire3", "fire4", "fire11", "fire12"}},
                           {4, {}, {}, {}, {{"ambush", "attack3"}, {"ambush1", "attack4"}}}}}},
               .winnerDelay = 2,
