@@ -73,14 +73,14 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
         .protectRule = true,
         .markers = {2.0 / 12, 5.0 / 12, 7.0 / 12, 1.0},
         .introLine = kIntro,
-        .thresholds = {{2, {kWinnable, wave("rand2", FortLevel::Army2)}},
+        .thresholds = {{2, {kWinnable, wave("rand2", LevelGlobal::Army2)}},
                        {5, {wave("rand3")}},
-                       {7, {kTitanInOneSecond, warning("fx1"), wave("rand4", FortLevel::Army2)}}},
-        .preview = {{"rand1", FortLevel::Army2},
+                       {7, {kTitanInOneSecond, warning("fx1"), wave("rand4", LevelGlobal::Army2)}}},
+        .preview = {{"rand1", LevelGlobal::Army2},
                     {"rand2"},
                     {"rand3"},
-                    {"rand4", FortLevel::Army2},
-                    {"titan", FortLevel::Titan}}}},
+                    {"rand4", LevelGlobal::Army2},
+                    {"titan", LevelGlobal::Titan}}}},
   };
   return table;
 }

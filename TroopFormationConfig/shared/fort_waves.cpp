@@ -37,7 +37,7 @@ void FortWaveLevel::setLevels() {
   Titan = row_.titan;
 }
 
-Value FortWaveLevel::global(FortLevel at) const {
+Value FortWaveLevel::global(LevelGlobal at) const {
   return idioms::LevelGlobals<double>{.Army = Army, .Army1 = Army1, .Army2 = Army2, .Titan = Titan}.of(at);
 }
 
@@ -136,7 +136,7 @@ void FortWaveLevel::onUnitDestroyed(UnitHandle unit) {
 // first defeat ends the battle.
 void FortWaveLevel::protect_onTriggerEnter(UnitHandle unit) {
   if (!unit.defender()) return;
-  ShowDialog(kGuard, "TXT_FORTWAVES1_FAIL");
+  ShowDialog(kGuardPortrait, "TXT_FORTWAVES1_FAIL");
   AddTimer(3, &FortWaveLevel::gameover);
 }
 

@@ -16,13 +16,14 @@
 namespace bs::levels {
 
 namespace fort {
-inline constexpr const char* kGuard = idioms::kGuardPortrait;
+using idioms::kGuardPortrait;
 inline constexpr const char* kKobar = "talkingheads/full/Kobar";
 inline constexpr const char* kRediruzu = "talkingheads/full/rediruzu";
 }  // namespace fort
 
-// The globals that give the groups their unit levels: Army, Army1, Army2 and Titan.
-using FortLevel = idioms::LevelGlobal;
+// The globals that give the groups their unit levels: Army, Army1, Army2 and Titan, of the shared
+// `idioms::LevelGlobal`.
+using idioms::LevelGlobal;
 
 // Where the unit levels come from.
 enum class FortLevels {
@@ -34,7 +35,7 @@ enum class FortLevels {
 
 struct FortRequest {
   std::string group;
-  FortLevel at = FortLevel::Army;
+  LevelGlobal at = LevelGlobal::Army;
   bool again = false;  // RespawnUnits rather than SpawnUnits
 };
 
@@ -58,7 +59,7 @@ struct FortStep {
 };
 
 namespace fort {
-inline FortStep wave(std::string group, FortLevel at = FortLevel::Army) {
+inline FortStep wave(std::string group, LevelGlobal at = LevelGlobal::Army) {
   return {FortStep::Wave, {std::move(group), at}};
 }
 inline FortStep line(const char* portrait, const char* key) { return {FortStep::Line, {}, {portrait, key}}; }
@@ -79,10 +80,10 @@ struct FortWaves {
   std::vector<std::string> queued{};                 // QueueAssets, when any
   bool circle = false;                               // AddTargetCircle("protect") at deploy
   bool protectRule = false;
-  std::vector<double> markers{};                         // the "WAVES" bar's markers; no bar when empty
-  std::optional<FortLevel> firstWave = FortLevel::Army;  // "rand1" again at level start
-  std::optional<double> clock{};                         // SetBattleTimeoutTime, mode left out
-  bool glows = false;                                    // the elder-stone effects at level start
+  std::vector<double> markers{};                             // the "WAVES" bar's markers; no bar when empty
+  std::optional<LevelGlobal> firstWave = LevelGlobal::Army;  // "rand1" again at level start
+  std::optional<double> clock{};                             // SetBattleTimeoutTime, mode left out
+  bool glows = false;                                        // the elder-stone effects at level start
   std::optional<FortLine> introLine{};
   std::optional<FortLine> firstLine{};  // FireText: 1 s into the battle; nothing when unset
   std::vector<FortThreshold> thresholds{};
@@ -110,7 +111,7 @@ class FortWaveLevel final : public Level {
 
   void setLevels();
   void request(const FortRequest& r);
-  Value global(FortLevel at) const;
+  Value global(LevelGlobal at) const;
 
   const FortWaves& row_;
   int destroyed = 0;

@@ -36,8 +36,6 @@ constexpr Say eternalInPosition(const char* portrait, const char* key, const cha
 }
 
 using idioms::kGuardPortrait;
-// The same portrait under the name the campaign's lesson variant takes from here.
-inline constexpr const char* kGuard = kGuardPortrait;
 inline constexpr const char* kKobar = "talkingheads/full/Kobar";
 inline constexpr const char* kSoldier = "talkingheads/full/soldier";
 inline constexpr const char* kTewin = "talkingheads/full/Tewin";
