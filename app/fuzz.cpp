@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/words.hpp"
 #include "sim/battle.hpp"
 #include "sim/scenario.hpp"
 
@@ -56,10 +57,6 @@ std::string fileWord(const std::string& level) {
   std::string out;
   for (char c : level) out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
   return out;
-}
-
-std::string counted(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace

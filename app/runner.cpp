@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/fuzz.hpp"
+#include "app/words.hpp"
 #include "sim/battle.hpp"
 #include "sim/scenario.hpp"
 
@@ -69,13 +70,6 @@ int refuse(std::ostream& err, std::string_view message) {
   return 2;
 }
 
-std::string inQuotes(std::string_view word) {
-  std::string out = "'";
-  out.append(word);
-  out += '\'';
-  return out;
-}
-
 std::string seconds(double t) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.3f", t);
@@ -92,12 +86,8 @@ std::string outcomeText(const std::optional<sim::Outcome>& o) {
 
 const LevelEntry* findLevel(const LevelRegistry& levels, const std::string& name, std::ostream& err) {
   const LevelEntry* e = levels.find(name);
-  if (!e) refuse(err, "unknown level " + inQuotes(name));
+  if (!e) refuse(err, "unknown level " + sim::quotedWord(name));
   return e;
-}
-
-std::string counted(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 void padTo(std::ostream& out, const std::string& s, std::size_t width) {
@@ -227,7 +217,7 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
     if (!filtered || e.kind == kind) shown.push_back(&e);
   }
   if (filtered && shown.empty()) {
-    std::string why = "no level of kind " + inQuotes(kind);
+    std::string why = "no level of kind " + sim::quotedWord(kind);
     if (!kinds.empty()) {
       why += "; the kinds are:";
       for (const std::string& k : kinds) why += " " + k;
@@ -259,7 +249,7 @@ bool saveDirWritable(const std::string& dir, std::ostream& err) {
     error = ENOTDIR;
   else if (access(dir.c_str(), W_OK | X_OK) != 0)
     error = errno;
-  if (error) refuse(err, "--save: " + inQuotes(dir) + ": " + std::strerror(error));
+  if (error) refuse(err, "--save: " + sim::quotedWord(dir) + ": " + std::strerror(error));
   return error == 0;
 }
 
@@ -319,10 +309,9 @@ int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, co
     out << line << '\n';
   }
   if (progress) err << "\r\x1b[K" << std::flush;
-  out << counted(static_cast<int>(todo.size()), "level", "levels") << ": "
-      << counted(victories, "victory", "victories") << ", " << counted(defeats, "defeat", "defeats") << ", "
-      << undecided << " without outcome; " << withErrors << " with script errors; " << crashed << " crashed; "
-      << runaway << " stopped by the runaway guard\n";
+  out << counted(todo.size(), "level", "levels") << ": " << counted(victories, "victory", "victories") << ", "
+      << counted(defeats, "defeat", "defeats") << ", " << undecided << " without outcome; " << withErrors
+      << " with script errors; " << crashed << " crashed; " << runaway << " stopped by the runaway guard\n";
   return crashed || runaway ? 1 : 0;
 }
 
@@ -388,8 +377,8 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
   const std::string_view first = argv[1];
   if (first != "-h" && first != "--help" &&
       std::find(std::begin(kCommands), std::end(kCommands), first) == std::end(kCommands))
-    return refuse(err, (first.starts_with("-") ? "unknown option " : "unknown command ") + inQuotes(first) +
-                           "; the commands are run, preview, list and check");
+    return refuse(err, (first.starts_with("-") ? "unknown option " : "unknown command ") +
+                           sim::quotedWord(first) + "; the commands are run, preview, list and check");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -260,7 +260,7 @@ std::optional<std::uint64_t> parseWhole(std::string_view word) {
 }
 
 // Built by appending: GCC 12 at -O3 sees a false overlap in `"'" + std::string(word)`.
-static std::string quotedWord(std::string_view word) {
+std::string quotedWord(std::string_view word) {
   std::string out = "'";
   out.append(word);
   out += '\'';

@@ -109,6 +109,8 @@ struct Scenario {
 std::optional<double> parseTime(std::string_view word);
 // A whole number: decimal digits only, 0 to 2^64-1 (no sign, no blanks).
 std::optional<std::uint64_t> parseWhole(std::string_view word);
+// A word as the errors show it: 'WORD'.
+std::string quotedWord(std::string_view word);
 // "'WORD' is not a time (seconds, 0 to 86400)", "'WORD' is not a whole number".
 std::string notATime(std::string_view word);
 std::string notAWholeNumber(std::string_view word);
