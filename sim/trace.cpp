@@ -1,10 +1,13 @@
 #include "sim/trace.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
+
+#include "sim/printable.hpp"
 
 namespace bs::sim {
 
@@ -102,10 +105,30 @@ std::vector<std::string> Trace::lines(std::size_t from, bool callsOnly) const {
   return out;
 }
 
+namespace {
+
+// A time as the trace shows it, to the millisecond: "12.500". Returns the text's length.
+std::size_t timeText(char (&buf)[32], double t) {
+  const int n = std::snprintf(buf, sizeof buf, "%.3f", t);
+  return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof buf - 1);
+}
+
+}  // namespace
+
+std::string traceTime(double t) {
+  char buf[32];
+  return std::string(buf, timeText(buf, t));
+}
+
 std::string Trace::line(const TraceEntry& e) {
   char t[32];
-  std::snprintf(t, sizeof t, "%.3f ", e.time);
-  return t + e.text;
+  const std::size_t n = timeText(t, e.time);
+  std::string out;
+  out.reserve(n + 1 + e.text.size());
+  out.append(t, n);
+  out += ' ';
+  appendPrintable(out, e.text);
+  return out;
 }
 
 std::string Trace::text() const {
