@@ -1,6 +1,7 @@
 #include "sim/trace.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -186,8 +187,12 @@ Json jsonValues(std::span<const Value> values, const FunctionNamer* namer) {
 std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
   static const char* const kKinds[] = {"call", "event", "error", "outcome", "note"};
   Json j;
-  // Times to the millisecond, as the text form shows them.
-  j["time"] = std::round(e.time * 1000) / 1000;
+  // The time the text form shows, read back, so the two forms of an entry never disagree.
+  char t[32];
+  const std::size_t n = timeText(t, e.time);
+  double shown = 0;
+  std::from_chars(t, t + n, shown);
+  j["time"] = shown;
   j["kind"] = kKinds[static_cast<int>(e.kind)];
   if (p) {
     switch (e.kind) {

@@ -54,7 +54,8 @@ class TextSink final : public TraceSink {
 };
 
 // One JSON object a line, with the entry's parts and its exact text; text that is not UTF-8 has its
-// bad bytes replaced by U+FFFD, so every line is valid JSON:
+// bad bytes replaced by U+FFFD, so every line is valid JSON. The time is the text form's, to the
+// millisecond:
 //   {"time":12.5,"kind":"call","operation":"GetUnits","arguments":["*","*",1],"result":[{"unit":4}],
 //    "text":"GetUnits(\"*\", \"*\", 1) -> [unit#4]"}
 // Events have "handler" and "arguments", errors "handler" and "message", outcomes "outcome" and
