@@ -5,8 +5,10 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/output.hpp"
 #include "app/words.hpp"
 #include "sim/battle.hpp"
+#include "sim/printable.hpp"
 #include "sim/scenario.hpp"
 
 // Under AddressSanitizer (and UndefinedBehaviorSanitizer beside it) a report ends the process; the
@@ -44,7 +46,9 @@ class FuzzSink final : public sim::TraceSink {
 // The run in progress, for the sanitizers' last words: a report ends the process, and the line names
 // the level and seed that replay it.
 char gCurrentRun[512] = "";
-void setCurrentRun(const std::string& s) { std::snprintf(gCurrentRun, sizeof gCurrentRun, "%s", s.c_str()); }
+void setCurrentRun(const std::string& s) {
+  std::snprintf(gCurrentRun, sizeof gCurrentRun, "%s", sim::printable(s).c_str());
+}
 #if defined(BS_SANITIZER_HOOKS)
 void sayCurrentRun() {
   const std::string line = std::string("battlescript: the sanitizer stopped ") + gCurrentRun + "\n";
@@ -85,7 +89,7 @@ FuzzRun playRandomRun(const LevelEntry& level, const sim::LevelSurvey& survey, s
     }
   } catch (const sim::ScenarioError& ex) {
     run.crashed = true;
-    run.failure = std::string("made a bad scenario: ") + ex.what();
+    run.failure = "made a bad scenario: " + scenarioErrorText(ex);
   } catch (const std::exception& ex) {
     run.crashed = true;
     run.failure = std::string("crashed: ") + ex.what();
@@ -106,15 +110,17 @@ int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, s
   __sanitizer_set_death_callback(sayCurrentRun);
 #endif
   std::uint64_t runs = 0, failed = 0, crashed = 0, runaway = 0, withErrors = 0, bounded = 0;
-  for (std::size_t i = 0; i < todo.size(); ++i) {
+  Progress shown(out, err, progress, todo.size());
+  // Stops at the first level after standard output failed: nobody would see the rest.
+  for (std::size_t i = 0; i < todo.size() && out; ++i) {
     const LevelEntry& e = *todo[i];
-    if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
+    shown.show(i, e.name);
     sim::LevelSurvey survey;
     try {
       setCurrentRun(e.name + " (its survey under automatic play)");
       survey = sim::survey(e.make);
     } catch (const std::exception& ex) {
-      out << e.name << ": the survey crashed: " << ex.what() << '\n';
+      shown.line(e.name + ": the survey crashed: " + ex.what());
       ++crashed;
       ++failed;
       continue;
@@ -131,20 +137,21 @@ int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, s
       withErrors += run.scriptError;
       if (!run.failed()) continue;
       ++failed;
-      out << e.name << " seed " << seed << ": " << run.failure;
+      std::string line = e.name + " seed " + std::to_string(seed) + ": " + run.failure;
       if (!a.saveDir.empty()) {
         const std::string path = a.saveDir + "/" + fileWord(e.name) + "-" + std::to_string(seed) + ".scn";
         std::ofstream file(path, std::ios::binary);
         file << run.scenario;
-        out << (file ? " (scenario: " + path + ")" : " (cannot write " + path + ")");
+        line += file ? " (scenario: " + path + ")" : " (cannot write " + path + ")";
       }
-      out << '\n';
+      shown.line(line);
     }
   }
-  if (progress) err << "\r\x1b[K" << std::flush;
-  out << runs << " random runs on " << counted(todo.size(), "level", "levels") << ": " << failed
-      << " failed (" << crashed << " crashed, " << runaway << " stopped by the runaway guard, " << withErrors
-      << " with script errors, " << bounded << " past the trace bound)\n";
+  shown.done();
+  out << counted(runs, "random run", "random runs") << " on " << counted(todo.size(), "level", "levels")
+      << ": " << failed << " failed (" << crashed << " crashed, " << runaway
+      << " stopped by the runaway guard, " << withErrors << " with script errors, " << bounded
+      << " past the trace bound)\n";
   return failed ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/runner.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -7,73 +8,27 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "app/fuzz.hpp"
+#include "app/output.hpp"
 #include "app/words.hpp"
 #include "sim/battle.hpp"
+#include "sim/printable.hpp"
 #include "sim/scenario.hpp"
 
 namespace bs {
 
 namespace {
 
-// A message's bytes as a terminal can show them: control characters, DEL and bytes that are not UTF-8
-// become \xHH, so a word from the command line or a file can neither garble nor forge a line.
-std::string printable(std::string_view s) {
-  std::string out;
-  const auto escape = [&](unsigned char c) {
-    char buf[5];
-    std::snprintf(buf, sizeof buf, "\\x%02X", c);
-    out += buf;
-  };
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c < 0x7f) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    // A UTF-8 sequence of a printable character passes whole: 2 to 4 bytes, no overlong form, no
-    // surrogate, nothing past U+10FFFF, and no C1 control (U+0080 to U+009F).
-    const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
-                          : c >= 0xE0 && c <= 0xEF ? 3
-                          : c >= 0xF0 && c <= 0xF4 ? 4
-                                                   : 0;
-    bool whole = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; whole && k < n; ++k)
-      whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (whole) {
-      const auto c1 = static_cast<unsigned char>(s[i + 1]);
-      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
-          (c == 0xF4 && c1 >= 0x90) || (c == 0xC2 && c1 < 0xA0))
-        whole = false;
-    }
-    if (!whole) {
-      escape(c);
-      ++i;
-      continue;
-    }
-    out.append(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 // Every refusal of the runner: one line on `err`, "battlescript: " and what was wrong; exit code 2.
 int refuse(std::ostream& err, std::string_view message) {
-  err << "battlescript: " << printable(message) << '\n';
+  err << "battlescript: " << sim::printable(message) << '\n';
   return 2;
-}
-
-std::string seconds(double t) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.3f", t);
-  return buf;
 }
 
 std::string outcomeText(const std::optional<sim::Outcome>& o) {
@@ -139,7 +94,7 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     try {
       scenario = sim::loadScenario(a.scenario, until);
     } catch (const sim::ScenarioError& e) {
-      return refuse(err, e.what());
+      return refuse(err, scenarioErrorText(e));
     }
   }
   sim::BattleOptions options = scenario.options;
@@ -154,20 +109,24 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
   options.traceSink = a.json ? static_cast<sim::TraceSink*>(&json) : &text;
 
   std::unique_ptr<sim::Battle> battle;
-  int code = 0;
+  std::optional<std::string> crash;  // ": REASON", or "" for an exception that gives none
   try {
     battle = std::make_unique<sim::Battle>(entry->make, options);
     sim::schedule(*battle, scenario);
     battle->deploy();
     battle->run();
   } catch (const std::exception& e) {
-    err << "battlescript: the run crashed: " << printable(e.what()) << '\n';
-    code = 1;
+    crash = ": " + sim::printable(e.what());
   } catch (...) {
-    err << "battlescript: the run crashed\n";
+    crash = "";
+  }
+  // The trace first, then what ended it, so a screen that shows both streams shows them in order.
+  out.flush();
+  int code = 0;
+  if (crash) {
+    err << "battlescript: the run crashed" << *crash << '\n';
     code = 1;
   }
-  out.flush();
   if (battle && battle->runawayStopped()) {
     err << "battlescript: the run was stopped by the runaway guard\n";
     code = 1;
@@ -184,7 +143,7 @@ int previewCommand(const std::string& name, const sim::SimSettings& settings, co
   try {
     requests = sim::preview(entry->make, settings, &trace);
   } catch (const std::exception& e) {
-    err << "battlescript: the preview crashed: " << printable(e.what()) << '\n';
+    err << "battlescript: the preview crashed: " << sim::printable(e.what()) << '\n';
     return 1;
   } catch (...) {
     err << "battlescript: the preview crashed\n";
@@ -193,18 +152,20 @@ int previewCommand(const std::string& name, const sim::SimSettings& settings, co
   if (requests.empty()) {
     out << "(no spawn requests)\n";
   } else {
+    std::vector<std::string> groups;
     std::size_t width = 5;
-    for (const auto& r : requests) width = std::max(width, r.spawnId.size());
+    for (const auto& r : requests)
+      width = std::max(width, groups.emplace_back(sim::printable(r.spawnId)).size());
     padTo(out, "GROUP", width + 2);
     out << "LEVEL  RESPAWN\n";
-    for (const auto& r : requests) {
-      padTo(out, r.spawnId, width + 2);
-      padTo(out, sim::traceValue(Value(r.level)), 7);
-      out << (r.respawn ? "true" : "false") << '\n';
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      padTo(out, groups[i], width + 2);
+      padTo(out, sim::traceValue(Value(requests[i].level)), 7);
+      out << (requests[i].respawn ? "true" : "false") << '\n';
     }
   }
   for (const sim::TraceEntry& e : trace.entries())
-    if (e.kind == sim::TraceEntry::Kind::Error) out << e.text << '\n';
+    if (e.kind == sim::TraceEntry::Kind::Error) out << sim::printable(e.text) << '\n';
   return 0;
 }
 
@@ -224,28 +185,33 @@ int listCommand(const std::string& kind, bool filtered, const LevelRegistry& lev
     }
     return refuse(err, why);
   }
+  struct Row {
+    std::string name, kind, location;
+  };
+  std::vector<Row> rows;
   std::size_t nameWidth = 0, kindWidth = 0;
   for (const LevelEntry* e : shown) {
-    nameWidth = std::max(nameWidth, e->name.size());
-    kindWidth = std::max(kindWidth, e->kind.size());
+    const Row& row = rows.emplace_back(
+        Row{sim::printable(e->name), sim::printable(e->kind), sim::printable(LevelRegistry::location(*e))});
+    nameWidth = std::max(nameWidth, row.name.size());
+    kindWidth = std::max(kindWidth, row.kind.size());
   }
-  for (const LevelEntry* e : shown) {
-    padTo(out, e->name, nameWidth + 2);
-    padTo(out, e->kind, kindWidth + 2);
-    out << LevelRegistry::location(*e) << '\n';
+  for (const Row& row : rows) {
+    padTo(out, row.name, nameWidth + 2);
+    padTo(out, row.kind, kindWidth + 2);
+    out << row.location << '\n';
   }
   return 0;
 }
 
-// The directory of --save, checked before any run, so a failed run's scenario is never lost.
+// The directory of --save, checked before any run, so a failed run's scenario is never lost. The
+// reasons are the system's own (stat's and access's), so `FILE/` is "Not a directory" as `FILE` is.
 bool saveDirWritable(const std::string& dir, std::ostream& err) {
   int error = 0;
-  std::error_code ec;
-  if (dir.empty())
-    error = ENOENT;
-  else if (!std::filesystem::exists(dir, ec))
-    error = ENOENT;
-  else if (!std::filesystem::is_directory(dir, ec))
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0)
+    error = errno;
+  else if (!S_ISDIR(st.st_mode))
     error = ENOTDIR;
   else if (access(dir.c_str(), W_OK | X_OK) != 0)
     error = errno;
@@ -273,9 +239,11 @@ int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, co
   }
   if (fuzz) return fuzzCommand(todo, *fuzz, out, err, progress);
   int victories = 0, defeats = 0, undecided = 0, withErrors = 0, crashed = 0, runaway = 0;
-  for (std::size_t i = 0; i < todo.size(); ++i) {
+  Progress shown(out, err, progress, todo.size());
+  // Stops at the first level after standard output failed: nobody would see the rest.
+  for (std::size_t i = 0; i < todo.size() && out; ++i) {
     const LevelEntry& e = *todo[i];
-    if (progress) err << "\r[" << i + 1 << '/' << todo.size() << "] " << e.name << "\x1b[K" << std::flush;
+    shown.show(i, e.name);
     std::string line = e.name + ": ";
     try {
       CountOnly sink;
@@ -293,7 +261,7 @@ int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, co
       else
         ++victories;
       withErrors += errors > 0;
-      line += outcomeText(o) + " at " + seconds(battle.now()) + ", " +
+      line += outcomeText(o) + " at " + sim::traceTime(battle.now()) + ", " +
               counted(errors, "script error", "script errors");
       if (battle.runawayStopped()) {
         ++runaway;
@@ -306,19 +274,17 @@ int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, co
       ++crashed;
       line += "crashed";
     }
-    out << line << '\n';
+    shown.line(line);
   }
-  if (progress) err << "\r\x1b[K" << std::flush;
+  shown.done();
   out << counted(todo.size(), "level", "levels") << ": " << counted(victories, "victory", "victories") << ", "
       << counted(defeats, "defeat", "defeats") << ", " << undecided << " without outcome; " << withErrors
       << " with script errors; " << crashed << " crashed; " << runaway << " stopped by the runaway guard\n";
   return crashed || runaway ? 1 : 0;
 }
 
-}  // namespace
-
-int runBattlescript(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
-                    std::ostream& err, bool progress) {
+int command(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
+            std::ostream& err, bool progress) {
   CLI::App app("Plays battle scripts on the simulated battle host.", "battlescript");
   app.require_subcommand(1);
   app.set_help_flag("-h,--help", "Print this help message and exit");
@@ -413,6 +379,24 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& leve
     if (saveOpt->count() && !saveDirWritable(fuzz.saveDir, err)) return 2;
   }
   return checkCommand(checkLevels, fuzzOpt->count() ? &fuzz : nullptr, levels, out, err, progress);
+}
+
+// The command's exit code once all it wrote is out: a write to `out` that failed is one line on `err`
+// and exit 1. A reader that closed the pipe early (EPIPE, where SIGPIPE is ignored) ends the runner
+// quietly, as it would under SIGPIPE's default.
+int finish(int code, std::ostream& out, std::ostream& err) {
+  out.flush();
+  const int error = writeError(out);
+  if (error == 0) return code;
+  if (error != EPIPE) err << "battlescript: standard output: " << std::strerror(error) << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int runBattlescript(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
+                    std::ostream& err, bool progress) {
+  return finish(command(argc, argv, levels, out, err, progress), out, err);
 }
 
 }  // namespace bs

@@ -1,10 +1,14 @@
 #include "sim/trace.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
+
+#include "sim/printable.hpp"
 
 namespace bs::sim {
 
@@ -102,10 +106,30 @@ std::vector<std::string> Trace::lines(std::size_t from, bool callsOnly) const {
   return out;
 }
 
+namespace {
+
+// A time as the trace shows it, to the millisecond: "12.500". Returns the text's length.
+std::size_t timeText(char (&buf)[32], double t) {
+  const int n = std::snprintf(buf, sizeof buf, "%.3f", t);
+  return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof buf - 1);
+}
+
+}  // namespace
+
+std::string traceTime(double t) {
+  char buf[32];
+  return std::string(buf, timeText(buf, t));
+}
+
 std::string Trace::line(const TraceEntry& e) {
   char t[32];
-  std::snprintf(t, sizeof t, "%.3f ", e.time);
-  return t + e.text;
+  const std::size_t n = timeText(t, e.time);
+  std::string out;
+  out.reserve(n + 1 + e.text.size());
+  out.append(t, n);
+  out += ' ';
+  appendPrintable(out, e.text);
+  return out;
 }
 
 std::string Trace::text() const {
@@ -163,8 +187,12 @@ Json jsonValues(std::span<const Value> values, const FunctionNamer* namer) {
 std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
   static const char* const kKinds[] = {"call", "event", "error", "outcome", "note"};
   Json j;
-  // Times to the millisecond, as the text form shows them.
-  j["time"] = std::round(e.time * 1000) / 1000;
+  // The time the text form shows, read back, so the two forms of an entry never disagree.
+  char t[32];
+  const std::size_t n = timeText(t, e.time);
+  double shown = 0;
+  std::from_chars(t, t + n, shown);
+  j["time"] = shown;
   j["kind"] = kKinds[static_cast<int>(e.kind)];
   if (p) {
     switch (e.kind) {

@@ -42,7 +42,8 @@ class TraceSink {
   virtual bool wantsParts() const { return false; }
 };
 
-// The lines of `Trace::text()`, written as they come.
+// The lines of `Trace::text()`, written as they come: each entry's text in printable form
+// (sim/printable.hpp), so nothing a scenario or a level wrote reaches a terminal raw.
 class TextSink final : public TraceSink {
  public:
   explicit TextSink(std::ostream& out) : out_(out) {}
@@ -52,8 +53,9 @@ class TextSink final : public TraceSink {
   std::ostream& out_;
 };
 
-// One JSON object a line, with the entry's parts and its readable text; text that is not UTF-8 has its
-// bad bytes replaced by U+FFFD, so every line is valid JSON:
+// One JSON object a line, with the entry's parts and its exact text; text that is not UTF-8 has its
+// bad bytes replaced by U+FFFD, so every line is valid JSON. The time is the text form's, to the
+// millisecond:
 //   {"time":12.5,"kind":"call","operation":"GetUnits","arguments":["*","*",1],"result":[{"unit":4}],
 //    "text":"GetUnits(\"*\", \"*\", 1) -> [unit#4]"}
 // Events have "handler" and "arguments", errors "handler" and "message", outcomes "outcome" and
@@ -86,8 +88,9 @@ class Trace {
   // The kept entries' texts (without times) from `from` on, and of host operations only when `callsOnly`.
   std::vector<std::string> lines(std::size_t from = 0, bool callsOnly = false) const;
   std::vector<std::string> calls(std::size_t from = 0) const { return lines(from, true); }
-  // "12.500 SetWinnable(false)" lines, one per kept entry.
+  // "12.500 SetWinnable(false)" lines, one per kept entry, each as `line` writes it.
   std::string text() const;
+  // The entry's time to the millisecond, a blank and its text in printable form.
   static std::string line(const TraceEntry& e);
 
  private:
@@ -106,5 +109,8 @@ void appendQuoted(std::string& out, std::string_view text);
 void appendTraceValue(std::string& out, const Value& v, const FunctionNamer* namer = nullptr);
 std::string traceValue(const Value& v, const FunctionNamer* namer = nullptr);
 std::string traceFunctionName(const Function& fn, const FunctionNamer* namer = nullptr);
+
+// A time as every form of the trace shows it: seconds to the millisecond, "12.500".
+std::string traceTime(double t);
 
 }  // namespace bs::sim

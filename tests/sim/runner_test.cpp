@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "app/output.hpp"
 #include "scripting/level.hpp"
 #include "tests/sim/example_level.hpp"
 #include "tests/support/param_names.hpp"
@@ -62,13 +66,19 @@ struct Result {
   std::string out, err;
 };
 
-Result runner(std::vector<std::string> args, const LevelRegistry& levels = testLevels(),
-              bool progress = false) {
+// The runner on streams of the test's own.
+int runOn(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+          const LevelRegistry& levels = testLevels(), bool progress = false) {
   args.insert(args.begin(), "battlescript");
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
+  return runBattlescript(static_cast<int>(argv.size()), argv.data(), levels, out, err, progress);
+}
+
+Result runner(std::vector<std::string> args, const LevelRegistry& levels = testLevels(),
+              bool progress = false) {
   std::ostringstream out, err;
-  const int code = runBattlescript(static_cast<int>(argv.size()), argv.data(), levels, out, err, progress);
+  const int code = runOn(std::move(args), out, err, levels, progress);
   return {code, out.str(), err.str()};
 }
 
@@ -250,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{{"check", "--fuzz", "1", "--save", kScenarios + "outpost.scn", "ExampleOutpost"},
                 2,
                 "battlescript: --save: '" + kScenarios + "outpost.scn': Not a directory\n"},
+        ExitRow{{"check", "--fuzz", "1", "--save", kScenarios + "outpost.scn/", "ExampleOutpost"},
+                2,
+                "battlescript: --save: '" + kScenarios + "outpost.scn/': Not a directory\n"},
         ExitRow{{"check", "--fuzz", "5", "--seed", "18446744073709551615", "ExampleOutpost"},
                 2,
                 "battlescript: --seed: 18446744073709551615 with --fuzz 5 would run past the last seed, "
@@ -341,7 +354,7 @@ TEST(Runner, CheckShowsProgressOnlyWhenAsked) {
   const Result quiet = runner({"check"}, bs::testing::exampleLevels());
   EXPECT_EQ(quiet.err, "");
   const Result shown = runner({"check"}, bs::testing::exampleLevels(), true);
-  EXPECT_EQ(shown.err, "\r[1/1] ExampleOutpost\x1b[K\r\x1b[K");
+  EXPECT_EQ(shown.err, "\r[1/1] ExampleOutpost\x1b[K\r\x1b[K\r[1/1] ExampleOutpost\x1b[K\r\x1b[K");
   EXPECT_EQ(shown.out, quiet.out);
   EXPECT_EQ(shown.code, 0);
 }
@@ -372,6 +385,9 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
   EXPECT_EQ(clean.out,
             "20 random runs on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with "
             "script errors, 0 past the trace bound)\n");
+  EXPECT_EQ(runner({"check", "--fuzz", "1", "ExampleOutpost"}).out,
+            "1 random run on 1 level: 0 failed (0 crashed, 0 stopped by the runaway guard, 0 with "
+            "script errors, 0 past the trace bound)\n");
 }
 
 TEST(RunnerFuzz, CrashesAndRunawaysFail) {
@@ -384,6 +400,149 @@ TEST(RunnerFuzz, CrashesAndRunawaysFail) {
             "2 random runs on 2 levels: 3 failed (1 crashed, 2 stopped by the runaway guard, 0 with "
             "script errors, 0 past the trace bound)\n");
   EXPECT_EQ(runner({"check", "--fuzz", "x"}).err, "battlescript: --fuzz: 'x' is not a whole number\n");
+}
+
+// What a terminal would be shown of both streams: every result line comes whole, after the progress
+// line is cleared; with the progress line off, the same lines without any of its codes.
+TEST(RunnerProgress, ResultLinesAreWholeOnAScreenSharedWithTheProgressLine) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"check", "ExampleOutpost", "Faulty", "Crashing"},
+      {"check", "--fuzz", "2", "Faulty", "ExampleOutpost", "Crashing"}};
+  for (const auto& command : commands) {
+    const Result quiet = runner(command);
+    std::stringbuf screen;
+    std::ostream out(&screen), err(&screen);
+    EXPECT_EQ(runOn(command, out, err, testLevels(), true), quiet.code);
+    const auto expected = lines(quiet.out);
+    ASSERT_GT(expected.size(), 2u);
+    const auto shown = lines(screen.str());
+    ASSERT_EQ(shown.size(), expected.size()) << screen.str();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const std::size_t cleared = shown[i].rfind("\r\x1b[K");
+      ASSERT_NE(cleared, std::string::npos) << shown[i];
+      EXPECT_EQ(shown[i].substr(cleared + 4), expected[i]);
+    }
+    EXPECT_EQ(screen.str().back(), '\n');  // the summary comes after the progress line's last clearing
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out.find_first_of("\r\x1b"), std::string::npos);
+  }
+}
+
+// Words that show as nothing, as a blank, or not at all reach a refusal escaped, and the refusal is
+// never cut short.
+struct HostileRow {
+  const char* what;
+  std::string scenario;  // the file's bytes
+  std::string refusal;   // after "battlescript: FILE:"
+};
+
+TEST(RunnerHostileInput, RefusalsShowEveryByteAndEndWhole) {
+  const HostileRow rows[] = {
+      {"NUL", std::string("fi\0ght\n", 7), "1: unknown directive 'fi\\x00ght'"},
+      {"byte-order mark past the start",
+       "castle 5\n\xEF\xBB\xBF"
+       "fight\n",
+       "2: unknown directive '\\xEF\\xBB\\xBFfight'"},
+      {"no-break space",
+       "castle\xC2\xA0"
+       "5\n",
+       "1: unknown directive 'castle\\xC2\\xA05'"},
+      {"zero-width space", "at 1 kill\xE2\x80\x8B side:1\n", "1: at: unknown action 'kill\\xE2\\x80\\x8B'"},
+      {"right-to-left override", "at 1 \xE2\x80\xAEllik side:1\n",
+       "1: at: unknown action '\\xE2\\x80\\xAEllik'"},
+      {"carriage return", "\"fi\rght\" 5\n", "1: unknown directive 'fi\\x0Dght'"},
+      {"escape sequence", "\x1b[31mfight\n", "1: unknown directive '\\x1B[31mfight'"},
+  };
+  const std::string path = ::testing::TempDir() + "/hostile.scn";
+  for (const HostileRow& row : rows) {
+    std::ofstream(path, std::ios::binary) << row.scenario;
+    const Result r = runner({"run", "ExampleOutpost", "--scenario", path});
+    EXPECT_EQ(r.code, 2) << row.what;
+    EXPECT_EQ(r.out, "") << row.what;
+    EXPECT_EQ(r.err, "battlescript: " + path + ":" + row.refusal + "\n") << row.what;
+  }
+}
+
+// A note copies the scenario's words; the text trace shows them escaped, JSON Lines exactly.
+TEST(RunnerHostileInput, NotesCannotForgeATraceLine) {
+  const std::string path = ::testing::TempDir() + "/forged.scn";
+  std::ofstream(path, std::ios::binary) << "auto off\nend 2\nat 1 kill \"group:x\r20.000 = victory (Win)\"\n"
+                                           "at 1 select \"type:\x1b[2J\"\n";
+  const Result text = runner({"run", "ExampleOutpost", "--scenario", path});
+  EXPECT_EQ(text.code, 0) << text.err;
+  EXPECT_THAT(lines(text.out), ContainsInOrder(std::vector<std::string>{
+                                   "1.000 # kill group:x\\x0D20.000 = victory (Win): no unit matches",
+                                   "1.000 # select type:\\x1B[2J: no unit matches"}));
+  EXPECT_EQ(text.out.find_first_of("\r\x1b"), std::string::npos);
+  const Result json = runner({"run", "ExampleOutpost", "--scenario", path, "--json"});
+  EXPECT_THAT(json.out,
+              ::testing::HasSubstr(R"("text":"# kill group:x\r20.000 = victory (Win): no unit matches")"));
+  EXPECT_THAT(json.out, ::testing::HasSubstr(R"("text":"# select type:\u001b[2J: no unit matches")"));
+}
+
+// Standard output that cannot be written: the system's reason as one line and exit 1, for every
+// command that writes there.
+TEST(RunnerOutput, AFailedWriteIsOneLineAndExitOne) {
+  const std::vector<std::vector<std::string>> commands = {{"run", "ExampleOutpost"},
+                                                          {"run", "ExampleOutpost", "--json"},
+                                                          {"list"},
+                                                          {"check", "ExampleOutpost"},
+                                                          {"check", "--fuzz", "1", "ExampleOutpost"},
+                                                          {"preview", "ExampleOutpost"},
+                                                          {"--help"}};
+  struct Target {
+    const char* path;
+    const char* mode;
+    std::string reason;
+  };
+  const Target targets[] = {{"/dev/full", "w", "No space left on device"},
+                            {"/dev/null", "r", "Bad file descriptor"}};  // a stream that cannot write
+  for (const Target& target : targets) {
+    for (const auto& command : commands) {
+      std::FILE* file = std::fopen(target.path, target.mode);
+      ASSERT_NE(file, nullptr);
+      CheckedOutput buf(file);
+      std::ostream out(&buf);
+      std::ostringstream err;
+      const int code = runOn(command, out, err);
+      std::fclose(file);
+      EXPECT_EQ(code, 1) << command[0] << " " << target.path;
+      EXPECT_EQ(err.str(), "battlescript: standard output: " + target.reason + "\n") << command[0];
+    }
+  }
+}
+
+// Any other stream that fails is named by the general reason; a refusal still says only its own.
+TEST(RunnerOutput, AnyFailingStreamIsCaught) {
+  struct Refusing final : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+  } refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  EXPECT_EQ(runOn({"list"}, out, err), 1);
+  EXPECT_EQ(err.str(), "battlescript: standard output: Input/output error\n");
+  std::ostream again(&refusing);
+  std::ostringstream refusal;
+  EXPECT_EQ(runOn({"run", "Nope"}, again, refusal), 2);
+  EXPECT_EQ(refusal.str(), "battlescript: unknown level 'Nope'\n");
+}
+
+// A reader that closed the pipe early ends the runner quietly, where SIGPIPE does not end it first.
+TEST(RunnerOutput, AClosedPipeEndsQuietly) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  std::FILE* file = fdopen(ends[1], "w");
+  ASSERT_NE(file, nullptr);
+  CheckedOutput buf(file);
+  std::ostream out(&buf);
+  std::ostringstream err;
+  const int code = runOn({"run", "ExampleOutpost"}, out, err);
+  std::fclose(file);
+  std::signal(SIGPIPE, previous);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

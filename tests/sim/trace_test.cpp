@@ -1,0 +1,116 @@
+#include "sim/trace.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/battle.hpp"
+#include "sim/scenario.hpp"
+
+using namespace bs;
+using sim::TraceEntry;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+// Both forms of one trace, from the same entries.
+class BothForms final : public sim::TraceSink {
+ public:
+  void write(const TraceEntry& entry, const sim::TraceParts* parts) override {
+    textSink_.write(entry, parts);
+    jsonSink_.write(entry, parts);
+  }
+  bool wantsParts() const override { return true; }
+  std::ostringstream text, json;
+
+ private:
+  sim::TextSink textSink_{text};
+  sim::JsonLinesSink jsonSink_{json};
+};
+
+// The text form shows what an entry's text holds in printable form, notes as much as calls; a quoted
+// value keeps the escapes it had, and JSON Lines keep the exact text.
+TEST(TraceForms, TextIsPrintableAndJsonIsExact) {
+  BothForms forms;
+  sim::Trace trace;
+  trace.streamTo(&forms);
+  std::string call = "ScriptPrint(";
+  sim::appendQuoted(call,
+                    "a\nb\x1b"
+                    "c");
+  call += ")";
+  trace.add(1, TraceEntry::Kind::Call, call);
+  trace.add(2, TraceEntry::Kind::Note, "# kill group:x\r20.000 = victory (Win): no unit matches");
+  trace.add(3, TraceEntry::Kind::Note, "# select type:\x1b[31m\xE2\x80\xAE\xC3\xA9");
+  EXPECT_EQ(forms.text.str(),
+            "1.000 ScriptPrint(\"a\\nb\\x1bc\")\n"
+            "2.000 # kill group:x\\x0D20.000 = victory (Win): no unit matches\n"
+            "3.000 # select type:\\x1B[31m\\xE2\\x80\\xAE\xC3\xA9\n");
+  const auto json = lines(forms.json.str());
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_EQ(nlohmann::json::parse(json[0])["text"], call);
+  EXPECT_EQ(nlohmann::json::parse(json[1])["text"],
+            "# kill group:x\r20.000 = victory (Win): no unit matches");
+  EXPECT_EQ(nlohmann::json::parse(json[2])["text"], "# select type:\x1b[31m\xE2\x80\xAE\xC3\xA9");
+}
+
+// A random scenario whose actions fall at fractional times, halves of a millisecond among them.
+std::string fractionalScenario(std::mt19937& random) {
+  static const char* const kActions[] = {"key B",         "fight",    "camera CAMERA_INTRO*",  "kill side:1",
+                                         "select side:0", "deselect", "kill all group:*",      "skip",
+                                         "box-close",     "talk-end", "enter trigger1 side:0", "reinforce"};
+  std::uniform_int_distribution<int> ms(0, 60000), digits(0, 9999), action(0, std::size(kActions) - 1);
+  std::string text = "seed " + std::to_string(random() % 1000) + "\nend 70\nat 1.0005 key B\n";
+  for (int k = 0; k < 40; ++k) {
+    char at[64];
+    const int m = ms(random);
+    // Four more digits past the millisecond; "5000" makes a tie the two roundings once settled apart.
+    const int past = k % 4 == 0 ? 5000 : digits(random);
+    std::snprintf(at, sizeof at, "at %d.%03d%04d ", m / 1000, m % 1000, past);
+    text += at + std::string(kActions[action(random)]) + "\n";
+  }
+  return text;
+}
+
+// Every entry's JSON time is the time its text line shows.
+TEST(TraceForms, JsonTimeIsTheTextsTimeOverRandomScenarios) {
+  std::mt19937 random(11);
+  for (int run = 0; run < 12; ++run) {
+    const std::string text = fractionalScenario(random);
+    SCOPED_TRACE(text);
+    const sim::Scenario scenario = sim::parseScenario(text, "random.scn");
+    BothForms forms;
+    sim::BattleOptions options = scenario.options;
+    options.traceSink = &forms;
+    sim::Battle battle("AdventureElithen1", options);
+    sim::schedule(battle, scenario);
+    battle.deploy();
+    battle.run();
+    const auto textLines = lines(forms.text.str()), jsonLines = lines(forms.json.str());
+    ASSERT_EQ(textLines.size(), jsonLines.size());
+    ASSERT_GT(textLines.size(), 40u);
+    for (std::size_t i = 0; i < textLines.size(); ++i) {
+      const std::string& line = textLines[i];
+      const std::size_t blank = line.find(' ');
+      double shown = -1;
+      std::from_chars(line.data(), line.data() + blank, shown);
+      const auto entry = nlohmann::json::parse(jsonLines[i]);
+      ASSERT_EQ(entry["time"].get<double>(), shown) << line << "\n" << jsonLines[i];
+      ASSERT_EQ(entry["text"].get<std::string>(), line.substr(blank + 1)) << jsonLines[i];
+    }
+  }
+}
+
+}  // namespace
