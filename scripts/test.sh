@@ -12,7 +12,7 @@ jobs=$(nproc)
 mkdir -p "$build"
 log="$build/test.log"
 : >"$log"
-failed() {  # failed COMMAND...: shows the log's end and stops
+failed() {  # failed WHAT...: shows the log's end, says what failed and stops
   tail -n 60 "$log" >&2
   echo "failed: $*; the whole log is in $log" >&2
   exit 1
