@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # Sets up, builds the runner and plays a level on the simulated host:
-#   scripts/run.sh [LEVEL] [runner options]      (LEVEL is AdventureElithen1 by default)
-# What the setup and the build print goes to standard error; standard output carries the trace alone,
-# so `scripts/run.sh LEVEL --json` is JSON Lines. BS_BUILD_DIR names the build directory (build).
+#   scripts/run.sh [LEVEL] [runner options]
+# LEVEL is AdventureElithen1 when the first argument is an option (starts with `-`) or there is none.
+# The runner runs where the script is called from, so a scenario file or any other path given means
+# what it means there. What the setup and the build print goes to standard error; standard output
+# carries the trace alone, so `scripts/run.sh LEVEL --json` is JSON Lines. BS_BUILD_DIR names the build
+# directory (build); a relative one is a directory of the clone, wherever the script is called from. A
+# directory that is already configured (it has a CMakeCache.txt) is built as it was configured.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd)
 build="${BS_BUILD_DIR:-build}"
-{
-  ./scripts/setup.sh
-  if [ ! -f "$build/build.ninja" ]; then
-    echo "== configuring $build/"
-    cmake -S . -B "$build" -G Ninja >/dev/null
+(
+  cd "$root"
+  # CMake's own output is shown only when the setup fails.
+  if ! out=$(./scripts/setup.sh "$build"); then
+    printf '%s\n' "$out"
+    exit 1
   fi
   echo "== building $build/battlescript"
   cmake --build "$build" -j "$(nproc)" --target battlescript
-} >&2
-level="${1:-AdventureElithen1}"
-shift || true
+) >&2
+level=AdventureElithen1
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  level=$1
+  shift
+fi
 case "$build" in
   /*) exec "$build/battlescript" run "$level" "$@" ;;
-  *) exec "./$build/battlescript" run "$level" "$@" ;;
+  *) exec "$root/$build/battlescript" run "$level" "$@" ;;
 esac

@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests. Prints what it is doing and, at the end, CTest's summary (with
 # every failed test's output in full); the whole log of the build and the tests is kept in
-# $build/test.log. BS_BUILD_DIR names the build directory (build); BS_CMAKE_FLAGS adds CMake options.
+# $build/test.log. BS_BUILD_DIR names the build directory (build; a relative one is a directory of the
+# clone). A directory without a CMakeCache.txt is configured with Ninja; one that has a cache is built as
+# it was configured, with its own generator. BS_CMAKE_FLAGS adds CMake options: to the configure of a
+# new directory, or applied on top of an existing one's configuration.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH='' cd -- "$(dirname -- "$0")/.."
 build="${BS_BUILD_DIR:-build}"
 jobs=$(nproc)
-./scripts/setup.sh >&2
 mkdir -p "$build"
 log="$build/test.log"
 : >"$log"
-step() {  # step TITLE COMMAND...: runs the command into the log; on failure shows the log's end
+failed() {  # failed WHAT...: shows the log's end, says what failed and stops
+  tail -n 60 "$log" >&2
+  echo "failed: $*; the whole log is in $log" >&2
+  exit 1
+}
+step() {  # step TITLE COMMAND...: runs the command into the log
   echo "== $1" >&2
   shift
-  if ! "$@" >>"$log" 2>&1; then
-    tail -n 60 "$log" >&2
-    echo "failed: $*; the whole log is in $log" >&2
-    exit 1
-  fi
+  "$@" >>"$log" 2>&1 || failed "$@"
 }
 # shellcheck disable=SC2086
-step "configuring $build/" cmake -S . -B "$build" -G Ninja ${BS_CMAKE_FLAGS:-}
+./scripts/setup.sh "$build" ${BS_CMAKE_FLAGS:-} >>"$log" || failed "setting up $build/"
 step "building ($jobs jobs)" cmake --build "$build" -j "$jobs"
 echo "== testing ($jobs jobs)" >&2
 if ctest --test-dir "$build" -j "$jobs" --timeout 300 >>"$log" 2>&1; then

@@ -24,7 +24,7 @@ TEST(ArmyBalance, LevelsFollowTheBaseLevelClampedToUnitLevels) {
       {10, 30, 25, 25, 25}, {10, 12, 10, 11, 12}, {25, 2, 1, 1, 2},
   };
   for (const BalanceRow& r : rows) {
-    ProbeBattle t(mapOf({}, r.castleLevel));
+    ProbeBattle t(onMap({}, r.castleLevel));
     Probe& p = t.probe;
     p.on("onDeployStart", [&p, &r] {
       if (r.setLevel) p.SetArmyBalanceSystemLevel(r.setLevel);
@@ -38,7 +38,7 @@ TEST(ArmyBalance, LevelsFollowTheBaseLevelClampedToUnitLevels) {
 }
 
 TEST(ArmyBalance, SystemValueClampsAnyOffset) {
-  ProbeBattle t(mapOf({}, 24));
+  ProbeBattle t(onMap({}, 24));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     p.print(p.GetArmyBalanceSystemValue(3), p.GetArmyBalanceSystemValue(-30),
@@ -49,7 +49,7 @@ TEST(ArmyBalance, SystemValueClampsAnyOffset) {
 }
 
 TEST(ArmyBalance, SettingTheLevelTwiceWarnsButStillReplacesIt) {
-  ProbeBattle t(mapOf({}, 10));
+  ProbeBattle t(onMap({}, 10));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     p.SetArmyBalanceSystemLevel(12);
@@ -77,10 +77,12 @@ TEST(OppositionSizeControl, TargetsByLevel) {
 namespace {
 // Four enemies on the field at deploy, two groups to respawn, and one attacker.
 sim::BattleOptions controlledMap(int sizeA, int sizeB, double castleLevel = 10) {
-  return mapOf(
-      {group("[START]enemy", 4, "Militia", 1), group("[START]hero", 1, "Soldier", 0),
-       group("wave_a", sizeA, "Archer"), group("wave_b", sizeB, "Brute"), group("reinforce", 3, "Militia")},
-      castleLevel);
+  return onMap({group({.name = "[START]enemy", .units = 4, .type = "Militia"}),
+                group({.name = "[START]hero", .units = 1, .side = 0, .type = "Soldier"}),
+                group({.name = "wave_a", .units = sizeA, .type = "Archer"}),
+                group({.name = "wave_b", .units = sizeB, .type = "Brute"}),
+                group({.name = "reinforce", .units = 3, .type = "Militia"})},
+               castleLevel);
 }
 
 // The level routes every death to the control, as levels do from their own onUnitDestroyed.
@@ -232,8 +234,9 @@ TEST(OppositionSizeControl, EnemiesGainedOrLostByOtherMeansAreDetected) {
 }
 
 TEST(OppositionSizeControl, ARespawnThatAddsNothingIsLoggedAndRetriedAtTheNextDeath) {
-  ProbeBattle t(
-      mapOf({group("[START]enemy", 4, "Militia", 1), group("missing", 0), group("wave_b", 3, "Brute")}));
+  ProbeBattle t(onMap({group({.name = "[START]enemy", .units = 4, .type = "Militia"}),
+                       group({.name = "missing", .units = 0}),
+                       group({.name = "wave_b", .units = 3, .type = "Brute"})}));
   Probe& p = t.probe;
   routeDeaths(p);
   p.on("onDeployStart", [&p] {

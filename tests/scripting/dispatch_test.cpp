@@ -44,7 +44,7 @@ class Counter final : public Level {
 }  // namespace
 
 TEST(Dispatch, ALevelWithoutHandlersLoadsAndEveryEventFindsNothing) {
-  sim::BattleOptions o = mapOf({group("[START]enemy", 2, "Militia", 1)});
+  sim::BattleOptions o = onMap({group({.name = "[START]enemy", .units = 2, .type = "Militia"})});
   sim::Battle b([] { return std::make_unique<NoHandlers>(); }, o);
   b.deploy();
   b.cameraFinished("CAMERA_INTRO*");
@@ -68,7 +68,7 @@ TEST(Dispatch, ALevelWithoutHandlersLoadsAndEveryEventFindsNothing) {
 }
 
 TEST(Dispatch, LoadingReadsOnlyTheCastleLevelAndTheLevelSeesItAlready) {
-  sim::BattleOptions o = mapOf({}, 7);
+  sim::BattleOptions o = onMap({}, 7);
   sim::Battle b([] { return std::make_unique<Loading>(); }, o);
   // Built: the library's one host call, nothing of the level's load.
   EXPECT_THAT(b.trace().lines(), ElementsAre("GetPlayerCastleLevel() -> 7"));
@@ -85,7 +85,7 @@ TEST(Dispatch, LoadingReadsOnlyTheCastleLevelAndTheLevelSeesItAlready) {
 }
 
 TEST(Dispatch, HandlersAreLookedUpAtEveryEventSoALateDefinitionTakesEffect) {
-  ProbeBattle t(mapOf({group("[START]enemy", 3, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]enemy", .units = 3, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onLevelStart",
        [&p] { p.on("onUnitDestroyed", [&p](UnitHandle u) { p.print("level handler", u.spawnId()); }); });
@@ -117,7 +117,7 @@ TEST(Dispatch, TheLaterOfTwoDefinitionsAndAReplacementMadeWhileRunningCount) {
 }
 
 TEST(Dispatch, ALevelsOnUnitDestroyedReplacesTheLibrarysDefault) {
-  ProbeBattle t(mapOf({group("[START]enemy", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]enemy", .units = 1, .type = "Militia"})}));
   t.probe.on("onUnitDestroyed", &Probe::tick);
   t.battle.deploy();
   t.battle.kill(t.battle.defenders().front());
@@ -142,7 +142,7 @@ TEST(Dispatch, ANoArgumentTulMessageBoxFinishedDisablesThePendingCallbacks) {
 }
 
 TEST(Dispatch, HandlersTakeTheArgumentsTheyDeclare) {
-  ProbeBattle t(mapOf({group("[START]enemy", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]enemy", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onUnitOrderGiven", [&p](UnitHandle u) { p.print("ordered", u.id()); });
   p.on("onSpellCast",
@@ -164,7 +164,8 @@ struct FailingHandler {
 class ScriptErrors : public ::testing::TestWithParam<FailingHandler> {};
 
 TEST_P(ScriptErrors, EndOnlyTheCallTheyAreRaisedInAndAreReportedUnderItsName) {
-  ProbeBattle t(mapOf({group("[START]enemy", 2, "Militia", 1), group("[START]hero", 1, "Soldier", 0)}));
+  ProbeBattle t(onMap({group({.name = "[START]enemy", .units = 2, .type = "Militia"}),
+                       group({.name = "[START]hero", .units = 1, .side = 0, .type = "Soldier"})}));
   Probe& p = t.probe;
   const FailingHandler& row = GetParam();
   p.on(row.handler, [&p, &row] {
@@ -221,7 +222,7 @@ TEST(Dispatch, AnErrorInOnDeployStartLeavesTheEarlierStatementsInForce) {
 }
 
 TEST(Dispatch, ARestartedBattleStartsFromTheLevelsDefaults) {
-  sim::BattleOptions o = mapOf({group("[START]enemy", 5, "Militia", 1)});
+  sim::BattleOptions o = onMap({group({.name = "[START]enemy", .units = 5, .type = "Militia"})});
   sim::Battle first([] { return std::make_unique<Counter>(); }, o);
   first.deploy();
   for (int i = 0; i < 5; ++i) first.kill(first.defenders().front());

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return bs::testing::testName(info.param.text); });
 
 TEST(Print, JoinsTheStringFormsWithSingleBlanksAndNothingElse) {
-  ProbeBattle t(mapOf({group("g1", 1, "Militia")}));
+  ProbeBattle t(onMap({group({.name = "g1", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     p.SpawnUnits("g1");
@@ -60,7 +60,8 @@ TEST(Print, JoinsTheStringFormsWithSingleBlanksAndNothingElse) {
 }
 
 TEST(Print, TheDefaultDeathLogHasTwoBlanksBeforeTheUnit) {
-  ProbeBattle t(mapOf({group("[START]guards", 1, "Archer", 1), group("friends", 1, "Soldier", 2)}));
+  ProbeBattle t(onMap({group({.name = "[START]guards", .units = 1, .type = "Archer"}),
+                       group({.name = "friends", .units = 1, .side = 2, .type = "Soldier"})}));
   t.battle.deploy();
   t.probe.on("onUnitSelected", [&t] { t.probe.SpawnUnits("friends"); });
   t.battle.select(UnitHandle());
@@ -70,7 +71,7 @@ TEST(Print, TheDefaultDeathLogHasTwoBlanksBeforeTheUnit) {
 }
 
 TEST(UnitHandle, PropertiesAreReadAfreshFromTheHostAtEveryRead) {
-  ProbeBattle t(mapOf({group("[START]g", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]g", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     UnitHandle u = p.GetUnits("*").first();
@@ -89,7 +90,7 @@ TEST(UnitHandle, PropertiesAreReadAfreshFromTheHostAtEveryRead) {
 }
 
 TEST(UnitHandle, ADeadUnitStillReads) {
-  ProbeBattle t(mapOf({group("[START]g", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]g", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onUnitDestroyed", [&p](UnitHandle u) {
     p.print(u.get("health"), u.get("alive"), u.get("spawnId"), u.get("side"), u.get("id"), u.get("isTitan"),
@@ -113,7 +114,7 @@ struct BadUnitAccess {
 class UnitHandleErrors : public ::testing::TestWithParam<BadUnitAccess> {};
 
 TEST_P(UnitHandleErrors, EndTheHandlerWithTheFixedMessage) {
-  ProbeBattle t(mapOf({group("[START]g", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]g", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   const BadUnitAccess& row = GetParam();
   p.on("onDeployStart", [&p, &row] {
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(UnitHandle, HandlesAreKeysOfOneUnit) {
-  ProbeBattle t(mapOf({group("[START]g", 2, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]g", .units = 2, .type = "Militia"})}));
   t.battle.deploy();
   const std::vector<UnitHandle> a = t.battle.defenders();
   const std::vector<UnitHandle> b = t.battle.units("[START]g");

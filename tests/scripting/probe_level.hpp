@@ -13,6 +13,7 @@
 
 #include "scripting/level.hpp"
 #include "sim/battle.hpp"
+#include "tests/support/test_maps.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 namespace bs::testing {
@@ -40,25 +41,6 @@ class Probe final : public Level {
     library().print(Args(line));
   }
 };
-
-// A spawn group of the test map: `count` units of `type` on `side`, standing in `area` if given.
-inline sim::GroupDecl group(std::string name, int count, std::string type = "Militia", int side = 1,
-                            std::string area = "") {
-  sim::GroupDecl g;
-  g.name = std::move(name);
-  g.side = side;
-  if (count > 0) g.units.push_back({std::move(type), count});
-  g.area = std::move(area);
-  return g;
-}
-
-// Battle options for a map of these groups at this castle level.
-inline sim::BattleOptions mapOf(std::vector<sim::GroupDecl> groups, double castleLevel = 10) {
-  sim::BattleOptions o;
-  o.host.groups = std::move(groups);
-  o.host.castleLevel = castleLevel;
-  return o;
-}
 
 // One battle on the simulated host with a Probe as its level.
 struct ProbeBattle {

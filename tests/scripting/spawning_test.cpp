@@ -19,7 +19,7 @@ struct SpawnCall {
 class SpawnDefaults : public ::testing::TestWithParam<SpawnCall> {};
 
 TEST_P(SpawnDefaults, OnlyArgumentsWithNoValueTakeTheirDefaults) {
-  ProbeBattle t(mapOf({group("g", 2)}));
+  ProbeBattle t(onMap({group({.name = "g", .units = 2, .type = "Militia"})}));
   Probe& p = t.probe;
   const SpawnCall& row = GetParam();
   p.on("onDeployStart", [&p, &row] { row.call(p); });
@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Spawning, AGroupSpawnsOnceButRespawnsAtEveryCall) {
-  ProbeBattle t(mapOf({group("g", 2), group("h", 1)}));
+  ProbeBattle t(onMap({group({.name = "g", .units = 2, .type = "Militia"}),
+                       group({.name = "h", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     const int first = p.SpawnUnits("g", 4);
@@ -73,7 +74,7 @@ TEST(Spawning, AGroupSpawnsOnceButRespawnsAtEveryCall) {
 }
 
 TEST(Spawning, ShortcutsCallTheirHostOperations) {
-  ProbeBattle t(mapOf({group("[START]g", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]g", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     p.SwitchBarricadesToAttacker();

@@ -88,7 +88,7 @@ TEST(TimerQueue, TimersAddedByACallbackRunInTheSameCallWhenDueAndWaitOtherwise) 
 }
 
 TEST(TimerQueue, HostOperationsRunWithExactlyTheStoredArguments) {
-  ProbeBattle t(mapOf({group("g", 1)}));
+  ProbeBattle t(onMap({group({.name = "g", .units = 1, .type = "Militia"})}));
   Probe& p = t.probe;
   p.on("onDeployStart", [&p] {
     p.SetFightButtonEnabled(false);

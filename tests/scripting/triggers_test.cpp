@@ -14,7 +14,8 @@ using ::testing::IsEmpty;
 namespace {
 // Three attackers and a defender standing on the deploy field.
 sim::BattleOptions field() {
-  return mapOf({group("[START]player", 3, "Soldier", 0), group("[START]enemy", 1, "Militia", 1)});
+  return onMap({group({.name = "[START]player", .units = 3, .side = 0, .type = "Soldier"}),
+                group({.name = "[START]enemy", .units = 1, .type = "Militia"})});
 }
 const TriggerTable& record(ProbeBattle& t, const char* area) {
   return t.battle.state().library().triggerTable(area);
@@ -253,8 +254,9 @@ TEST(Triggers, ACallbackWrittenInPlaceMayDisableItsOwnAreaWhileItRuns) {
 // side of more than one digit take the other ways, and must write the same line.
 TEST(Triggers, ALongNameOrASideOfSeveralDigitsIsLoggedLikeAnyOther) {
   const std::string longType(300, 't');
-  ProbeBattle t(mapOf({group("[START]player", 1, longType, 0), group("[START]far", 1, "Scout", 12),
-                       group("[START]enemy", 1, "Militia", 1)}));
+  ProbeBattle t(onMap({group({.name = "[START]player", .units = 1, .side = 0, .type = longType}),
+                       group({.name = "[START]far", .units = 1, .side = 12, .type = "Scout"}),
+                       group({.name = "[START]enemy", .units = 1, .type = "Militia"})}));
   t.battle.deploy();
   const std::string longArea(200, 'a');
   const std::size_t mark = t.logMark();

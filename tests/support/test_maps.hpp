@@ -39,10 +39,11 @@ inline sim::BattleOptions groupsOf(int units) {
 // Made-up groups of eight defenders: the starting groups alone outlast the early thresholds.
 inline sim::BattleOptions bigGroups() { return groupsOf(8); }
 
-// A map of these groups (others a level asks for are made up).
-inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups) {
+// A map of these groups (others a level asks for are made up), at this castle level.
+inline sim::BattleOptions onMap(std::vector<sim::GroupDecl> groups, double castleLevel = 10) {
   sim::BattleOptions o;
   o.host.groups = std::move(groups);
+  o.host.castleLevel = castleLevel;
   return o;
 }
 
