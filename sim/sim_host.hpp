@@ -126,6 +126,8 @@ struct PendingEvent {
 
 class SimHost final : public RecordingHost {
  public:
+  // A unit's health and side change only through the host, which keeps count of the living on each
+  // side.
   struct UnitRec {
     std::string type;
     std::string spawnId;
@@ -184,8 +186,10 @@ class SimHost final : public RecordingHost {
   UnitRec* unit(UnitHandle u);
   std::size_t unitCount() const { return units_.size(); }
   std::vector<UnitHandle> living(std::optional<int> side = {}) const;
+  // Counted as units are placed, die and change sides, so the rules a battle judges after every event
+  // cost the same however many units stand on the field.
   int livingCount(int side) const;
-  bool anyLiving(int side) const;
+  bool anyLiving(int side) const { return livingCount(side) > 0; }
   // The units given a move order since the last call (automatic play takes them up).
   std::vector<UnitHandle> takeMovers();
   void kill(UnitHandle u);
@@ -327,6 +331,11 @@ class SimHost final : public RecordingHost {
   Phase phase_ = Phase::Setup;
   std::vector<std::uint32_t> movers_;
   std::vector<UnitRec> units_;  // unit id N is units_[N - 1]
+  // The living units of sides 0 to 3 (a side the scripts set to another number is counted by a scan).
+  static constexpr int kCountedSides = 4;
+  int livingOnSide_[kCountedSides] = {};
+  int* livingCounter(double side);
+  void countLiving(const UnitRec& r, int change);
   std::vector<Group> groups_;   // declaration order, then made-up groups in order of first request
   std::set<std::string> areas_;
   std::optional<double> timerRequest_;
