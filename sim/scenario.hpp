@@ -12,10 +12,11 @@
 //
 // A setting given twice, a group declared twice, or an `at` past the scenario's `end` is an error
 // (unless the command line sets the end of the run); a unit
-// word ending in `x` and digits is a count (`Archerx3`). Every error names the file and the line:
-// "file:LINE: message".
+// word ending in `x` and digits is a count (`Archerx3`). A UTF-8 byte-order mark at the very start is
+// skipped. Every error names the file and the line: "file:LINE: message".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,20 @@
 #include "sim/battle.hpp"
 
 namespace bs::sim {
+
+// What a scenario may hold, far above any real battle (a scenario file is a few KB, a battle has tens to
+// a few hundred units), so that reading and setting up any scenario stays small and quick. Each limit is
+// checked where the input is read and refused as a ScenarioError that names it.
+inline constexpr std::size_t kMaxScenarioBytes = 1 << 20;  // a scenario file: 1 MiB
+inline constexpr std::size_t kMaxLineBytes = 4096;         // a line, without its newline
+inline constexpr std::size_t kMaxWordBytes = 1024;         // a word, without its quotes
+// The units of all `group` and `army` lines together. A battle's every unit can die at one moment
+// (`kill all side:0`), one call into the scripts each, with as many calls again to spare for what the
+// scripts do about it before the runaway guard stops the run.
+inline constexpr int kMaxUnits = 50000;
+static_assert(2 * kMaxUnits <= SimHost::kRunawayLimit);
+inline constexpr int kMaxUnitsInWord = 100000;     // TYPExN: N from 1 to this
+inline constexpr int kMaxSelectorCount = 1000000;  // `N SEL`: N from 1 to this
 
 class ScenarioError : public std::runtime_error {
  public:
@@ -124,8 +139,10 @@ std::string notALevelNumber(std::string_view word);
 // sets it: it replaces the scenario's `end`, and an `at` past it is not reached; without it, an `at`
 // past the scenario's own end is an error.
 Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd = {});
-// Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0 with
-// the system's reason ("cannot read the scenario file: No such file or directory").
+// Reads the file (only reads it) a piece at a time and parses its lines as they come, so no more than
+// kMaxScenarioBytes is ever read and an endless line is refused once it passes kMaxLineBytes. An
+// unreadable file, or one larger than the limit, is a ScenarioError at line 0 ("cannot read the scenario
+// file: No such file or directory").
 Scenario loadScenario(const std::string& path, std::optional<double> runEnd = {});
 
 // Schedules the scenario's actions on the battle (Battle::at, file order among equal times).

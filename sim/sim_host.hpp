@@ -336,7 +336,7 @@ class SimHost final : public RecordingHost {
   int livingOnSide_[kCountedSides] = {};
   int* livingCounter(double side);
   void countLiving(const UnitRec& r, int change);
-  std::vector<Group> groups_;   // declaration order, then made-up groups in order of first request
+  std::vector<Group> groups_;  // declaration order, then made-up groups in order of first request
   std::set<std::string> areas_;
   std::optional<double> timerRequest_;
   std::deque<PendingEvent> pending_;
