@@ -18,6 +18,12 @@
 //   reported); health, hiding, orders and per-unit settings start afresh. A deploy handle then reads
 //   as a dead unit (health 0). The player's army is placed after the recreated units, group
 //   "PlayerArmy".
+// - The player and the engine act on living units only: a kill, an area entry or leave, a selection,
+//   an order, a health change or an engagement for a unit that is dead (or that the battle does not
+//   know) does nothing but leave a note in the trace, `# kill unit#3: the unit is dead` (`...: no such
+//   unit`). A selection, order or engagement naming no unit at all, which only a test's own call can
+//   give, is raised with nil. Automatic play never acts on a dead unit: a unit that dies on its way to
+//   an area arrives nowhere.
 // - KillUnit and RadialDamageUnit kill at once, invincible or not; CastSpell damages nothing: spells
 //   are recorded, deaths come from the scenario or automatic play. Automatic kills pass over
 //   invincible units.
