@@ -33,7 +33,9 @@ namespace bs::sim {
 // checked where the input is read and refused as a ScenarioError that names it.
 inline constexpr std::size_t kMaxScenarioBytes = 1 << 20;  // a scenario file: 1 MiB
 inline constexpr std::size_t kMaxLineBytes = 4096;         // a line, without its newline
-inline constexpr std::size_t kMaxWordBytes = 1024;         // a word, without its quotes
+// A word, without its quotes: names run to a few dozen bytes. Each unit keeps its type, its group's name
+// and its area as written, twice once Fight recreates it, so this bounds a battle's memory with its units.
+inline constexpr std::size_t kMaxWordBytes = 256;
 // The units of all `group` and `army` lines together. A battle's every unit can die at one moment
 // (`kill all side:0`), one call into the scripts each, with as many calls again to spare for what the
 // scripts do about it before the runaway guard stops the run.
@@ -147,7 +149,8 @@ Scenario loadScenario(const std::string& path, std::optional<double> runEnd = {}
 
 // Schedules the scenario's actions on the battle (Battle::at, file order among equal times).
 void schedule(Battle& battle, const Scenario& scenario);
-// Performs one action now. A selector that matches nothing leaves a note in the trace.
+// Performs one action now. A selector that matches nothing leaves a note in the trace, as does an action
+// on a unit that is dead by then (`unit#N`, or one that died while the action went through its units).
 void perform(Battle& battle, const ScenarioAction& action);
 
 }  // namespace bs::sim

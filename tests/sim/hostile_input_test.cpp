@@ -68,7 +68,7 @@ std::string repeat(const std::string& text, std::size_t times) {
 
 // A line of exactly the longest allowed, holding a word of exactly the longest allowed.
 std::string atTheLimits() {
-  std::string line = "at 1 key " + std::string(1024, 'k') + " # ";
+  std::string line = "at 1 key " + std::string(256, 'k') + " # ";
   line += std::string(4096 - line.size(), '-');
   return line + "\narmy Soldierx25000 Archerx25000\n";
 }
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRow{"long_file", repeat("# a comment line of forty bytes .......\n", 26215), 2,
                    ": the scenario file is larger than 1048576 bytes, the limit of a scenario file"},
         HostileRow{
-            "long_word", "at 1 key " + std::string(1025, 'k') + "\n", 2,
-            ":1: at: 'kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...' is longer than 1024 bytes, the limit of a word"},
+            "long_word", "at 1 key " + std::string(257, 'k') + "\n", 2,
+            ":1: at: 'kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...' is longer than 256 bytes, the limit of a word"},
         HostileRow{
             "units_in_groups", "group a side 1 units Ax40000\ngroup b side 2 units Bx9999 Cx2 in gate\n", 2,
             ":2: group: 'Cx2' makes 50001 units, more than 50000 units, the limit of a scenario's groups "
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    atTheLimits(),
                    0,
                    "",
-                   {"1.000 > onKeyDown(\"" + std::string(1024, 'k') + "\") (no handler)"}},
+                   {"1.000 > onKeyDown(\"" + std::string(256, 'k') + "\") (no handler)"}},
         HostileRow{"byte_order_mark",
                    "\xEF\xBB\xBF"
                    "castle 5\r\nend 1\r\n",

@@ -161,7 +161,7 @@ TEST(ScenarioErrors, AnUnreadableFileIsNamed) {
 TEST(ScenarioParse, AFileReadsAsItsWholeText) {
   std::string text = "# keys of every length\n";
   for (int i = 0; i < 400; ++i)
-    text += "at " + std::to_string(i) + " key " + std::string(1 + i * 7 % 300, 'k') + "\n";
+    text += "at " + std::to_string(i) + " key " + std::string(1 + i * 7 % 250, 'k') + "\n";
   text += "at 400 key last";  // no newline at the end
   const std::string path = ::testing::TempDir() + "pieces.scn";
   std::ofstream(path, std::ios::binary) << text;
