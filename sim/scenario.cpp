@@ -521,8 +521,11 @@ Scenario loadScenario(const std::string& path, std::optional<double> runEnd) {
   const std::unique_ptr<std::FILE, Close> f(std::fopen(path.c_str(), "rb"));
   if (!f) throw cannotRead(errno);
   ScenarioReader reader(path);
+  // A piece ends at the byte past the size limit, which is enough to refuse the file by.
   char buf[kMaxLineBytes];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;) reader.feed({buf, n});
+  for (std::size_t read = 0, n;
+       (n = std::fread(buf, 1, std::min(sizeof buf, kMaxScenarioBytes + 1 - read), f.get())) > 0; read += n)
+    reader.feed({buf, n});
   if (std::ferror(f.get())) throw cannotRead(errno);
   return reader.finish(runEnd);
 }
