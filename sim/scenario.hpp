@@ -36,11 +36,13 @@ inline constexpr std::size_t kMaxLineBytes = 4096;         // a line, without it
 // A word, without its quotes: names run to a few dozen bytes. Each unit keeps its type, its group's name
 // and its area as written, twice once Fight recreates it, so this bounds a battle's memory with its units.
 inline constexpr std::size_t kMaxWordBytes = 256;
-// The units of all `group` and `army` lines together. A battle's every unit can die at one moment
-// (`kill all side:0`), one call into the scripts each, with as many calls again to spare for what the
-// scripts do about it before the runaway guard stops the run.
-inline constexpr int kMaxUnits = 50000;
-static_assert(2 * kMaxUnits <= SimHost::kRunawayLimit);
+// The units of all `group` and `army` lines together, a hundred times a large battle. A battle's every
+// unit can die at one moment (`kill all side:0`), one call into the scripts each, with four calls more
+// each to spare for what the scripts do about it before the runaway guard stops the run. And every unit
+// of a group spawned into an area enters it, which the scripts' area bookkeeping checks against the
+// units already inside: such a group costs the square of its units, a tenth of a second at this size.
+inline constexpr int kMaxUnits = 20000;
+static_assert(5 * kMaxUnits <= SimHost::kRunawayLimit);
 inline constexpr int kMaxUnitsInWord = 100000;     // TYPExN: N from 1 to this
 inline constexpr int kMaxSelectorCount = 1000000;  // `N SEL`: N from 1 to this
 

@@ -16,8 +16,8 @@ struct HostileRow {
   std::string name;
   std::string scenario;  // the file's bytes; a path under /dev/ is read as it is
   int code;
-  std::string error;                    // what stderr says after "battlescript: FILE", or "" for nothing
-  std::vector<std::string> notes = {};  // lines the trace holds, in this order
+  std::string error;                      // what stderr says after "battlescript: FILE", or "" for nothing
+  std::vector<std::string> inTrace = {};  // lines the trace holds, in this order
 };
 
 struct Played {
@@ -54,9 +54,10 @@ TEST_P(HostileInput, IsRefusedByTheLimitItPassesOrPlays) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(trace, l);) lines.push_back(l);
   auto at = lines.begin();
-  for (const std::string& note : row.notes) {
-    at = std::find(at, lines.end(), note);
-    ASSERT_NE(at, lines.end()) << "'" << note << "' is not in the trace in its place";
+  for (const std::string& line : row.inTrace) {
+    at = std::find(at, lines.end(), line);
+    ASSERT_NE(at, lines.end()) << "'" << line << "' is not in the trace in its place";
+    ++at;
   }
 }
 
@@ -70,7 +71,7 @@ std::string repeat(const std::string& text, std::size_t times) {
 std::string atTheLimits() {
   std::string line = "at 1 key " + std::string(256, 'k') + " # ";
   line += std::string(4096 - line.size(), '-');
-  return line + "\narmy Soldierx25000 Archerx25000\n";
+  return line + "\narmy Soldierx10000 Archerx10000\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,18 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
             "long_word", "at 1 key " + std::string(257, 'k') + "\n", 2,
             ":1: at: 'kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...' is longer than 256 bytes, the limit of a word"},
         HostileRow{
-            "units_in_groups", "group a side 1 units Ax40000\ngroup b side 2 units Bx9999 Cx2 in gate\n", 2,
-            ":2: group: 'Cx2' makes 50001 units, more than 50000 units, the limit of a scenario's groups "
+            "units_in_groups", "group a side 1 units Ax15000\ngroup b side 2 units Bx4999 Cx2 in gate\n", 2,
+            ":2: group: 'Cx2' makes 20001 units, more than 20000 units, the limit of a scenario's groups "
             "and army together"},
-        HostileRow{"units_in_the_army", "army Soldierx50000 Archer\n", 2,
-                   ":1: army: 'Archer' makes 50001 units, more than 50000 units, the limit of a scenario's "
+        HostileRow{"units_in_the_army", "army Soldierx20000 Archer\n", 2,
+                   ":1: army: 'Archer' makes 20001 units, more than 20000 units, the limit of a scenario's "
                    "groups and army together"},
-        HostileRow{"units_in_both", "group a side 1 units Ax30000\narmy Soldierx20001\n", 2,
-                   ":2: army: 'Soldierx20001' makes 50001 units, more than 50000 units, the limit of a "
+        HostileRow{"units_in_both", "group a side 1 units Ax12000\narmy Soldierx8001\n", 2,
+                   ":2: army: 'Soldierx8001' makes 20001 units, more than 20000 units, the limit of a "
                    "scenario's groups and army together"},
         HostileRow{"ten_million_units", "group start side 1 units " + repeat("Elithenx100000 ", 100) + "\n",
                    2,
-                   ":1: group: 'Elithenx100000' makes 100000 units, more than 50000 units, the limit of a "
+                   ":1: group: 'Elithenx100000' makes 100000 units, more than 20000 units, the limit of a "
                    "scenario's groups and army together"},
         HostileRow{"kill_count", "at 1 kill 1000001 side:1\n", 2,
                    ":1: kill: the count must be 1 to 1000000, not '1000001'"},
@@ -113,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "",
                    {"1.000 > onKeyDown(\"" + std::string(256, 'k') + "\") (no handler)"}},
+        // Every unit allowed dies at one moment, one call into the scripts each, below the runaway guard.
+        HostileRow{"kill_all_of_the_largest_army",
+                   "army Soldierx20000\nat 20 kill all side:0\n",
+                   0,
+                   "",
+                   {"20.000 > onUnitDestroyed(unit#7)", "20.000 > onUnitDestroyed(unit#20006)",
+                    "20.000 > onAttackerDestroyed() (no handler)", "20.000 = defeat (rule)"}},
         HostileRow{"byte_order_mark",
                    "\xEF\xBB\xBF"
                    "castle 5\r\nend 1\r\n",
