@@ -19,6 +19,22 @@ std::string eventText(const std::string& handler, const std::vector<Value>& args
   return out;
 }
 
+// Why the engine does not act on `unit`, or nullptr when it does: on a unit of the battle that lives.
+const char* whyNotActedOn(const SimHost& host, UnitHandle unit) {
+  const SimHost::UnitRec* r = host.unit(unit);
+  if (!r) return "no such unit";
+  if (r->health <= 0) return "the unit is dead";
+  return nullptr;
+}
+
+// The same for an event that reports the player's input about a unit: one naming no unit at all (which
+// only a test's own call gives) is raised as given.
+const char* whyNotReported(const SimHost& host, UnitHandle unit) {
+  return unit.valid() ? whyNotActedOn(host, unit) : nullptr;
+}
+
+std::string unitText(UnitHandle unit) { return traceValue(Value(unit)); }
+
 ScriptState::Options stateOptions(const BattleOptions& o) {
   ScriptState::Options s;
   s.seed = o.seed;
@@ -205,25 +221,40 @@ bool Battle::fight() {
 
 void Battle::cameraFinished(const std::string& name) { dispatch("onCameraAnimationFinish", {Value(name)}); }
 
+void Battle::nothingDone(const std::string& action, const char* why) {
+  if (stoppedOrEnded()) return;
+  host_->trace().add(now(), TraceEntry::Kind::Note, "# " + action + ": " + why);
+}
+
 void Battle::kill(UnitHandle unit) {
+  if (const char* why = whyNotActedOn(*host_, unit)) return nothingDone("kill " + unitText(unit), why);
   host_->kill(unit);
   settle();
 }
 
 void Battle::enter(const std::string& area, UnitHandle unit) {
+  if (const char* why = whyNotActedOn(*host_, unit))
+    return nothingDone("enter " + area + " " + unitText(unit), why);
   host_->enterArea(area, unit);
   settle();
 }
 
 void Battle::leave(const std::string& area, UnitHandle unit) {
+  if (const char* why = whyNotActedOn(*host_, unit))
+    return nothingDone("leave " + area + " " + unitText(unit), why);
   host_->leaveArea(area, unit);
   settle();
 }
 
-void Battle::select(UnitHandle unit) { dispatch("onUnitSelected", {Value(unit)}); }
+void Battle::select(UnitHandle unit) {
+  if (const char* why = whyNotReported(*host_, unit)) return nothingDone("select " + unitText(unit), why);
+  dispatch("onUnitSelected", {Value(unit)});
+}
 void Battle::deselect() { dispatch("onUnitDeselected"); }
 void Battle::multiselect() { dispatch("onMultiSelectStarted"); }
 void Battle::order(UnitHandle unit, const std::string& orderType) {
+  if (const char* why = whyNotReported(*host_, unit))
+    return nothingDone("order " + unitText(unit) + " " + orderType, why);
   dispatch("onUnitOrderGiven", {Value(unit), Value(orderType)});
 }
 void Battle::cast(const std::string& spell, double level) {
@@ -264,12 +295,16 @@ void Battle::reinforce() {
 }
 void Battle::key(const std::string& k) { dispatch("onKeyDown", {Value(k)}); }
 void Battle::health(UnitHandle unit, double percent) {
-  if (!host_->unit(unit) || host_->unit(unit)->health <= 0) return;
+  if (const char* why = whyNotActedOn(*host_, unit))
+    return nothingDone("health " + unitText(unit) + " " + traceValue(Value(percent)), why);
   host_->setHealth(unit, percent / 100.0);
   if (percent > 0) host_->raise("onHealthChanged", {Value(unit), Value(percent)});
   settle();
 }
-void Battle::engaged(UnitHandle unit) { dispatch("onEngaged", {Value(unit)}); }
+void Battle::engaged(UnitHandle unit) {
+  if (const char* why = whyNotReported(*host_, unit)) return nothingDone("engaged " + unitText(unit), why);
+  dispatch("onEngaged", {Value(unit)});
+}
 void Battle::cinematicEnd() { dispatch("onCinematicCameraEnd"); }
 
 // ---- time -------------------------------------------------------------------------------------------
@@ -377,7 +412,7 @@ void Battle::autoAfterSettle() {
     const std::uint64_t order = r.moveOrder;
     host_->schedule(now() + 10, [this, u, target, order] {
       const SimHost::UnitRec* now = host_->unit(u);
-      if (now && now->moveOrder == order) enter(target, u);
+      if (now && now->health > 0 && now->moveOrder == order) enter(target, u);
     });
   }
 }

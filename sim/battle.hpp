@@ -49,6 +49,7 @@ class Battle {
   bool fight();   // refused (noted in the trace) unless deploying with the Fight button enabled
 
   // ---- player and engine actions, at the current time ----
+  // An action on a unit that is dead or not of this battle does nothing but leave a note.
   void cameraFinished(const std::string& name);
   void kill(UnitHandle unit);
   void enter(const std::string& area, UnitHandle unit);
@@ -99,6 +100,8 @@ class Battle {
 
  private:
   void init(const LevelFactory* make, std::string_view level);
+  // "# kill unit#3: the unit is dead": an action that did nothing, as a scenario line writes it.
+  void nothingDone(const std::string& action, const char* why);
   void call(const PendingEvent& e);
   void settle();
   void applyRules();

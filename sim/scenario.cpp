@@ -1,14 +1,16 @@
 #include "sim/scenario.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
 #include <map>
-#include <sstream>
+#include <memory>
 
 namespace bs::sim {
 
@@ -29,6 +31,11 @@ std::optional<double> toNumber(std::string_view s) {
 std::optional<std::uint64_t> toWhole(std::string_view s) { return parseWhole(s); }
 
 std::string numberText(double v) { return traceValue(Value(v)); }
+
+// "4096 bytes, the limit of a line": how every refusal for a limit names it.
+std::string theLimit(std::size_t limit, const char* unit, const char* of) {
+  return std::to_string(limit) + " " + unit + ", the limit of " + of;
+}
 
 // One line's words, with the helpers every directive shares for its errors.
 class LineReader {
@@ -75,6 +82,14 @@ class LineReader {
 
  private:
   void split(std::string_view text) {
+    std::string word;
+    // A word is refused once it passes the limit, shown by its start.
+    const auto keep = [&](char c) {
+      if (word.size() == kMaxWordBytes)
+        fail((words_.empty() ? "" : words_.front() + ": ") + quotedWord(word.substr(0, 32) + "...") +
+             " is longer than " + theLimit(kMaxWordBytes, "bytes", "a word"));
+      word += c;
+    };
     std::size_t i = 0;
     while (i < text.size()) {
       const char c = text[i];
@@ -83,7 +98,7 @@ class LineReader {
         continue;
       }
       if (c == '#') return;  // a comment runs to the end of the line
-      std::string word;
+      word.clear();
       if (c == '"') {
         ++i;
         bool closed = false;
@@ -94,15 +109,15 @@ class LineReader {
             break;
           }
           if (d == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) d = text[i++];
-          word += d;
+          keep(d);
         }
         if (!closed) fail("unterminated quote");
         if (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
           fail("a quoted word must be followed by a space");
       } else {
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') word += text[i++];
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') keep(text[i++]);
       }
-      words_.push_back(std::move(word));
+      words_.push_back(word);
     }
   }
 
@@ -119,7 +134,9 @@ UnitKind unitKind(const LineReader& r, const std::string& what, const std::strin
       word.find_first_not_of("0123456789", x + 1) == std::string::npos) {
     auto n = toWhole(std::string_view(word).substr(x + 1));
     if (x == 0) r.fail(what + ": '" + word + "' has no unit type");
-    if (!n || *n < 1 || *n > 100000) r.fail(what + ": '" + word + "' has a bad count (x1 or more)");
+    if (!n || *n < 1 || *n > kMaxUnitsInWord)
+      r.fail(what + ": " + quotedWord(word) + " has a bad count (x1 to x" + std::to_string(kMaxUnitsInWord) +
+             ")");
     return {word.substr(0, x), static_cast<int>(*n)};
   }
   return {word, 1};
@@ -129,13 +146,16 @@ Selector selector(LineReader& r, const std::string& what) {
   Selector s;
   std::string w = r.take(what, "selector");
   std::string count;
-  if (w == "all" || toWhole(w)) {
+  // A word of digits alone is a count, however large.
+  if (w == "all" || (!w.empty() && w.find_first_not_of("0123456789") == std::string::npos)) {
     count = w;
     if (w == "all")
       s.all = true;
     else {
       auto n = toWhole(w);
-      if (*n < 1 || *n > 1000000) r.fail(what + ": the count must be 1 or more, not '" + w + "'");
+      if (!n || *n < 1 || *n > kMaxSelectorCount)
+        r.fail(what + ": the count must be 1 to " + std::to_string(kMaxSelectorCount) + ", not " +
+               quotedWord(w));
       s.count = static_cast<int>(*n);
     }
     w = r.take(what, "selector after '" + count + "'");
@@ -293,14 +313,35 @@ ScenarioError::ScenarioError(std::string file, int line, const std::string& mess
 
 namespace {
 
-// Settings and group names -> the line that gave them.
-using SeenOn = std::map<std::string, int>;
+// What the lines read so far have given: the scenario, the line of each setting and group name, and
+// the units declared.
+struct ParseState {
+  Scenario sc;
+  std::map<std::string, int> seenOn;
+  std::int64_t units = 0;
+};
+
+// TYPE[xN] words up to the end of the line or a word of `stops`, counted against the scenario's units.
+std::vector<UnitKind> unitKinds(LineReader& r, ParseState& st, const std::string& d,
+                                std::initializer_list<std::string_view> stops = {}) {
+  std::vector<UnitKind> out;
+  while (r.more() && std::find(stops.begin(), stops.end(), r.peek()) == stops.end()) {
+    const std::string word = r.take(d, "");
+    out.push_back(unitKind(r, d, word));
+    st.units += out.back().count;
+    if (st.units > kMaxUnits)
+      r.fail(d + ": " + quotedWord(word) + " makes " + std::to_string(st.units) + " units, more than " +
+             theLimit(kMaxUnits, "units", "a scenario's groups and army together"));
+  }
+  if (out.empty()) r.fail(d + ": missing unit types");
+  return out;
+}
 
 // A group line: `group NAME side S units TYPE[xN]... [titan] [in AREA]`.
-GroupDecl groupLine(LineReader& r, SeenOn& seen, const std::string& d) {
+GroupDecl groupLine(LineReader& r, ParseState& st, const std::string& d) {
   GroupDecl g;
   g.name = r.take(d, "name");
-  auto [it, fresh] = seen.emplace("group " + g.name, r.line());
+  auto [it, fresh] = st.seenOn.emplace("group " + g.name, r.line());
   if (!fresh) r.fail("group: '" + g.name + "' already declared on line " + std::to_string(it->second));
   r.keyword(d, "side");
   const std::string side = r.take(d, "side");
@@ -309,9 +350,7 @@ GroupDecl groupLine(LineReader& r, SeenOn& seen, const std::string& d) {
     r.fail("group: '" + side + "' is not a side (0 to 3)");
   g.side = side[0] - '0';
   r.keyword(d, "units");
-  while (r.more() && r.peek() != "titan" && r.peek() != "in")
-    g.units.push_back(unitKind(r, d, r.take(d, "")));
-  if (g.units.empty()) r.fail("group: missing unit types");
+  g.units = unitKinds(r, st, d, {"titan", "in"});
   if (r.more() && r.peek() == "titan") {
     r.take(d, "");
     g.titan = true;
@@ -328,80 +367,118 @@ GroupDecl groupLine(LineReader& r, SeenOn& seen, const std::string& d) {
 struct DirectiveShape {
   const char* name;
   bool setting;
-  void (*read)(LineReader& r, Scenario& sc, SeenOn& seen, const std::string& d);
+  void (*read)(LineReader& r, ParseState& st, const std::string& d);
 };
 
 constexpr DirectiveShape kDirectives[] = {
     {"castle", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
-       sc.options.host.castleLevel = r.levelNumber(d);
+     [](LineReader& r, ParseState& st, const std::string& d) {
+       st.sc.options.host.castleLevel = r.levelNumber(d);
      }},
     {"plinth", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
-       sc.options.host.plinthLevel = r.levelNumber(d);
+     [](LineReader& r, ParseState& st, const std::string& d) {
+       st.sc.options.host.plinthLevel = r.levelNumber(d);
      }},
     {"restarted", true,
-     [](LineReader&, Scenario& sc, SeenOn&, const std::string&) { sc.options.host.restarted = true; }},
+     [](LineReader&, ParseState& st, const std::string&) { st.sc.options.host.restarted = true; }},
     {"seed", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
-       sc.options.seed = r.whole(d, "seed");
-     }},
+     [](LineReader& r, ParseState& st, const std::string& d) { st.sc.options.seed = r.whole(d, "seed"); }},
     {"wallclock", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+     [](LineReader& r, ParseState& st, const std::string& d) {
        const std::string w = r.take(d, "seconds");
        auto v = toWhole(w);
        if (!v || *v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-         r.fail(d + ": '" + w + "' is not a whole number");
-       sc.options.wallclock = static_cast<std::int64_t>(*v);
+         r.fail(d + ": " + quotedWord(w) + " is not a whole number (seconds, 0 to 2^63-1)");
+       st.sc.options.wallclock = static_cast<std::int64_t>(*v);
      }},
     {"timeout", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+     [](LineReader& r, ParseState& st, const std::string& d) {
        const std::string w = r.take(d, "outcome (victory or defeat)");
        if (w != "victory" && w != "defeat") r.fail(d + ": '" + w + "' is not victory or defeat");
-       sc.options.timeoutOutcome = w == "victory" ? Outcome::Kind::Victory : Outcome::Kind::Defeat;
+       st.sc.options.timeoutOutcome = w == "victory" ? Outcome::Kind::Victory : Outcome::Kind::Defeat;
      }},
     {"auto", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+     [](LineReader& r, ParseState& st, const std::string& d) {
        const std::string w = r.take(d, "setting (off)");
        if (w != "off" && w != "on") r.fail(d + ": '" + w + "' is not on or off");
-       sc.options.autoPlay = w == "on";
+       st.sc.options.autoPlay = w == "on";
      }},
-    {"end", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) { sc.options.end = r.time(d); }},
+    {"end", true, [](LineReader& r, ParseState& st, const std::string& d) { st.sc.options.end = r.time(d); }},
     {"army", true,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
-       std::vector<UnitKind> army;
-       while (r.more()) army.push_back(unitKind(r, d, r.take(d, "")));
-       if (army.empty()) r.fail("army: missing unit types");
-       sc.options.host.army = std::move(army);
+     [](LineReader& r, ParseState& st, const std::string& d) {
+       st.sc.options.host.army = unitKinds(r, st, d);
      }},
     {"group", false,
-     [](LineReader& r, Scenario& sc, SeenOn& seen, const std::string& d) {
-       sc.options.host.groups.push_back(groupLine(r, seen, d));
+     [](LineReader& r, ParseState& st, const std::string& d) {
+       st.sc.options.host.groups.push_back(groupLine(r, st, d));
      }},
     {"at", false,
-     [](LineReader& r, Scenario& sc, SeenOn&, const std::string& d) {
+     [](LineReader& r, ParseState& st, const std::string& d) {
        const double t = r.time(d);
-       sc.actions.push_back(action(r, t));
+       st.sc.actions.push_back(action(r, t));
      }},
 };
 
-}  // namespace
+// Reads a scenario as its bytes come: a line is parsed once it is whole, and the file and each line are
+// refused as soon as they pass their limits, so no more than the limits is ever held.
+class ScenarioReader {
+ public:
+  explicit ScenarioReader(const std::string& file) : file_(file) { st_.sc.file = file; }
 
-Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd) {
-  Scenario sc;
-  sc.file = file;
-  SeenOn setOn;
+  void feed(std::string_view bytes) {
+    bytes_ += bytes.size();
+    if (bytes_ > kMaxScenarioBytes)
+      throw ScenarioError(
+          file_, 0,
+          "the scenario file is larger than " + theLimit(kMaxScenarioBytes, "bytes", "a scenario file"));
+    for (std::size_t stop; (stop = bytes.find('\n')) != std::string_view::npos;
+         bytes.remove_prefix(stop + 1)) {
+      const std::string_view piece = bytes.substr(0, stop);
+      if (partial_.empty()) {
+        line(piece);
+      } else {
+        keep(piece);
+        line(partial_);
+        partial_.clear();
+      }
+    }
+    keep(bytes);
+  }
 
-  int lineNo = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string_view::npos) stop = text.size();
-    ++lineNo;
-    LineReader r(file, lineNo, text.substr(start, stop - start));
-    start = stop + 1;
-    if (r.empty()) continue;
+  Scenario finish(std::optional<double> runEnd) {
+    line(partial_);
+    const BattleOptions& o = st_.sc.options;
+    // The command line's end replaces the scenario's: the run stops there, and an `at` past it is not
+    // reached. Without it, an `at` past the scenario's own end contradicts the scenario.
+    if (!runEnd) {
+      for (const ScenarioAction& a : st_.sc.actions) {
+        if (a.time <= o.end) continue;
+        throw ScenarioError(
+            file_, a.line,
+            "at: " + numberText(a.time) + " is after the end of the run (" + numberText(o.end) + ")");
+      }
+    }
+    return std::move(st_.sc);
+  }
+
+ private:
+  // The start of a line that has not ended yet.
+  void keep(std::string_view piece) {
+    if (partial_.size() + piece.size() > kMaxLineBytes) tooLong(lineNo_ + 1);
+    partial_.append(piece);
+  }
+  [[noreturn]] void tooLong(int lineNo) const {
+    throw ScenarioError(file_, lineNo,
+                        "the line is longer than " + theLimit(kMaxLineBytes, "bytes", "a line"));
+  }
+
+  void line(std::string_view text) {
+    ++lineNo_;
+    if (text.size() > kMaxLineBytes) tooLong(lineNo_);
+    // A byte-order mark, as some editors write at the start of a UTF-8 file.
+    if (lineNo_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    LineReader r(file_, lineNo_, text);
+    if (r.empty()) return;
 
     const std::string d = r.take("", "directive");
     const DirectiveShape* shape = nullptr;
@@ -409,24 +486,26 @@ Scenario parseScenario(std::string_view text, const std::string& file, std::opti
       if (d == s.name) shape = &s;
     if (!shape) r.fail("unknown directive '" + d + "'");
     if (shape->setting) {
-      auto [it, fresh] = setOn.emplace(d, lineNo);
+      auto [it, fresh] = st_.seenOn.emplace(d, lineNo_);
       if (!fresh) r.fail(d + ": already set on line " + std::to_string(it->second));
     }
-    shape->read(r, sc, setOn, d);
+    shape->read(r, st_, d);
     r.finish(d);
   }
 
-  const BattleOptions& o = sc.options;
-  // The command line's end replaces the scenario's: the run stops there, and an `at` past it is not
-  // reached. Without it, an `at` past the scenario's own end contradicts the scenario.
-  if (runEnd) return sc;
-  for (const ScenarioAction& a : sc.actions) {
-    if (a.time <= o.end) continue;
-    throw ScenarioError(
-        file, a.line,
-        "at: " + numberText(a.time) + " is after the end of the run (" + numberText(o.end) + ")");
-  }
-  return sc;
+  const std::string& file_;
+  ParseState st_;
+  std::string partial_;  // the line read so far, when a piece of the file ended inside it
+  std::size_t bytes_ = 0;
+  int lineNo_ = 0;
+};
+
+}  // namespace
+
+Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd) {
+  ScenarioReader reader(file);
+  reader.feed(text);
+  return reader.finish(runEnd);
 }
 
 Scenario loadScenario(const std::string& path, std::optional<double> runEnd) {
@@ -436,15 +515,19 @@ Scenario loadScenario(const std::string& path, std::optional<double> runEnd) {
   // A directory opens as a stream that reads nothing; it would play as an empty scenario.
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw cannotRead(EISDIR);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  struct Close {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  const std::unique_ptr<std::FILE, Close> f(std::fopen(path.c_str(), "rb"));
   if (!f) throw cannotRead(errno);
-  std::string text;
-  char buf[65536];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (error) throw cannotRead(error);
-  return parseScenario(text, path, runEnd);
+  ScenarioReader reader(path);
+  // A piece ends at the byte past the size limit, which is enough to refuse the file by.
+  char buf[kMaxLineBytes];
+  for (std::size_t read = 0, n;
+       (n = std::fread(buf, 1, std::min(sizeof buf, kMaxScenarioBytes + 1 - read), f.get())) > 0; read += n)
+    reader.feed({buf, n});
+  if (std::ferror(f.get())) throw cannotRead(errno);
+  return reader.finish(runEnd);
 }
 
 std::vector<UnitHandle> resolve(Battle& battle, const Selector& s) {

@@ -12,10 +12,11 @@
 //
 // A setting given twice, a group declared twice, or an `at` past the scenario's `end` is an error
 // (unless the command line sets the end of the run); a unit
-// word ending in `x` and digits is a count (`Archerx3`). Every error names the file and the line:
-// "file:LINE: message".
+// word ending in `x` and digits is a count (`Archerx3`). A UTF-8 byte-order mark at the very start is
+// skipped. Every error names the file and the line: "file:LINE: message".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,24 @@
 #include "sim/battle.hpp"
 
 namespace bs::sim {
+
+// What a scenario may hold, far above any real battle (a scenario file is a few KB, a battle has tens to
+// a few hundred units), so that reading and setting up any scenario stays small and quick. Each limit is
+// checked where the input is read and refused as a ScenarioError that names it.
+inline constexpr std::size_t kMaxScenarioBytes = 1 << 20;  // a scenario file: 1 MiB
+inline constexpr std::size_t kMaxLineBytes = 4096;         // a line, without its newline
+// A word, without its quotes: names run to a few dozen bytes. Each unit keeps its type, its group's name
+// and its area as written, twice once Fight recreates it, so this bounds a battle's memory with its units.
+inline constexpr std::size_t kMaxWordBytes = 256;
+// The units of all `group` and `army` lines together, a hundred times a large battle. A battle's every
+// unit can die at one moment (`kill all side:0`), one call into the scripts each, with four calls more
+// each to spare for what the scripts do about it before the runaway guard stops the run. And every unit
+// of a group spawned into an area enters it, which the scripts' area bookkeeping checks against the
+// units already inside: such a group costs the square of its units, a tenth of a second at this size.
+inline constexpr int kMaxUnits = 20000;
+static_assert(5 * kMaxUnits <= SimHost::kRunawayLimit);
+inline constexpr int kMaxUnitsInWord = 100000;     // TYPExN: N from 1 to this
+inline constexpr int kMaxSelectorCount = 1000000;  // `N SEL`: N from 1 to this
 
 class ScenarioError : public std::runtime_error {
  public:
@@ -124,13 +143,16 @@ std::string notALevelNumber(std::string_view word);
 // sets it: it replaces the scenario's `end`, and an `at` past it is not reached; without it, an `at`
 // past the scenario's own end is an error.
 Scenario parseScenario(std::string_view text, const std::string& file, std::optional<double> runEnd = {});
-// Reads the file (only reads it) and parses it; an unreadable file is a ScenarioError at line 0 with
-// the system's reason ("cannot read the scenario file: No such file or directory").
+// Reads the file (only reads it) a piece at a time and parses its lines as they come, so no more than
+// kMaxScenarioBytes is ever read and an endless line is refused once it passes kMaxLineBytes. An
+// unreadable file, or one larger than the limit, is a ScenarioError at line 0 ("cannot read the scenario
+// file: No such file or directory").
 Scenario loadScenario(const std::string& path, std::optional<double> runEnd = {});
 
 // Schedules the scenario's actions on the battle (Battle::at, file order among equal times).
 void schedule(Battle& battle, const Scenario& scenario);
-// Performs one action now. A selector that matches nothing leaves a note in the trace.
+// Performs one action now. A selector that matches nothing leaves a note in the trace, as does an action
+// on a unit that is dead by then (`unit#N`, or one that died while the action went through its units).
 void perform(Battle& battle, const ScenarioAction& action);
 
 }  // namespace bs::sim

@@ -91,7 +91,18 @@ std::vector<UnitHandle> SimHost::living(std::optional<int> side) const {
   return out;
 }
 
+int* SimHost::livingCounter(double side) {
+  for (int s = 0; s < kCountedSides; ++s)
+    if (side == s) return &livingOnSide_[s];
+  return nullptr;
+}
+
+void SimHost::countLiving(const UnitRec& r, int change) {
+  if (int* n = livingCounter(r.side)) *n += change;
+}
+
 int SimHost::livingCount(int side) const {
+  if (side >= 0 && side < kCountedSides) return livingOnSide_[side];
   int n = 0;
   for (const UnitRec& r : units_) n += r.health > 0 && r.side == side;
   return n;
@@ -104,6 +115,7 @@ UnitHandle SimHost::placeUnit(const std::string& type, const std::string& spawnI
   r.spawnId = spawnId;
   r.side = side;
   r.titan = titan;
+  countLiving(r, +1);
   units_.push_back(std::move(r));
   UnitHandle h(this, static_cast<std::uint32_t>(units_.size()));
   if (!area.empty()) enterArea(area, h);
@@ -114,6 +126,7 @@ void SimHost::kill(UnitHandle u) {
   UnitRec* r = unit(u);
   if (!r || r->health <= 0) return;
   r->health = 0;
+  countLiving(*r, -1);
   raise("onUnitDestroyed", {Value(u)});
 }
 
@@ -184,7 +197,7 @@ void SimHost::recreateUnitsForBattle() {
     fresh.titan = units_[i].titan;
     fresh.areas = units_[i].areas;  // they stand where they stood; no entry is reported
     units_[i].replaced = true;
-    units_[i].health = 0;
+    units_[i].health = 0;  // the fresh record takes its place among the living
     units_.push_back(std::move(fresh));
   }
 }
@@ -274,13 +287,6 @@ std::vector<UnitHandle> SimHost::takeMovers() {
   return out;
 }
 
-bool SimHost::anyLiving(int side) const {
-  // Living units are mostly the newest: dead ones keep their records at the front.
-  for (auto it = units_.rbegin(); it != units_.rend(); ++it)
-    if (it->health > 0 && it->side == side) return true;
-  return false;
-}
-
 void SimHost::act_GiveNamedUnitMoveOrder(Text spawnId, Text target) {
   for (UnitHandle h : living())
     if (matchPattern(spawnId, unit(h)->spawnId)) giveMoveOrder(*unit(h), target);
@@ -304,7 +310,11 @@ void SimHost::act_SetUnitInert(Unit u, Flag flag) {
   if (UnitRec* r = unit(u)) r->inert = flag;
 }
 void SimHost::act_SwitchSide(Unit u, Num side) {
-  if (UnitRec* r = unit(u)) r->side = side;
+  UnitRec* r = unit(u);
+  if (!r) return;
+  if (r->health > 0) countLiving(*r, -1);
+  r->side = side;
+  if (r->health > 0) countLiving(*r, +1);
 }
 void SimHost::act_EnableInvincibility(Unit u) {
   if (UnitRec* r = unit(u)) r->invincible = true;

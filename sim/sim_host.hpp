@@ -18,6 +18,12 @@
 //   reported); health, hiding, orders and per-unit settings start afresh. A deploy handle then reads
 //   as a dead unit (health 0). The player's army is placed after the recreated units, group
 //   "PlayerArmy".
+// - The player and the engine act on living units only: a kill, an area entry or leave, a selection,
+//   an order, a health change or an engagement for a unit that is dead (or that the battle does not
+//   know) does nothing but leave a note in the trace, `# kill unit#3: the unit is dead` (`...: no such
+//   unit`). A selection, order or engagement naming no unit at all, which only a test's own call can
+//   give, is raised with nil. Automatic play never acts on a dead unit: a unit that dies on its way to
+//   an area arrives nowhere.
 // - KillUnit and RadialDamageUnit kill at once, invincible or not; CastSpell damages nothing: spells
 //   are recorded, deaths come from the scenario or automatic play. Automatic kills pass over
 //   invincible units.
@@ -126,6 +132,8 @@ struct PendingEvent {
 
 class SimHost final : public RecordingHost {
  public:
+  // A unit's health and side change only through the host, which keeps count of the living on each
+  // side.
   struct UnitRec {
     std::string type;
     std::string spawnId;
@@ -184,8 +192,10 @@ class SimHost final : public RecordingHost {
   UnitRec* unit(UnitHandle u);
   std::size_t unitCount() const { return units_.size(); }
   std::vector<UnitHandle> living(std::optional<int> side = {}) const;
+  // Counted as units are placed, die and change sides, so the rules a battle judges after every event
+  // cost the same however many units stand on the field.
   int livingCount(int side) const;
-  bool anyLiving(int side) const;
+  bool anyLiving(int side) const { return livingCount(side) > 0; }
   // The units given a move order since the last call (automatic play takes them up).
   std::vector<UnitHandle> takeMovers();
   void kill(UnitHandle u);
@@ -327,7 +337,12 @@ class SimHost final : public RecordingHost {
   Phase phase_ = Phase::Setup;
   std::vector<std::uint32_t> movers_;
   std::vector<UnitRec> units_;  // unit id N is units_[N - 1]
-  std::vector<Group> groups_;   // declaration order, then made-up groups in order of first request
+  // The living units of sides 0 to 3 (a side the scripts set to another number is counted by a scan).
+  static constexpr int kCountedSides = 4;
+  int livingOnSide_[kCountedSides] = {};
+  int* livingCounter(double side);
+  void countLiving(const UnitRec& r, int change);
+  std::vector<Group> groups_;  // declaration order, then made-up groups in order of first request
   std::set<std::string> areas_;
   std::optional<double> timerRequest_;
   std::deque<PendingEvent> pending_;

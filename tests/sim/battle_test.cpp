@@ -352,6 +352,33 @@ TEST(Events, ForcedSelectionIsNotAPlayerSelection) {
   EXPECT_EQ(count(b.trace().lines(), "> onUnitSelected(unit#7) (no handler)"), 1) << b.trace().text();
 }
 
+TEST(Events, NoActionReachesADeadOrUnknownUnitButEachLeavesANote) {
+  sim::Battle b = makeBattle(spawnOne());
+  b.deploy();
+  b.fight();  // the deploy units 1-3 are dead handles now; 4-6 stand in their place
+  const UnitHandle deployUnit = b.host().handle(1), unknown = b.host().handle(99),
+                   diedInside = b.host().handle(4);
+  b.enter("gate", diedInside);
+  b.kill(diedInside);
+  const std::size_t mark = b.mark();
+  b.kill(deployUnit);
+  b.enter("gate", deployUnit);
+  b.leave("gate", diedInside);
+  b.select(deployUnit);
+  b.order(unknown, "charge");
+  b.health(deployUnit, 40);
+  b.engaged(unknown);
+  b.kill(UnitHandle());
+  b.select(UnitHandle());  // an event naming no unit, as tests raise one
+  EXPECT_THAT(
+      b.trace().lines(mark),
+      ::testing::ElementsAre("# kill unit#1: the unit is dead", "# enter gate unit#1: the unit is dead",
+                             "# leave gate unit#4: the unit is dead", "# select unit#1: the unit is dead",
+                             "# order unit#99 charge: no such unit", "# health unit#1 40: the unit is dead",
+                             "# engaged unit#99: no such unit", "# kill nil: no such unit",
+                             "> onUnitSelected(nil) (no handler)"));
+}
+
 // ---- phases and recreation at Fight
 // ------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/sim/example_level.hpp"
 #include "tests/support/param_names.hpp"
 #include "tests/support/trace_matchers.hpp"
@@ -62,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"seed 99999999999999999999",
                  "bad.scn:3: seed: '99999999999999999999' is not a whole number"},
         ErrorRow{"wallclock", "bad.scn:3: wallclock: missing seconds"},
-        ErrorRow{"wallclock 12:00", "bad.scn:3: wallclock: '12:00' is not a whole number"},
+        ErrorRow{"wallclock 12:00",
+                 "bad.scn:3: wallclock: '12:00' is not a whole number (seconds, 0 to 2^63-1)"},
         ErrorRow{"wallclock 9223372036854775808",
-                 "bad.scn:3: wallclock: '9223372036854775808' is not a whole number"},
+                 "bad.scn:3: wallclock: '9223372036854775808' is not a whole number (seconds, 0 to 2^63-1)"},
         ErrorRow{"group", "bad.scn:3: group: missing name"},
         ErrorRow{"group g", "bad.scn:3: group: missing 'side'"},
         ErrorRow{"group g units A", "bad.scn:3: group: expected 'side', found 'units'"},
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"group g side 1 A", "bad.scn:3: group: expected 'units', found 'A'"},
         ErrorRow{"group g side 1 units", "bad.scn:3: group: missing unit types"},
         ErrorRow{"group g side 1 units titan", "bad.scn:3: group: missing unit types"},
-        ErrorRow{"group g side 1 units Ax0", "bad.scn:3: group: 'Ax0' has a bad count (x1 or more)"},
+        ErrorRow{"group g side 1 units Ax0", "bad.scn:3: group: 'Ax0' has a bad count (x1 to x100000)"},
         ErrorRow{"group g side 1 units x3", "bad.scn:3: group: 'x3' has no unit type"},
         ErrorRow{"group g side 1 units A in", "bad.scn:3: group: missing area"},
         ErrorRow{"group g side 1 units A in keep yard", "bad.scn:3: group: unexpected 'yard'"},
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"group g side 1 units A\ngroup g side 0 units B",
                  "bad.scn:4: group: 'g' already declared on line 3"},
         ErrorRow{"army", "bad.scn:3: army: missing unit types"},
-        ErrorRow{"army Soldierx0", "bad.scn:3: army: 'Soldierx0' has a bad count (x1 or more)"},
+        ErrorRow{"army Soldierx0", "bad.scn:3: army: 'Soldierx0' has a bad count (x1 to x100000)"},
         ErrorRow{"army A\narmy B", "bad.scn:4: army: already set on line 3"},
         ErrorRow{"timeout", "bad.scn:3: timeout: missing outcome (victory or defeat)"},
         ErrorRow{"timeout draw", "bad.scn:3: timeout: 'draw' is not victory or defeat"},
@@ -115,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"at 5 kill unit#x", "bad.scn:3: kill: 'unit#x' is not a unit (unit#N)"},
         ErrorRow{"at 5 kill all unit#2", "bad.scn:3: kill: a count does not go with 'unit#2'"},
         ErrorRow{"at 5 kill side:4", "bad.scn:3: kill: 'side:4' is not a side (side:0 to side:3)"},
-        ErrorRow{"at 5 kill 0 side:1", "bad.scn:3: kill: the count must be 1 or more, not '0'"},
+        ErrorRow{"at 5 kill 0 side:1", "bad.scn:3: kill: the count must be 1 to 1000000, not '0'"},
         ErrorRow{"at 5 kill all", "bad.scn:3: kill: missing selector after 'all'"},
         ErrorRow{"at 5 kill group:", "bad.scn:3: kill: 'group:' has no pattern"},
         ErrorRow{"at 5 kill type:", "bad.scn:3: kill: 'type:' has no pattern"},
@@ -152,6 +155,26 @@ TEST(ScenarioErrors, AnUnreadableFileIsNamed) {
     EXPECT_STREQ(e.what(),
                  "/nonexistent/outpost.scn: cannot read the scenario file: No such file or directory");
   }
+}
+
+// A file is read a piece at a time: lines that run across the pieces read as the whole text does.
+TEST(ScenarioParse, AFileReadsAsItsWholeText) {
+  std::string text = "# keys of every length\n";
+  for (int i = 0; i < 400; ++i)
+    text += "at " + std::to_string(i) + " key " + std::string(1 + i * 7 % 250, 'k') + "\n";
+  text += "at 400 key last";  // no newline at the end
+  const std::string path = ::testing::TempDir() + "pieces.scn";
+  std::ofstream(path, std::ios::binary) << text;
+  const Scenario loaded = loadScenario(path);
+  const Scenario parsed = parseScenario(text, path);
+  ASSERT_EQ(loaded.actions.size(), 401u);
+  ASSERT_EQ(parsed.actions.size(), 401u);
+  for (std::size_t i = 0; i < loaded.actions.size(); ++i) {
+    EXPECT_EQ(loaded.actions[i].line, parsed.actions[i].line);
+    EXPECT_EQ(loaded.actions[i].word, parsed.actions[i].word);
+  }
+  EXPECT_EQ(loaded.actions.back().word, "last");
+  EXPECT_EQ(loaded.actions.back().line, 402);
 }
 
 TEST(ScenarioParse, EmptyScenarioKeepsTheDefaultsWithAutomaticPlay) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "tests/sim/hook_level.hpp"
@@ -37,9 +38,71 @@ TEST(BattleMap, StarIsTheOnlySpecialCharacter) {
                       {"def_1", "def_1", true},
                       {"def_1", "def_10", false},
                       {"", "", true},
-                      {"", "x", false}};
+                      {"", "x", false},
+                      // The first and last pieces are anchored and may not share characters.
+                      {"a*a", "a", false},
+                      {"a*a", "aa", true},
+                      {"ab*ba", "aba", false},
+                      {"*ab*ab*", "abab", true},
+                      {"*ab*ab*", "aab", false},
+                      {"**", "x", true},
+                      {"a**b", "ab", true},
+                      {"*aab", "aaab", true},
+                      // Long pieces that overlap themselves, found and just missed.
+                      {"*aaaaaaaaaaaaaaaaaaab*", "aaaaaaaaaaaaaaaaaaaaaaaaab", true},
+                      {"*aaaaaaaaaaaaaaaaaaab*", "aaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+                      {"x*abcabcabcabcabcabd*y", "xabcabcabcabcabcabcabcabdy", true},
+                      {"x*abcabcabcabcabcabd*y", "xabcabcabcabcabcabcabcabcy", false}};
   for (const Row& r : rows)
     EXPECT_EQ(sim::matchPattern(r.pattern, r.text), r.match) << r.pattern << " ~ " << r.text;
+}
+
+// Backtracking to the last star: slow on long inputs, plainly right.
+bool referenceMatch(std::string_view pattern, std::string_view text) {
+  std::size_t p = 0, t = 0, star = std::string_view::npos, mark = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = t;
+    } else if (p < pattern.size() && pattern[p] == text[t]) {
+      ++p;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      t = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+TEST(BattleMap, PatternsMatchAsBacktrackingDoes) {
+  // Two letters, so pieces recur and overlap; long enough runs that both searches are taken.
+  std::mt19937 rng(7);
+  auto word = [&](std::size_t maxLength, bool stars) {
+    std::string w(rng() % (maxLength + 1), 'a');
+    for (char& c : w) c = "ab*"[rng() % (stars ? 3 : 2)];
+    return w;
+  };
+  int matched = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = word(i % 2 ? 8 : 60, false);
+    std::string pattern = word(i % 2 ? 8 : 40, true);
+    // Half the patterns are made from the text, so many of them match; half of those with one letter
+    // changed, so long pieces are just missed.
+    if (i % 4 < 2 && !text.empty()) {
+      pattern = text;
+      for (std::size_t k = rng() % 4; k > 0; --k) pattern[rng() % pattern.size()] = '*';
+      char& c = pattern[rng() % pattern.size()];
+      if (i % 4 == 1 && c != '*') c = c == 'a' ? 'b' : 'a';
+    }
+    const bool expected = referenceMatch(pattern, text);
+    matched += expected;
+    ASSERT_EQ(sim::matchPattern(pattern, text), expected) << pattern << " ~ " << text;
+  }
+  EXPECT_GT(matched, 3000);
 }
 
 TEST(BattleMap, UndeclaredGroupsAreMadeUpOnFirstRequest) {
