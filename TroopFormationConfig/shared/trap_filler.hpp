@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "TroopFormationConfig/campaign/idioms.hpp"
+#include "TroopFormationConfig/shared/group_spawns.hpp"
 
 namespace bs::campaign {
 

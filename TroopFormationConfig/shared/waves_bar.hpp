@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
+#include "TroopFormationConfig/shared/group_spawns.hpp"
 
 namespace bs::levels::ch48 {
 
