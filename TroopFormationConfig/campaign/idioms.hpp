@@ -1,12 +1,10 @@
 // Small pieces that the story campaign's levels and templates share: the HUD buttons they lock and
-// unlock, the openings and volleys several chapters write alike, and (from the shared templates' own
-// header) their unit-level globals named in rows and a spawn of a group at one of those globals.
+// unlock, their unit-level globals named in rows, and a spawn of a group at one of those globals.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
-#include "TroopFormationConfig/shared/group_spawns.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 
@@ -16,9 +14,23 @@ namespace bs::campaign {
 using idioms::Hud;
 using idioms::setHud;
 
+// The unit-level globals a template's rows refer to by name, and their values: the runtime's shared idiom.
+using idioms::LevelGlobal;
+using LevelGlobals = idioms::LevelGlobals<double>;
+
 // The arrival warning and the losing clock: the runtime's shared idioms.
 using idioms::losingClock;
 using idioms::warn;
+
+// A group and the global whose level it spawns at.
+struct Spawn {
+  const char* group;
+  LevelGlobal tier = LevelGlobal::Army;
+};
+
+inline void spawnAll(Level& l, const LevelGlobals& g, const std::vector<Spawn>& spawns) {
+  for (const Spawn& s : spawns) l.SpawnUnits(s.group, g.of(s.tier));
+}
 
 // The held-back deploy opening: no victory yet, the battle's starting troops (not the preview's), the
 // level's `story` 0.2 s into deploy, and the HUD switches `hud` off until the story hands them back.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "TroopFormationConfig/shared/group_spawns.hpp"
+#include "TroopFormationConfig/campaign/idioms.hpp"
 
 namespace bs::campaign {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TroopFormationConfig/shared/group_spawns.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
 
 namespace bs::levels::ch48 {
 

@@ -6,7 +6,7 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/tutorials/registry.hpp"
-#include "TroopFormationConfig/shared/talking_heads.hpp"
+#include "TroopFormationConfig/tutorials/talking_heads.hpp"
 
 namespace bs::levels::tutorials {
 

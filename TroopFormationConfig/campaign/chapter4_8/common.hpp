@@ -1,17 +1,41 @@
 // What the template levels of chapters 4 to 8 share: a group spawn as a table row states it (which
-// group, spawned or respawned, at which of the level's unit levels; in the shared templates' header),
-// an effect at a locator and the HUD buttons their intros lock.
+// group, spawned or respawned, at which of the level's unit levels).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "TroopFormationConfig/shared/group_spawns.hpp"
 #include "scripting/idioms.hpp"
 #include "scripting/level.hpp"
 #include "scripting/registry.hpp"
 
 namespace bs::levels::ch48 {
+
+// The level a group is spawned at: the level's `Army`, its `Titan`, or none given (the library then
+// passes -1 and the map's own level for the group applies).
+using idioms::LevelGlobal;
+
+struct GroupSpawn {
+  std::string group;
+  bool respawn = false;  // RespawnUnits: the group comes again at every call
+  LevelGlobal at = LevelGlobal::Army;
+};
+
+inline GroupSpawn spawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
+  return {std::move(group), false, at};
+}
+inline GroupSpawn respawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
+  return {std::move(group), true, at};
+}
+
+// Requests `s` at the level it names among the level's `globals`.
+inline void request(Level& l, const GroupSpawn& s, const idioms::LevelGlobals<Value>& globals) {
+  const Value level = globals.of(s.at);
+  if (s.respawn)
+    l.RespawnUnits(s.group, level);
+  else
+    l.SpawnUnits(s.group, level);
+}
 
 struct EffectAt {
   std::string effect;
@@ -22,5 +46,8 @@ struct EffectAt {
 inline void setIntroHud(Level& l, bool on) {
   idioms::setHud(l, {idioms::Hud::AutoOrders, idioms::Hud::Fight, idioms::Hud::MultipleSelection}, on);
 }
+
+// createStartingTroops' flag as a script tests it.
+inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
 
 }  // namespace bs::levels::ch48
