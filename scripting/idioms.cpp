@@ -48,6 +48,18 @@ void losingClock(Level& l, double seconds) {
   l.AddTimer(seconds, l.Lose);
 }
 
+void spawnAll(Level& l, const LevelGlobals<double>& g, const std::vector<Spawn>& spawns) {
+  for (const Spawn& s : spawns) l.SpawnUnits(s.group, g.of(s.tier));
+}
+
+void request(Level& l, const GroupSpawn& s, const LevelGlobals<Value>& globals) {
+  const Value level = globals.of(s.at);
+  if (s.respawn)
+    l.RespawnUnits(s.group, level);
+  else
+    l.SpawnUnits(s.group, level);
+}
+
 void standstill(Level& l, std::string_view group, std::string_view unitPattern, std::optional<double> side) {
   for (UnitHandle u : l.GetUnits(group, unitPattern, side)) l.SetUnitStandGuard(u, true);
   l.SetCanGrowAwareness(group, false);

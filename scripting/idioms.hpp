@@ -85,6 +85,28 @@ struct LevelGlobals {
   }
 };
 
+// A group and the unit-level global whose level it spawns at, as a row names it.
+struct Spawn {
+  const char* group;
+  LevelGlobal tier = LevelGlobal::Army;
+};
+
+// Each group of `spawns`, in order, at the level its global holds.
+void spawnAll(Level& l, const LevelGlobals<double>& g, const std::vector<Spawn>& spawns);
+
+// A group spawned, or spawned again at every call (RespawnUnits), at one of the level's globals.
+struct GroupSpawn {
+  std::string group;
+  bool respawn = false;
+  LevelGlobal at = LevelGlobal::Army;
+};
+
+// Requests `s` at the level it names among the level's `globals`.
+void request(Level& l, const GroupSpawn& s, const LevelGlobals<Value>& globals);
+
+// createStartingTroops' flag as a script tests it.
+inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
+
 // The standstill step: every unit of the group on stand guard, then its awareness growth off.
 void standstill(Level& l, std::string_view group, std::string_view unitPattern = "*",
                 std::optional<double> side = std::nullopt);
