@@ -31,12 +31,7 @@ std::vector<LevelEntry> singlePlayerLevels();
 std::vector<LevelEntry> prototypeLevels();
 
 // The entries of `tables`, table after table, in their order.
-inline std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEntry> (*)()> tables) {
-  std::vector<LevelEntry> all;
-  for (auto table : tables)
-    for (LevelEntry& e : table()) all.push_back(std::move(e));
-  return all;
-}
+std::vector<LevelEntry> joined(std::initializer_list<std::vector<LevelEntry> (*)()> tables);
 
 // A level's name as its table writes it, with the file that writes it: the registry keeps the file so
 // a test can hold every level to its kind's folder.
@@ -47,26 +42,30 @@ struct LevelName {
   const char* file;
 };
 
+// A level that takes nothing to make, made by a plain function.
+template <class L>
+std::unique_ptr<Level> makeLevel() {
+  return std::unique_ptr<Level>(new L());
+}
+// The registration of a level made by `make`: out of line, so the wrapper that holds the maker is
+// built once for all such levels, not in every level's file.
+LevelEntry levelEntry(LevelName name, std::unique_ptr<Level> (*make)());
+
 // One registration: the level's name and the level made by `make` from `args`. Every file that defines
 // levels ends with a function returning the table of its levels, made of these; the kind is set when
 // the kind's registry joins the tables (`kindTable`).
 template <class L, class... A>
 LevelEntry level(LevelName name, const A&... args) {
-  return LevelEntry{std::move(name.name), {}, [=] { return std::unique_ptr<Level>(new L(args...)); },
-                    name.file};
+  if constexpr (sizeof...(A) == 0)
+    return levelEntry(std::move(name), &makeLevel<L>);
+  else
+    return LevelEntry{std::move(name.name), {}, [=] { return std::unique_ptr<Level>(new L(args...)); },
+                      name.file};
 }
 
 using LevelTable = std::vector<LevelEntry> (*)();
 
 // A kind's registry: the tables of the kind's files, table after table, each level marked with `kind`.
-inline std::vector<LevelEntry> kindTable(const char* kind, std::initializer_list<LevelTable> tables) {
-  std::vector<LevelEntry> all;
-  for (LevelTable table : tables)
-    for (LevelEntry& e : table()) {
-      e.kind = kind;
-      all.push_back(std::move(e));
-    }
-  return all;
-}
+std::vector<LevelEntry> kindTable(const char* kind, std::initializer_list<LevelTable> tables);
 
 }  // namespace bs::levels

@@ -29,7 +29,7 @@ using OptAny = const std::optional<Value>&;
 
 class Host {
  public:
-  virtual ~Host() = default;
+  virtual ~Host();
 
  protected:
   using Text = host_types::Text;

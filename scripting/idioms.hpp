@@ -29,30 +29,7 @@ inline double usualLevel(double rank) { return rank <= 3 ? 1 : rank - 2; }
 // so a level lists them; setHud calls them in that order.
 enum class Hud { Fight, AutoOrders, StandGuard, MultipleSelection, SelectionChange, CameraControl };
 
-inline void setHud(Level& l, std::initializer_list<Hud> buttons, bool on) {
-  for (Hud h : buttons) {
-    switch (h) {
-      case Hud::Fight:
-        l.SetFightButtonEnabled(on);
-        break;
-      case Hud::AutoOrders:
-        l.SetAutoOrdersButtonEnabled(on);
-        break;
-      case Hud::StandGuard:
-        l.SetStandGuardButtonEnabled(on);
-        break;
-      case Hud::MultipleSelection:
-        l.SetMultipleUnitSelectionButtonEnabled(on);
-        break;
-      case Hud::SelectionChange:
-        l.EnableSelectionChange(on);
-        break;
-      case Hud::CameraControl:
-        l.EnableCameraControl(on);
-        break;
-    }
-  }
-}
+void setHud(Level& l, std::initializer_list<Hud> buttons, bool on);
 template <class Buttons>
 void setHud(Level& l, const Buttons& buttons, bool on) {
   for (Hud h : buttons) setHud(l, {h}, on);
@@ -60,33 +37,21 @@ void setHud(Level& l, const Buttons& buttons, bool on) {
 
 // The patrol step: an area answers the first attacker that walks in, once. True when `unit` is an
 // attacker, and the area's trigger is then off; the level goes on with what the area brings.
-inline bool firstAttackerIn(Level& l, std::string_view area, const UnitHandle& unit) {
-  if (!unit.attacker()) return false;
-  l.DisableTrigger(area);
-  return true;
-}
+bool firstAttackerIn(Level& l, std::string_view area, const UnitHandle& unit);
 
 // The arrival warning: the warning effect at each locator, in their order.
 template <class Locators>
 void warn(Level& l, const Locators& locators) {
   for (const auto& at : locators) l.PlayVFX(kWarningEffect, at);
 }
-inline void warn(Level& l, std::initializer_list<std::string_view> locators) {
-  warn<std::initializer_list<std::string_view>>(l, locators);
-}
+void warn(Level& l, std::initializer_list<std::string_view> locators);
 
 // The arrival warning at each locator now, the group `delay` seconds later.
-inline void reinforce(Level& l, std::initializer_list<std::string_view> locators, std::string_view group,
-                      const Value& unitLevel, double delay = 1) {
-  warn(l, locators);
-  l.AddTimer(delay, l.SpawnUnits, std::string(group), unitLevel);
-}
+void reinforce(Level& l, std::initializer_list<std::string_view> locators, std::string_view group,
+               const Value& unitLevel, double delay = 1);
 
 // The losing clock: a battle clock of `seconds` shown, and the battle lost when it runs out.
-inline void losingClock(Level& l, double seconds) {
-  l.SetBattleTimeoutTime(seconds, 0);
-  l.AddTimer(seconds, l.Lose);
-}
+void losingClock(Level& l, double seconds);
 
 // The unit-level globals a level's rows name for their spawns; None spawns with no level given.
 enum class LevelGlobal { Army, Army1, Army2, Army3, Titan, Ally, Leader, None };
@@ -120,30 +85,38 @@ struct LevelGlobals {
   }
 };
 
+// A group and the unit-level global whose level it spawns at, as a row names it.
+struct Spawn {
+  const char* group;
+  LevelGlobal tier = LevelGlobal::Army;
+};
+
+// Each group of `spawns`, in order, at the level its global holds.
+void spawnAll(Level& l, const LevelGlobals<double>& g, const std::vector<Spawn>& spawns);
+
+// A group spawned, or spawned again at every call (RespawnUnits), at one of the level's globals.
+struct GroupSpawn {
+  std::string group;
+  bool respawn = false;
+  LevelGlobal at = LevelGlobal::Army;
+};
+
+// Requests `s` at the level it names among the level's `globals`.
+void request(Level& l, const GroupSpawn& s, const LevelGlobals<Value>& globals);
+
+// createStartingTroops' flag as a script tests it.
+inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
+
 // The standstill step: every unit of the group on stand guard, then its awareness growth off.
-inline void standstill(Level& l, std::string_view group, std::string_view unitPattern = "*",
-                       std::optional<double> side = std::nullopt) {
-  for (UnitHandle u : l.GetUnits(group, unitPattern, side)) l.SetUnitStandGuard(u, true);
-  l.SetCanGrowAwareness(group, false);
-}
+void standstill(Level& l, std::string_view group, std::string_view unitPattern = "*",
+                std::optional<double> side = std::nullopt);
 
 // The staged fight: every unit on `side` deals no damage and takes none until it is released.
-inline void holdSide(Level& l, int side) {
-  for (UnitHandle u : l.GetUnits("*", "*", side)) {
-    l.DisableAttackDamage(u);
-    l.EnableInvincibility(u);
-  }
-}
+void holdSide(Level& l, int side);
 
 // The staged fight's end: every unit of the group on side `from` goes over to side `to` and deals
 // damage again; `vulnerable` also ends its invincibility (a level that keeps it passes false).
-inline void releaseSide(Level& l, std::string_view group, int from, int to, bool vulnerable) {
-  for (UnitHandle u : l.GetUnits(group, "*", from)) {
-    l.SwitchSide(u, to);
-    l.EnableAttackDamage(u);
-    if (vulnerable) l.DisableInvincibility(u);
-  }
-}
+void releaseSide(Level& l, std::string_view group, int from, int to, bool vulnerable);
 
 // The random spell rain: one spell at a locator drawn at random among a numbered set (prefix1 ..
 // prefixN), then the same step again after a random whole number of seconds (1 to the longest wait),
@@ -177,17 +150,7 @@ class SpawnChain {
   using Definer = std::function<void(std::string_view name, const Function& step)>;
 
   SpawnChain(Level& level, std::size_t links, const Namer& warnName, const Namer& arriveName, Step warn,
-             Step arrive, const Definer& define)
-      : level_(level), warnStep_(std::move(warn)), arriveStep_(std::move(arrive)) {
-    for (std::size_t k = 0; k < links; ++k) {
-      const char* w = names_.emplace_back(warnName(k)).c_str();
-      const char* a = names_.emplace_back(arriveName(k)).c_str();
-      warn_.emplace_back([this, k] { warnStep_(k); }, w);
-      arrive_.emplace_back([this, k] { arriveStep_(k); }, a);
-      define(w, warn_.back());
-      define(a, arrive_.back());
-    }
-  }
+             Step arrive, const Definer& define);
   SpawnChain(const SpawnChain&) = delete;
   SpawnChain& operator=(const SpawnChain&) = delete;
 
@@ -195,11 +158,9 @@ class SpawnChain {
   // Link k's warning, as a function a level may queue itself.
   const Function& warning(std::size_t k) const { return warn_[k]; }
   // Link k's arrival `delay` seconds from now.
-  void arriveAfter(std::size_t k, double delay) { level_.AddTimer(delay, arrive_[k]); }
+  void arriveAfter(std::size_t k, double delay);
   // Link k+1's warning `delay` seconds from now; after the last link, nothing.
-  void nextAfter(std::size_t k, double delay) {
-    if (k + 1 < warn_.size()) level_.AddTimer(delay, warn_[k + 1]);
-  }
+  void nextAfter(std::size_t k, double delay);
 
  private:
   Level& level_;

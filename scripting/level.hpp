@@ -48,28 +48,35 @@ void appendPrintForm(std::string& out, const std::optional<T>& o) {
 }
 }  // namespace detail
 
-// A library function or host operation as a member of the level: callable by its name, and
-// convertible to a Function with identity wherever a callback is wanted.
-template <auto M>
-class Bound {
-  using Traits = detail::MemFn<decltype(M)>;
-  using Target = typename Traits::Class;
-
+// What a level's callable member holds: the level and the name it is called by. Kept with its level:
+// a member is not copied out of it.
+class BoundName {
  public:
-  Bound(Level* level, const char* name) : level_(level), name_(name) {}
-  Bound(const Bound&) = delete;
-  Bound& operator=(const Bound&) = delete;
+  BoundName(Level* level, const char* name) : level_(level), name_(name) {}
+  BoundName(const BoundName&) = delete;
+  BoundName& operator=(const BoundName&) = delete;
+  const char* name() const { return name_; }
 
+ protected:
+  Level* level_;
+  const char* name_;
+};
+
+// A library function or host operation as a member of the level: callable by its name, and
+// convertible to a Function with identity wherever a callback is wanted. It adds no constructor to
+// its base, so the level's hundred and sixty members cost no function of their own in every file
+// that includes the level.
+template <auto M>
+struct Bound : BoundName {
   template <class... A>
   decltype(auto) operator()(A&&... a) const;
   operator Function() const;
   Function fn() const { return *this; }
-  const char* name() const { return name_; }
 
  private:
+  using Traits = detail::MemFn<decltype(M)>;
+  using Target = typename Traits::Class;
   Target* target() const;
-  Level* level_;
-  const char* name_;
 };
 
 namespace detail {
@@ -79,7 +86,7 @@ struct IsBound<Bound<M>> : std::true_type {};
 
 class Level {
  public:
-  virtual ~Level() = default;
+  virtual ~Level();
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;
 
@@ -96,7 +103,9 @@ class Level {
   }
 
   // What a level passes where a value is wanted: its member functions and the library's and host's
-  // functions become Functions with identity, everything else a Value.
+  // functions become Functions with identity, everything else a Value. A text literal goes on as a
+  // pointer and a number, truth value, pointer or nil by value: the calls behind are made once per
+  // kind of argument, not once per literal's length or per variable's constness.
   template <class X>
   decltype(auto) adapt(X&& x) {
     using D = std::remove_cvref_t<X>;
@@ -106,6 +115,10 @@ class Level {
       return bindRuntimeMember(static_cast<C*>(this), x, nullptr);
     } else if constexpr (detail::IsBound<D>::value) {
       return x.fn();
+    } else if constexpr (std::is_array_v<D>) {
+      return static_cast<const std::remove_extent_t<D>*>(x);
+    } else if constexpr (std::is_scalar_v<D>) {
+      return D(x);
     } else {
       return std::forward<X>(x);
     }
@@ -159,7 +172,7 @@ class Level {
 
  public:
   // ---- the host operations, by their own names ----
-#define HOST_OP(Result, Name, Params, Names) Bound<&Host::Name> Name{this, #Name};
+#define HOST_OP(Result, Name, Params, Names) Bound<&Host::Name> Name{{this, #Name}};
 #include "scripting/host_ops.def"
 #undef HOST_OP
 
@@ -197,37 +210,39 @@ class Level {
     }
     operator Function() const { return bindMember<&Library::print>(&level->lib_, "print"); }
   } print{this};
-  Bound<&Library::AddVisualTimer> AddVisualTimer{this, "AddVisualTimer"};
+  Bound<&Library::AddVisualTimer> AddVisualTimer{{this, "AddVisualTimer"}};
   Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{
-      this, "CancelTimer"};
-  Bound<&Library::CancelAllTimers> CancelAllTimers{this, "CancelAllTimers"};
+      {this, "CancelTimer"}};
+  Bound<&Library::CancelAllTimers> CancelAllTimers{{this, "CancelAllTimers"}};
   void CancelTimer(TimerRecord record) { lib_.CancelTimer(record); }
   template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
   void CancelTimer(F&& fn) {
     lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 
-  Bound<&Library::ShowMessageBox> ShowMessageBox{this, "ShowMessageBox"};
-  Bound<&Library::ShowMessageBoxes> ShowMessageBoxes{this, "ShowMessageBoxes"};
-  Bound<&Library::showMessageBoxesFrom> showMessageBoxesFrom{this, "_ShowMessageBoxes"};
+  Bound<&Library::ShowMessageBox> ShowMessageBox{{this, "ShowMessageBox"}};
+  Bound<&Library::ShowMessageBoxes> ShowMessageBoxes{{this, "ShowMessageBoxes"}};
+  Bound<&Library::showMessageBoxesFrom> showMessageBoxesFrom{{this, "_ShowMessageBoxes"}};
 
-  Bound<&Library::SetTriggerCallbacks> SetTriggerCallbacks{this, "SetTriggerCallbacks"};
-  Bound<&Library::DisableTrigger> DisableTrigger{this, "DisableTrigger"};
-  Bound<&Library::triggerTable> triggerTable{this, "_GetTriggerTable"};
-  Bound<&Library::CountUnitsInTrigger> CountUnitsInTrigger{this, "CountUnitsInTrigger"};
-  Bound<&Library::CountDefendersInTrigger> CountDefendersInTrigger{this, "CountDefendersInTrigger"};
-  Bound<&Library::CountAttackersInTrigger> CountAttackersInTrigger{this, "CountAttackersInTrigger"};
-  Bound<&Library::CheckUnitsInTrigger> CheckUnitsInTrigger{this, "CheckUnitsInTrigger"};
-  Bound<&Library::CheckDefendersInTrigger> CheckDefendersInTrigger{this, "CheckDefendersInTrigger"};
-  Bound<&Library::CheckAttackersInTrigger> CheckAttackersInTrigger{this, "CheckAttackersInTrigger"};
+  Bound<&Library::SetTriggerCallbacks> SetTriggerCallbacks{{this, "SetTriggerCallbacks"}};
+  Bound<&Library::DisableTrigger> DisableTrigger{{this, "DisableTrigger"}};
+  Bound<&Library::triggerTable> triggerTable{{this, "_GetTriggerTable"}};
+  Bound<&Library::CountUnitsInTrigger> CountUnitsInTrigger{{this, "CountUnitsInTrigger"}};
+  Bound<&Library::CountDefendersInTrigger> CountDefendersInTrigger{{this, "CountDefendersInTrigger"}};
+  Bound<&Library::CountAttackersInTrigger> CountAttackersInTrigger{{this, "CountAttackersInTrigger"}};
+  Bound<&Library::CheckUnitsInTrigger> CheckUnitsInTrigger{{this, "CheckUnitsInTrigger"}};
+  Bound<&Library::CheckDefendersInTrigger> CheckDefendersInTrigger{{this, "CheckDefendersInTrigger"}};
+  Bound<&Library::CheckAttackersInTrigger> CheckAttackersInTrigger{{this, "CheckAttackersInTrigger"}};
 
-  Bound<&Library::SpawnUnits> SpawnUnits{this, "SpawnUnits"};
-  Bound<&Library::RespawnUnits> RespawnUnits{this, "RespawnUnits"};
-  Bound<&Library::SpawnPlayerUnits> SpawnPlayerUnits{this, "SpawnPlayerUnits"};
-  Bound<&Library::SwitchBarricadesToAttacker> SwitchBarricadesToAttacker{this, "SwitchBarricadesToAttacker"};
-  Bound<&Library::SwitchBarricadesToDefender> SwitchBarricadesToDefender{this, "SwitchBarricadesToDefender"};
-  Bound<&Library::SwitchSideToPlayer> SwitchSideToPlayer{this, "SwitchSideToPlayer"};
-  Bound<&Library::ForceGiveMoveOrder> ForceGiveMoveOrder{this, "ForceGiveMoveOrder"};
+  Bound<&Library::SpawnUnits> SpawnUnits{{this, "SpawnUnits"}};
+  Bound<&Library::RespawnUnits> RespawnUnits{{this, "RespawnUnits"}};
+  Bound<&Library::SpawnPlayerUnits> SpawnPlayerUnits{{this, "SpawnPlayerUnits"}};
+  Bound<&Library::SwitchBarricadesToAttacker> SwitchBarricadesToAttacker{
+      {this, "SwitchBarricadesToAttacker"}};
+  Bound<&Library::SwitchBarricadesToDefender> SwitchBarricadesToDefender{
+      {this, "SwitchBarricadesToDefender"}};
+  Bound<&Library::SwitchSideToPlayer> SwitchSideToPlayer{{this, "SwitchSideToPlayer"}};
+  Bound<&Library::ForceGiveMoveOrder> ForceGiveMoveOrder{{this, "ForceGiveMoveOrder"}};
   static bool startswith(std::string_view text, std::string_view prefix) {
     return Library::startswith(text, prefix);
   }
@@ -235,22 +250,22 @@ class Level {
     return Library::endswith(text, suffix);
   }
 
-  Bound<&Library::CreateRandomisedListOfThings> CreateRandomisedListOfThings{this,
-                                                                             "CreateRandomisedListOfThings"};
-  Bound<&Library::AddToRandomisedListOfThings> AddToRandomisedListOfThings{this,
-                                                                           "AddToRandomisedListOfThings"};
-  Bound<&Library::GetRandomisedRandomThing> GetRandomisedRandomThing{this, "GetRandomisedRandomThing"};
-  Bound<&Library::GetSizeOfRandomisedList> GetSizeOfRandomisedList{this, "GetSizeOfRandomisedList"};
+  Bound<&Library::CreateRandomisedListOfThings> CreateRandomisedListOfThings{
+      {this, "CreateRandomisedListOfThings"}};
+  Bound<&Library::AddToRandomisedListOfThings> AddToRandomisedListOfThings{
+      {this, "AddToRandomisedListOfThings"}};
+  Bound<&Library::GetRandomisedRandomThing> GetRandomisedRandomThing{{this, "GetRandomisedRandomThing"}};
+  Bound<&Library::GetSizeOfRandomisedList> GetSizeOfRandomisedList{{this, "GetSizeOfRandomisedList"}};
 
-  Bound<&Library::SetArmyBalanceSystemLevel> SetArmyBalanceSystemLevel{this, "SetArmyBalanceSystemLevel"};
-  Bound<&Library::GetArmyBalanceSystemValue> GetArmyBalanceSystemValue{this, "GetArmyBalanceSystemValue"};
-  Bound<&Library::GetArmyBalanceEasy> GetArmyBalanceEasy{this, "GetArmyBalanceEasy"};
-  Bound<&Library::GetArmyBalanceNormal> GetArmyBalanceNormal{this, "GetArmyBalanceNormal"};
-  Bound<&Library::GetArmyBalanceHard> GetArmyBalanceHard{this, "GetArmyBalanceHard"};
-  Bound<&Library::OppositionSizeControl_SetUp> OppositionSizeControl_SetUp{this,
-                                                                           "OppositionSizeControl_SetUp"};
+  Bound<&Library::SetArmyBalanceSystemLevel> SetArmyBalanceSystemLevel{{this, "SetArmyBalanceSystemLevel"}};
+  Bound<&Library::GetArmyBalanceSystemValue> GetArmyBalanceSystemValue{{this, "GetArmyBalanceSystemValue"}};
+  Bound<&Library::GetArmyBalanceEasy> GetArmyBalanceEasy{{this, "GetArmyBalanceEasy"}};
+  Bound<&Library::GetArmyBalanceNormal> GetArmyBalanceNormal{{this, "GetArmyBalanceNormal"}};
+  Bound<&Library::GetArmyBalanceHard> GetArmyBalanceHard{{this, "GetArmyBalanceHard"}};
+  Bound<&Library::OppositionSizeControl_SetUp> OppositionSizeControl_SetUp{
+      {this, "OppositionSizeControl_SetUp"}};
   Bound<&Library::OppositionSizeControl_onUnitDestroyed> OppositionSizeControl_onUnitDestroyed{
-      this, "OppositionSizeControl_onUnitDestroyed"};
+      {this, "OppositionSizeControl_onUnitDestroyed"}};
 };
 
 template <auto M>

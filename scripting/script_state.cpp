@@ -73,6 +73,8 @@ void ScriptState::NameTable::index(std::uint64_t h, std::uint32_t entry) {
 
 void ScriptState::define(std::string_view name, Function fn) { names_.set(name, std::move(fn)); }
 
+const char* ScriptState::intern(std::string_view name) { return names_kept_.emplace(name).first->c_str(); }
+
 Function ScriptState::lookup(std::string_view name) const {
   const Function* f = names_.find(name);
   return f ? *f : Function();

@@ -62,7 +62,7 @@ class ScriptState {
   void define(std::string_view name, Function fn);
   Function lookup(std::string_view name) const;
   // A copy of `name` that lives as long as the state, for functions that carry their name.
-  const char* intern(std::string_view name) { return names_kept_.emplace(name).first->c_str(); }
+  const char* intern(std::string_view name);
   // The name under which a function stands in the namespace, or its own name.
   std::string nameOf(const Function& fn) const;
 

@@ -78,18 +78,89 @@ void Function::callOfNil() { throw ScriptError("attempt to call a nil value"); }
 
 // ---- values -----------------------------------------------------------------------------------------
 
-Value::Value(const UnitList& units) {
+Value::Value(const UnitList& units) : kind_(Kind::List) {
   auto list = std::make_shared<std::vector<Value>>();
   list->reserve(units.size());
   for (const UnitHandle& u : units) list->emplace_back(u);
-  v_ = List(std::move(list));
+  new (&l_) List(std::move(list));
+}
+
+void Value::copyHeld(const Value& o) {
+  switch (o.kind_) {
+    case Kind::Text:
+      new (&s_) std::string(o.s_);
+      break;
+    case Kind::Function:
+      new (&f_) Function(o.f_);
+      break;
+    case Kind::List:
+      new (&l_) List(o.l_);
+      break;
+    default:
+      break;
+  }
+}
+
+// The value moved from keeps its kind, holding what its kind's own move leaves behind.
+void Value::moveHeld(Value& o) {
+  switch (o.kind_) {
+    case Kind::Text:
+      new (&s_) std::string(std::move(o.s_));
+      break;
+    case Kind::Function:
+      new (&f_) Function(std::move(o.f_));
+      break;
+    case Kind::List:
+      new (&l_) List(std::move(o.l_));
+      break;
+    default:
+      break;
+  }
+}
+
+void Value::assignHeld(const Value& o) {
+  if (kind_ == o.kind_) {
+    switch (kind_) {
+      case Kind::Text:
+        s_ = o.s_;
+        return;
+      case Kind::Function:
+        f_ = o.f_;
+        return;
+      case Kind::List:
+        l_ = o.l_;
+        return;
+      default:
+        break;
+    }
+  }
+  // A copy first: `o` may live inside what this value lets go of (an element of its own list).
+  Value copy(o);
+  *this = std::move(copy);
+}
+
+void Value::dropHeld() {
+  switch (kind_) {
+    case Kind::Text:
+      s_.~basic_string();
+      break;
+    case Kind::Function:
+      f_.~Function();
+      break;
+    case Kind::List:
+      l_.~List();
+      break;
+    default:
+      break;
+  }
+  kind_ = Kind::Nil;
 }
 
 const std::string Value::kNoText;
 
 const std::vector<Value>& Value::asList() const {
   static const std::vector<Value> empty;
-  return isList() && std::get<List>(v_) ? *std::get<List>(v_) : empty;
+  return isList() && l_ ? *l_ : empty;
 }
 
 void appendNumber(std::string& out, double n) {
@@ -130,20 +201,20 @@ void Value::appendTo(std::string& out) const {
       out += "nil";
       break;
     case Kind::Bool:
-      out += std::get<bool>(v_) ? "true" : "false";
+      out += b_ ? "true" : "false";
       break;
     case Kind::Number:
-      appendNumber(out, std::get<double>(v_));
+      appendNumber(out, n_);
       break;
     case Kind::Text:
-      out += std::get<std::string>(v_);
+      out += s_;
       break;
     case Kind::Function:
       out += "function: ";
-      out += std::get<Function>(v_).name();
+      out += f_.name();
       break;
     case Kind::Unit:
-      std::get<UnitHandle>(v_).appendTo(out);
+      u_.appendTo(out);
       break;
     case Kind::List:
       out += "table";
@@ -159,8 +230,23 @@ std::string Value::str() const {
 
 bool operator==(const Value& a, const Value& b) {
   if (a.kind() != b.kind()) return false;
-  if (a.isList()) return a.asList() == b.asList();
-  return a.v_ == b.v_;
+  switch (a.kind()) {
+    case Value::Kind::Nil:
+      return true;
+    case Value::Kind::Bool:
+      return a.b_ == b.b_;
+    case Value::Kind::Number:
+      return a.n_ == b.n_;
+    case Value::Kind::Text:
+      return a.s_ == b.s_;
+    case Value::Kind::Function:
+      return a.f_ == b.f_;
+    case Value::Kind::Unit:
+      return a.u_ == b.u_;
+    case Value::Kind::List:
+      return a.asList() == b.asList();
+  }
+  return false;
 }
 
 }  // namespace bs

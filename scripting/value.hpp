@@ -12,7 +12,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace bs {
@@ -224,22 +223,32 @@ using List = std::shared_ptr<const std::vector<Value>>;
 
 // nil, truth value, number, text, function, unit, list. A text never turns into a truth value and no
 // pointer converts: `Value("x")` is text.
+//
+// The kinds share one union beside their tag, written out by hand: nil, truth values, numbers and
+// units are copied, moved and dropped inline, with no call, and texts, functions and lists through
+// the few functions out of line in value.cpp. A level's file makes and drops values everywhere; this
+// way it compiles no generic visiting machinery of its own for them.
 class Value {
  public:
   enum class Kind : std::uint8_t { Nil, Bool, Number, Text, Function, Unit, List };
 
-  Value() = default;
+  Value() {}
   Value(std::nullptr_t) {}
-  Value(bool b) : v_(b) {}
+  Value(bool b) : kind_(Kind::Bool), b_(b) {}
   template <class T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, int> = 0>
-  Value(T n) : v_(static_cast<double>(n)) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
-  Value(Function f) : v_(f ? Storage(std::move(f)) : Storage()) {}
-  Value(UnitHandle u) : v_(u) {}
+  Value(T n) : kind_(Kind::Number), n_(static_cast<double>(n)) {}
+  Value(const char* s) : kind_(Kind::Text), s_(s) {}
+  Value(std::string s) : kind_(Kind::Text), s_(std::move(s)) {}
+  Value(std::string_view s) : kind_(Kind::Text), s_(s) {}
+  Value(Function f) {
+    if (f) {
+      kind_ = Kind::Function;
+      new (&f_) Function(std::move(f));
+    }
+  }
+  Value(UnitHandle u) : kind_(Kind::Unit), u_(u) {}
   Value(const UnitList& units);
-  Value(List l) : v_(std::move(l)) {}
+  Value(List l) : kind_(Kind::List), l_(std::move(l)) {}
   template <class T>
   Value(std::optional<T> o) : Value(o ? Value(*o) : Value()) {}
   template <class T>
@@ -247,7 +256,47 @@ class Value {
   template <class T, std::enable_if_t<std::is_member_function_pointer_v<T>, int> = 0>
   Value(T) = delete;  // a member function becomes a Function only through its level
 
-  Kind kind() const { return static_cast<Kind>(v_.index()); }
+  Value(const Value& o) : kind_(o.kind_) {
+    if (plain(kind_))
+      copyPlain(o);
+    else
+      copyHeld(o);
+  }
+  Value(Value&& o) noexcept : kind_(o.kind_) {
+    if (plain(kind_))
+      copyPlain(o);
+    else
+      moveHeld(o);
+  }
+  Value& operator=(const Value& o) {
+    if (this == &o) return *this;
+    if (plain(kind_) && plain(o.kind_)) {
+      kind_ = o.kind_;
+      copyPlain(o);
+    } else {
+      assignHeld(o);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this == &o) return *this;
+    if (!plain(kind_)) dropHeld();
+    kind_ = o.kind_;
+    if (plain(kind_))
+      copyPlain(o);
+    else
+      moveHeld(o);
+    return *this;
+  }
+  ~Value() {
+    // A text is the commonest held kind (a handler's area or group name), and its end is short.
+    if (kind_ == Kind::Text)
+      s_.~basic_string();
+    else if (!plain(kind_))
+      dropHeld();
+  }
+
+  Kind kind() const { return kind_; }
   bool isNil() const { return kind() == Kind::Nil; }
   bool isBool() const { return kind() == Kind::Bool; }
   bool isNumber() const { return kind() == Kind::Number; }
@@ -257,12 +306,12 @@ class Value {
   bool isList() const { return kind() == Kind::List; }
 
   // Truth as a script sees it: only nil and false are false.
-  bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
-  bool asBool() const { return isBool() && std::get<bool>(v_); }
-  double asNumber(double otherwise = 0) const { return isNumber() ? std::get<double>(v_) : otherwise; }
-  const std::string& asText() const { return isText() ? *std::get_if<std::string>(&v_) : kNoText; }
-  Function asFunction() const { return isFunction() ? std::get<Function>(v_) : Function(); }
-  UnitHandle asUnit() const { return isUnit() ? std::get<UnitHandle>(v_) : UnitHandle(); }
+  bool truthy() const { return !(isNil() || (isBool() && !b_)); }
+  bool asBool() const { return isBool() && b_; }
+  double asNumber(double otherwise = 0) const { return isNumber() ? n_ : otherwise; }
+  const std::string& asText() const { return isText() ? s_ : kNoText; }
+  Function asFunction() const { return isFunction() ? f_ : Function(); }
+  UnitHandle asUnit() const { return isUnit() ? u_ : UnitHandle(); }
   const std::vector<Value>& asList() const;
 
   // The string form print uses: texts as they are, numbers as %.14g would write them, truth values as
@@ -273,8 +322,39 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  using Storage = std::variant<std::monostate, bool, double, std::string, Function, UnitHandle, List>;
-  Storage v_;
+  // The kinds that hold nothing to let go of.
+  static bool plain(Kind k) { return k <= Kind::Number || k == Kind::Unit; }
+  // The plain kind of `o` into this value, whose tag already says it.
+  void copyPlain(const Value& o) {
+    switch (o.kind_) {
+      case Kind::Bool:
+        b_ = o.b_;
+        break;
+      case Kind::Number:
+        n_ = o.n_;
+        break;
+      case Kind::Unit:
+        new (&u_) UnitHandle(o.u_);
+        break;
+      default:
+        break;
+    }
+  }
+  // Texts, functions and lists: made, let go of and assigned out of line (a text's end also inline).
+  void copyHeld(const Value& o);
+  void moveHeld(Value& o);
+  void assignHeld(const Value& o);
+  void dropHeld();
+
+  Kind kind_ = Kind::Nil;
+  union {
+    bool b_;
+    double n_;
+    std::string s_;
+    Function f_;
+    UnitHandle u_;
+    List l_;
+  };
   static const std::string kNoText;  // what asText answers for a value that is not a text
 };
 

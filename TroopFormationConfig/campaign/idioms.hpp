@@ -22,15 +22,10 @@ using LevelGlobals = idioms::LevelGlobals<double>;
 using idioms::losingClock;
 using idioms::warn;
 
-// A group and the global whose level it spawns at.
-struct Spawn {
-  const char* group;
-  LevelGlobal tier = LevelGlobal::Army;
-};
-
-inline void spawnAll(Level& l, const LevelGlobals& g, const std::vector<Spawn>& spawns) {
-  for (const Spawn& s : spawns) l.SpawnUnits(s.group, g.of(s.tier));
-}
+// A group and the global whose level it spawns at, and the spawn of such groups: the runtime's shared
+// idiom.
+using idioms::Spawn;
+using idioms::spawnAll;
 
 // The held-back deploy opening: no victory yet, the battle's starting troops (not the preview's), the
 // level's `story` 0.2 s into deploy, and the HUD switches `hud` off until the story hands them back.

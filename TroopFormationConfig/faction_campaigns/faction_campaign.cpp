@@ -10,7 +10,97 @@
 
 namespace bs::levels {
 
+CampaignAction::CampaignAction(Variant a) : action(std::move(a)) {}
+CampaignAction::CampaignAction(const CampaignAction&) = default;
+CampaignAction::CampaignAction(CampaignAction&&) noexcept = default;
+CampaignAction& CampaignAction::operator=(const CampaignAction&) = default;
+CampaignAction& CampaignAction::operator=(CampaignAction&&) noexcept = default;
+CampaignAction::~CampaignAction() = default;
+
+CampaignStep::CampaignStep(CampaignAction a)
+    : action(std::visit([](auto&& x) -> Variant { return std::move(x); }, std::move(a.action))) {}
+CampaignStep::CampaignStep(Variant s) : action(std::move(s)) {}
+CampaignStep::CampaignStep(const CampaignStep&) = default;
+CampaignStep::CampaignStep(CampaignStep&&) noexcept = default;
+CampaignStep& CampaignStep::operator=(const CampaignStep&) = default;
+CampaignStep& CampaignStep::operator=(CampaignStep&&) noexcept = default;
+CampaignStep::~CampaignStep() = default;
+
+CampaignAction spawnGroup(std::string group, LevelGlobal level) {
+  return CampaignAction(CampaignSpawn{std::move(group), level, false});
+}
+CampaignAction respawnGroup(std::string group, LevelGlobal level) {
+  return CampaignAction(CampaignSpawn{std::move(group), level, true});
+}
+CampaignAction effect(std::vector<std::string> at) { return CampaignAction(step::Warning{std::move(at)}); }
+CampaignStep later(double delay, std::string function, std::vector<CampaignAction> then) {
+  return CampaignStep(step::Later{delay, std::move(function), std::move(then)});
+}
+CampaignStep call(std::string function, std::vector<CampaignAction> then) {
+  return CampaignStep(step::Call{std::move(function), std::move(then)});
+}
+CampaignAction spawnLater(double delay, std::string group, LevelGlobal level) {
+  return CampaignAction(step::SpawnLater{delay, {std::move(group), level, false}});
+}
+CampaignAction hideDialog() { return CampaignAction(step::HideDialog{}); }
+CampaignAction barType(std::string type) { return CampaignAction(step::BarType{std::move(type)}); }
+CampaignAction circle(std::string at, bool arrow) {
+  return CampaignAction(step::Circle{std::move(at), arrow});
+}
+std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
+                                 std::string function) {
+  return {effect(std::move(at)), later(1, std::move(function), std::move(then))};
+}
+CampaignAction fill(double f) { return CampaignAction(step::Fill{f}); }
+CampaignAction winnable() { return CampaignAction(step::Winnable{}); }
+CampaignAction endgameAfter(double delay) { return CampaignAction(step::EndgameAfter{delay}); }
+CampaignAction endingAfter(double delay) { return CampaignAction(step::EndingAfter{delay}); }
+CampaignAction dialog(std::string key) { return CampaignAction(step::Dialog{std::move(key)}); }
+CampaignAction barEnabled(bool on) { return CampaignAction(step::BarEnabled{on}); }
+CampaignAction hud(bool on, std::vector<idioms::Hud> buttons) {
+  return CampaignAction(step::HudButtons{on, std::move(buttons)});
+}
+CampaignAction play(std::string effect, std::vector<std::string> at) {
+  return CampaignAction(step::Play{std::move(effect), std::move(at)});
+}
+CampaignAction stop(std::string effect, std::vector<std::string> at) {
+  return CampaignAction(step::Stop{std::move(effect), std::move(at)});
+}
+CampaignAction lose() { return CampaignAction(step::Lose{}); }
+CampaignAction win() { return CampaignAction(step::Win{}); }
+CampaignAction allies(int sideA, int sideB) { return CampaignAction(step::Allies{sideA, sideB}); }
+CampaignAction enemies(int sideA, int sideB) { return CampaignAction(step::Enemies{sideA, sideB}); }
+CampaignAction clockWithDefeat(double seconds) { return CampaignAction(step::ClockWithDefeat{seconds}); }
+CampaignAction suspend() { return CampaignAction(step::Suspend{}); }
+CampaignAction noAiSpells() { return CampaignAction(step::NoAiSpells{}); }
+CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
+  return CampaignAction(step::Cast{std::move(spell), level, std::move(at), side});
+}
+CampaignAction order(std::string group, std::string place) {
+  return CampaignAction(step::Order{std::move(group), std::move(place)});
+}
+
+std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignStep>> parts) {
+  std::vector<CampaignStep> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows, const char* file) {
+  std::vector<LevelEntry> out;
+  for (const FactionCampaignRow& r : rows)
+    out.push_back(level<FactionCampaign>(LevelName(r.name, file), std::cref(r.level)));
+  return out;
+}
+
 namespace {
+
+// The actions of `s` when it is a timer or a call, or none.
+const std::vector<CampaignAction>* nestedActions(const CampaignStep& s) {
+  if (const auto* later = std::get_if<step::Later>(&s.action)) return &later->then;
+  if (const auto* call = std::get_if<step::Call>(&s.action)) return &call->then;
+  return nullptr;
+}
 
 template <class Step>
 bool anyStep(const std::vector<CampaignStep>& steps) {
@@ -18,7 +108,7 @@ bool anyStep(const std::vector<CampaignStep>& steps) {
     if (std::holds_alternative<Step>(s.action)) return true;
     if (const auto* actions = nestedActions(s))
       for (const CampaignAction& a : *actions)
-        if (std::holds_alternative<Step>(a)) return true;
+        if (std::holds_alternative<Step>(a.action)) return true;
   }
   return false;
 }
@@ -237,7 +327,7 @@ void FactionCampaign::run(const std::vector<CampaignStep>& steps) {
 }
 
 void FactionCampaign::run(const std::vector<CampaignAction>& actions) {
-  for (const CampaignAction& a : actions) std::visit([this](const auto& action) { apply(action); }, a);
+  for (const CampaignAction& a : actions) std::visit([this](const auto& action) { apply(action); }, a.action);
 }
 
 void FactionCampaign::QueueAssets() {

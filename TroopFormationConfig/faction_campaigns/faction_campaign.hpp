@@ -114,8 +114,22 @@ using CampaignStepTypes =
               step::Win, step::Lose, step::EndgameAfter, step::EndingAfter, step::Dialog, step::HideDialog,
               step::BarEnabled, step::BarType, step::HudButtons, step::Order, step::Play, step::Stop,
               step::NoAiSpells, step::Cast, step::Allies, step::Enemies, step::ClockWithDefeat, step::Circle>;
-// One action, done at once.
-using CampaignAction = CampaignStepTypes::Action;
+
+// One action, done at once. Rows make actions through the words below and copy them into their
+// tables; the variant's copies and destructions are made once, in the template's own file, not in
+// every row file.
+struct CampaignAction {
+  using Variant = CampaignStepTypes::Action;
+
+  explicit CampaignAction(Variant a);
+  CampaignAction(const CampaignAction&);
+  CampaignAction(CampaignAction&&) noexcept;
+  CampaignAction& operator=(const CampaignAction&);
+  CampaignAction& operator=(CampaignAction&&) noexcept;
+  ~CampaignAction();
+
+  Variant action;
+};
 
 namespace step {
 // A level function's actions: they start no level function of their own, so no row nests a timer in a
@@ -135,83 +149,51 @@ struct Call {  // the level function `function`, called at once, which runs `the
 struct CampaignStep {
   using Variant = CampaignStepTypes::With<step::Later, step::Call>;
 
-  CampaignStep(CampaignAction a)
-      : action(std::visit([](auto&& x) -> Variant { return std::move(x); }, std::move(a))) {}
-  CampaignStep(step::Later later) : action(std::move(later)) {}
-  CampaignStep(step::Call call) : action(std::move(call)) {}
+  CampaignStep(CampaignAction a);
+  explicit CampaignStep(Variant s);
+  CampaignStep(const CampaignStep&);
+  CampaignStep(CampaignStep&&) noexcept;
+  CampaignStep& operator=(const CampaignStep&);
+  CampaignStep& operator=(CampaignStep&&) noexcept;
+  ~CampaignStep();
 
   Variant action;
 };
 
-// The actions of `s` when it is a timer or a call, or none.
-inline const std::vector<CampaignAction>* nestedActions(const CampaignStep& s) {
-  if (const auto* later = std::get_if<step::Later>(&s.action)) return &later->then;
-  if (const auto* call = std::get_if<step::Call>(&s.action)) return &call->then;
-  return nullptr;
-}
-
 // The rows' words for the steps.
-inline CampaignAction spawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
-  return {CampaignSpawn{std::move(group), level, false}};
-}
-inline CampaignAction respawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army) {
-  return {CampaignSpawn{std::move(group), level, true}};
-}
-inline CampaignAction effect(std::vector<std::string> at) { return {step::Warning{std::move(at)}}; }
-inline CampaignStep later(double delay, std::string function, std::vector<CampaignAction> then) {
-  return {step::Later{delay, std::move(function), std::move(then)}};
-}
-inline CampaignStep call(std::string function, std::vector<CampaignAction> then) {
-  return {step::Call{std::move(function), std::move(then)}};
-}
-inline CampaignAction spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army) {
-  return {step::SpawnLater{delay, {std::move(group), level, false}}};
-}
-inline CampaignAction hideDialog() { return {step::HideDialog{}}; }
-inline CampaignAction barType(std::string type) { return {step::BarType{std::move(type)}}; }
-inline CampaignAction circle(std::string at, bool arrow = false) {
-  return {step::Circle{std::move(at), arrow}};
-}
+CampaignAction spawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army);
+CampaignAction respawnGroup(std::string group, LevelGlobal level = LevelGlobal::Army);
+CampaignAction effect(std::vector<std::string> at);
+CampaignStep later(double delay, std::string function, std::vector<CampaignAction> then);
+CampaignStep call(std::string function, std::vector<CampaignAction> then);
+CampaignAction spawnLater(double delay, std::string group, LevelGlobal level = LevelGlobal::Army);
+CampaignAction hideDialog();
+CampaignAction barType(std::string type);
+CampaignAction circle(std::string at, bool arrow = false);
 // The warned spawn: the warning at the locators, and a second later the spawn function.
-inline std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
-                                        std::string function = "SpawnOneEnemyUnit") {
-  return {effect(std::move(at)), later(1, std::move(function), std::move(then))};
-}
-inline CampaignAction fill(double f) { return {step::Fill{f}}; }
-inline CampaignAction winnable() { return {step::Winnable{}}; }
-inline CampaignAction endgameAfter(double delay) { return {step::EndgameAfter{delay}}; }
-inline CampaignAction endingAfter(double delay) { return {step::EndingAfter{delay}}; }
-inline CampaignAction dialog(std::string key) { return {step::Dialog{std::move(key)}}; }
-inline CampaignAction barEnabled(bool on) { return {step::BarEnabled{on}}; }
-inline CampaignAction hud(bool on, std::vector<idioms::Hud> buttons = {}) {
-  return {step::HudButtons{on, std::move(buttons)}};
-}
-inline CampaignAction play(std::string effect, std::vector<std::string> at) {
-  return {step::Play{std::move(effect), std::move(at)}};
-}
-inline CampaignAction stop(std::string effect, std::vector<std::string> at = {}) {
-  return {step::Stop{std::move(effect), std::move(at)}};
-}
-inline CampaignAction lose() { return {step::Lose{}}; }
-inline CampaignAction win() { return {step::Win{}}; }
-inline CampaignAction allies(int sideA, int sideB) { return {step::Allies{sideA, sideB}}; }
-inline CampaignAction enemies(int sideA, int sideB) { return {step::Enemies{sideA, sideB}}; }
-inline CampaignAction clockWithDefeat(double seconds) { return {step::ClockWithDefeat{seconds}}; }
-inline CampaignAction suspend() { return {step::Suspend{}}; }
-inline CampaignAction noAiSpells() { return {step::NoAiSpells{}}; }
-inline CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side) {
-  return {step::Cast{std::move(spell), level, std::move(at), side}};
-}
-inline CampaignAction order(std::string group, std::string place) {
-  return {step::Order{std::move(group), std::move(place)}};
-}
+std::vector<CampaignStep> warned(std::vector<std::string> at, std::vector<CampaignAction> then,
+                                 std::string function = "SpawnOneEnemyUnit");
+CampaignAction fill(double f);
+CampaignAction winnable();
+CampaignAction endgameAfter(double delay);
+CampaignAction endingAfter(double delay);
+CampaignAction dialog(std::string key);
+CampaignAction barEnabled(bool on);
+CampaignAction hud(bool on, std::vector<idioms::Hud> buttons = {});
+CampaignAction play(std::string effect, std::vector<std::string> at);
+CampaignAction stop(std::string effect, std::vector<std::string> at = {});
+CampaignAction lose();
+CampaignAction win();
+CampaignAction allies(int sideA, int sideB);
+CampaignAction enemies(int sideA, int sideB);
+CampaignAction clockWithDefeat(double seconds);
+CampaignAction suspend();
+CampaignAction noAiSpells();
+CampaignAction cast(std::string spell, double level, std::vector<std::string> at, int side);
+CampaignAction order(std::string group, std::string place);
 
 // Steps joined in order.
-inline std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignStep>> parts) {
-  std::vector<CampaignStep> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignStep>> parts);
 
 // What onDeployStart does, in the mission's order.
 enum class Deploy {
@@ -341,12 +323,7 @@ struct FactionCampaignRow {
 
 // The levels of a table of rows, in its order, each recorded under `file`: the file whose table of
 // levels calls this. The rows live as long as the program, so each level refers to its row.
-inline std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
-                                         const char* file = __builtin_FILE()) {
-  std::vector<LevelEntry> out;
-  for (const FactionCampaignRow& r : rows)
-    out.push_back(level<FactionCampaign>(LevelName(r.name, file), std::cref(r.level)));
-  return out;
-}
+std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
+                                  const char* file = __builtin_FILE());
 
 }  // namespace bs::levels

@@ -1,6 +1,7 @@
 // The defence waves: enemy deaths bring the next enemies, three groups at three kill counts under a
 // "WAVES" bar, on the waves-bar defence of the story campaign, here with no preview and no starting
 // group.
+#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
 #include "TroopFormationConfig/prototypes/wave_prototypes.hpp"
 #include "TroopFormationConfig/shared/waves_bar.hpp"
 

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <string>
 
-#include "TroopFormationConfig/tutorials/talking_heads.hpp"
+#include "TroopFormationConfig/shared/talking_heads.hpp"
 #include "scripting/level.hpp"
 
 namespace bs::levels::tutorials {

@@ -8,14 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "TroopFormationConfig/campaign/idioms.hpp"
+#include "scripting/idioms.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::campaign {
 
 struct TrapFillerTrap {
   const char* area = "trap";
   const char* callback = "trap_onTriggerEnter";
-  Spawn spawn = {"start2", LevelGlobal::Army2};
+  idioms::Spawn spawn = {"start2", idioms::LevelGlobal::Army2};
 };
 
 struct PropEffect {
@@ -28,19 +29,21 @@ struct PanningCamera {
 };
 
 struct TrapFillerRow {
-  LevelGlobals levels = {};
+  idioms::LevelGlobals<double> levels = {};
   // Queued by QueueAssets; with none the level defines no QueueAssets.
   std::vector<const char*> queued = {"ElderStone_EnergyProp"};
   std::vector<PropEffect> effects = {{"ElderStone_EnergyProp", {"stone", "stone1", "stone2"}}};
   bool effectsBeforeGroups = false;
   // Spawned by onDeployStart itself before it calls createStartingTroops (so not previewed).
-  std::vector<Spawn> direct = {};
+  std::vector<idioms::Spawn> direct = {};
   // Without createStartingTroops the level spawns nothing and previews nothing.
   bool definesCreateStartingTroops = true;
-  std::vector<Spawn> starting = {{"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}};
+  std::vector<idioms::Spawn> starting = {{"start", idioms::LevelGlobal::Army},
+                                         {"start1", idioms::LevelGlobal::Army1}};
   // What createStartingTroops adds under its flag: the starting groups again, then the later ones.
-  std::vector<Spawn> flagged = {
-      {"start", LevelGlobal::Army}, {"start1", LevelGlobal::Army1}, {"start2", LevelGlobal::Army2}};
+  std::vector<idioms::Spawn> flagged = {{"start", idioms::LevelGlobal::Army},
+                                        {"start1", idioms::LevelGlobal::Army1},
+                                        {"start2", idioms::LevelGlobal::Army2}};
   std::vector<TrapFillerTrap> traps = {TrapFillerTrap{}};
   std::optional<PanningCamera> panningCamera = PanningCamera{105.8, -146.7, 42.3, -0.78, -0.75};
 };
@@ -64,7 +67,7 @@ class TrapFiller : public Level {
 
   void onDeployStart() {
     if (row_.effectsBeforeGroups) lightStones();
-    spawnAll(*this, row_.levels, row_.direct);
+    idioms::spawnAll(*this, row_.levels, row_.direct);
     if (row_.definesCreateStartingTroops) createStartingTroops(false);
     // The leave callbacks are named by the scripts but never defined, so none is stored.
     for (std::size_t i = 0; i < row_.traps.size(); ++i)
@@ -75,8 +78,8 @@ class TrapFiller : public Level {
   }
 
   void createStartingTroops(bool forPlinthInspector) {
-    spawnAll(*this, row_.levels, row_.starting);
-    if (forPlinthInspector) spawnAll(*this, row_.levels, row_.flagged);
+    idioms::spawnAll(*this, row_.levels, row_.starting);
+    if (forPlinthInspector) idioms::spawnAll(*this, row_.levels, row_.flagged);
   }
 
   // The one-shot trap: the first attacker brings the group; any other side leaves the trap armed.

@@ -17,14 +17,14 @@ void WavesBar::onDeployStart() {
     createStartingTroops(false);
     return;
   }
-  for (const GroupSpawn& s : row_.deployGroups) request(s);
+  for (const idioms::GroupSpawn& s : row_.deployGroups) request(s);
 }
 
 void WavesBar::createStartingTroops(Value forPlinthInspector) {
   if (row_.armyInCreate) Army = Value(row_.army);
-  for (const GroupSpawn& s : row_.starting) request(s);
-  if (!previewing(forPlinthInspector)) return;
-  for (const GroupSpawn& s : row_.previewLater) request(s);
+  for (const idioms::GroupSpawn& s : row_.starting) request(s);
+  if (!idioms::previewing(forPlinthInspector)) return;
+  for (const idioms::GroupSpawn& s : row_.previewLater) request(s);
 }
 
 void WavesBar::onLevelStart() {

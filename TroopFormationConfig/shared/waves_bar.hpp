@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
+#include "scripting/idioms.hpp"
+#include "scripting/level.hpp"
 
 namespace bs::levels::ch48 {
 
 struct WavesStep {
   enum Kind { Group, Line, Winnable } kind = Group;
-  GroupSpawn spawn{};
+  idioms::GroupSpawn spawn{};
   std::string key{};
 };
 
-inline WavesStep wave(GroupSpawn s) { return {WavesStep::Group, std::move(s), {}}; }
+inline WavesStep wave(idioms::GroupSpawn s) { return {WavesStep::Group, std::move(s), {}}; }
 inline WavesStep line(std::string key) { return {WavesStep::Line, {}, std::move(key)}; }
 inline const WavesStep kWinnable = {WavesStep::Winnable, {}, {}};
 
@@ -27,15 +28,15 @@ struct WavesThreshold {
 
 struct WavesBarLevel {
   int army = 6;
-  bool armyInCreate = false;           // `Army` and `Army2` are set by createStartingTroops
-  std::vector<GroupSpawn> starting{};  // spawned by createStartingTroops before its flag test
+  bool armyInCreate = false;                   // `Army` and `Army2` are set by createStartingTroops
+  std::vector<idioms::GroupSpawn> starting{};  // spawned by createStartingTroops before its flag test
   // Where set, onDeployStart spawns these itself and never calls createStartingTroops.
-  std::vector<GroupSpawn> deployGroups{};
+  std::vector<idioms::GroupSpawn> deployGroups{};
   std::vector<double> markers{};
   std::vector<WavesThreshold> thresholds{};
   bool protectArea = false;  // "protect" registered at Fight under a callback name never written
   std::string introLine{};   // a line when the intro camera ends
-  std::vector<GroupSpawn> previewLater{};  // requested under the preview flag
+  std::vector<idioms::GroupSpawn> previewLater{};  // requested under the preview flag
   bool preview = true;  // false: no createStartingTroops for the host, so the inspector shows nothing
 };
 
@@ -50,7 +51,7 @@ class WavesBar final : public Level {
   void SetupVictoryBar();
   void onUnitDestroyed(UnitHandle unit);
   void onCameraAnimationFinish(std::string cameraName);
-  void request(const GroupSpawn& s) { ch48::request(*this, s, {.Army = Army}); }
+  void request(const idioms::GroupSpawn& s) { idioms::request(*this, s, {.Army = Army}); }
 
   const WavesBarLevel& row_;
   int destroyed = 0;

@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/talking_heads.hpp"
 #include "TroopFormationConfig/tutorials/registry.hpp"
-#include "TroopFormationConfig/tutorials/talking_heads.hpp"
 
 namespace bs::levels::tutorials {
 

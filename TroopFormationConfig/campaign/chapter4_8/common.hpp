@@ -12,29 +12,18 @@
 namespace bs::levels::ch48 {
 
 // The level a group is spawned at: the level's `Army`, its `Titan`, or none given (the library then
-// passes -1 and the map's own level for the group applies).
+// passes -1 and the map's own level for the group applies). A group spawn, its request and the
+// preview flag's test are the runtime's shared idioms.
+using idioms::GroupSpawn;
 using idioms::LevelGlobal;
-
-struct GroupSpawn {
-  std::string group;
-  bool respawn = false;  // RespawnUnits: the group comes again at every call
-  LevelGlobal at = LevelGlobal::Army;
-};
+using idioms::previewing;
+using idioms::request;
 
 inline GroupSpawn spawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
   return {std::move(group), false, at};
 }
 inline GroupSpawn respawn(std::string group, LevelGlobal at = LevelGlobal::Army) {
   return {std::move(group), true, at};
-}
-
-// Requests `s` at the level it names among the level's `globals`.
-inline void request(Level& l, const GroupSpawn& s, const idioms::LevelGlobals<Value>& globals) {
-  const Value level = globals.of(s.at);
-  if (s.respawn)
-    l.RespawnUnits(s.group, level);
-  else
-    l.SpawnUnits(s.group, level);
 }
 
 struct EffectAt {
@@ -46,8 +35,5 @@ struct EffectAt {
 inline void setIntroHud(Level& l, bool on) {
   idioms::setHud(l, {idioms::Hud::AutoOrders, idioms::Hud::Fight, idioms::Hud::MultipleSelection}, on);
 }
-
-// createStartingTroops' flag as a script tests it.
-inline bool previewing(const Value& forPlinthInspector) { return forPlinthInspector.truthy(); }
 
 }  // namespace bs::levels::ch48

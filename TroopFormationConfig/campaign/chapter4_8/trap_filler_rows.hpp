@@ -9,12 +9,12 @@
 
 namespace bs::levels::ch48::trap_rows {
 
-using campaign::Spawn;
 using campaign::TrapFillerRow;
 using campaign::TrapFillerTrap;
 using idioms::LevelGlobal;
+using idioms::Spawn;
 
-inline constexpr campaign::LevelGlobals all(double level) {
+inline constexpr idioms::LevelGlobals<double> all(double level) {
   return {.Army = level, .Army1 = level, .Army2 = level};
 }
 

@@ -1,6 +1,7 @@
-// One talking-head line as the tutorial levels state it: which of the host's dialogue calls shows it,
-// with its portrait, text and corner, and whether a timer hides it again. Levels that differ only in
-// how they say their lines keep the lines as data and show them through `say` and `sayLater`.
+// One talking-head line as the tutorial levels and the order lesson state it: which of the host's
+// dialogue calls shows it, with its portrait, text and corner, and whether a timer hides it again. Levels
+// that differ only in how they say their lines keep the lines as data and show them through `say` and
+// `sayLater`.
 #pragma once
 
 #include "scripting/idioms.hpp"
