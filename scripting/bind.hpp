@@ -19,9 +19,18 @@ struct MemFn<R (C::*)(P...)> {
   using Params = std::tuple<P...>;
   static constexpr bool takesArgs =
       sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
-  template <class F>
-  static void apply(F&& f, Args args, Value* result) {
-    applyArgs<R, P...>(std::forward<F>(f), args, result, std::index_sequence_for<P...>{});
+  // Calls obj->*m with `args` converted to P..., dropping extra arguments and defaulting missing ones.
+  // Written out in one function, not through the generic helpers for callables: every level function a
+  // level defines instantiates it, so it is kept to the one step.
+  template <class M, std::size_t... I>
+  static void call(C* obj, M m, Args args, Value* result, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R> || !std::is_constructible_v<Value, R>) {
+      (obj->*m)(fromValue<P>(I < args.size() ? &args[I] : nullptr)...);
+    } else if (result) {
+      *result = Value((obj->*m)(fromValue<P>(I < args.size() ? &args[I] : nullptr)...));
+    } else {
+      (obj->*m)(fromValue<P>(I < args.size() ? &args[I] : nullptr)...);
+    }
   }
 };
 template <class C, class R, class... P>
@@ -33,8 +42,7 @@ void callMember(typename MemFn<M>::Class* obj, M m, Args args, Value* result) {
   if constexpr (T::takesArgs) {
     invokeToValue<typename T::Result>([&]() -> typename T::Result { return (obj->*m)(args); }, result);
   } else {
-    T::apply([&](auto&&... p) -> typename T::Result { return (obj->*m)(std::forward<decltype(p)>(p)...); },
-             args, result);
+    T::call(obj, m, args, result, std::make_index_sequence<std::tuple_size_v<typename T::Params>>{});
   }
 }
 

@@ -45,6 +45,9 @@ std::int64_t RandomSource::integer(std::int64_t lo, std::int64_t hi) {
   return lo + static_cast<std::int64_t>(r % span);
 }
 
+void RandomSource::script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
+void RandomSource::script(double value) { scripted_.push_back(value); }
+
 double RandomSource::nextScripted() {
   const double v = scripted_.front();
   scripted_.pop_front();

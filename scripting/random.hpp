@@ -49,8 +49,8 @@ class RandomSource {
 
   // Scripted draws come first, in order: an integer draw takes the next value clamped to its range, a
   // fraction draw takes it as it stands.
-  void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
-  void script(double value) { scripted_.push_back(value); }
+  void script(std::initializer_list<double> values);
+  void script(double value);
 
  private:
   double nextScripted();

@@ -4,6 +4,14 @@
 
 namespace bs {
 
+LevelEntry::LevelEntry(std::string name, std::string kind, LevelFactory make, std::string source)
+    : name(std::move(name)), kind(std::move(kind)), make(std::move(make)), source(std::move(source)) {}
+LevelEntry::LevelEntry(const LevelEntry&) = default;
+LevelEntry::LevelEntry(LevelEntry&&) noexcept = default;
+LevelEntry& LevelEntry::operator=(const LevelEntry&) = default;
+LevelEntry& LevelEntry::operator=(LevelEntry&&) noexcept = default;
+LevelEntry::~LevelEntry() = default;
+
 void LevelRegistry::add(LevelEntry entry) {
   for (const LevelEntry& e : entries_)
     if (e.name == entry.name) throw std::logic_error("level registered twice: " + entry.name);

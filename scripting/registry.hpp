@@ -11,7 +11,16 @@
 
 namespace bs {
 
+// Copied and destroyed out of line: every level file builds a table of these.
 struct LevelEntry {
+  LevelEntry() = default;
+  LevelEntry(std::string name, std::string kind, LevelFactory make, std::string source);
+  LevelEntry(const LevelEntry&);
+  LevelEntry(LevelEntry&&) noexcept;
+  LevelEntry& operator=(const LevelEntry&);
+  LevelEntry& operator=(LevelEntry&&) noexcept;
+  ~LevelEntry();
+
   std::string name;  // the level name; "119_PvP_Maps/<name>" for the maps of that subfolder
   std::string kind;  // the folder that sorts it: tutorials, campaign, adventure, ...
   LevelFactory make;
