@@ -25,6 +25,9 @@ printf '#!/bin/sh\necho "100%% tests passed, 0 tests failed out of 0"\n' >"$tmp/
 printf '#!/bin/sh\n' >"$tmp/bin/dpkg"
 chmod +x "$tmp/bin/"*
 export PATH="$tmp/bin:$PATH" CALLS="$tmp/calls"
+# The suite may itself run under test.sh with options of its own (CI's -DBS_WERROR=ON): each case sets
+# what it means to pass.
+unset BS_CMAKE_FLAGS BS_BUILD_DIR
 jobs=$(nproc)
 fails=0
 n=0
