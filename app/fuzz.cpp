@@ -89,7 +89,7 @@ FuzzRun playRandomRun(const LevelEntry& level, const sim::LevelSurvey& survey, s
     }
   } catch (const sim::ScenarioError& ex) {
     run.crashed = true;
-    run.failure = "made a bad scenario: " + scenarioErrorText(ex);
+    run.failure = "made a bad scenario: " + ex.text();
   } catch (const std::exception& ex) {
     run.crashed = true;
     run.failure = std::string("crashed: ") + ex.what();

@@ -94,7 +94,7 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     try {
       scenario = sim::loadScenario(a.scenario, until);
     } catch (const sim::ScenarioError& e) {
-      return refuse(err, scenarioErrorText(e));
+      return refuse(err, e.text());
     }
   }
   sim::BattleOptions options = scenario.options;

@@ -309,7 +309,8 @@ ScenarioError::ScenarioError(std::string file, int line, const std::string& mess
     : std::runtime_error(errorText(file, line, message)),
       file_(std::move(file)),
       line_(line),
-      message_(message) {}
+      message_(message),
+      text_(errorText(file_, line_, message_)) {}
 
 namespace {
 

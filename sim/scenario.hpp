@@ -52,11 +52,15 @@ class ScenarioError : public std::runtime_error {
   const std::string& file() const { return file_; }
   int line() const { return line_; }
   const std::string& message() const { return message_; }
+  // "FILE:LINE: MESSAGE" ("FILE: MESSAGE" for the file as a whole), whole: what() gives the same text
+  // as a C string, which ends at the first NUL, and a scenario's word may hold one.
+  const std::string& text() const { return text_; }
 
  private:
   std::string file_;
   int line_;
   std::string message_;
+  std::string text_;
 };
 
 // The units an action acts on: `unit#N`, or `[all|N] side:S`, `[all|N] group:PATTERN`,

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       try {
         emit(*e, run, play(e->make, bs::sim::parseScenario(text, e->name + " " + run), sink));
       } catch (const bs::sim::ScenarioError& ex) {
-        emit(*e, run, sink.summary() + ", bad scenario: " + ex.what());
+        emit(*e, run, sink.summary() + ", bad scenario: " + ex.text());
       }
     }
   }
