@@ -117,7 +117,7 @@ class LineReader {
       } else {
         while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') keep(text[i++]);
       }
-      words_.push_back(word);
+      words_.push_back(std::move(word));  // cleared before the next word is read into it
     }
   }
 
