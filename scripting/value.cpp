@@ -101,7 +101,8 @@ void Value::copyHeld(const Value& o) {
   }
 }
 
-// The value moved from keeps its kind, holding what its kind's own move leaves behind.
+// A text or a list moved from keeps its kind, holding what its kind's own move leaves behind. A
+// function moved from is nil, "no value", as the empty Function it would hold is everywhere else.
 void Value::moveHeld(Value& o) {
   switch (o.kind_) {
     case Kind::Text:
@@ -109,6 +110,8 @@ void Value::moveHeld(Value& o) {
       break;
     case Kind::Function:
       new (&f_) Function(std::move(o.f_));
+      o.f_.~Function();
+      o.kind_ = Kind::Nil;
       break;
     case Kind::List:
       new (&l_) List(std::move(o.l_));

@@ -109,6 +109,8 @@ class Function {
   Function() = default;
   Function(std::nullptr_t) {}
   Function(const Function& o) : Function(o, Share{}) {}
+  // A Function moved from is empty, "no value", as Function() is: it refers no more to the body it
+  // gave away, which may be gone by the time it would be called.
   Function(Function&& o) noexcept : Function(o, Steal{}) {}
   Function& operator=(const Function& o) {
     if (this != &o) *this = Function(o);
@@ -122,7 +124,7 @@ class Function {
       std::memcpy(key_, o.key_, kKeySize);
       name_ = o.name_;
       hold_ = o.hold_;
-      o.hold_ = nullptr;
+      o.clear();
     }
     return *this;
   }
@@ -196,18 +198,25 @@ class Function {
   };
   struct Share {};
   struct Steal {};
-  Function(const Function& o, Share)
-      : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
+  Function(const Function& o, Share) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
     std::memcpy(key_, o.key_, kKeySize);
     if (hold_) ++hold_->refs;
   }
   Function(Function& o, Steal) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
     std::memcpy(key_, o.key_, kKeySize);
-    o.hold_ = nullptr;
+    o.clear();
   }
   void release() {
     if (hold_ && --hold_->refs == 0) delete hold_;
     hold_ = nullptr;
+  }
+  // Empty, without letting go of the body: what a move leaves behind once the body has a new owner.
+  void clear() {
+    thunk_ = nullptr;
+    obj_ = nullptr;
+    std::memset(key_, 0, kKeySize);
+    hold_ = nullptr;
+    name_ = nullptr;
   }
 
   static constexpr std::size_t kKeySize = 16;
