@@ -182,6 +182,51 @@ Json jsonValues(std::span<const Value> values, const FunctionNamer* namer) {
   return list;
 }
 
+// The characters the printable rule escapes, written as JSON escapes of their UTF-16 code units (a
+// surrogate pair past U+FFFF), in a line the JSON library made: it escapes the ASCII controls itself
+// but writes DEL, the C1 controls and the other hidden characters raw. The line is UTF-8 throughout
+// (the library replaced what was not), and only its strings hold DEL or bytes past ASCII, so each such
+// character is inside a string, and the string still decodes to the exact text.
+std::string escapeHidden(std::string line) {
+  const auto first = std::find_if(line.begin(), line.end(), [](char c) { return (c & 0x80) || c == 0x7F; });
+  if (first == line.end()) return line;
+  std::string out(line.begin(), first);
+  out.reserve(line.size() + 16);
+  const auto escape = [&](char32_t unit) {  // one UTF-16 code unit
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char text[] = {'\\',
+                         'u',
+                         kHex[(unit >> 12) & 0xF],
+                         kHex[(unit >> 8) & 0xF],
+                         kHex[(unit >> 4) & 0xF],
+                         kHex[unit & 0xF]};
+    out.append(text, sizeof text);
+  };
+
+  for (std::size_t i = static_cast<std::size_t>(first - line.begin()); i < line.size();) {
+    char32_t c = 0;
+    const std::size_t n = decodeUtf8(std::string_view(line).substr(i), c);
+    if (n == 0) {  // ASCII: the line holds nothing that is not UTF-8
+      if (line[i] == 0x7F)
+        escape(0x7F);
+      else
+        out += line[i];
+      ++i;
+      continue;
+    }
+    if (!escapedCharacter(c)) {
+      out.append(line, i, n);
+    } else if (c > 0xFFFF) {
+      escape(0xD800 + ((c - 0x10000) >> 10));
+      escape(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      escape(c);
+    }
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
@@ -218,7 +263,7 @@ std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
     }
   }
   j["text"] = e.text;
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return escapeHidden(j.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void JsonLinesSink::write(const TraceEntry& entry, const TraceParts* parts) {

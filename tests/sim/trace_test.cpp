@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/battle.hpp"
+#include "sim/printable.hpp"
 #include "sim/scenario.hpp"
 
 using namespace bs;
@@ -64,6 +65,67 @@ TEST(TraceForms, TextIsPrintableAndJsonIsExact) {
   EXPECT_EQ(nlohmann::json::parse(json[1])["text"],
             "# kill group:x\r20.000 = victory (Win): no unit matches");
   EXPECT_EQ(nlohmann::json::parse(json[2])["text"], "# select type:\x1b[31m\xE2\x80\xAE\xC3\xA9");
+}
+
+// JSON Lines write what the printable rule escapes as JSON escapes, so a line shown on a terminal
+// holds no control, and keep the rest as it is: the decoded text is the exact text either way.
+TEST(TraceForms, JsonEscapesWhatThePrintableRuleEscapes) {
+  struct Row {
+    const char* what;
+    std::string text, written;  // the entry's text; its JSON string as written, without the quotes
+  };
+  const Row rows[] = {
+      {"ASCII controls", "\x1b[2J\r\n\t", R"(\u001b[2J\r\n\t)"},
+      {"DEL", "a\x7f", R"(a\u007f)"},
+      {"C1 controls",
+       "\xC2\x80|\xC2\x9B"
+       "2J",
+       R"(\u0080|\u009b2J)"},
+      {"direction overrides and isolates", "\xE2\x80\xAEllik|\xE2\x81\xA6", R"(\u202ellik|\u2066)"},
+      {"blanks, format characters and fillers",
+       "\xC2\xA0|\xE2\x80\x8B|\xEF\xBB\xBF|\xE3\x85\xA4|\xEF\xB8\x8F",
+       R"(\u00a0|\u200b|\ufeff|\u3164|\ufe0f)"},
+      {"past U+FFFF as surrogate pairs", "\xF3\xA0\x80\x81|\xF3\xA0\x84\x80", R"(\udb40\udc01|\udb40\udd00)"},
+      {"visible text as it is", "caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \xEF\xBF\xBD",
+       "caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \xEF\xBF\xBD"},
+      {"not UTF-8, replaced", "a\xFF\xE2\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"quotes, backslashes and an escape's spelling", "\"\\u202e", R"(\"\\u202e)"},
+  };
+  for (const Row& row : rows) {
+    const std::string line = sim::JsonLinesSink::line({1, TraceEntry::Kind::Note, row.text}, nullptr);
+    EXPECT_EQ(line, R"({"time":1.0,"kind":"note","text":")" + row.written + R"("})") << row.what;
+  }
+}
+
+// Whatever the text, its JSON line is valid JSON that decodes to the text (bytes that are not UTF-8
+// aside) and that the printable rule leaves as it is: nothing in it is hidden or a control.
+TEST(TraceForms, AnyTextMakesAJsonLineThatShowsNoControl) {
+  const std::string pieces[] = {"a",
+                                " ",
+                                "\"",
+                                "\\",
+                                "\x1b",
+                                "\x7f",
+                                "\xC2\x9B",
+                                "\xC3\xA9",
+                                "\xE2\x80\xAE",
+                                "\xE3\x85\xA4",
+                                "\xEF\xBB\xBF",
+                                "\xE4\xB8\xAD",
+                                "\xF0\x9F\x98\x80",
+                                "\xF3\xA0\x80\x81",
+                                std::string(1, '\0'),
+                                "\xE2\x81\xA5",
+                                "\xEF\xBF\xBD"};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1), length(0, 12);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    for (std::size_t n = length(random); n > 0; --n) text += pieces[piece(random)];
+    const std::string line = sim::JsonLinesSink::line({0, TraceEntry::Kind::Note, text}, nullptr);
+    ASSERT_EQ(sim::printable(line), line) << ::testing::PrintToString(text);
+    ASSERT_EQ(nlohmann::json::parse(line)["text"].get<std::string>(), text) << line;
+  }
 }
 
 // A random scenario whose actions fall at fractional times, halves of a millisecond among them.
