@@ -16,6 +16,9 @@ namespace bs::sim {
 
 namespace {
 
+// What some editors write at the start of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string errorText(const std::string& file, int line, const std::string& message) {
   if (line <= 0) return file + ": " + message;
   return file + ":" + std::to_string(line) + ": " + message;
@@ -436,10 +439,10 @@ class ScenarioReader {
          bytes.remove_prefix(stop + 1)) {
       const std::string_view piece = bytes.substr(0, stop);
       if (partial_.empty()) {
-        line(piece);
+        line(piece, true);
       } else {
-        keep(piece);
-        line(partial_);
+        partial_.append(piece);
+        line(partial_, true);
         partial_.clear();
       }
     }
@@ -447,7 +450,7 @@ class ScenarioReader {
   }
 
   Scenario finish(std::optional<double> runEnd) {
-    line(partial_);
+    line(partial_, false);
     const BattleOptions& o = st_.sc.options;
     // The command line's end replaces the scenario's: the run stops there, and an `at` past it is not
     // reached. Without it, an `at` past the scenario's own end contradicts the scenario.
@@ -463,21 +466,30 @@ class ScenarioReader {
   }
 
  private:
-  // The start of a line that has not ended yet.
+  // The start of a line that has not ended yet. A CR it ends in may be the first half of a CRLF, so
+  // it is not counted yet.
   void keep(std::string_view piece) {
-    if (partial_.size() + piece.size() > kMaxLineBytes) tooLong(lineNo_ + 1);
     partial_.append(piece);
+    if (counted(partial_, lineNo_ + 1, true) > kMaxLineBytes) tooLong(lineNo_ + 1);
+  }
+  // A line's length as the limit counts it: without its newline, LF or CRLF, and without the
+  // byte-order mark before the first line.
+  static std::size_t counted(std::string_view text, int lineNo, bool newline) {
+    std::size_t n = text.size();
+    if (newline && text.ends_with('\r')) --n;
+    if (lineNo == 1 && text.starts_with(kByteOrderMark)) n -= kByteOrderMark.size();
+    return n;
   }
   [[noreturn]] void tooLong(int lineNo) const {
     throw ScenarioError(file_, lineNo,
                         "the line is longer than " + theLimit(kMaxLineBytes, "bytes", "a line"));
   }
 
-  void line(std::string_view text) {
+  // One line, without its LF; `newline` when it had one (the last line of a file may have none).
+  void line(std::string_view text, bool newline) {
     ++lineNo_;
-    if (text.size() > kMaxLineBytes) tooLong(lineNo_);
-    // A byte-order mark, as some editors write at the start of a UTF-8 file.
-    if (lineNo_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (counted(text, lineNo_, newline) > kMaxLineBytes) tooLong(lineNo_);
+    if (lineNo_ == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     LineReader r(file_, lineNo_, text);
     if (r.empty()) return;
 

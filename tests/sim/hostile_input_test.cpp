@@ -68,11 +68,12 @@ std::string repeat(const std::string& text, std::size_t times) {
 }
 
 // A line of exactly the longest allowed, holding a word of exactly the longest allowed.
-std::string atTheLimits() {
+std::string longestLine() {
   std::string line = "at 1 key " + std::string(256, 'k') + " # ";
-  line += std::string(4096 - line.size(), '-');
-  return line + "\narmy Soldierx10000 Archerx10000\n";
+  return line + std::string(4096 - line.size(), '-');
 }
+std::string atTheLimits() { return longestLine() + "\narmy Soldierx10000 Archerx10000\n"; }
+const std::string kLongestKey = "1.000 > onKeyDown(\"" + std::string(256, 'k') + "\") (no handler)";
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, HostileInput,
@@ -109,11 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
                    ":1: army: 'Ax100001' has a bad count (x1 to x100000)"},
         HostileRow{"wallclock", "wallclock 9223372036854775808\n", 2,
                    ":1: wallclock: '9223372036854775808' is not a whole number (seconds, 0 to 2^63-1)"},
-        HostileRow{"at_the_limits",
-                   atTheLimits(),
+        HostileRow{"at_the_limits", atTheLimits(), 0, "", {kLongestKey}},
+        // A line is counted without its newline, CRLF as much as LF, and the first without the
+        // byte-order mark before it.
+        HostileRow{"longest_line_in_crlf", "end 2\r\n" + longestLine() + "\r\n", 0, "", {kLongestKey}},
+        HostileRow{"longest_line_after_a_byte_order_mark",
+                   "\xEF\xBB\xBF" + longestLine() + "\nend 2\n",
                    0,
                    "",
-                   {"1.000 > onKeyDown(\"" + std::string(256, 'k') + "\") (no handler)"}},
+                   {kLongestKey}},
+        HostileRow{"long_line_in_crlf", "end 2\r\n" + longestLine() + "-\r\n", 2,
+                   ":2: the line is longer than 4096 bytes, the limit of a line"},
+        HostileRow{"long_line_after_a_byte_order_mark", "\xEF\xBB\xBF" + longestLine() + "-\n", 2,
+                   ":1: the line is longer than 4096 bytes, the limit of a line"},
+        HostileRow{"long_line_ending_in_a_lone_cr", longestLine() + "\r", 2,
+                   ":1: the line is longer than 4096 bytes, the limit of a line"},
         // Every unit allowed dies at one moment, one call into the scripts each, below the runaway guard.
         HostileRow{"kill_all_of_the_largest_army",
                    "army Soldierx20000\nat 20 kill all side:0\n",
