@@ -1,8 +1,9 @@
 #include "app/fuzz.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <ostream>
 
 #include "app/output.hpp"
@@ -61,6 +62,21 @@ std::string fileWord(const std::string& level) {
   std::string out;
   for (char c : level) out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
   return out;
+}
+
+// Writes `text` into the file at `path`, made or emptied first. 0 when it is all written, else the
+// system's reason (an errno value) for the first step that failed. The file is closed before it is
+// judged: what the system took in only when it was flushed (a full disk, a file-size limit) fails
+// there.
+int writeFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return errno;
+  int error = 0;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) error = errno != 0 ? errno : EIO;
+  errno = 0;
+  if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  return error;
 }
 
 }  // namespace
@@ -125,7 +141,8 @@ int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, s
       ++failed;
       continue;
     }
-    for (std::uint64_t k = 0; k < a.runs; ++k) {
+    // Stops before the next run once standard output failed, and so writes no more --save files.
+    for (std::uint64_t k = 0; k < a.runs && out; ++k) {
       const std::uint64_t seed = a.firstSeed + k;  // the command line makes sure it does not wrap
       setCurrentRun(e.name + " seed " + std::to_string(seed) + " (battlescript check --fuzz 1 --seed " +
                     std::to_string(seed) + " " + e.name + ")");
@@ -140,9 +157,9 @@ int fuzzCommand(const std::vector<const LevelEntry*>& todo, const FuzzArgs& a, s
       std::string line = e.name + " seed " + std::to_string(seed) + ": " + run.failure;
       if (!a.saveDir.empty()) {
         const std::string path = a.saveDir + "/" + fileWord(e.name) + "-" + std::to_string(seed) + ".scn";
-        std::ofstream file(path, std::ios::binary);
-        file << run.scenario;
-        line += file ? " (scenario: " + path + ")" : " (cannot write " + path + ")";
+        const int error = writeFile(path, run.scenario);
+        line += error == 0 ? " (scenario: " + path + ")"
+                           : " (cannot write " + path + ": " + std::strerror(error) + ")";
       }
       shown.line(line);
     }

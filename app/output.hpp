@@ -2,6 +2,9 @@
 // beside its progress line.
 #pragma once
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
@@ -55,6 +58,17 @@ inline int writeError(const std::ostream& out) {
   if (const auto* buf = dynamic_cast<const CheckedOutput*>(out.rdbuf()); buf && buf->error() != 0)
     return buf->error();
   return EIO;
+}
+
+// Whether the progress line of a long command can be drawn on standard error (`errFd`) without
+// tangling with the result lines on standard output (`outFd`): only on a terminal, and not while the
+// results go into a pipe or a socket, whose reader (`check | tee log`) may show them on the same
+// screen at its own pace, between the progress line's codes. A terminal or a file (`check > log`)
+// takes each result line before the progress line is drawn again.
+inline bool progressFits(int outFd, int errFd) {
+  struct stat st {};
+  if (!isatty(errFd) || fstat(outFd, &st) != 0) return false;
+  return !S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode);
 }
 
 // The progress line a long command keeps on a terminal's standard error ("[3/805] LEVEL"), and the

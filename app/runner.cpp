@@ -75,6 +75,33 @@ bool levelOption(const CLI::Option* opt, const std::string& word, double& to, st
   return v.has_value();
 }
 
+// Thrown at the first trace entry after standard output failed, to end the run there: nobody would
+// see the rest. It is no std::exception, so no guard around a handler takes it for the handler's own
+// failure, and only the runner catches it.
+struct OutputFailed {};
+
+// Passes the entries on to `sink` while `out` can be written; at the first entry after a write to it
+// failed, ends the run by OutputFailed, and from then on drops the entries (anything written while the
+// run is taken down goes nowhere, and throws no more).
+class UntilOutputFails final : public sim::TraceSink {
+ public:
+  UntilOutputFails(sim::TraceSink& sink, const std::ostream& out) : sink_(sink), out_(out) {}
+  void write(const sim::TraceEntry& entry, const sim::TraceParts* parts) override {
+    if (failed_) return;
+    if (!out_.good()) {
+      failed_ = true;
+      throw OutputFailed{};
+    }
+    sink_.write(entry, parts);
+  }
+  bool wantsParts() const override { return sink_.wantsParts(); }
+
+ private:
+  sim::TraceSink& sink_;
+  const std::ostream& out_;
+  bool failed_ = false;
+};
+
 int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out, std::ostream& err) {
   double castle = 0, plinth = 0;
   std::optional<std::uint64_t> seed;
@@ -106,7 +133,8 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
   // The trace is written as it is made, so a long run's memory does not grow with it.
   sim::TextSink text(out);
   sim::JsonLinesSink json(out);
-  options.traceSink = a.json ? static_cast<sim::TraceSink*>(&json) : &text;
+  UntilOutputFails sink(a.json ? static_cast<sim::TraceSink&>(json) : text, out);
+  options.traceSink = &sink;
 
   std::unique_ptr<sim::Battle> battle;
   std::optional<std::string> crash;  // ": REASON", or "" for an exception that gives none
@@ -115,6 +143,8 @@ int runCommand(const RunArgs& a, const LevelRegistry& levels, std::ostream& out,
     sim::schedule(*battle, scenario);
     battle->deploy();
     battle->run();
+  } catch (const OutputFailed&) {
+    // Said once all is written, as for any command (see finish).
   } catch (const std::exception& e) {
     crash = ": " + sim::printable(e.what());
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "app/runner.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +8,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "TroopFormationConfig/kinds.hpp"
@@ -48,14 +52,40 @@ class Faulty final : public Level {
   }
 };
 
+// Ticks once a second for the whole run, 1800 ticks by default, counting them where a test reads them.
+int gTicks = 0;
+class Ticking final : public Level {
+ public:
+  Ticking() {
+    define("onDeployStart", [this] {
+      SetWinnable(false);
+      AddTimer(1, &Ticking::tick);
+    });
+  }
+  void tick() {
+    ++gTicks;
+    AddTimer(1, &Ticking::tick);
+  }
+};
+const LevelRegistry& tickingLevels() {
+  static const LevelRegistry registry = [] {
+    LevelRegistry r;
+    r.add(levels::kindTable("test",
+                            {[] { return std::vector<LevelEntry>{levels::level<Ticking>("Ticking")}; }}));
+    return r;
+  }();
+  return registry;
+}
+
 const LevelRegistry& testLevels() {
   static const LevelRegistry registry = [] {
     LevelRegistry r;
     r.add(bs::testing::exampleLevels().all());
     r.add(levels::kindTable("test", {[] {
-      return std::vector<LevelEntry>{levels::level<Crashing>("Crashing"), levels::level<Runaway>("Runaway"),
-                                     levels::level<Faulty>("Faulty")};
-    }}));
+                              return std::vector<LevelEntry>{levels::level<Crashing>("Crashing"),
+                                                             levels::level<Runaway>("Runaway"),
+                                                             levels::level<Faulty>("Faulty")};
+                            }}));
     return r;
   }();
   return registry;
@@ -390,6 +420,22 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
             "script errors, 0 past the trace bound)\n");
 }
 
+// A saved scenario is judged once its file is closed: a write the system refuses only when the file is
+// flushed (here a full device) is named with its reason, never reported as saved.
+TEST(RunnerFuzz, AScenarioThatCannotBeSavedSaysWhy) {
+  const std::string dir = ::testing::TempDir() + "/unwritable_save";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  const std::string saved = dir + "/Faulty-5.scn";
+  std::filesystem::create_symlink("/dev/full", saved);
+  const Result r = runner({"check", "--fuzz", "1", "--seed", "5", "Faulty", "--save", dir});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(lines(r.out).front(),
+            "Faulty seed 5: script error: ! error in onDeployStart: no gate here (cannot write " + saved +
+                ": No space left on device)");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(RunnerFuzz, CrashesAndRunawaysFail) {
   const Result r = runner({"check", "--fuzz", "2", "Crashing", "Runaway"});
   EXPECT_EQ(r.code, 1);
@@ -426,6 +472,39 @@ TEST(RunnerProgress, ResultLinesAreWholeOnAScreenSharedWithTheProgressLine) {
     EXPECT_EQ(quiet.err, "");
     EXPECT_EQ(quiet.out.find_first_of("\r\x1b"), std::string::npos);
   }
+}
+
+// The progress line is drawn only on a terminal, and not while the results go into a pipe: there its
+// reader (`check | tee log`) shows them on the same screen at its own pace, in the middle of the
+// progress line. Results on the terminal itself or into a file come between its drawings.
+TEST(RunnerProgress, IsDrawnOnlyWhereItCannotTangle) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* log = std::tmpfile();
+  ASSERT_NE(log, nullptr);
+  const int file = fileno(log);
+  struct Row {
+    const char* what;
+    int out, err;
+    bool drawn;
+  };
+  const Row rows[] = {{"both on the terminal", terminal, terminal, true},
+                      {"results into a file", file, terminal, true},
+                      {"results into a pipe", ends[1], terminal, false},
+                      {"standard error into a file", terminal, file, false},
+                      {"standard error into a pipe", terminal, ends[1], false}};
+  for (const Row& row : rows) EXPECT_EQ(progressFits(row.out, row.err), row.drawn) << row.what;
+  std::fclose(log);
+  close(ends[0]);
+  close(ends[1]);
+  close(terminal);
+  close(master);
 }
 
 // Words that show as nothing, as a blank, or not at all reach a refusal escaped, and the refusal is
@@ -525,6 +604,65 @@ TEST(RunnerOutput, AnyFailingStreamIsCaught) {
   std::ostringstream refusal;
   EXPECT_EQ(runOn({"run", "Nope"}, again, refusal), 2);
   EXPECT_EQ(refusal.str(), "battlescript: unknown level 'Nope'\n");
+}
+
+// After the first failed write nothing more is played or formatted: a run ends at its next trace
+// entry, long before the 1800 ticks of its whole, on a full device and on a pipe whose reader is gone
+// (SIGPIPE ignored, as `| head -1` would leave it), with the message and exit status of any failed
+// write.
+TEST(RunnerOutput, AFailedWriteEndsTheRun) {
+  struct Target {
+    const char* what;
+    std::function<std::FILE*()> open;
+    std::string err;
+  };
+  const Target targets[] = {{"a full device", [] { return std::fopen("/dev/full", "w"); },
+                             "battlescript: standard output: No space left on device\n"},
+                            {"a pipe without a reader",
+                             [] {
+                               int ends[2];
+                               if (pipe(ends) != 0) return static_cast<std::FILE*>(nullptr);
+                               close(ends[0]);
+                               return fdopen(ends[1], "w");
+                             },
+                             ""}};
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  for (const Target& target : targets) {
+    for (const bool json : {false, true}) {
+      std::FILE* file = target.open();
+      ASSERT_NE(file, nullptr) << target.what;
+      CheckedOutput buf(file);
+      std::ostream out(&buf);
+      std::ostringstream err;
+      gTicks = 0;
+      std::vector<std::string> command = {"run", "Ticking"};
+      if (json) command.push_back("--json");
+      const int code = runOn(command, out, err, tickingLevels());
+      std::fclose(file);
+      EXPECT_EQ(code, 1) << target.what;
+      EXPECT_EQ(err.str(), target.err) << target.what;
+      // A block of stdio's buffer holds a few dozen ticks' entries.
+      EXPECT_LT(gTicks, 200) << target.what << (json ? " --json" : "");
+    }
+  }
+  std::signal(SIGPIPE, previous);
+}
+
+// Random play stops before its next run once standard output failed, and saves no more scenarios.
+TEST(RunnerOutput, AFailedWriteEndsRandomPlayBeforeItsNextRun) {
+  struct Refusing final : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+  } refusing;
+  const std::string dir = ::testing::TempDir() + "/save_after_failure";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  EXPECT_EQ(runOn({"check", "--fuzz", "3", "--seed", "5", "Faulty", "--save", dir}, out, err), 1);
+  EXPECT_EQ(err.str(), "battlescript: standard output: Input/output error\n");
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Faulty-5.scn"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Faulty-6.scn"));
+  std::filesystem::remove_all(dir);
 }
 
 // A reader that closed the pipe early ends the runner quietly, where SIGPIPE does not end it first.
