@@ -35,7 +35,13 @@ std::string fullScenario() {
 void BM_ReadScenarioAtTheSizeLimit(benchmark::State& st) {
   const std::string path = (std::filesystem::temp_directory_path() / "limits_bench.scn").string();
   const std::string text = fullScenario();
-  std::ofstream(path, std::ios::binary) << text;
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  file.close();  // judged once closed: a write held back until then fails there
+  if (!file) {
+    st.SkipWithError("cannot write the scenario file");
+    return;
+  }
   for (auto _ : st) benchmark::DoNotOptimize(loadScenario(path).actions.size());
   std::filesystem::remove(path);
   st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(text.size()));

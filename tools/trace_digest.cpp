@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     std::cout << e.name + "  " + run + "  " + result + "\n" << std::flush;
   };
   for (const bs::LevelEntry* e : todo) {
+    if (!std::cout) break;  // nobody would read the rest
     {
       DigestSink sink(show == 0u);
       emit(*e, "automatic play", play(e->make, bs::sim::Scenario{}, sink));
@@ -120,6 +121,11 @@ int main(int argc, char** argv) {
         emit(*e, run, sink.summary() + ", bad scenario: " + ex.text());
       }
     }
+  }
+  // A comparison of two outputs cut short by a failed write would compare less than it says.
+  if (!std::cout) {
+    std::cerr << "trace_digest: cannot write standard output\n";
+    return 1;
   }
   return 0;
 }
