@@ -194,15 +194,9 @@ std::string escapeHidden(std::string line) {
   out.reserve(line.size() + 16);
   const auto escape = [&](char32_t unit) {  // one UTF-16 code unit
     static constexpr char kHex[] = "0123456789abcdef";
-    const char text[] = {'\\',
-                         'u',
-                         kHex[(unit >> 12) & 0xF],
-                         kHex[(unit >> 8) & 0xF],
-                         kHex[(unit >> 4) & 0xF],
-                         kHex[unit & 0xF]};
-    out.append(text, sizeof text);
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
   };
-
   for (std::size_t i = static_cast<std::size_t>(first - line.begin()); i < line.size();) {
     char32_t c = 0;
     const std::size_t n = decodeUtf8(std::string_view(line).substr(i), c);
