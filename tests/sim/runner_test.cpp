@@ -82,10 +82,9 @@ const LevelRegistry& testLevels() {
     LevelRegistry r;
     r.add(bs::testing::exampleLevels().all());
     r.add(levels::kindTable("test", {[] {
-                              return std::vector<LevelEntry>{levels::level<Crashing>("Crashing"),
-                                                             levels::level<Runaway>("Runaway"),
-                                                             levels::level<Faulty>("Faulty")};
-                            }}));
+      return std::vector<LevelEntry>{levels::level<Crashing>("Crashing"), levels::level<Runaway>("Runaway"),
+                                     levels::level<Faulty>("Faulty")};
+    }}));
     return r;
   }();
   return registry;
