@@ -15,9 +15,7 @@ build="${BS_BUILD_DIR:-build}"
 split_words "${BS_CMAKE_FLAGS:-}" || exit 2
 flags=("${words[@]}")
 jobs=$(nproc)
-mkdir -p "$build"
 log="$build/test.log"
-: >"$log"
 failed() {  # failed WHAT...: shows the log's end, says what failed and stops
   tail -n 60 "$log" >&2
   echo "failed: $*; the whole log is in $log" >&2
@@ -28,12 +26,16 @@ step() {  # step TITLE COMMAND...: runs the command into the log
   shift
   "$@" >>"$log" 2>&1 || failed "$@"
 }
-# A setup that stops before CMake runs has said why in one line of its own.
-./scripts/setup.sh "$build" "${flags[@]}" >>"$log" || {
-  status=$?
-  [ ! -s "$log" ] || failed "setting up $build/"
-  exit "$status"
-}
+# The setup's output waits outside the directory, so that a setup that stops before CMake runs (it says
+# why in one line of its own) leaves the directory as it was.
+setup_log=$(mktemp)
+trap 'rm -f "$setup_log"' EXIT
+status=0
+./scripts/setup.sh "$build" "${flags[@]}" >"$setup_log" || status=$?
+[ "$status" = 0 ] || [ -s "$setup_log" ] || exit "$status"
+mkdir -p "$build"
+cp "$setup_log" "$log"
+[ "$status" = 0 ] || failed "setting up $build/"
 config=$(build_config "$build")
 config_build=() config_test=()
 if [ -n "$config" ]; then

@@ -217,20 +217,20 @@ done
 # is applied.
 while IFS='|' read -r flags want; do
   CACHE="CMAKE_CXX_COMPILER:FILEPATH=$tmp/bin/cxx-a" BS_CMAKE_FLAGS=$flags play test.sh Ninja
-  cache=$(cat "$dir/CMakeCache.txt")
+  before=$(ls -l --time-style=full-iso "$dir"; cat "$dir/CMakeCache.txt")
   case $want in
     refused)
       expect "test.sh's status with $flags" "$status" 2
       expect "test.sh's refusal of $flags" "$(cat "$tmp/err")" \
         "refused: $dir/ is configured with CMAKE_CXX_COMPILER=$tmp/bin/cxx-a; ${flags/#-D /-D} would make CMake delete its cache and start again without its build type and options: use a new BS_BUILD_DIR for it"
       expect "test.sh's calls with $flags" "$(cat "$CALLS")" ""
+      expect "the directory after $flags" "$(ls -l --time-style=full-iso "$dir"; cat "$dir/CMakeCache.txt")" "$before"
       ;;
     applied)
       expect "test.sh's status with $flags" "$status" 0
       expect "test.sh's calls with $flags" "$(head -n 1 "$CALLS")" "cmake -S $src -B $dir $flags"
       ;;
   esac
-  expect "the cache after $flags" "$(cat "$dir/CMakeCache.txt")" "$cache"
 done <<EOF
 -DCMAKE_CXX_COMPILER=clang++|refused
 -D CMAKE_CXX_COMPILER:FILEPATH=/usr/bin/clang++|refused
