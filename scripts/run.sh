@@ -6,19 +6,24 @@
 # what it means there. What the setup and the build print goes to standard error; standard output
 # carries the trace alone, so `scripts/run.sh LEVEL --json` is JSON Lines. BS_BUILD_DIR names the build
 # directory (build); a relative one is a directory of the clone, wherever the script is called from. A
-# directory that is already configured (it has a CMakeCache.txt) is built as it was configured.
+# directory that is already configured (it has a CMakeCache.txt) is built as it was configured; in a
+# multi-config one, the configuration it defaults to is built and run.
 set -euo pipefail
 root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd)
+# shellcheck source=scripts/lib.sh
+. "$root/scripts/lib.sh"
 build="${BS_BUILD_DIR:-build}"
 (
   cd "$root"
   # CMake's own output is shown only when the setup fails.
-  if ! out=$(./scripts/setup.sh "$build"); then
-    printf '%s\n' "$out"
-    exit 1
-  fi
-  echo "== building $build/battlescript"
-  cmake --build "$build" -j "$(nproc)" --target battlescript
+  out=$(./scripts/setup.sh "$build") || {
+    status=$?
+    [ -z "$out" ] || printf '%s\n' "$out"
+    exit "$status"
+  }
+  config=$(build_config "$build")
+  echo "== building $(runner_path "$build")"
+  cmake --build "$build" -j "$(nproc)" ${config:+--config "$config"} --target battlescript
 ) >&2
 level=AdventureElithen1
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then
@@ -26,6 +31,6 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
   shift
 fi
 case "$build" in
-  /*) exec "$build/battlescript" run "$level" "$@" ;;
-  *) exec "$root/$build/battlescript" run "$level" "$@" ;;
+  /*) exec "$(runner_path "$build")" run "$level" "$@" ;;
+  *) exec "$(runner_path "$root/$build")" run "$level" "$@" ;;
 esac

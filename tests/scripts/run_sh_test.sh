@@ -2,7 +2,8 @@
 # scripts/run.sh's standard output is the trace alone, byte for byte what the runner writes when run
 # where the script was called from, so `scripts/run.sh LEVEL --json` is JSON Lines and a relative
 # scenario path means what it means there; what the build says goes to standard error. BUILD_DIR, a
-# built directory, is used as it is configured (in CI's sanitizer build, by CMake's default generator).
+# built directory, is used as it is configured (in CI's sanitizer build, by CMake's default generator;
+# in a multi-config one, its runner is that of the configuration it defaults to).
 #   run_sh_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1 build=$2
@@ -16,7 +17,10 @@ chmod +x "$away/bin/dpkg"
 export PATH="$away/bin:$PATH"
 # From elsewhere, BS_BUILD_DIR given relative to the clone must still name the build directory.
 from_clone=$(realpath --relative-to="$src" "$build")
-generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
+# shellcheck source=scripts/lib.sh
+. "$src/scripts/lib.sh"
+generator=$(cache_value "$build" CMAKE_GENERATOR)
+runner=$(runner_path "$build")
 fails=0
 # check DIR BS_BUILD_DIR [ARG...]: run.sh ARG... called from DIR against the runner's own trace there.
 check() {
@@ -26,7 +30,7 @@ check() {
   if [[ ${1:-} == -* ]]; then level=(AdventureElithen1); fi
   got=$(cd "$dir" && BS_BUILD_DIR="$dir_var" "$src/scripts/run.sh" "$@" 2>"$away/stderr") || {
     echo "run.sh $* (from $dir) failed:"; cat "$away/stderr"; fails=1; return; }
-  want=$(cd "$dir" && "$build/battlescript" run "${level[@]}" "$@")
+  want=$(cd "$dir" && "$runner" run "${level[@]}" "$@")
   if [ -z "$got" ] || [ "$got" != "$want" ]; then
     echo "run.sh $* (from $dir): standard output differs from the runner's:"
     diff <(echo "$want") <(echo "$got") | head -n 20
