@@ -1,11 +1,8 @@
 #include "sim/trace.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "sim/printable.hpp"
@@ -142,87 +139,5 @@ std::string Trace::text() const {
 }
 
 void TextSink::write(const TraceEntry& entry, const TraceParts*) { out_ << Trace::line(entry) << '\n'; }
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json jsonValue(const Value& v, const FunctionNamer* namer) {
-  switch (v.kind()) {
-    case Value::Kind::Nil:
-      return nullptr;
-    case Value::Kind::Bool:
-      return v.asBool();
-    case Value::Kind::Number: {
-      const double n = v.asNumber();
-      // Whole numbers are written as integers where a double holds them exactly.
-      if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) <= 9007199254740992.0)
-        return static_cast<std::int64_t>(n);
-      return n;  // NaN and the infinities, which JSON lacks, are written as null
-    }
-    case Value::Kind::Text:
-      return v.asText();
-    case Value::Kind::Unit:
-      if (!v.asUnit().valid()) return nullptr;
-      return Json{{"unit", v.asUnit().hostId()}};
-    case Value::Kind::Function:
-      return Json{{"function", traceFunctionName(v.asFunction(), namer)}};
-    case Value::Kind::List: {
-      Json list = Json::array();
-      for (const Value& e : v.asList()) list.push_back(jsonValue(e, namer));
-      return list;
-    }
-  }
-  return nullptr;
-}
-
-Json jsonValues(std::span<const Value> values, const FunctionNamer* namer) {
-  Json list = Json::array();
-  for (const Value& v : values) list.push_back(jsonValue(v, namer));
-  return list;
-}
-
-}  // namespace
-
-std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
-  static const char* const kKinds[] = {"call", "event", "error", "outcome", "note"};
-  Json j;
-  // The time the text form shows, read back, so the two forms of an entry never disagree.
-  char t[32];
-  const std::size_t n = timeText(t, e.time);
-  double shown = 0;
-  std::from_chars(t, t + n, shown);
-  j["time"] = shown;
-  j["kind"] = kKinds[static_cast<int>(e.kind)];
-  if (p) {
-    switch (e.kind) {
-      case TraceEntry::Kind::Call:
-        j["operation"] = p->name;
-        j["arguments"] = jsonValues(p->args, p->namer);
-        if (p->result) j["result"] = jsonValue(*p->result, p->namer);
-        break;
-      case TraceEntry::Kind::Event:
-        j["handler"] = p->name;
-        j["arguments"] = jsonValues(p->args, p->namer);
-        break;
-      case TraceEntry::Kind::Error:
-        j["handler"] = p->name;
-        j["message"] = p->message;
-        break;
-      case TraceEntry::Kind::Outcome:
-        j["outcome"] = p->name;
-        j["reason"] = p->message;
-        break;
-      case TraceEntry::Kind::Note:
-        break;
-    }
-  }
-  j["text"] = e.text;
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-void JsonLinesSink::write(const TraceEntry& entry, const TraceParts* parts) {
-  out_ << line(entry, parts) << '\n';
-}
 
 }  // namespace bs::sim
