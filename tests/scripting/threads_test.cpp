@@ -21,6 +21,9 @@ const std::vector<std::string> kLevels = {
     "RaidBossEarth1",    "Survival_Level1",    "grind1",       "B_VP1_gra_med", "SP_21",
 };
 
+// Each thread plays the list this many times, so that the threads overlap for long enough to meet.
+constexpr int kRounds = 10;
+
 std::string play(const std::string& level) {
   bs::sim::BattleOptions options;
   options.autoPlay = true;
@@ -37,9 +40,16 @@ TEST(SeparateStates, OnSeparateThreadsAtOnceTraceAsEachAlone) {
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < traces.size(); ++t) {
     threads.emplace_back([t, &out = traces[t]] {
-      for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        const std::string& level = t == 2 ? kLevels[kLevels.size() - 1 - i] : kLevels[i];
-        out[level] = play(level);
+      for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < kLevels.size(); ++i) {
+          const std::string& level = t == 2 ? kLevels[kLevels.size() - 1 - i] : kLevels[i];
+          const std::string trace = play(level);
+          // Every round of a level must trace alike; the first is kept for the comparison below.
+          if (round == 0)
+            out[level] = trace;
+          else if (trace != out[level])
+            out[level] = "round " + std::to_string(round) + " differs:\n" + trace;
+        }
       }
     });
   }
