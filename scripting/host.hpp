@@ -1,5 +1,6 @@
 // The battle host's operations as the scripts call them: one pure virtual method per operation, made
-// from the list in host_ops.def. An engine embeds the library by implementing this class; the
+// from the list in host_ops.def, which says what each means. An engine embeds the library by
+// implementing this class (docs/EMBEDDING.md: the contract, the handlers and when to call them); the
 // simulated host in sim/ is the implementation used here.
 //
 // A text the host answers (a unit's id or spawn id) is read at once: it need stay valid only until the
