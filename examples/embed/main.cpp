@@ -2,9 +2,9 @@
 // level-script contract (docs/EMBEDDING.md), and prints what the level asks of the engine: the
 // deploy-phase HUD lock and starting group, the intro lines, the unlock, Fight, the battle clock and
 // spoils, and the first wave at the third kill.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -43,7 +43,9 @@ class Battle {
   }
 
   // The engine's own work, at a time of the script clock.
-  void at(double t, std::function<void()> work) { agenda_.emplace(std::make_pair(t, seq_++), std::move(work)); }
+  void at(double t, std::function<void()> work) {
+    agenda_.emplace(std::make_pair(t, seq_++), std::move(work));
+  }
 
   // Moves the clock from one due moment to the next until `end`: at one moment the library's timers
   // first (Tul_Timer with the time reached; it runs every timer due by then), then the engine's work.
@@ -99,7 +101,8 @@ int main() {
       engine::say(engine.now, "# Fight");
       battle.call("onLevelStart");
       const double fight = engine.now;
-      battle.at(fight + 3, [&battle] { battle.call("onCameraAnimationFinish", {bs::Value("BATTLE_START")}); });
+      battle.at(fight + 3,
+                [&battle] { battle.call("onCameraAnimationFinish", {bs::Value("BATTLE_START")}); });
       // From 2 s after Fight, a defender falls every 2 s, the lowest id first.
       for (int k = 1; k <= 3; ++k)
         battle.at(fight + 2 * k, [&battle, &engine] {

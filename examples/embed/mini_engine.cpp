@@ -64,7 +64,8 @@ void MiniEngine::SetFightButtonEnabled(bs::op::Flag flag) {
   fightEnabled = flag;
 }
 
-void MiniEngine::ShowDialogEternalInPosition(bs::op::Text portrait, bs::op::Text line, bs::op::Text position) {
+void MiniEngine::ShowDialogEternalInPosition(bs::op::Text portrait, bs::op::Text line,
+                                             bs::op::Text position) {
   asked("ShowDialogEternalInPosition", std::forward_as_tuple(portrait, line, position));
   showing_ = std::string(line);
 }

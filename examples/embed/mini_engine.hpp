@@ -25,10 +25,10 @@ void say(double time, const std::string& text);
 // operations that the first seconds of a battle need.
 class PrintingHost : public bs::Host {
  public:
-#define HOST_OP(Result, Name, Params, Names) \
-  Result Name Params override {              \
+#define HOST_OP(Result, Name, Params, Names)   \
+  Result Name Params override {                \
     asked(#Name, std::forward_as_tuple Names); \
-    return Result();                         \
+    return Result();                           \
   }
 #include "scripting/host_ops.def"
 #undef HOST_OP
@@ -88,10 +88,11 @@ class MiniEngine final : public PrintingHost {
                                  bs::op::Num aggroOverride, bs::op::Flag applyBuffs) override;
   bs::op::UnitList GetUnits(bs::op::Text spawnIdPattern, bs::op::OptText unitTypePattern,
                             bs::op::OptNum side) override;
-  bs::op::Text GetUnitId(bs::op::Unit u) override { return unit(u) ? unit(u)->type : ""; }
+  // Views of the engine's own strings, valid until the next operation as the interface asks.
+  bs::op::Text GetUnitId(bs::op::Unit u) override { return unit(u) ? bs::op::Text(unit(u)->type) : ""; }
   bs::op::Num GetUnitSide(bs::op::Unit u) override { return unit(u) ? unit(u)->side : 0; }
   bs::op::Num GetUnitHealth(bs::op::Unit u) override { return unit(u) ? unit(u)->health : 0; }
-  bs::op::Text GetUnitSpawnId(bs::op::Unit u) override { return unit(u) ? unit(u)->group : ""; }
+  bs::op::Text GetUnitSpawnId(bs::op::Unit u) override { return unit(u) ? bs::op::Text(unit(u)->group) : ""; }
   void KillUnit(bs::op::Unit u, bs::op::OptFlag flag) override;
   bs::op::Num GetPlayerCastleLevel() override { return 10; }
   void SetFightButtonEnabled(bs::op::Flag flag) override;

@@ -17,8 +17,8 @@ namespace {
 // Levels of several kinds and templates, so that their shared tables and the library's code paths
 // (timers, areas, message boxes, randomised lists) are all read from more than one thread.
 const std::vector<std::string> kLevels = {
-    "AdventureElithen1", "BattleTutorialFTUE", "campaign2_1",  "campaign6a_1",   "EpicRaidEvent_LVL1a",
-    "RaidBossEarth1",    "Survival_Level1",    "grind1",       "B_VP1_gra_med", "SP_21",
+    "AdventureElithen1", "BattleTutorialFTUE", "campaign2_1", "campaign6a_1",  "EpicRaidEvent_LVL1a",
+    "RaidBossEarth1",    "Survival_Level1",    "grind1",      "B_VP1_gra_med", "SP_21",
 };
 
 // Each thread plays the list this many times, so that the threads overlap for long enough to meet.
