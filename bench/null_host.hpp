@@ -27,14 +27,14 @@ class NullHost final : public NoOpHost {
   std::optional<double> request;
   std::size_t logBytes = 0;
 
-  Num ScriptGetTime() override { return now; }
-  void ScriptSetNextTimer(Num t) override { request = t; }
-  void ScriptPrint(Text line) override { logBytes += line.size(); }
-  Num GetPlayerCastleLevel() override { return 10; }
-  Text GetUnitId(Unit) override { return "Militia"; }
-  Num GetUnitSide(Unit u) override { return u.hostId() % 2; }
-  Num GetUnitHealth(Unit) override { return 1; }
-  Text GetUnitSpawnId(Unit) override { return "wave1"; }
+  op::Num ScriptGetTime() override { return now; }
+  void ScriptSetNextTimer(op::Num t) override { request = t; }
+  void ScriptPrint(op::Text line) override { logBytes += line.size(); }
+  op::Num GetPlayerCastleLevel() override { return 10; }
+  op::Text GetUnitId(op::Unit) override { return "Militia"; }
+  op::Num GetUnitSide(op::Unit u) override { return u.hostId() % 2; }
+  op::Num GetUnitHealth(op::Unit) override { return 1; }
+  op::Text GetUnitSpawnId(op::Unit) override { return "wave1"; }
   void ReportScriptError(std::string_view, std::string_view) override {}
 };
 

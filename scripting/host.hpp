@@ -1,5 +1,6 @@
 // The battle host's operations as the scripts call them: one pure virtual method per operation, made
-// from the list in host_ops.def. An engine embeds the library by implementing this class; the
+// from the list in host_ops.def, which says what each means. An engine embeds the library by
+// implementing this class (docs/EMBEDDING.md: the contract, the handlers and when to call them); the
 // simulated host in sim/ is the implementation used here.
 //
 // A text the host answers (a unit's id or spawn id) is read at once: it need stay valid only until the
@@ -15,7 +16,10 @@
 
 namespace bs {
 
-namespace host_types {
+// The types of the operations' parameters and results, as host_ops.def writes them (bs::op::Text ...).
+// Kept in a namespace of their own, so an implementer's class sees none of these names unless it
+// brings them in itself (a class of its own may well have a `Unit` or a `Text`).
+namespace op {
 using Text = std::string_view;
 using OptText = std::optional<std::string_view>;
 using Num = double;
@@ -23,26 +27,15 @@ using OptNum = std::optional<double>;
 using Flag = bool;
 using OptFlag = std::optional<bool>;
 using Unit = UnitHandle;
+using UnitList = bs::UnitList;
 using Any = const Value&;
 using OptAny = const std::optional<Value>&;
-}  // namespace host_types
+}  // namespace op
 
 class Host {
  public:
   virtual ~Host();
 
- protected:
-  using Text = host_types::Text;
-  using OptText = host_types::OptText;
-  using Num = host_types::Num;
-  using OptNum = host_types::OptNum;
-  using Flag = host_types::Flag;
-  using OptFlag = host_types::OptFlag;
-  using Unit = host_types::Unit;
-  using Any = host_types::Any;
-  using OptAny = host_types::OptAny;
-
- public:
 #define HOST_OP(Result, Name, Params, Names) virtual Result Name Params = 0;
 #include "scripting/host_ops.def"
 #undef HOST_OP

@@ -50,6 +50,18 @@ void appendAny(std::string& out, const std::optional<T>& v, const FunctionNamer*
 }  // namespace detail
 
 class RecordingHost : public Host {
+ protected:
+  // The operations' types by their short names, for the simulated hosts' own declarations.
+  using Text = op::Text;
+  using OptText = op::OptText;
+  using Num = op::Num;
+  using OptNum = op::OptNum;
+  using Flag = op::Flag;
+  using OptFlag = op::OptFlag;
+  using Unit = op::Unit;
+  using Any = op::Any;
+  using OptAny = op::OptAny;
+
  public:
   Trace& trace() { return trace_; }
   const Trace& trace() const { return trace_; }

@@ -60,6 +60,8 @@ class TextSink final : public TraceSink {
 //    "text":"GetUnits(\"*\", \"*\", 1) -> [unit#4]"}
 // Events have "handler" and "arguments", errors "handler" and "message", outcomes "outcome" and
 // "reason", notes only the text. Units are {"unit":N}, functions {"function":NAME}, nil is null.
+// Defined apart, in the library bs_trace_json (sim/json_lines.cpp): only what links it needs the JSON
+// package.
 class JsonLinesSink final : public TraceSink {
  public:
   explicit JsonLinesSink(std::ostream& out) : out_(out) {}
