@@ -133,13 +133,15 @@ concept Tag = requires {
 #include "scripting/handlers.def"
 #undef HANDLER
 
-// Every handler's name and when it is called, in the list's order.
+// Every handler's name, parameters as the list writes them ("(Text trigger, Unit unit)") and when it is
+// called, in the list's order.
 struct Entry {
   const char* name;
+  const char* params;
   const char* meaning;
 };
 inline constexpr Entry kAll[] = {
-#define HANDLER(Name, Params, Names, Meaning) {#Name, Meaning},
+#define HANDLER(Name, Params, Names, Meaning) {#Name, #Params, Meaning},
 #include "scripting/handlers.def"
 #undef HANDLER
 };
