@@ -22,27 +22,28 @@ set(valid [=[
   define(handler::onLevelStart, Win);
   undefine(handler::onTalkingHeadFinish);
 ]=])
-set(misspelt [=[
-  define(handler::onDeployStrat, &Probe::none);
-]=])
-set(number_for_text [=[
-  define(handler::onCameraAnimationFinish, &Probe::number);
-]=])
-set(text_for_unit [=[
-  define(handler::onUnitDestroyed, &Probe::text);
-]=])
-set(parameter_given_nothing [=[
-  define(handler::onDeployStart, &Probe::number);
-]=])
-set(lambda_for_number [=[
-  define(handler::Tul_MessageBoxFinished, [](bs::UnitHandle) {});
-]=])
-
-set(expect_misspelt "onDeployStrat")
-set(expect_number_for_text "handler onCameraAnimationFinish(Text cameraName): the function defined for it cannot take these arguments")
-set(expect_text_for_unit "handler onUnitDestroyed(Unit unit): the function defined for it cannot take these arguments")
-set(expect_parameter_given_nothing "handler onDeployStart(): the function defined for it cannot take these arguments")
-set(expect_lambda_for_number "handler Tul_MessageBoxFinished(Num id): the function defined for it cannot take these arguments")
+# The wrong definitions: a case's name, its definition and what the compiler's message must say.
+set(wrong
+    misspelt "define(handler::onDeployStrat, &Probe::none)" "onDeployStrat"
+    number_for_text "define(handler::onCameraAnimationFinish, &Probe::number)"
+    "handler onCameraAnimationFinish(Text cameraName)"
+    text_for_unit "define(handler::onUnitDestroyed, &Probe::text)" "handler onUnitDestroyed(Unit unit)"
+    parameter_given_nothing "define(handler::onDeployStart, &Probe::number)" "handler onDeployStart()"
+    lambda_for_number "define(handler::Tul_MessageBoxFinished, [](bs::UnitHandle) {})"
+    "handler Tul_MessageBoxFinished(Num id)")
+set(cannot_take ": the function defined for it cannot take these arguments")
+list(FIND wrong "${CASE}" at)
+if(at GREATER_EQUAL 0)
+  math(EXPR at_body "${at} + 1")
+  math(EXPR at_expect "${at} + 2")
+  list(GET wrong ${at_body} body)
+  list(GET wrong ${at_expect} expect)
+  set(${CASE} "    ${body};\n")
+  if(NOT CASE STREQUAL "misspelt")
+    string(APPEND expect "${cannot_take}")
+  endif()
+  set(expect_${CASE} "${expect}")
+endif()
 
 if(NOT DEFINED ${CASE})
   message(FATAL_ERROR "no case '${CASE}'")
