@@ -75,20 +75,20 @@ struct KindsOf<void(K...)> {
   using type = std::tuple<K...>;
 };
 
+// Whether the parameter of type Q at place N takes what the call gives there.
+template <class Kinds, std::size_t N, class Q>
+constexpr bool takesAt() {
+  if constexpr (N < std::tuple_size_v<Kinds>)
+    return takes<std::tuple_element_t<N, Kinds>, Q>();
+  else
+    return takesNothing<Q>();
+}
 template <class Kinds, class... P, std::size_t... I>
 constexpr bool takesAll(std::index_sequence<I...>) {
-  constexpr std::size_t given = std::tuple_size_v<Kinds>;
-  if constexpr (sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...)) {
+  if constexpr (sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...))
     return true;  // takes the arguments as they come
-  } else {
-    auto one = []<std::size_t N, class Q>() {
-      if constexpr (N < given)
-        return takes<std::tuple_element_t<N, Kinds>, Q>();
-      else
-        return takesNothing<Q>();
-    };
-    return (one.template operator()<I, P>() && ...);
-  }
+  else
+    return (takesAt<Kinds, I, P>() && ...);
 }
 template <class Kinds, class... P>
 constexpr bool takesTuple(std::tuple<P...>*) {
