@@ -2,7 +2,8 @@
 // operations by their own names, defines handlers by name, and passes its member functions, library
 // functions and host operations as callbacks:
 //
-//   define("onDeployStart", &MyLevel::onDeployStart);
+//   define(handler::onDeployStart, &MyLevel::onDeployStart);
+//   define("spawnwave1", &MyLevel::spawnwave1);
 //   AddTimer(1, SetFightButtonEnabled, true);
 //   AddTimer(300, Lose);
 //   AddTimer(2, &MyLevel::spawnwave1);
@@ -14,6 +15,7 @@
 #include <type_traits>
 
 #include "scripting/bind.hpp"
+#include "scripting/handlers.hpp"
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
 #include "scripting/script_state.hpp"
@@ -153,7 +155,18 @@ class Level {
     const char* kept = state_.intern(name);
     state_.define(kept, named(adapt(std::forward<F>(fn)), kept));
   }
+  // A handler of the contract (handlers.def) by its typed name: a misspelt name does not compile, nor
+  // a function whose parameters cannot take the handler's arguments.
+  template <handler::Tag H, class F>
+  void define(H, F&& fn) {
+    H::template check<std::remove_cvref_t<F>>();
+    define(std::string_view(H::name), std::forward<F>(fn));
+  }
   void undefine(const char* name) { state_.define(name, Function()); }
+  template <handler::Tag H>
+  void undefine(H) {
+    undefine(H::name);
+  }
 
   // The standard functions scripts have beside the library.
   std::int64_t random(std::int64_t lo, std::int64_t hi) { return state_.random().integer(lo, hi); }

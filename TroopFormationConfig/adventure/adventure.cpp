@@ -57,12 +57,12 @@ Adventure::Adventure(const AdventureLevel& level, const AdventureFaction& factio
       spoils_(adventureSpoils(faction, level.number)),
       Army(level.army),
       Titan(level.titan) {
-  define("QueueAssets", &Adventure::QueueAssets);
-  define("onDeployStart", &Adventure::onDeployStart);
-  define("onCameraAnimationFinish", &Adventure::onCameraAnimationFinish);
-  define("onLevelStart", &Adventure::onLevelStart);
-  define("onUnitDestroyed", &Adventure::onUnitDestroyed);
-  define("createStartingTroops", &Adventure::createStartingTroops);
+  define(handler::QueueAssets, &Adventure::QueueAssets);
+  define(handler::onDeployStart, &Adventure::onDeployStart);
+  define(handler::onCameraAnimationFinish, &Adventure::onCameraAnimationFinish);
+  define(handler::onLevelStart, &Adventure::onLevelStart);
+  define(handler::onUnitDestroyed, &Adventure::onUnitDestroyed);
+  define(handler::createStartingTroops, &Adventure::createStartingTroops);
 
   if (row_.intro == AdventureIntro::Framed) {
     define("talkingHead1", &Adventure::talkingHead1);

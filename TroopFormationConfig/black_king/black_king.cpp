@@ -5,12 +5,12 @@
 namespace bs::levels::black_king {
 
 BlackKingBattle::BlackKingBattle(BlackKingLevel row) : row_(std::move(row)) {
-  if (!row_.queued.empty()) define("QueueAssets", &BlackKingBattle::QueueAssets);
-  define("onDeployStart", &BlackKingBattle::onDeployStart);
-  if (row_.levelStart) define("onLevelStart", &BlackKingBattle::onLevelStart);
+  if (!row_.queued.empty()) define(handler::QueueAssets, &BlackKingBattle::QueueAssets);
+  define(handler::onDeployStart, &BlackKingBattle::onDeployStart);
+  if (row_.levelStart) define(handler::onLevelStart, &BlackKingBattle::onLevelStart);
   if (row_.countKills || row_.atFight == AtFight::Suspend)
-    define("onUnitDestroyed", &BlackKingBattle::onUnitDestroyed);
-  define("createStartingTroops", &BlackKingBattle::createStartingTroops);
+    define(handler::onUnitDestroyed, &BlackKingBattle::onUnitDestroyed);
+  define(handler::createStartingTroops, &BlackKingBattle::createStartingTroops);
 }
 
 void BlackKingBattle::QueueAssets() {

@@ -10,7 +10,7 @@ using enum LevelGlobal;
 class Campaign1_4 final : public BlackKingBattle {
  public:
   explicit Campaign1_4(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onLevelStart", &Campaign1_4::onLevelStart);
+    define(handler::onLevelStart, &Campaign1_4::onLevelStart);
     define("trigger1_onTriggerEnter", &Campaign1_4::trigger1_onTriggerEnter);
     define("Spawn2", &Campaign1_4::Spawn2);
     define("SpawnTitan", &Campaign1_4::SpawnTitan);

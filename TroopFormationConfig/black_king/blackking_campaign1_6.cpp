@@ -10,8 +10,8 @@ using enum LevelGlobal;
 class Campaign1_6 final : public BlackKingBattle {
  public:
   explicit Campaign1_6(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onCameraAnimationFinish", &Campaign1_6::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign1_6::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Campaign1_6::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign1_6::onLevelStart);
     define("front_onTriggerEnter", &Campaign1_6::front_onTriggerEnter);
     define("flank_onTriggerEnter", &Campaign1_6::flank_onTriggerEnter);
     define("Standstilltitan", &Campaign1_6::Standstilltitan);

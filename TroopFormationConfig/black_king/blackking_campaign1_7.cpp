@@ -10,7 +10,7 @@ using enum LevelGlobal;
 class Campaign1_7 final : public BlackKingBattle {
  public:
   explicit Campaign1_7(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onLevelStart", &Campaign1_7::onLevelStart);
+    define(handler::onLevelStart, &Campaign1_7::onLevelStart);
     define("trap_onTriggerEnter", &Campaign1_7::trap_onTriggerEnter);
     define("trap1_onTriggerEnter", &Campaign1_7::trap1_onTriggerEnter);
     define("trap2_onTriggerEnter", &Campaign1_7::trap2_onTriggerEnter);

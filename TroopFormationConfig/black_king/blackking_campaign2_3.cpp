@@ -10,7 +10,7 @@ using enum LevelGlobal;
 class Campaign2_3 final : public BlackKingBattle {
  public:
   explicit Campaign2_3(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onLevelStart", &Campaign2_3::onLevelStart);
+    define(handler::onLevelStart, &Campaign2_3::onLevelStart);
     define("SetupVictoryBar", &Campaign2_3::SetupVictoryBar);
     define("spawnenemy", &Campaign2_3::spawnenemy);
     define("spawnenemy1", &Campaign2_3::spawnenemy1);

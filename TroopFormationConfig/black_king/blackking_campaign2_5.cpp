@@ -12,9 +12,9 @@ using enum LevelGlobal;
 class Campaign2_5 final : public BlackKingBattle {
  public:
   explicit Campaign2_5(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onDeployStart", &Campaign2_5::onDeployStart);
-    define("onLevelStart", &Campaign2_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign2_5::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign2_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign2_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2_5::onUnitDestroyed);
     define("framecamera1", &Campaign2_5::framecamera1);
     define("SetAI", &Campaign2_5::SetAI);
     define("trigger1_onTriggerEnter", &Campaign2_5::trigger1_onTriggerEnter);

@@ -10,8 +10,8 @@ using enum LevelGlobal;
 class Campaign2_7 final : public BlackKingBattle {
  public:
   explicit Campaign2_7(BlackKingLevel row) : BlackKingBattle(std::move(row)) {
-    define("onDeployStart", &Campaign2_7::onDeployStart);
-    define("onLevelStart", &Campaign2_7::onLevelStart);
+    define(handler::onDeployStart, &Campaign2_7::onDeployStart);
+    define(handler::onLevelStart, &Campaign2_7::onLevelStart);
     define("SetupVictoryBar", &Campaign2_7::SetupVictoryBar);
     define("MoveArcher1", &Campaign2_7::MoveArcher1);
     define("MoveArcher2", &Campaign2_7::MoveArcher2);

@@ -9,11 +9,11 @@ namespace {
 class Campaign3_1 final : public Level {
  public:
   Campaign3_1() {
-    define("QueueAssets", &Campaign3_1::QueueAssets);
-    define("onDeployStart", &Campaign3_1::onDeployStart);
-    define("onLevelStart", &Campaign3_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_1::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign3_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_1::createStartingTroops);
     define("Standstill", &Campaign3_1::Standstill);
     define("trap_onTriggerEnter", &Campaign3_1::trap_onTriggerEnter);
     define("portalleft", &Campaign3_1::portalleft);

@@ -10,11 +10,11 @@ class Campaign3_2 final : public Level {
  public:
   Campaign3_2() {
     CreateRandomisedListOfThings("List_Units", "spawn", "spawn1", "spawn2");
-    define("onDeployStart", &Campaign3_2::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign3_2::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign3_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign3_2::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign3_2::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign3_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_2::createStartingTroops);
     define("framecamera", &Campaign3_2::framecamera);
     define("buttonunlock", &Campaign3_2::buttonunlock);
     define("protect_onTriggerEnter", &Campaign3_2::protect_onTriggerEnter);

@@ -9,11 +9,11 @@ namespace {
 class Campaign3_3 final : public Level {
  public:
   Campaign3_3() {
-    define("QueueAssets", &Campaign3_3::QueueAssets);
-    define("onDeployStart", &Campaign3_3::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign3_3::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign3_3::onLevelStart);
-    define("createStartingTroops", &Campaign3_3::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_3::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign3_3::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign3_3::onLevelStart);
+    define(handler::createStartingTroops, &Campaign3_3::createStartingTroops);
     define("framecamera", &Campaign3_3::framecamera);
     define("framecamera1", &Campaign3_3::framecamera1);
     define("buttonunlock", &Campaign3_3::buttonunlock);

@@ -9,11 +9,11 @@ namespace {
 class Campaign3_4 final : public Level {
  public:
   Campaign3_4() {
-    define("QueueAssets", &Campaign3_4::QueueAssets);
-    define("onDeployStart", &Campaign3_4::onDeployStart);
-    define("onLevelStart", &Campaign3_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign3_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_4::createStartingTroops);
     define("Liberate", &Campaign3_4::Liberate);
     define("SpawnFX", &Campaign3_4::SpawnFX);
     define("Counter_Attack", &Campaign3_4::Counter_Attack);

@@ -9,12 +9,12 @@ namespace {
 class Campaign3_5 final : public Level {
  public:
   Campaign3_5() {
-    define("QueueAssets", &Campaign3_5::QueueAssets);
-    define("onDeployStart", &Campaign3_5::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign3_5::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign3_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_5::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_5::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign3_5::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign3_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_5::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_5::createStartingTroops);
     define("framecamera", &Campaign3_5::framecamera);
     define("framecamera1", &Campaign3_5::framecamera1);
     define("buttonunlock", &Campaign3_5::buttonunlock);

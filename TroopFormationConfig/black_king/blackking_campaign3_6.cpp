@@ -36,11 +36,11 @@ const std::vector<Wave>& waves() {
 class Campaign3_6 final : public Level {
  public:
   Campaign3_6() {
-    define("QueueAssets", &Campaign3_6::QueueAssets);
-    define("onDeployStart", &Campaign3_6::onDeployStart);
-    define("onLevelStart", &Campaign3_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign3_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_6::createStartingTroops);
     define("SetupVictoryBar", &Campaign3_6::SetupVictoryBar);
     define("trigger1_onTriggerEnter", &Campaign3_6::trigger1_onTriggerEnter);
     define("triggercheck", &Campaign3_6::triggercheck);

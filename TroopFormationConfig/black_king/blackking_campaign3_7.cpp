@@ -15,12 +15,12 @@ constexpr const char* kRagePlaces[] = {"titan", "statue1", "statue2", "bottomlef
 class Campaign3_7 final : public Level {
  public:
   Campaign3_7() {
-    define("QueueAssets", &Campaign3_7::QueueAssets);
-    define("onDeployStart", &Campaign3_7::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign3_7::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign3_7::onLevelStart);
-    define("onUnitDestroyed", &Campaign3_7::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3_7::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3_7::QueueAssets);
+    define(handler::onDeployStart, &Campaign3_7::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign3_7::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign3_7::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3_7::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3_7::createStartingTroops);
     define("unitsstandground", &Campaign3_7::unitsstandground);
     define("framecameraintro", &Campaign3_7::framecameraintro);
     define("introend", &Campaign3_7::introend);

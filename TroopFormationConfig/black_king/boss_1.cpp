@@ -9,11 +9,11 @@ namespace {
 class Boss_1 final : public Level {
  public:
   Boss_1() {
-    define("QueueAssets", &Boss_1::QueueAssets);
-    define("onDeployStart", &Boss_1::onDeployStart);
-    define("onCameraAnimationFinish", &Boss_1::onCameraAnimationFinish);
-    define("onLevelStart", &Boss_1::onLevelStart);
-    define("createStartingTroops", &Boss_1::createStartingTroops);
+    define(handler::QueueAssets, &Boss_1::QueueAssets);
+    define(handler::onDeployStart, &Boss_1::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Boss_1::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Boss_1::onLevelStart);
+    define(handler::createStartingTroops, &Boss_1::createStartingTroops);
     define("unlockbuttons", &Boss_1::unlockbuttons);
     define("reinforcements", &Boss_1::reinforcements);
     define("reinforcmentspawns", &Boss_1::reinforcmentspawns);

@@ -12,7 +12,7 @@ class WarnedTitanAmbush final : public BlackKingBattle {
  public:
   WarnedTitanAmbush(BlackKingLevel row, bool westLine)
       : BlackKingBattle(std::move(row)), westLine_(westLine) {
-    define("onLevelStart", &WarnedTitanAmbush::onLevelStart);
+    define(handler::onLevelStart, &WarnedTitanAmbush::onLevelStart);
     define("trigger1_onTriggerEnter", &WarnedTitanAmbush::trigger1_onTriggerEnter);
     define("SpawnTitan", &WarnedTitanAmbush::SpawnTitan);
   }

@@ -61,11 +61,11 @@ class AssassinationTemplate : public Level {
   explicit AssassinationTemplate(AssassinationRow row) : row_(std::move(row)) {
     if (!row_.deployQuery.spawnPattern) row_.deployQuery.spawnPattern = row_.targetGroup;
     if (!row_.startQuery.spawnPattern) row_.startQuery.spawnPattern = row_.targetGroup;
-    if (!row_.queued.empty()) define("QueueAssets", &AssassinationTemplate::QueueAssets);
-    define("onDeployStart", &AssassinationTemplate::onDeployStart);
-    define("createStartingTroops", &AssassinationTemplate::createStartingTroops);
-    define("onLevelStart", &AssassinationTemplate::onLevelStart);
-    define("onUnitDestroyed", &AssassinationTemplate::onUnitDestroyed);
+    if (!row_.queued.empty()) define(handler::QueueAssets, &AssassinationTemplate::QueueAssets);
+    define(handler::onDeployStart, &AssassinationTemplate::onDeployStart);
+    define(handler::createStartingTroops, &AssassinationTemplate::createStartingTroops);
+    define(handler::onLevelStart, &AssassinationTemplate::onLevelStart);
+    define(handler::onUnitDestroyed, &AssassinationTemplate::onUnitDestroyed);
     for (const WaypointWalk& w : row_.walks)
       for (int n = 1; n <= 3; ++n)
         areaCallback(area(w.stem, n), [this, &w, n](UnitHandle u) { waypointEntered(w, n, u); });

@@ -26,13 +26,13 @@ struct Chapter2Row {
 class Chapter2Battle : public Level {
  public:
   explicit Chapter2Battle(Chapter2Row row) : skeleton_(std::move(row)) {
-    if (skeleton_.queueReinforcement) define("QueueAssets", &Chapter2Battle::QueueAssets);
-    define("onDeployStart", &Chapter2Battle::onDeployStart);
-    define("onCameraAnimationFinish", &Chapter2Battle::onCameraAnimationFinish);
-    define("onTalkingHeadFinish", &Chapter2Battle::onTalkingHeadFinish);
-    define("onLevelStart", &Chapter2Battle::onLevelStart);
-    define("onUnitDestroyed", &Chapter2Battle::onUnitDestroyed);
-    define("createStartingTroops", &Chapter2Battle::createStartingTroops);
+    if (skeleton_.queueReinforcement) define(handler::QueueAssets, &Chapter2Battle::QueueAssets);
+    define(handler::onDeployStart, &Chapter2Battle::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Chapter2Battle::onCameraAnimationFinish);
+    define(handler::onTalkingHeadFinish, &Chapter2Battle::onTalkingHeadFinish);
+    define(handler::onLevelStart, &Chapter2Battle::onLevelStart);
+    define(handler::onUnitDestroyed, &Chapter2Battle::onUnitDestroyed);
+    define(handler::createStartingTroops, &Chapter2Battle::createStartingTroops);
   }
 
  protected:

@@ -18,10 +18,10 @@ struct KillCountWinRow {
 class KillCountWin final : public Level {
  public:
   explicit KillCountWin(const KillCountWinRow& row) : row_(row), Army(row.army) {
-    define("onDeployStart", &KillCountWin::onDeployStart);
-    define("createStartingTroops", &KillCountWin::createStartingTroops);
-    if (row_.clocked) define("onLevelStart", &KillCountWin::onLevelStart);
-    define("onUnitDestroyed", &KillCountWin::onUnitDestroyed);
+    define(handler::onDeployStart, &KillCountWin::onDeployStart);
+    define(handler::createStartingTroops, &KillCountWin::createStartingTroops);
+    if (row_.clocked) define(handler::onLevelStart, &KillCountWin::onLevelStart);
+    define(handler::onUnitDestroyed, &KillCountWin::onUnitDestroyed);
     if (row_.delayedVictory) define("victory", &KillCountWin::victory);
   }
 

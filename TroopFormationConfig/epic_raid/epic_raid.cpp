@@ -47,10 +47,10 @@ EpicRaid::EpicRaid(const EpicRaidRow& row) : row_(row) {
     library().CreateRandomisedListOfThings(Args(args));
   }
 
-  define("QueueAssets", &EpicRaid::QueueAssets);
-  define("onDeployStart", &EpicRaid::onDeployStart);
-  define("onLevelStart", &EpicRaid::onLevelStart);
-  define("onUnitDestroyed", &EpicRaid::onUnitDestroyed);
+  define(handler::QueueAssets, &EpicRaid::QueueAssets);
+  define(handler::onDeployStart, &EpicRaid::onDeployStart);
+  define(handler::onLevelStart, &EpicRaid::onLevelStart);
+  define(handler::onUnitDestroyed, &EpicRaid::onUnitDestroyed);
   define("introText", &EpicRaid::introText);
   define("turnOnHUD", &EpicRaid::turnOnHUD);
   define("waveMultiplier", &EpicRaid::waveMultiplier);

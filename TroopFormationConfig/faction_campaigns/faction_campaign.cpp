@@ -146,19 +146,19 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
       Titan(row.titan),
       SpellLevel(row.spellLevel) {
   if (uses<step::Warning>(row_) || !row_.closeFx.empty() || !row_.effects.empty())
-    define("QueueAssets", &FactionCampaign::QueueAssets);
-  define("onDeployStart", &FactionCampaign::onDeployStart);
+    define(handler::QueueAssets, &FactionCampaign::QueueAssets);
+  define(handler::onDeployStart, &FactionCampaign::onDeployStart);
   if (row_.introStep > 0 || !row_.intro.empty() || !row_.battleStart.empty())
-    define("onCameraAnimationFinish", &FactionCampaign::onCameraAnimationFinish);
+    define(handler::onCameraAnimationFinish, &FactionCampaign::onCameraAnimationFinish);
   if (row_.introStep > 0) define("startgame", &FactionCampaign::startgame);
   bool levelStartTrap = false;
   for (const CampaignTrap& t : row_.traps) levelStartTrap = levelStartTrap || t.atLevelStart;
   if (row_.timeout > 0 || (!row_.waveMarkers.empty() && !barAtDeploy()) || !row_.levelStart.empty() ||
       !row_.afterTraps.empty() || levelStartTrap)
-    define("onLevelStart", &FactionCampaign::onLevelStart);
+    define(handler::onLevelStart, &FactionCampaign::onLevelStart);
   if (!row_.thresholds.empty() || !row_.attackerThresholds.empty() || !row_.groupDeaths.empty())
-    define("onUnitDestroyed", &FactionCampaign::onUnitDestroyed);
-  define("createStartingTroops", &FactionCampaign::createStartingTroops);
+    define(handler::onUnitDestroyed, &FactionCampaign::onUnitDestroyed);
+  define(handler::createStartingTroops, &FactionCampaign::createStartingTroops);
   if (uses<step::EndgameAfter>(row_)) define("endgame", &FactionCampaign::endgame);
   if (uses<step::EndingAfter>(row_)) define("ending", &FactionCampaign::ending);
   if (!row_.waveMarkers.empty()) define("SetupVictoryBar", &FactionCampaign::setupVictoryBar);
@@ -179,7 +179,7 @@ FactionCampaign::FactionCampaign(const FactionCampaignLevel& row)
                                        [this, k](UnitHandle unit) { trapEnter(k, unit); }));
   }
   if (!row_.closeLine.empty()) {
-    define("onTalkingHeadFinish", &FactionCampaign::onTalkingHeadFinish);
+    define(handler::onTalkingHeadFinish, &FactionCampaign::onTalkingHeadFinish);
     closeSpawnFn_ = levelFunction("SpawnOnePlayerUnit", [this] { spawn(row_.closeSpawn); });
   }
 }

@@ -9,7 +9,7 @@ namespace {
 
 class BGrindSChampion final : public Level {
  public:
-  BGrindSChampion() { define("onLevelStart", &BGrindSChampion::onLevelStart); }
+  BGrindSChampion() { define(handler::onLevelStart, &BGrindSChampion::onLevelStart); }
 
  private:
   void onLevelStart() { SetPanningCamera(-146.1, -138.9, 58, 0.87, -0.26); }

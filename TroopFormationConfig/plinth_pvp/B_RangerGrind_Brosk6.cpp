@@ -25,7 +25,7 @@ class BRangerGrindBrosk6 final : public SiteMapLevel {
 }  // namespace
 
 BRangerGrindBrosk6::BRangerGrindBrosk6() : SiteMapLevel(broskMap()) {
-  define("onDeployStart", &BRangerGrindBrosk6::onDeployStart);
+  define(handler::onDeployStart, &BRangerGrindBrosk6::onDeployStart);
 }
 
 void BRangerGrindBrosk6::onDeployStart() {

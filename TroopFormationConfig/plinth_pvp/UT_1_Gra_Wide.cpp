@@ -34,11 +34,11 @@ class Ut1GraWide final : public SiteMapLevel {
 }  // namespace
 
 Ut1GraWide::Ut1GraWide() : SiteMapLevel(utMap()) {
-  define("onDeployStart", &Ut1GraWide::onDeployStart);
-  define("createStartingTroops", &Ut1GraWide::createStartingTroops);
-  define("onCameraAnimationFinish", &Ut1GraWide::onCameraAnimationFinish);
-  define("onLevelStart", &Ut1GraWide::onLevelStart);
-  define("onUnitDestroyed", &Ut1GraWide::onUnitDestroyed);
+  define(handler::onDeployStart, &Ut1GraWide::onDeployStart);
+  define(handler::createStartingTroops, &Ut1GraWide::createStartingTroops);
+  define(handler::onCameraAnimationFinish, &Ut1GraWide::onCameraAnimationFinish);
+  define(handler::onLevelStart, &Ut1GraWide::onLevelStart);
+  define(handler::onUnitDestroyed, &Ut1GraWide::onUnitDestroyed);
   define("victory", &Ut1GraWide::victory);
 }
 

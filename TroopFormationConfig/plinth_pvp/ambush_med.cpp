@@ -28,9 +28,9 @@ class AmbushMed final : public Level {
 }  // namespace
 
 AmbushMed::AmbushMed() {
-  define("onDeployStart", &AmbushMed::onDeployStart);
-  define("createStartingTroops", &AmbushMed::createStartingTroops);
-  define("onUnitDestroyed", &AmbushMed::onUnitDestroyed);
+  define(handler::onDeployStart, &AmbushMed::onDeployStart);
+  define(handler::createStartingTroops, &AmbushMed::createStartingTroops);
+  define(handler::onUnitDestroyed, &AmbushMed::onUnitDestroyed);
 }
 
 void AmbushMed::applyTable() {

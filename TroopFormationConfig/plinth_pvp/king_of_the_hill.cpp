@@ -7,9 +7,9 @@
 namespace bs::levels {
 
 KingOfTheHill::KingOfTheHill(const ZoneMode& mode) : mode_(mode) {
-  define("onDeployStart", &KingOfTheHill::onDeployStart);
-  define("createStartingTroops", &KingOfTheHill::createStartingTroops);
-  define("onLevelStart", &KingOfTheHill::onLevelStart);
+  define(handler::onDeployStart, &KingOfTheHill::onDeployStart);
+  define(handler::createStartingTroops, &KingOfTheHill::createStartingTroops);
+  define(handler::onLevelStart, &KingOfTheHill::onLevelStart);
   define("triggercheck", &KingOfTheHill::triggercheck);
   define("Success", &KingOfTheHill::Success);
   define("Capture1_onTriggerLeave", &KingOfTheHill::Capture1_onTriggerLeave);
@@ -18,7 +18,7 @@ KingOfTheHill::KingOfTheHill(const ZoneMode& mode) : mode_(mode) {
   define("Spawnloop", &KingOfTheHill::Spawnloop);
   define("Victory", &KingOfTheHill::Victory);
   if (mode_.holdFromFight) {
-    define("onAttackerDestroyed", &KingOfTheHill::onAttackerDestroyed);
+    define(handler::onAttackerDestroyed, &KingOfTheHill::onAttackerDestroyed);
     define("timeoutWin", &KingOfTheHill::timeoutWin);
     define("removeText", &KingOfTheHill::removeText);
   }

@@ -23,7 +23,7 @@ class MarshLg final : public Level {
 }  // namespace
 
 MarshLg::MarshLg() {
-  define("onDeployStart", &MarshLg::onDeployStart);
+  define(handler::onDeployStart, &MarshLg::onDeployStart);
   define("poisongas", &MarshLg::poisongas);
 }
 

@@ -7,13 +7,13 @@ namespace bs::levels {
 
 OutpostLevel::OutpostLevel(const Outpost& outpost) : outpost_(outpost) {
   if (outpost_.preview) {
-    define("onDeployStart", &OutpostLevel::onDeployStart);
-    define("createStartingTroops", &OutpostLevel::createStartingTroops);
+    define(handler::onDeployStart, &OutpostLevel::onDeployStart);
+    define(handler::createStartingTroops, &OutpostLevel::createStartingTroops);
   }
-  define("onLevelStart", &OutpostLevel::onLevelStart);
+  define(handler::onLevelStart, &OutpostLevel::onLevelStart);
   if (!outpost_.triggerGroups.empty())
     define("trigger1_onTriggerEnter", &OutpostLevel::trigger1_onTriggerEnter);
-  if (outpost_.countsFromLoad) define("onUnitDestroyed", &OutpostLevel::onUnitDestroyed);
+  if (outpost_.countsFromLoad) define(handler::onUnitDestroyed, &OutpostLevel::onUnitDestroyed);
 }
 
 void OutpostLevel::spawnAll(const std::vector<std::string>& groups) {
@@ -32,7 +32,7 @@ void OutpostLevel::onLevelStart() {
   if (!outpost_.triggerGroups.empty())
     SetTriggerCallbacks("trigger1", &OutpostLevel::trigger1_onTriggerEnter, nil);
   else if (!outpost_.countsFromLoad)
-    define("onUnitDestroyed", &OutpostLevel::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &OutpostLevel::onUnitDestroyed);
 }
 
 void OutpostLevel::onUnitDestroyed(UnitHandle unit) {

@@ -29,10 +29,10 @@ class Patrol final : public Level {
 }  // namespace
 
 Patrol::Patrol() {
-  define("QueueAssets", &Patrol::QueueAssets);
-  define("onDeployStart", &Patrol::onDeployStart);
-  define("createStartingTroops", &Patrol::createStartingTroops);
-  define("onLevelStart", &Patrol::onLevelStart);
+  define(handler::QueueAssets, &Patrol::QueueAssets);
+  define(handler::onDeployStart, &Patrol::onDeployStart);
+  define(handler::createStartingTroops, &Patrol::createStartingTroops);
+  define(handler::onLevelStart, &Patrol::onLevelStart);
   define("patrol2_onTriggerEnter", &Patrol::patrol2_onTriggerEnter);
   define("patrol3_onTriggerEnter", &Patrol::patrol3_onTriggerEnter);
   define("patrol4_onTriggerEnter", &Patrol::patrol4_onTriggerEnter);

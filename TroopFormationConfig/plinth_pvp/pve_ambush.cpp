@@ -27,10 +27,10 @@ class PveAmbush final : public Level {
 }  // namespace
 
 PveAmbush::PveAmbush() {
-  define("onDeployStart", &PveAmbush::onDeployStart);
-  define("createStartingTroops", &PveAmbush::createStartingTroops);
-  define("onCameraAnimationFinish", &PveAmbush::onCameraAnimationFinish);
-  define("onUnitDestroyed", &PveAmbush::onUnitDestroyed);
+  define(handler::onDeployStart, &PveAmbush::onDeployStart);
+  define(handler::createStartingTroops, &PveAmbush::createStartingTroops);
+  define(handler::onCameraAnimationFinish, &PveAmbush::onCameraAnimationFinish);
+  define(handler::onUnitDestroyed, &PveAmbush::onUnitDestroyed);
 }
 
 void PveAmbush::onDeployStart() { createStartingTroops(nil); }

@@ -23,8 +23,8 @@ class PveRescue final : public Level {
 }  // namespace
 
 PveRescue::PveRescue() {
-  define("onDeployStart", &PveRescue::onDeployStart);
-  define("onLevelStart", &PveRescue::onLevelStart);
+  define(handler::onDeployStart, &PveRescue::onDeployStart);
+  define(handler::onLevelStart, &PveRescue::onLevelStart);
   define("SetAI1", &PveRescue::SetAI1);
   define("SetAI2", &PveRescue::SetAI2);
   define("onTriggerEnter_trigger_NEW_SHAPE", &PveRescue::onTriggerEnter_trigger_NEW_SHAPE);

@@ -8,10 +8,10 @@
 namespace bs::levels {
 
 PveWaveLevel::PveWaveLevel(const PveWave& wave) : wave_(wave) {
-  define("onDeployStart", &PveWaveLevel::onDeployStart);
-  define("createStartingTroops", &PveWaveLevel::createStartingTroops);
-  define("onLevelStart", &PveWaveLevel::onLevelStart);
-  define("onUnitDestroyed", &PveWaveLevel::onUnitDestroyed);
+  define(handler::onDeployStart, &PveWaveLevel::onDeployStart);
+  define(handler::createStartingTroops, &PveWaveLevel::createStartingTroops);
+  define(handler::onLevelStart, &PveWaveLevel::onLevelStart);
+  define(handler::onUnitDestroyed, &PveWaveLevel::onUnitDestroyed);
   define("SetupVictoryBar", &PveWaveLevel::SetupVictoryBar);
 }
 

@@ -27,10 +27,10 @@ class PveTitan1 final : public Level {
 }  // namespace
 
 PveTitan1::PveTitan1() {
-  define("onDeployStart", &PveTitan1::onDeployStart);
-  define("createStartingTroops", &PveTitan1::createStartingTroops);
-  define("onLevelStart", &PveTitan1::onLevelStart);
-  define("onUnitDestroyed", &PveTitan1::onUnitDestroyed);
+  define(handler::onDeployStart, &PveTitan1::onDeployStart);
+  define(handler::createStartingTroops, &PveTitan1::createStartingTroops);
+  define(handler::onLevelStart, &PveTitan1::onLevelStart);
+  define(handler::onUnitDestroyed, &PveTitan1::onUnitDestroyed);
   define("YouWin", &PveTitan1::YouWin);
 }
 

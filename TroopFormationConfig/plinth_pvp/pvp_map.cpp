@@ -12,10 +12,10 @@ constexpr const char* kVfxNames[] = {"", "vfxTwo", "vfxThree", "vfxFour"};
 }  // namespace
 
 PvpDefenceMap::PvpDefenceMap(const PvpMap& map) : map_(map) {
-  if (map_.queueAssets) define("QueueAssets", &PvpDefenceMap::QueueAssets);
-  define("onDeployStart", &PvpDefenceMap::onDeployStart);
-  define("createStartingTroops", &PvpDefenceMap::createStartingTroops);
-  define("onLevelStart", &PvpDefenceMap::onLevelStart);
+  if (map_.queueAssets) define(handler::QueueAssets, &PvpDefenceMap::QueueAssets);
+  define(handler::onDeployStart, &PvpDefenceMap::onDeployStart);
+  define(handler::createStartingTroops, &PvpDefenceMap::createStartingTroops);
+  define(handler::onLevelStart, &PvpDefenceMap::onLevelStart);
   for (std::size_t k = 0; k < map_.waves.size(); ++k) {
     Function spawn([this, k] { spawnWave(k); }, kSpawnNames[k]);
     define(kSpawnNames[k], spawn);

@@ -7,14 +7,14 @@
 namespace bs::levels {
 
 SpellOutpostLevel::SpellOutpostLevel(const SpellOutpost& outpost) : outpost_(outpost) {
-  define("onDeployStart", &SpellOutpostLevel::onDeployStart);
-  define("createStartingTroops", &SpellOutpostLevel::createStartingTroops);
-  define("onLevelStart", &SpellOutpostLevel::onLevelStart);
-  define("onCameraAnimationFinish", &SpellOutpostLevel::onCameraAnimationFinish);
+  define(handler::onDeployStart, &SpellOutpostLevel::onDeployStart);
+  define(handler::createStartingTroops, &SpellOutpostLevel::createStartingTroops);
+  define(handler::onLevelStart, &SpellOutpostLevel::onLevelStart);
+  define(handler::onCameraAnimationFinish, &SpellOutpostLevel::onCameraAnimationFinish);
   define("trigger1_onTriggerEnter", &SpellOutpostLevel::trigger1_onTriggerEnter);
-  define("onSpellCast", &SpellOutpostLevel::onSpellCast);
+  define(handler::onSpellCast, &SpellOutpostLevel::onSpellCast);
   define("onSpoilSpawned", &SpellOutpostLevel::onSpoilSpawned);
-  define("onUnitDestroyed", &SpellOutpostLevel::onUnitDestroyed);
+  define(handler::onUnitDestroyed, &SpellOutpostLevel::onUnitDestroyed);
   if (outpost_.wide) define("SpawnLoop", &SpellOutpostLevel::SpawnLoop);
 }
 

@@ -8,10 +8,10 @@ namespace {
 class CaptureTheElderStone final : public ElderStoneField {
  public:
   CaptureTheElderStone() {
-    define("onDeployStart", &CaptureTheElderStone::onDeployStart);
-    define("onLevelStart", &CaptureTheElderStone::onLevelStart);
-    define("onUnitDestroyed", &CaptureTheElderStone::onUnitDestroyed);
-    define("createStartingTroops", &CaptureTheElderStone::createStartingTroops);
+    define(handler::onDeployStart, &CaptureTheElderStone::onDeployStart);
+    define(handler::onLevelStart, &CaptureTheElderStone::onLevelStart);
+    define(handler::onUnitDestroyed, &CaptureTheElderStone::onUnitDestroyed);
+    define(handler::createStartingTroops, &CaptureTheElderStone::createStartingTroops);
   }
 
  private:

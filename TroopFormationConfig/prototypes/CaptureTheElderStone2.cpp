@@ -8,10 +8,10 @@ namespace {
 class CaptureTheElderStone2 final : public ElderStoneField {
  public:
   CaptureTheElderStone2() {
-    define("onDeployStart", &CaptureTheElderStone2::onDeployStart);
-    define("onLevelStart", &CaptureTheElderStone2::onLevelStart);
-    define("onUnitDestroyed", &CaptureTheElderStone2::onUnitDestroyed);
-    define("createStartingTroops", &CaptureTheElderStone2::createStartingTroops);
+    define(handler::onDeployStart, &CaptureTheElderStone2::onDeployStart);
+    define(handler::onLevelStart, &CaptureTheElderStone2::onLevelStart);
+    define(handler::onUnitDestroyed, &CaptureTheElderStone2::onUnitDestroyed);
+    define(handler::createStartingTroops, &CaptureTheElderStone2::createStartingTroops);
     define("winning", &CaptureTheElderStone2::winning);
   }
 

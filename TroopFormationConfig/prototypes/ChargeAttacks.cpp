@@ -8,9 +8,9 @@ namespace {
 class ChargeAttacks final : public Level {
  public:
   ChargeAttacks() {
-    define("onDeployStart", &ChargeAttacks::onDeployStart);
-    define("onUnitDestroyed", &ChargeAttacks::onUnitDestroyed);
-    define("createStartingTroops", &ChargeAttacks::createStartingTroops);
+    define(handler::onDeployStart, &ChargeAttacks::onDeployStart);
+    define(handler::onUnitDestroyed, &ChargeAttacks::onUnitDestroyed);
+    define(handler::createStartingTroops, &ChargeAttacks::createStartingTroops);
   }
 
  private:

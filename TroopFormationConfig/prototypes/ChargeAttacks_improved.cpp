@@ -9,11 +9,11 @@ namespace {
 class ChargeAttacks_improved final : public Level {
  public:
   ChargeAttacks_improved() {
-    define("QueueAssets", &ChargeAttacks_improved::QueueAssets);
-    define("onDeployStart", &ChargeAttacks_improved::onDeployStart);
-    define("onLevelStart", &ChargeAttacks_improved::onLevelStart);
-    define("onUnitDestroyed", &ChargeAttacks_improved::onUnitDestroyed);
-    define("createStartingTroops", &ChargeAttacks_improved::createStartingTroops);
+    define(handler::QueueAssets, &ChargeAttacks_improved::QueueAssets);
+    define(handler::onDeployStart, &ChargeAttacks_improved::onDeployStart);
+    define(handler::onLevelStart, &ChargeAttacks_improved::onLevelStart);
+    define(handler::onUnitDestroyed, &ChargeAttacks_improved::onUnitDestroyed);
+    define(handler::createStartingTroops, &ChargeAttacks_improved::createStartingTroops);
     define("wave1", &ChargeAttacks_improved::wave1);
     define("wave2", &ChargeAttacks_improved::wave2);
     define("wave3", &ChargeAttacks_improved::wave3);

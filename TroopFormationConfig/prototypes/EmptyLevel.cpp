@@ -6,7 +6,7 @@ namespace {
 
 class EmptyLevel final : public Level {
  public:
-  EmptyLevel() { define("onLevelStart", &EmptyLevel::onLevelStart); }
+  EmptyLevel() { define(handler::onLevelStart, &EmptyLevel::onLevelStart); }
 
  private:
   void onLevelStart() { SetWinnable(false); }

@@ -7,9 +7,9 @@ namespace {
 class Forest final : public Level {
  public:
   Forest() {
-    define("onDeployStart", &Forest::onDeployStart);
-    define("onLevelStart", &Forest::onLevelStart);
-    define("onCameraAnimationFinish", &Forest::onCameraAnimationFinish);
+    define(handler::onDeployStart, &Forest::onDeployStart);
+    define(handler::onLevelStart, &Forest::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Forest::onCameraAnimationFinish);
   }
 
  private:

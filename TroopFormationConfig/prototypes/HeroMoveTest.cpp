@@ -6,7 +6,7 @@ namespace {
 
 class HeroMoveTest final : public Level {
  public:
-  HeroMoveTest() { define("onDeployStart", &HeroMoveTest::onDeployStart); }
+  HeroMoveTest() { define(handler::onDeployStart, &HeroMoveTest::onDeployStart); }
 
  private:
   void onDeployStart() { SetWinnable(false); }

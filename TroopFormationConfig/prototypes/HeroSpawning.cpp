@@ -14,10 +14,10 @@ constexpr idioms::SpellRain kLightning = {
 class HeroSpawning final : public Level {
  public:
   HeroSpawning() {
-    define("onDeployStart", &HeroSpawning::onDeployStart);
-    define("onLevelStart", &HeroSpawning::onLevelStart);
-    define("onUnitDestroyed", &HeroSpawning::onUnitDestroyed);
-    define("createStartingTroops", &HeroSpawning::createStartingTroops);
+    define(handler::onDeployStart, &HeroSpawning::onDeployStart);
+    define(handler::onLevelStart, &HeroSpawning::onLevelStart);
+    define(handler::onUnitDestroyed, &HeroSpawning::onUnitDestroyed);
+    define(handler::createStartingTroops, &HeroSpawning::createStartingTroops);
     define("raininghell", &HeroSpawning::raininghell);
     define("stopdefender", &HeroSpawning::stopdefender);
     define("startdefender", &HeroSpawning::startdefender);

@@ -9,10 +9,10 @@ namespace {
 class LargeScaleBattle_2 final : public Level {
  public:
   LargeScaleBattle_2() {
-    define("QueueAssets", &LargeScaleBattle_2::QueueAssets);
-    define("onDeployStart", &LargeScaleBattle_2::onDeployStart);
-    define("onLevelStart", &LargeScaleBattle_2::onLevelStart);
-    define("onUnitDestroyed", &LargeScaleBattle_2::onUnitDestroyed);
+    define(handler::QueueAssets, &LargeScaleBattle_2::QueueAssets);
+    define(handler::onDeployStart, &LargeScaleBattle_2::onDeployStart);
+    define(handler::onLevelStart, &LargeScaleBattle_2::onLevelStart);
+    define(handler::onUnitDestroyed, &LargeScaleBattle_2::onUnitDestroyed);
     define("stopdefender1", &LargeScaleBattle_2::stopdefender1);
     define("stopdefender2", &LargeScaleBattle_2::stopdefender2);
     define("stopdefender3", &LargeScaleBattle_2::stopdefender3);

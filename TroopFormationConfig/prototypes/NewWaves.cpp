@@ -16,12 +16,12 @@ using idioms::Hud;
 class NewWaves final : public Level {
  public:
   NewWaves() {
-    define("QueueAssets", &NewWaves::QueueAssets);
-    define("onDeployStart", &NewWaves::onDeployStart);
-    define("onCameraAnimationFinish", &NewWaves::onCameraAnimationFinish);
-    define("onLevelStart", &NewWaves::onLevelStart);
-    define("onUnitDestroyed", &NewWaves::onUnitDestroyed);
-    define("createStartingTroops", &NewWaves::createStartingTroops);
+    define(handler::QueueAssets, &NewWaves::QueueAssets);
+    define(handler::onDeployStart, &NewWaves::onDeployStart);
+    define(handler::onCameraAnimationFinish, &NewWaves::onCameraAnimationFinish);
+    define(handler::onLevelStart, &NewWaves::onLevelStart);
+    define(handler::onUnitDestroyed, &NewWaves::onUnitDestroyed);
+    define(handler::createStartingTroops, &NewWaves::createStartingTroops);
     define("showTitan", &NewWaves::showTitan);
     define("removeText", &NewWaves::removeText);
     define("spawnMilitia", &NewWaves::spawnMilitia);

@@ -9,11 +9,11 @@ namespace {
 class RPS_Miltia_Panther final : public Level {
  public:
   RPS_Miltia_Panther() {
-    define("QueueAssets", &RPS_Miltia_Panther::QueueAssets);
-    define("onDeployStart", &RPS_Miltia_Panther::onDeployStart);
-    define("onLevelStart", &RPS_Miltia_Panther::onLevelStart);
-    define("createStartingTroops", &RPS_Miltia_Panther::createStartingTroops);
-    define("onCameraAnimationFinish", &RPS_Miltia_Panther::onCameraAnimationFinish);
+    define(handler::QueueAssets, &RPS_Miltia_Panther::QueueAssets);
+    define(handler::onDeployStart, &RPS_Miltia_Panther::onDeployStart);
+    define(handler::onLevelStart, &RPS_Miltia_Panther::onLevelStart);
+    define(handler::createStartingTroops, &RPS_Miltia_Panther::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &RPS_Miltia_Panther::onCameraAnimationFinish);
     define("enableControls", &RPS_Miltia_Panther::enableControls);
   }
 

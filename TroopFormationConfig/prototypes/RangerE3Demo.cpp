@@ -14,11 +14,11 @@ namespace {
 class RangerE3Demo final : public Level {
  public:
   RangerE3Demo() {
-    define("QueueAssets", &RangerE3Demo::QueueAssets);
-    define("onDeployStart", &RangerE3Demo::onDeployStart);
-    define("createStartingTroops", &RangerE3Demo::createStartingTroops);
-    define("onLevelStart", &RangerE3Demo::onLevelStart);
-    define("onUnitDestroyed", &RangerE3Demo::onUnitDestroyed);
+    define(handler::QueueAssets, &RangerE3Demo::QueueAssets);
+    define(handler::onDeployStart, &RangerE3Demo::onDeployStart);
+    define(handler::createStartingTroops, &RangerE3Demo::createStartingTroops);
+    define(handler::onLevelStart, &RangerE3Demo::onLevelStart);
+    define(handler::onUnitDestroyed, &RangerE3Demo::onUnitDestroyed);
     define("beginCharge_onTriggerEnter", &RangerE3Demo::beginCharge_onTriggerEnter);
     define("trap_onTriggerEnter", &RangerE3Demo::trap_onTriggerEnter);
     define("playerSpawnIn_onTriggerEnter", &RangerE3Demo::playerSpawnIn_onTriggerEnter);

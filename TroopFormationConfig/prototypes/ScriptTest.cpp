@@ -11,10 +11,10 @@ namespace {
 class ScriptTest final : public Level {
  public:
   ScriptTest() {
-    define("onDeployStart", &ScriptTest::onDeployStart);
-    define("onLevelStart", &ScriptTest::onLevelStart);
-    define("onUnitDestroyed", &ScriptTest::onUnitDestroyed);
-    define("onDefenderDestroyed", &ScriptTest::onDefenderDestroyed);
+    define(handler::onDeployStart, &ScriptTest::onDeployStart);
+    define(handler::onLevelStart, &ScriptTest::onLevelStart);
+    define(handler::onUnitDestroyed, &ScriptTest::onUnitDestroyed);
+    define(handler::onDefenderDestroyed, &ScriptTest::onDefenderDestroyed);
     define("onTrigger1", &ScriptTest::onTrigger1);
     define("onTrigger2", &ScriptTest::onTrigger2);
     define("onTrigger2Leave", &ScriptTest::onTrigger2Leave);

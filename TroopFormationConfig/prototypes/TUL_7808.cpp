@@ -21,11 +21,11 @@ constexpr PickUp kCastPickUps[] = {
 class TUL_7808 final : public Level {
  public:
   TUL_7808() {
-    define("onDeployStart", &TUL_7808::onDeployStart);
-    define("onLevelStart", &TUL_7808::onLevelStart);
-    define("onCameraAnimationFinish", &TUL_7808::onCameraAnimationFinish);
-    define("onSpellCast", &TUL_7808::onSpellCast);
-    define("onUnitDestroyed", &TUL_7808::onUnitDestroyed);
+    define(handler::onDeployStart, &TUL_7808::onDeployStart);
+    define(handler::onLevelStart, &TUL_7808::onLevelStart);
+    define(handler::onCameraAnimationFinish, &TUL_7808::onCameraAnimationFinish);
+    define(handler::onSpellCast, &TUL_7808::onSpellCast);
+    define(handler::onUnitDestroyed, &TUL_7808::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &TUL_7808::trigger1_onTriggerEnter);
     define("kickoff", &TUL_7808::kickoff);
     define("onSpoilSpawned", &TUL_7808::onSpoilSpawned);

@@ -10,14 +10,14 @@ namespace {
 class TZH_NewScriptStuff_eg final : public Level {
  public:
   TZH_NewScriptStuff_eg() {
-    define("onLevelStart", &TZH_NewScriptStuff_eg::onLevelStart);
-    define("onUnitSelected", &TZH_NewScriptStuff_eg::onUnitSelected);
-    define("onUnitDeselected", &TZH_NewScriptStuff_eg::onUnitDeselected);
-    define("onSpellCollected", &TZH_NewScriptStuff_eg::onSpellCollected);
-    define("onSpellCast", &TZH_NewScriptStuff_eg::onSpellCast);
-    define("onUnitDestroyed", &TZH_NewScriptStuff_eg::onUnitDestroyed);
-    define("Tul_MessageBoxFinished", &TZH_NewScriptStuff_eg::Tul_MessageBoxFinished);
-    define("Tul_OnTriggerEnter", &TZH_NewScriptStuff_eg::Tul_OnTriggerEnter);
+    define(handler::onLevelStart, &TZH_NewScriptStuff_eg::onLevelStart);
+    define(handler::onUnitSelected, &TZH_NewScriptStuff_eg::onUnitSelected);
+    define(handler::onUnitDeselected, &TZH_NewScriptStuff_eg::onUnitDeselected);
+    define(handler::onSpellCollected, &TZH_NewScriptStuff_eg::onSpellCollected);
+    define(handler::onSpellCast, &TZH_NewScriptStuff_eg::onSpellCast);
+    define(handler::onUnitDestroyed, &TZH_NewScriptStuff_eg::onUnitDestroyed);
+    define(handler::Tul_MessageBoxFinished, &TZH_NewScriptStuff_eg::Tul_MessageBoxFinished);
+    define(handler::Tul_OnTriggerEnter, &TZH_NewScriptStuff_eg::Tul_OnTriggerEnter);
   }
 
  private:

@@ -8,9 +8,9 @@ namespace {
 class T_1 final : public Level {
  public:
   T_1() {
-    define("onDeployStart", &T_1::onDeployStart);
-    define("onLevelStart", &T_1::onLevelStart);
-    define("onCameraAnimationFinish", &T_1::onCameraAnimationFinish);
+    define(handler::onDeployStart, &T_1::onDeployStart);
+    define(handler::onLevelStart, &T_1::onLevelStart);
+    define(handler::onCameraAnimationFinish, &T_1::onCameraAnimationFinish);
   }
 
  private:

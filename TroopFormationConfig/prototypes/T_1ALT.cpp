@@ -11,11 +11,11 @@ using idioms::Hud;
 class T_1ALT final : public Level {
  public:
   T_1ALT() {
-    define("QueueAssets", &T_1ALT::QueueAssets);
-    define("onDeployStart", &T_1ALT::onDeployStart);
-    define("onLevelStart", &T_1ALT::onLevelStart);
-    define("onUnitDestroyed", &T_1ALT::onUnitDestroyed);
-    define("createStartingTroops", &T_1ALT::createStartingTroops);
+    define(handler::QueueAssets, &T_1ALT::QueueAssets);
+    define(handler::onDeployStart, &T_1ALT::onDeployStart);
+    define(handler::onLevelStart, &T_1ALT::onLevelStart);
+    define(handler::onUnitDestroyed, &T_1ALT::onUnitDestroyed);
+    define(handler::createStartingTroops, &T_1ALT::createStartingTroops);
     define("showGoal", &T_1ALT::showGoal);
     define("camReturn", &T_1ALT::camReturn);
     define("onTriggerEnter_Start_Zone", &T_1ALT::onTriggerEnter_Start_Zone);

@@ -8,10 +8,10 @@ namespace {
 class T_2 final : public Level {
  public:
   T_2() {
-    define("onDeployStart", &T_2::onDeployStart);
-    define("onLevelStart", &T_2::onLevelStart);
-    define("onCameraAnimationFinish", &T_2::onCameraAnimationFinish);
-    define("createStartingTroops", &T_2::createStartingTroops);
+    define(handler::onDeployStart, &T_2::onDeployStart);
+    define(handler::onLevelStart, &T_2::onLevelStart);
+    define(handler::onCameraAnimationFinish, &T_2::onCameraAnimationFinish);
+    define(handler::createStartingTroops, &T_2::createStartingTroops);
     define("suprise", &T_2::suprise);
   }
 

@@ -10,11 +10,11 @@ namespace {
 class TestMap final : public Level {
  public:
   TestMap() {
-    define("onLevelStart", &TestMap::onLevelStart);
-    define("onKeyDown", &TestMap::onKeyDown);
-    define("onHealthChanged", &TestMap::onHealthChanged);
-    define("onEngaged", &TestMap::onEngaged);
-    define("onBattleDropCollected", &TestMap::onBattleDropCollected);
+    define(handler::onLevelStart, &TestMap::onLevelStart);
+    define(handler::onKeyDown, &TestMap::onKeyDown);
+    define(handler::onHealthChanged, &TestMap::onHealthChanged);
+    define(handler::onEngaged, &TestMap::onEngaged);
+    define(handler::onBattleDropCollected, &TestMap::onBattleDropCollected);
     define("GiveAllUnitsMoveOrder", &TestMap::GiveAllUnitsMoveOrder);
     define("AttackFirstDefender", &TestMap::AttackFirstDefender);
     define("FrameCameraOnFirstAttackerUnit", &TestMap::FrameCameraOnFirstAttackerUnit);

@@ -18,10 +18,10 @@ constexpr const char* kMarching[] = {
 class Void_1 final : public Level {
  public:
   Void_1() {
-    define("QueueAssets", &Void_1::QueueAssets);
-    define("onDeployStart", &Void_1::onDeployStart);
-    define("onLevelStart", &Void_1::onLevelStart);
-    define("onUnitDestroyed", &Void_1::onUnitDestroyed);
+    define(handler::QueueAssets, &Void_1::QueueAssets);
+    define(handler::onDeployStart, &Void_1::onDeployStart);
+    define(handler::onLevelStart, &Void_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Void_1::onUnitDestroyed);
     define("lose_onTriggerEnterWave1", &Void_1::lose_onTriggerEnterWave1);
     define("moveUnits", &Void_1::moveUnits);
     define("spawnFinalWave", &Void_1::spawnFinalWave);

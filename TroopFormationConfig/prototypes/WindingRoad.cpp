@@ -19,9 +19,9 @@ constexpr Ambush kAmbushes[] = {
 class WindingRoad final : public Level {
  public:
   WindingRoad() {
-    define("onDeployStart", &WindingRoad::onDeployStart);
-    define("onLevelStart", &WindingRoad::onLevelStart);
-    define("onCameraAnimationFinish", &WindingRoad::onCameraAnimationFinish);
+    define(handler::onDeployStart, &WindingRoad::onDeployStart);
+    define(handler::onLevelStart, &WindingRoad::onLevelStart);
+    define(handler::onCameraAnimationFinish, &WindingRoad::onCameraAnimationFinish);
     define("Stragglers", &WindingRoad::Stragglers);
   }
 

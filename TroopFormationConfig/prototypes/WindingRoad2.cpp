@@ -13,13 +13,13 @@ using idioms::Hud;
 class WindingRoad2 final : public Level {
  public:
   WindingRoad2() {
-    define("QueueAssets", &WindingRoad2::QueueAssets);
-    define("onDeployStart", &WindingRoad2::onDeployStart);
-    define("onLevelStart", &WindingRoad2::onLevelStart);
-    define("onCameraAnimationFinish", &WindingRoad2::onCameraAnimationFinish);
-    define("onTalkingHeadFinish", &WindingRoad2::onTalkingHeadFinish);
-    define("onUnitDestroyed", &WindingRoad2::onUnitDestroyed);
-    define("createStartingTroops", &WindingRoad2::createStartingTroops);
+    define(handler::QueueAssets, &WindingRoad2::QueueAssets);
+    define(handler::onDeployStart, &WindingRoad2::onDeployStart);
+    define(handler::onLevelStart, &WindingRoad2::onLevelStart);
+    define(handler::onCameraAnimationFinish, &WindingRoad2::onCameraAnimationFinish);
+    define(handler::onTalkingHeadFinish, &WindingRoad2::onTalkingHeadFinish);
+    define(handler::onUnitDestroyed, &WindingRoad2::onUnitDestroyed);
+    define(handler::createStartingTroops, &WindingRoad2::createStartingTroops);
     define("framecamera", &WindingRoad2::framecamera);
     define("enablebuttons", &WindingRoad2::enablebuttons);
     define("Area1_onTriggerEnter", &WindingRoad2::Area1_onTriggerEnter);

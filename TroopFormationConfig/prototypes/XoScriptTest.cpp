@@ -7,8 +7,8 @@ namespace {
 class XoScriptTest final : public Level {
  public:
   XoScriptTest() {
-    define("onDeployStart", &XoScriptTest::onDeployStart);
-    define("onLevelStart", &XoScriptTest::onLevelStart);
+    define(handler::onDeployStart, &XoScriptTest::onDeployStart);
+    define(handler::onLevelStart, &XoScriptTest::onLevelStart);
     define("onHydraTrigger", &XoScriptTest::onHydraTrigger);
     define("actualHydraSpawn", &XoScriptTest::actualHydraSpawn);
   }

@@ -15,11 +15,11 @@ using idioms::Hud;
 class brimo_demo final : public Level {
  public:
   brimo_demo() {
-    define("QueueAssets", &brimo_demo::QueueAssets);
-    define("onDeployStart", &brimo_demo::onDeployStart);
-    define("createStartingTroops", &brimo_demo::createStartingTroops);
-    define("onLevelStart", &brimo_demo::onLevelStart);
-    define("onUnitDestroyed", &brimo_demo::onUnitDestroyed);
+    define(handler::QueueAssets, &brimo_demo::QueueAssets);
+    define(handler::onDeployStart, &brimo_demo::onDeployStart);
+    define(handler::createStartingTroops, &brimo_demo::createStartingTroops);
+    define(handler::onLevelStart, &brimo_demo::onLevelStart);
+    define(handler::onUnitDestroyed, &brimo_demo::onUnitDestroyed);
     define("attack_onTriggerEnter", &brimo_demo::attack_onTriggerEnter);
     define("skeleVFX", &brimo_demo::skeleVFX);
     define("ragSpawnDelay", &brimo_demo::ragSpawnDelay);

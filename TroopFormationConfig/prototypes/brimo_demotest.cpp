@@ -12,10 +12,10 @@ using idioms::Hud;
 class brimo_demotest final : public Level {
  public:
   brimo_demotest() {
-    define("onDeployStart", &brimo_demotest::onDeployStart);
-    define("createStartingTroops", &brimo_demotest::createStartingTroops);
-    define("onLevelStart", &brimo_demotest::onLevelStart);
-    define("onUnitDestroyed", &brimo_demotest::onUnitDestroyed);
+    define(handler::onDeployStart, &brimo_demotest::onDeployStart);
+    define(handler::createStartingTroops, &brimo_demotest::createStartingTroops);
+    define(handler::onLevelStart, &brimo_demotest::onLevelStart);
+    define(handler::onUnitDestroyed, &brimo_demotest::onUnitDestroyed);
     define("attack_onTriggerEnter", &brimo_demotest::attack_onTriggerEnter);
   }
 

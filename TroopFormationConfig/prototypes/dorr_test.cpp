@@ -9,9 +9,9 @@
 namespace bs::levels::prototypes {
 
 DorrTest::DorrTest(const DorrTestRow& row) : row_(row) {
-  define("onDeployStart", &DorrTest::onDeployStart);
-  define("onLevelStart", &DorrTest::onLevelStart);
-  define("onUnitDestroyed", &DorrTest::onUnitDestroyed);
+  define(handler::onDeployStart, &DorrTest::onDeployStart);
+  define(handler::onLevelStart, &DorrTest::onLevelStart);
+  define(handler::onUnitDestroyed, &DorrTest::onUnitDestroyed);
   define("HeroUnitDestroyed1", &DorrTest::HeroUnitDestroyed1);
   define("HeroUnitDestroyed2", &DorrTest::HeroUnitDestroyed2);
   define("reinforcements", &DorrTest::reinforcements);

@@ -6,9 +6,9 @@
 namespace bs::levels::prototypes {
 
 DummyTestBed::DummyTestBed(const DummyTestBedRow& row) : row_(row) {
-  define("onDeployStart", &DummyTestBed::onDeployStart);
-  define("createStartingTroops", &DummyTestBed::createStartingTroops);
-  define("onLevelStart", &DummyTestBed::onLevelStart);
+  define(handler::onDeployStart, &DummyTestBed::onDeployStart);
+  define(handler::createStartingTroops, &DummyTestBed::createStartingTroops);
+  define(handler::onLevelStart, &DummyTestBed::onLevelStart);
 }
 
 void DummyTestBed::onDeployStart() {

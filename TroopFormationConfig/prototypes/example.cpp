@@ -11,9 +11,9 @@ constexpr idioms::SpellRain kFireballs = {
 class example final : public Level {
  public:
   example() {
-    define("onDeployStart", &example::onDeployStart);
-    define("onLevelStart", &example::onLevelStart);
-    define("onCameraAnimationFinish", &example::onCameraAnimationFinish);
+    define(handler::onDeployStart, &example::onDeployStart);
+    define(handler::onLevelStart, &example::onLevelStart);
+    define(handler::onCameraAnimationFinish, &example::onCameraAnimationFinish);
     define("trigger1_onTriggerEnter", &example::trigger1_onTriggerEnter);
     define("raininghell", &example::raininghell);
   }

@@ -7,8 +7,8 @@ namespace {
 class template3 final : public Level {
  public:
   template3() {
-    define("QueueAssets", &template3::QueueAssets);
-    define("onDeployStart", &template3::onDeployStart);
+    define(handler::QueueAssets, &template3::QueueAssets);
+    define(handler::onDeployStart, &template3::onDeployStart);
   }
 
  private:

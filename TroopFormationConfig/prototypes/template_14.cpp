@@ -14,9 +14,9 @@ constexpr idioms::SpellRain kLightning = {
 class template14 final : public Level {
  public:
   template14() {
-    define("onDeployStart", &template14::onDeployStart);
-    define("createStartingTroops", &template14::createStartingTroops);
-    define("onLevelStart", &template14::onLevelStart);
+    define(handler::onDeployStart, &template14::onDeployStart);
+    define(handler::createStartingTroops, &template14::createStartingTroops);
+    define(handler::onLevelStart, &template14::onLevelStart);
     define("poisongas", &template14::poisongas);
     define("raininghell", &template14::raininghell);
   }

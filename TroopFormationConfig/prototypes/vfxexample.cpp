@@ -7,9 +7,9 @@ namespace {
 class vfxexample final : public Level {
  public:
   vfxexample() {
-    define("QueueAssets", &vfxexample::QueueAssets);
-    define("onDeployStart", &vfxexample::onDeployStart);
-    define("onLevelStart", &vfxexample::onLevelStart);
+    define(handler::QueueAssets, &vfxexample::QueueAssets);
+    define(handler::onDeployStart, &vfxexample::onDeployStart);
+    define(handler::onLevelStart, &vfxexample::onLevelStart);
     define("NEW_SHAPEonTriggerEnter", &vfxexample::NEW_SHAPEonTriggerEnter);
   }
 

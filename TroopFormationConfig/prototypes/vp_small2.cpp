@@ -14,8 +14,8 @@ const SiteMap& vpSmall2Map() {
 class vp_small2 final : public SiteMapLevel {
  public:
   vp_small2() : SiteMapLevel(vpSmall2Map()) {
-    define("QueueAssets", &vp_small2::QueueAssets);
-    define("onDeployStart", &vp_small2::onDeployStart);
+    define(handler::QueueAssets, &vp_small2::QueueAssets);
+    define(handler::onDeployStart, &vp_small2::onDeployStart);
   }
 
  private:

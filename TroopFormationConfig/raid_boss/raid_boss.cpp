@@ -181,12 +181,12 @@ RaidBoss::RaidBoss(const Element* element, const Tier* tier)
       AllyArmy(tier->allyArmy),
       SpellLevelIntro(element->volley.introLevel) {
   randomseed(wallclock());
-  define("QueueAssets", &RaidBoss::QueueAssets);
-  define("onDeployStart", &RaidBoss::onDeployStart);
-  define("onCameraAnimationFinish", &RaidBoss::onCameraAnimationFinish);
-  define("onLevelStart", &RaidBoss::onLevelStart);
+  define(handler::QueueAssets, &RaidBoss::QueueAssets);
+  define(handler::onDeployStart, &RaidBoss::onDeployStart);
+  define(handler::onCameraAnimationFinish, &RaidBoss::onCameraAnimationFinish);
+  define(handler::onLevelStart, &RaidBoss::onLevelStart);
   // Tiers without a second titan keep the library's handler, which logs every death.
-  if (tier_.titan2) define("onUnitDestroyed", &RaidBoss::onUnitDestroyed);
+  if (tier_.titan2) define(handler::onUnitDestroyed, &RaidBoss::onUnitDestroyed);
 }
 
 void RaidBoss::QueueAssets() { QueueVFX(idioms::kWarningEffect); }

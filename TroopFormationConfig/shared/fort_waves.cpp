@@ -9,12 +9,13 @@ using namespace fort;
 
 FortWaveLevel::FortWaveLevel(const FortWaves& row) : row_(row) {
   if (row_.levels == FortLevels::Fixed) setLevels();
-  if (!row_.queued.empty()) define("QueueAssets", &FortWaveLevel::QueueAssets);
-  define("onDeployStart", &FortWaveLevel::onDeployStart);
-  if (row_.levels != FortLevels::Castle) define("createStartingTroops", &FortWaveLevel::createStartingTroops);
-  define("onCameraAnimationFinish", &FortWaveLevel::onCameraAnimationFinish);
-  define("onLevelStart", &FortWaveLevel::onLevelStart);
-  define("onUnitDestroyed", &FortWaveLevel::onUnitDestroyed);
+  if (!row_.queued.empty()) define(handler::QueueAssets, &FortWaveLevel::QueueAssets);
+  define(handler::onDeployStart, &FortWaveLevel::onDeployStart);
+  if (row_.levels != FortLevels::Castle)
+    define(handler::createStartingTroops, &FortWaveLevel::createStartingTroops);
+  define(handler::onCameraAnimationFinish, &FortWaveLevel::onCameraAnimationFinish);
+  define(handler::onLevelStart, &FortWaveLevel::onLevelStart);
+  define(handler::onUnitDestroyed, &FortWaveLevel::onUnitDestroyed);
   define("FireText", &FortWaveLevel::FireText);
   if (!row_.markers.empty()) define("SetupVictoryBar", &FortWaveLevel::SetupVictoryBar);
   if (row_.protectRule) {

@@ -16,11 +16,11 @@ using idioms::kGuardPortrait;
 class HoldTheCentre final : public Level {
  public:
   HoldTheCentre() {
-    define("onDeployStart", &HoldTheCentre::onDeployStart);
-    define("createStartingTroops", &HoldTheCentre::createStartingTroops);
-    define("onCameraAnimationFinish", &HoldTheCentre::onCameraAnimationFinish);
-    define("onLevelStart", &HoldTheCentre::onLevelStart);
-    define("onUnitDestroyed", &HoldTheCentre::onUnitDestroyed);
+    define(handler::onDeployStart, &HoldTheCentre::onDeployStart);
+    define(handler::createStartingTroops, &HoldTheCentre::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &HoldTheCentre::onCameraAnimationFinish);
+    define(handler::onLevelStart, &HoldTheCentre::onLevelStart);
+    define(handler::onUnitDestroyed, &HoldTheCentre::onUnitDestroyed);
     define("protect_onTriggerEnter", &HoldTheCentre::protect_onTriggerEnter);
     define("gameover", &HoldTheCentre::gameover);
     define("SetupVictoryBar", &HoldTheCentre::SetupVictoryBar);

@@ -7,13 +7,13 @@ namespace bs::levels::tutorials {
 // ---- SecureYourCity ------------------------------------------------------------------------------
 
 SecureYourCity::SecureYourCity(OrderLessonRow row) : row_(row) {
-  define("onDeployStart", &SecureYourCity::onDeployStart);
-  define("onCameraAnimationFinish", &SecureYourCity::onCameraAnimationFinish);
-  define("onUnitSelected", &SecureYourCity::onUnitSelected);
-  define("onUnitOrderGiven", &SecureYourCity::onUnitOrderGiven);
-  define("onLevelStart", &SecureYourCity::onLevelStart);
-  define("onUnitDestroyed", &SecureYourCity::onUnitDestroyed);
-  define("onTalkingHeadFinish", &SecureYourCity::onTalkingHeadFinish);
+  define(handler::onDeployStart, &SecureYourCity::onDeployStart);
+  define(handler::onCameraAnimationFinish, &SecureYourCity::onCameraAnimationFinish);
+  define(handler::onUnitSelected, &SecureYourCity::onUnitSelected);
+  define(handler::onUnitOrderGiven, &SecureYourCity::onUnitOrderGiven);
+  define(handler::onLevelStart, &SecureYourCity::onLevelStart);
+  define(handler::onUnitDestroyed, &SecureYourCity::onUnitDestroyed);
+  define(handler::onTalkingHeadFinish, &SecureYourCity::onTalkingHeadFinish);
 }
 
 void SecureYourCity::onDeployStart() {

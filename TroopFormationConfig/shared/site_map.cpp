@@ -11,8 +11,8 @@ SiteMapLevel::SiteMapLevel(const SiteMap& map) : map_(map) {
     std::vector<Value> items(map_.drawFrom.begin(), map_.drawFrom.end());
     library().CreateRandomisedListOfThings(Args(items));
   }
-  define("onDeployStart", &SiteMapLevel::onDeployStart);
-  define("createStartingTroops", &SiteMapLevel::createStartingTroops);
+  define(handler::onDeployStart, &SiteMapLevel::onDeployStart);
+  define(handler::createStartingTroops, &SiteMapLevel::createStartingTroops);
   if (map_.lightning) define("lightning", &SiteMapLevel::lightning);
 }
 

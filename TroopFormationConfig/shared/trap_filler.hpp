@@ -51,9 +51,10 @@ struct TrapFillerRow {
 class TrapFiller : public Level {
  public:
   explicit TrapFiller(TrapFillerRow row) : row_(std::move(row)) {
-    if (!row_.queued.empty()) define("QueueAssets", &TrapFiller::QueueAssets);
-    define("onDeployStart", &TrapFiller::onDeployStart);
-    if (row_.definesCreateStartingTroops) define("createStartingTroops", &TrapFiller::createStartingTroops);
+    if (!row_.queued.empty()) define(handler::QueueAssets, &TrapFiller::QueueAssets);
+    define(handler::onDeployStart, &TrapFiller::onDeployStart);
+    if (row_.definesCreateStartingTroops)
+      define(handler::createStartingTroops, &TrapFiller::createStartingTroops);
     for (std::size_t i = 0; i < row_.traps.size(); ++i) {
       trapFns_.emplace_back([this, i](UnitHandle unit) { trapEntered(i, unit); }, row_.traps[i].callback);
       define(row_.traps[i].callback, trapFns_.back());

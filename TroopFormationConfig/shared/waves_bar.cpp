@@ -4,11 +4,11 @@ namespace bs::levels::ch48 {
 
 WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {
   if (!row_.armyInCreate) Army = Value(row_.army);
-  define("onDeployStart", &WavesBar::onDeployStart);
-  if (row_.preview) define("createStartingTroops", &WavesBar::createStartingTroops);
-  define("onLevelStart", &WavesBar::onLevelStart);
-  define("onUnitDestroyed", &WavesBar::onUnitDestroyed);
-  if (!row_.introLine.empty()) define("onCameraAnimationFinish", &WavesBar::onCameraAnimationFinish);
+  define(handler::onDeployStart, &WavesBar::onDeployStart);
+  if (row_.preview) define(handler::createStartingTroops, &WavesBar::createStartingTroops);
+  define(handler::onLevelStart, &WavesBar::onLevelStart);
+  define(handler::onUnitDestroyed, &WavesBar::onUnitDestroyed);
+  if (!row_.introLine.empty()) define(handler::onCameraAnimationFinish, &WavesBar::onCameraAnimationFinish);
 }
 
 void WavesBar::onDeployStart() {

@@ -11,12 +11,12 @@ namespace {
 class AKingdomLost final : public Level {
  public:
   AKingdomLost() {
-    define("QueueAssets", &AKingdomLost::QueueAssets);
-    define("onDeployStart", &AKingdomLost::onDeployStart);
-    define("onLevelStart", &AKingdomLost::onLevelStart);
-    define("createStartingTroops", &AKingdomLost::createStartingTroops);
-    define("onCameraAnimationFinish", &AKingdomLost::onCameraAnimationFinish);
-    define("onMultiSelectStarted", &AKingdomLost::onMultiSelectStarted);
+    define(handler::QueueAssets, &AKingdomLost::QueueAssets);
+    define(handler::onDeployStart, &AKingdomLost::onDeployStart);
+    define(handler::onLevelStart, &AKingdomLost::onLevelStart);
+    define(handler::createStartingTroops, &AKingdomLost::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &AKingdomLost::onCameraAnimationFinish);
+    define(handler::onMultiSelectStarted, &AKingdomLost::onMultiSelectStarted);
     define("Area3_onTriggerEnter", &AKingdomLost::Area3_onTriggerEnter);
     define("Area9_onTriggerEnter", &AKingdomLost::Area9_onTriggerEnter);
     define("setgo_onTriggerEnter", &AKingdomLost::setgo_onTriggerEnter);

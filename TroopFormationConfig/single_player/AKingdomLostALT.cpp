@@ -11,11 +11,11 @@ using idioms::Hud;
 class AKingdomLostALT final : public Level {
  public:
   AKingdomLostALT() {
-    define("QueueAssets", &AKingdomLostALT::QueueAssets);
-    define("onDeployStart", &AKingdomLostALT::onDeployStart);
-    define("onLevelStart", &AKingdomLostALT::onLevelStart);
-    define("onUnitDestroyed", &AKingdomLostALT::onUnitDestroyed);
-    define("createStartingTroops", &AKingdomLostALT::createStartingTroops);
+    define(handler::QueueAssets, &AKingdomLostALT::QueueAssets);
+    define(handler::onDeployStart, &AKingdomLostALT::onDeployStart);
+    define(handler::onLevelStart, &AKingdomLostALT::onLevelStart);
+    define(handler::onUnitDestroyed, &AKingdomLostALT::onUnitDestroyed);
+    define(handler::createStartingTroops, &AKingdomLostALT::createStartingTroops);
     define("onTriggerEnter_Wave1", &AKingdomLostALT::onTriggerEnter_Wave1);
     define("onTriggerEnter_Wave2", &AKingdomLostALT::onTriggerEnter_Wave2);
     define("onTriggerEnter_Wave3", &AKingdomLostALT::onTriggerEnter_Wave3);

@@ -9,10 +9,10 @@ namespace {
 class AKingdomReclaimed final : public Level {
  public:
   AKingdomReclaimed() {
-    define("onDeployStart", &AKingdomReclaimed::onDeployStart);
-    define("onLevelStart", &AKingdomReclaimed::onLevelStart);
-    define("onCameraAnimationFinish", &AKingdomReclaimed::onCameraAnimationFinish);
-    define("onUnitDestroyed", &AKingdomReclaimed::onUnitDestroyed);
+    define(handler::onDeployStart, &AKingdomReclaimed::onDeployStart);
+    define(handler::onLevelStart, &AKingdomReclaimed::onLevelStart);
+    define(handler::onCameraAnimationFinish, &AKingdomReclaimed::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &AKingdomReclaimed::onUnitDestroyed);
     define("SetupVictoryBar", &AKingdomReclaimed::SetupVictoryBar);
     define("protect_onTriggerEnter", &AKingdomReclaimed::protect_onTriggerEnter);
     define("NW_onTriggerEnter", &AKingdomReclaimed::NW_onTriggerEnter);

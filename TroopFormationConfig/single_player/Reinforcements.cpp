@@ -8,10 +8,10 @@ namespace {
 class Reinforcements final : public Level {
  public:
   Reinforcements() {
-    define("onDeployStart", &Reinforcements::onDeployStart);
-    define("onLevelStart", &Reinforcements::onLevelStart);
-    define("onCameraAnimationFinish", &Reinforcements::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Reinforcements::onUnitDestroyed);
+    define(handler::onDeployStart, &Reinforcements::onDeployStart);
+    define(handler::onLevelStart, &Reinforcements::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Reinforcements::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Reinforcements::onUnitDestroyed);
     define("MoarTroops", &Reinforcements::MoarTroops);
   }
 

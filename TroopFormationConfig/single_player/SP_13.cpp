@@ -10,11 +10,11 @@ namespace {
 class SP_13 final : public Level {
  public:
   SP_13() {
-    define("onDeployStart", &SP_13::onDeployStart);
-    define("createStartingTroops", &SP_13::createStartingTroops);
-    define("onLevelStart", &SP_13::onLevelStart);
-    define("onCameraAnimationFinish", &SP_13::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_13::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_13::onDeployStart);
+    define(handler::createStartingTroops, &SP_13::createStartingTroops);
+    define(handler::onLevelStart, &SP_13::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_13::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_13::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &SP_13::trigger1_onTriggerEnter);
     define("trigger2_onTriggerEnter", &SP_13::trigger2_onTriggerEnter);
   }

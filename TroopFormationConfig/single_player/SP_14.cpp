@@ -13,9 +13,9 @@ class SP_14 final : public Level {
     // One taunt stands twice in the bag, so it comes twice in every cycle of five.
     CreateRandomisedListOfThings("TXT_SP14_5", "TXT_SP14_6", "TXT_SP14_7", "TXT_SP14_7",
                                  "Even death cannot hold me!");
-    define("onDeployStart", &SP_14::onDeployStart);
-    define("onCameraAnimationFinish", &SP_14::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_14::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_14::onDeployStart);
+    define(handler::onCameraAnimationFinish, &SP_14::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_14::onUnitDestroyed);
     define("chatLoop", &SP_14::chatLoop);
   }
 

@@ -11,10 +11,10 @@ constexpr const char* kHero = "Portraits/Hero_Large";
 class SP_14_old final : public Level {
  public:
   SP_14_old() {
-    define("onDeployStart", &SP_14_old::onDeployStart);
-    define("onCameraAnimationFinish", &SP_14_old::onCameraAnimationFinish);
-    define("onLevelStart", &SP_14_old::onLevelStart);
-    define("onUnitDestroyed", &SP_14_old::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_14_old::onDeployStart);
+    define(handler::onCameraAnimationFinish, &SP_14_old::onCameraAnimationFinish);
+    define(handler::onLevelStart, &SP_14_old::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_14_old::onUnitDestroyed);
     define("HealthCheck", &SP_14_old::HealthCheck);
     define("TrystanHealthCheck", &SP_14_old::TrystanHealthCheck);
     define("Trystan_onUnitDestroyed", &SP_14_old::Trystan_onUnitDestroyed);

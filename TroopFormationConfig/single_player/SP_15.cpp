@@ -8,11 +8,11 @@ namespace {
 class SP_15 final : public Level {
  public:
   SP_15() {
-    define("QueueAssets", &SP_15::QueueAssets);
-    define("onDeployStart", &SP_15::onDeployStart);
-    define("createStartingTroops", &SP_15::createStartingTroops);
-    define("onLevelStart", &SP_15::onLevelStart);
-    define("onUnitDestroyed", &SP_15::onUnitDestroyed);
+    define(handler::QueueAssets, &SP_15::QueueAssets);
+    define(handler::onDeployStart, &SP_15::onDeployStart);
+    define(handler::createStartingTroops, &SP_15::createStartingTroops);
+    define(handler::onLevelStart, &SP_15::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_15::onUnitDestroyed);
     define("ambush", &SP_15::ambush);
     define("playVFX", &SP_15::playVFX);
     define("ambush2", &SP_15::ambush2);

@@ -9,11 +9,11 @@ namespace {
 class SP_19 final : public Level {
  public:
   SP_19() {
-    define("onDeployStart", &SP_19::onDeployStart);
-    define("createStartingTroops", &SP_19::createStartingTroops);
-    define("onLevelStart", &SP_19::onLevelStart);
-    define("onCameraAnimationFinish", &SP_19::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_19::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_19::onDeployStart);
+    define(handler::createStartingTroops, &SP_19::createStartingTroops);
+    define(handler::onLevelStart, &SP_19::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_19::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_19::onUnitDestroyed);
     define("RightSideTrigger_onTriggerEnter", &SP_19::RightSideTrigger_onTriggerEnter);
     define("LeftLowerTrigger_onTriggerEnter", &SP_19::LeftLowerTrigger_onTriggerEnter);
     define("LeftUpperTrigger_onTriggerEnter", &SP_19::LeftUpperTrigger_onTriggerEnter);

@@ -11,9 +11,9 @@ using idioms::Hud;
 class SP_1A final : public Level {
  public:
   SP_1A() {
-    define("onDeployStart", &SP_1A::onDeployStart);
-    define("onLevelStart", &SP_1A::onLevelStart);
-    define("onCameraAnimationFinish", &SP_1A::onCameraAnimationFinish);
+    define(handler::onDeployStart, &SP_1A::onDeployStart);
+    define(handler::onLevelStart, &SP_1A::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_1A::onCameraAnimationFinish);
   }
 
  private:

@@ -12,10 +12,10 @@ class SP_1D final : public Level {
   SP_1D() {
     CreateRandomisedListOfThings("I will crush your pitiful army!", "Your feeble force will be destroyed!",
                                  "Is that all you have? Pathetic!");
-    define("onDeployStart", &SP_1D::onDeployStart);
-    define("onLevelStart", &SP_1D::onLevelStart);
-    define("onCameraAnimationFinish", &SP_1D::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_1D::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_1D::onDeployStart);
+    define(handler::onLevelStart, &SP_1D::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_1D::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_1D::onUnitDestroyed);
   }
 
  private:

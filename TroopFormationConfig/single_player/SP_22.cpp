@@ -12,12 +12,12 @@ using idioms::Hud;
 class SP_22 final : public Level {
  public:
   SP_22() {
-    define("onDeployStart", &SP_22::onDeployStart);
-    define("createStartingTroops", &SP_22::createStartingTroops);
-    define("onCameraAnimationFinish", &SP_22::onCameraAnimationFinish);
-    define("onTalkingHeadFinish", &SP_22::onTalkingHeadFinish);
-    define("onLevelStart", &SP_22::onLevelStart);
-    define("onUnitDestroyed", &SP_22::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_22::onDeployStart);
+    define(handler::createStartingTroops, &SP_22::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &SP_22::onCameraAnimationFinish);
+    define(handler::onTalkingHeadFinish, &SP_22::onTalkingHeadFinish);
+    define(handler::onLevelStart, &SP_22::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_22::onUnitDestroyed);
     define("YouWin", &SP_22::YouWin);
   }
 

@@ -8,11 +8,11 @@ namespace {
 class SP_2A final : public Level {
  public:
   SP_2A() {
-    define("onDeployStart", &SP_2A::onDeployStart);
-    define("onLevelStart", &SP_2A::onLevelStart);
-    define("onCameraAnimationFinish", &SP_2A::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_2A::onUnitDestroyed);
-    define("onSpellCollected", &SP_2A::onSpellCollected);
+    define(handler::onDeployStart, &SP_2A::onDeployStart);
+    define(handler::onLevelStart, &SP_2A::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_2A::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_2A::onUnitDestroyed);
+    define(handler::onSpellCollected, &SP_2A::onSpellCollected);
     define("SetAI", &SP_2A::SetAI);
     define("onSpoilSpawned", &SP_2A::onSpoilSpawned);
     define("playhandswipe", &SP_2A::playhandswipe);

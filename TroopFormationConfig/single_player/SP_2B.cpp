@@ -10,11 +10,11 @@ namespace {
 class SP_2B final : public Level {
  public:
   SP_2B() {
-    define("onDeployStart", &SP_2B::nothing);
-    define("onLevelStart", &SP_2B::nothing);
-    define("onSpellCollected", &SP_2B::nothing);
-    define("onCameraAnimationFinish", &SP_2B::onCameraAnimationFinish);
-    define("onSpellCast", &SP_2B::onSpellCast);
+    define(handler::onDeployStart, &SP_2B::nothing);
+    define(handler::onLevelStart, &SP_2B::nothing);
+    define(handler::onSpellCollected, &SP_2B::nothing);
+    define(handler::onCameraAnimationFinish, &SP_2B::onCameraAnimationFinish);
+    define(handler::onSpellCast, &SP_2B::onSpellCast);
     define("SetAI", &SP_2B::SetAI);
     define("onSpoilSpawned", &SP_2B::onSpoilSpawned);
     define("Spawnp1_onTriggerEnter", &SP_2B::Spawnp1_onTriggerEnter);

@@ -12,9 +12,9 @@ using idioms::Hud;
 class SP_3 final : public Level {
  public:
   SP_3() {
-    define("onDeployStart", &SP_3::onDeployStart);
-    define("onLevelStart", &SP_3::onLevelStart);
-    define("createStartingTroops", &SP_3::createStartingTroops);
+    define(handler::onDeployStart, &SP_3::onDeployStart);
+    define(handler::onLevelStart, &SP_3::onLevelStart);
+    define(handler::createStartingTroops, &SP_3::createStartingTroops);
     define("onTriggerEnter_Skeleton1", &SP_3::onTriggerEnter_Skeleton1);
     define("onTriggerEnter_Skeleton2", &SP_3::onTriggerEnter_Skeleton2);
     define("onTriggerEnter_Skeleton3", &SP_3::onTriggerEnter_Skeleton3);

@@ -8,9 +8,9 @@ namespace {
 class SP_3B final : public Level {
  public:
   SP_3B() {
-    define("onDeployStart", &SP_3B::onDeployStart);
-    define("onLevelStart", &SP_3B::onLevelStart);
-    define("onCameraAnimationFinish", &SP_3B::onCameraAnimationFinish);
+    define(handler::onDeployStart, &SP_3B::onDeployStart);
+    define(handler::onLevelStart, &SP_3B::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_3B::onCameraAnimationFinish);
     define("TriggerEnter_TriggerBadRoute", &SP_3B::TriggerEnter_TriggerBadRoute);
     define("TriggerEnter_TriggerCorrectRoute", &SP_3B::TriggerEnter_TriggerCorrectRoute);
     define("SetEnemyStandGuard", &SP_3B::SetEnemyStandGuard);

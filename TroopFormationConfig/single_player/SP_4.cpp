@@ -8,11 +8,11 @@ namespace {
 class SP_4 final : public Level {
  public:
   SP_4() {
-    define("onDeployStart", &SP_4::onDeployStart);
-    define("onCameraAnimationFinish", &SP_4::onCameraAnimationFinish);
-    define("onLevelStart", &SP_4::onLevelStart);
-    define("onUnitDestroyed", &SP_4::onUnitDestroyed);
-    define("onDefenderDestroyed", &SP_4::onDefenderDestroyed);
+    define(handler::onDeployStart, &SP_4::onDeployStart);
+    define(handler::onCameraAnimationFinish, &SP_4::onCameraAnimationFinish);
+    define(handler::onLevelStart, &SP_4::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_4::onUnitDestroyed);
+    define(handler::onDefenderDestroyed, &SP_4::onDefenderDestroyed);
     define("First_Trigger_onTriggerEnter", &SP_4::First_Trigger_onTriggerEnter);
     define("More_Skeletons_onTriggerEnter", &SP_4::More_Skeletons_onTriggerEnter);
     define("Spell_Pickup_onTriggerEnter", &SP_4::Spell_Pickup_onTriggerEnter);

@@ -9,9 +9,9 @@ namespace {
 class SP_5 final : public Level {
  public:
   SP_5() {
-    define("onCameraAnimationFinish", &SP_5::onCameraAnimationFinish);
-    define("onLevelStart", &SP_5::onLevelStart);
-    define("onUnitDestroyed", &SP_5::onUnitDestroyed);
+    define(handler::onCameraAnimationFinish, &SP_5::onCameraAnimationFinish);
+    define(handler::onLevelStart, &SP_5::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_5::onUnitDestroyed);
     define("WrongWay_onTriggerEnter", &SP_5::WrongWay_onTriggerEnter);
     define("MoveLeftConfirmed_onTriggerEnter", &SP_5::MoveLeftConfirmed_onTriggerEnter);
     define("Move_Right_Confirmed_onTriggerEnter", &SP_5::Move_Right_Confirmed_onTriggerEnter);

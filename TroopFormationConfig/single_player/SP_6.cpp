@@ -11,12 +11,12 @@ namespace {
 class SP_6 final : public Level {
  public:
   SP_6() {
-    define("onDeployStart", &SP_6::onDeployStart);
-    define("onLevelStart", &SP_6::onLevelStart);
-    define("onCameraAnimationFinish", &SP_6::onCameraAnimationFinish);
-    define("onCinematicCameraEnd", &SP_6::onCinematicCameraEnd);
-    define("onUnitSelected", &SP_6::onUnitSelected);
-    define("onUnitDestroyed", &SP_6::onUnitDestroyed);
+    define(handler::onDeployStart, &SP_6::onDeployStart);
+    define(handler::onLevelStart, &SP_6::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_6::onCameraAnimationFinish);
+    define(handler::onCinematicCameraEnd, &SP_6::onCinematicCameraEnd);
+    define(handler::onUnitSelected, &SP_6::onUnitSelected);
+    define(handler::onUnitDestroyed, &SP_6::onUnitDestroyed);
     define("onTriggerEnter_trigger_front_left", &SP_6::onTriggerEnter_trigger_front_left);
     define("onTriggerEnter_trigger_back_left", &SP_6::onTriggerEnter_trigger_back_left);
     define("onTriggerEnter_trigger_back_right", &SP_6::onTriggerEnter_trigger_back_right);

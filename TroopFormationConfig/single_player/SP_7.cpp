@@ -11,12 +11,12 @@ constexpr const char* kThroughTheGap = "The enemy has got through the gap! We ha
 class SP_7 final : public Level {
  public:
   SP_7() {
-    define("onLevelStart", &SP_7::onLevelStart);
-    define("onScriptedReinforce", &SP_7::onScriptedReinforce);
-    define("onCameraAnimationFinish", &SP_7::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_7::onUnitDestroyed);
-    define("onTalkingHeadFinish", &SP_7::onTalkingHeadFinish);
-    define("Tul_MessageBoxFinished", &SP_7::Tul_MessageBoxFinished);
+    define(handler::onLevelStart, &SP_7::onLevelStart);
+    define(handler::onScriptedReinforce, &SP_7::onScriptedReinforce);
+    define(handler::onCameraAnimationFinish, &SP_7::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_7::onUnitDestroyed);
+    define(handler::onTalkingHeadFinish, &SP_7::onTalkingHeadFinish);
+    define(handler::Tul_MessageBoxFinished, &SP_7::Tul_MessageBoxFinished);
     define("failtrigger_onTriggerEnter", &SP_7::failtrigger_onTriggerEnter);
     define("failmission", &SP_7::failmission);
   }

@@ -11,10 +11,10 @@ namespace {
 class SP_8 final : public Level {
  public:
   SP_8() {
-    define("onLevelStart", &SP_8::onLevelStart);
-    define("onCameraAnimationFinish", &SP_8::onCameraAnimationFinish);
-    define("onUnitDestroyed", &SP_8::onUnitDestroyed);
-    define("onScriptedReinforce", &SP_8::onScriptedReinforce);
+    define(handler::onLevelStart, &SP_8::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_8::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &SP_8::onUnitDestroyed);
+    define(handler::onScriptedReinforce, &SP_8::onScriptedReinforce);
     define("reinforcementCountdown", &SP_8::reinforcementCountdown);
     define("activateReinforcementButton", &SP_8::activateReinforcementButton);
     define("ReinforcementDialogFinished", &SP_8::ReinforcementDialogFinished);

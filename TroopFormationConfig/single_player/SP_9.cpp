@@ -8,10 +8,10 @@ namespace {
 class SP_9 final : public Level {
  public:
   SP_9() {
-    define("onDeployStart", &SP_9::onDeployStart);
-    define("createStartingTroops", &SP_9::createStartingTroops);
-    define("onLevelStart", &SP_9::onLevelStart);
-    define("onCameraAnimationFinish", &SP_9::onCameraAnimationFinish);
+    define(handler::onDeployStart, &SP_9::onDeployStart);
+    define(handler::createStartingTroops, &SP_9::createStartingTroops);
+    define(handler::onLevelStart, &SP_9::onLevelStart);
+    define(handler::onCameraAnimationFinish, &SP_9::onCameraAnimationFinish);
     define("moveto1_onTriggerEnter", &SP_9::moveto1_onTriggerEnter);
     define("moveto2_onTriggerEnter", &SP_9::moveto2_onTriggerEnter);
     define("earlyattack_onTriggerEnter", &SP_9::earlyattack_onTriggerEnter);

@@ -12,10 +12,10 @@ using idioms::Hud;
 class SP_C3M1 final : public Level {
  public:
   SP_C3M1() {
-    define("onDeployStart", &SP_C3M1::onDeployStart);
-    define("onLevelStart", &SP_C3M1::onLevelStart);
-    define("onUnitDestroyed", &SP_C3M1::onUnitDestroyed);
-    define("createStartingTroops", &SP_C3M1::createStartingTroops);
+    define(handler::onDeployStart, &SP_C3M1::onDeployStart);
+    define(handler::onLevelStart, &SP_C3M1::onLevelStart);
+    define(handler::onUnitDestroyed, &SP_C3M1::onUnitDestroyed);
+    define(handler::createStartingTroops, &SP_C3M1::createStartingTroops);
     define("onTriggerEnter_Start_Zone", &SP_C3M1::onTriggerEnter_Start_Zone);
     define("onTriggerEnter_Waypoint1B", &SP_C3M1::onTriggerEnter_Waypoint1B);
     define("onTriggerEnter_spawn_lastwave", &SP_C3M1::onTriggerEnter_spawn_lastwave);

@@ -10,7 +10,7 @@ class SP_Mission7 final : public ChainMission {
       : ChainMission({.portrait = "Portraits/Archer_talkinghead",
                       .lines = {"TXT_MISSION7_3", "TXT_MISSION7_4"},
                       .position = "BOTTOM_LEFT"}) {
-    define("createStartingTroops", &SP_Mission7::createStartingTroops);
+    define(handler::createStartingTroops, &SP_Mission7::createStartingTroops);
     define("stopdefender", &SP_Mission7::stopdefender);
     define("startdefender", &SP_Mission7::startdefender);
   }

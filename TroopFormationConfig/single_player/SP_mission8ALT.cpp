@@ -18,9 +18,9 @@ class LeaderWaves final : public ChainMission {
  public:
   explicit LeaderWaves(LeaderRow row)
       : ChainMission({.portrait = row.portrait, .lines = {"TXT_MISSION8ALT_4"}}), row_(row) {
-    define("QueueAssets", &LeaderWaves::QueueAssets);
-    define("createStartingTroops", &LeaderWaves::createStartingTroops);
-    define("onUnitDestroyed", &LeaderWaves::onUnitDestroyed);
+    define(handler::QueueAssets, &LeaderWaves::QueueAssets);
+    define(handler::createStartingTroops, &LeaderWaves::createStartingTroops);
+    define(handler::onUnitDestroyed, &LeaderWaves::onUnitDestroyed);
     define("spawnskeletons", &LeaderWaves::spawnskeletons);
     define("spawnskeleton2", &LeaderWaves::spawnskeleton2);
     define("framecamera", &LeaderWaves::framecamera);

@@ -19,9 +19,9 @@ struct BriefingRow {
 class Briefing final : public Level {
  public:
   explicit Briefing(BriefingRow row) : row_(row) {
-    define("onDeployStart", &Briefing::onDeployStart);
-    define("onCameraAnimationFinish", &Briefing::onCameraAnimationFinish);
-    define("onLevelStart", &Briefing::onLevelStart);
+    define(handler::onDeployStart, &Briefing::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Briefing::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Briefing::onLevelStart);
   }
 
  private:

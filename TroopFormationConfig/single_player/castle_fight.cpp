@@ -16,7 +16,7 @@ double mission6Table(double rank) { return rank <= 4 ? rank + 2 : rank; }
 class CastleFight final : public ChainMission {
  public:
   explicit CastleFight(CastleFightRow row) : ChainMission(row.opening), row_(std::move(row)) {
-    define("createStartingTroops", &CastleFight::createStartingTroops);
+    define(handler::createStartingTroops, &CastleFight::createStartingTroops);
   }
 
  private:

@@ -25,10 +25,10 @@ struct Opening {
 class ChainMission : public Level {
  protected:
   explicit ChainMission(Opening opening) : opening_(std::move(opening)) {
-    define("onDeployStart", &ChainMission::onDeployStart);
-    define("onLevelStart", &ChainMission::onLevelStart);
-    define("onCameraAnimationFinish", &ChainMission::onCameraAnimationFinish);
-    define("onTalkingHeadFinish", &ChainMission::onTalkingHeadFinish);
+    define(handler::onDeployStart, &ChainMission::onDeployStart);
+    define(handler::onLevelStart, &ChainMission::onLevelStart);
+    define(handler::onCameraAnimationFinish, &ChainMission::onCameraAnimationFinish);
+    define(handler::onTalkingHeadFinish, &ChainMission::onTalkingHeadFinish);
   }
   virtual void onDeployStart() = 0;
   virtual void onLevelStart() = 0;

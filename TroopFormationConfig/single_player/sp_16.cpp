@@ -7,10 +7,10 @@ namespace {
 class sp_16 final : public Level {
  public:
   sp_16() {
-    define("QueueAssets", &sp_16::QueueAssets);
-    define("onDeployStart", &sp_16::onDeployStart);
-    define("createStartingTroops", &sp_16::createStartingTroops);
-    define("onLevelStart", &sp_16::onLevelStart);
+    define(handler::QueueAssets, &sp_16::QueueAssets);
+    define(handler::onDeployStart, &sp_16::onDeployStart);
+    define(handler::createStartingTroops, &sp_16::createStartingTroops);
+    define(handler::onLevelStart, &sp_16::onLevelStart);
     define("SpawnLoop", &sp_16::SpawnLoop);
   }
 

@@ -9,8 +9,8 @@ namespace {
 class sp_18 final : public Level {
  public:
   sp_18() {
-    define("onDeployStart", &sp_18::onDeployStart);
-    define("onLevelStart", &sp_18::onLevelStart);
+    define(handler::onDeployStart, &sp_18::onDeployStart);
+    define(handler::onLevelStart, &sp_18::onLevelStart);
     define("SpawnLoop", &sp_18::SpawnLoop);
   }
 

@@ -12,15 +12,15 @@ constexpr const char* kSpellMovie = "Media/UI/Tutorial_SpellCommands.swf";
 class sp_battledrops final : public Level {
  public:
   sp_battledrops() {
-    define("QueueAssets", &sp_battledrops::QueueAssets);
-    define("onDeployStart", &sp_battledrops::onDeployStart);
-    define("onLevelStart", &sp_battledrops::onLevelStart);
-    define("onCameraAnimationFinish", &sp_battledrops::onCameraAnimationFinish);
-    define("createStartingTroops", &sp_battledrops::createStartingTroops);
-    define("onSpellCollected", &sp_battledrops::onSpellCollected);
-    define("onSpellCast", &sp_battledrops::onSpellCast);
-    define("onUnitDestroyed", &sp_battledrops::onUnitDestroyed);
-    define("onTalkingHeadFinish", &sp_battledrops::nothing);
+    define(handler::QueueAssets, &sp_battledrops::QueueAssets);
+    define(handler::onDeployStart, &sp_battledrops::onDeployStart);
+    define(handler::onLevelStart, &sp_battledrops::onLevelStart);
+    define(handler::onCameraAnimationFinish, &sp_battledrops::onCameraAnimationFinish);
+    define(handler::createStartingTroops, &sp_battledrops::createStartingTroops);
+    define(handler::onSpellCollected, &sp_battledrops::onSpellCollected);
+    define(handler::onSpellCast, &sp_battledrops::onSpellCast);
+    define(handler::onUnitDestroyed, &sp_battledrops::onUnitDestroyed);
+    define(handler::onTalkingHeadFinish, &sp_battledrops::nothing);
     define("Standstill", &sp_battledrops::Standstill);
     define("playhandswipe", &sp_battledrops::playhandswipe);
     define("talkinghead", &sp_battledrops::talkinghead);

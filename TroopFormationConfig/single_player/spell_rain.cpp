@@ -23,11 +23,11 @@ struct SpellRainRow {
 class SpellRain final : public Level {
  public:
   explicit SpellRain(SpellRainRow row) : row_(std::move(row)), SpellLevel(row_.spellLevel), Army(row_.army) {
-    define("onDeployStart", &SpellRain::onDeployStart);
-    if (row_.preview) define("createStartingTroops", &SpellRain::createStartingTroops);
-    define("onCameraAnimationFinish", &SpellRain::onCameraAnimationFinish);
-    define("onLevelStart", &SpellRain::onLevelStart);
-    define("onUnitDestroyed", &SpellRain::onUnitDestroyed);
+    define(handler::onDeployStart, &SpellRain::onDeployStart);
+    if (row_.preview) define(handler::createStartingTroops, &SpellRain::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &SpellRain::onCameraAnimationFinish);
+    define(handler::onLevelStart, &SpellRain::onLevelStart);
+    define(handler::onUnitDestroyed, &SpellRain::onUnitDestroyed);
     define("raininghell", &SpellRain::raininghell);
   }
 

@@ -27,11 +27,11 @@ class TitanShard5b final : public Level {
             [](std::size_t k) { return "spawn" + std::to_string(k + 1); }, [this](std::size_t k) { warn(k); },
             [this](std::size_t k) { arrive(k); },
             [this](std::string_view name, const Function& step) { define(name, step); }) {
-    define("QueueAssets", &TitanShard5b::QueueAssets);
-    define("onDeployStart", &TitanShard5b::onDeployStart);
-    define("createStartingTroops", &TitanShard5b::createStartingTroops);
-    define("onLevelStart", &TitanShard5b::onLevelStart);
-    define("onUnitDestroyed", &TitanShard5b::onUnitDestroyed);
+    define(handler::QueueAssets, &TitanShard5b::QueueAssets);
+    define(handler::onDeployStart, &TitanShard5b::onDeployStart);
+    define(handler::createStartingTroops, &TitanShard5b::createStartingTroops);
+    define(handler::onLevelStart, &TitanShard5b::onLevelStart);
+    define(handler::onUnitDestroyed, &TitanShard5b::onUnitDestroyed);
   }
 
  private:

@@ -49,9 +49,9 @@ class DailyGrind final : public Level {
     else
       CreateRandomisedListOfThings("List_Units", "spawn_1", "spawn_2", "spawn_3");
 
-    define("onDeployStart", &DailyGrind::onDeployStart);
-    define("createStartingTroops", &DailyGrind::createStartingTroops);
-    define("onLevelStart", &DailyGrind::onLevelStart);
+    define(handler::onDeployStart, &DailyGrind::onDeployStart);
+    define(handler::createStartingTroops, &DailyGrind::createStartingTroops);
+    define(handler::onLevelStart, &DailyGrind::onLevelStart);
     define("capture_onTriggerLeave", &DailyGrind::capture_onTriggerLeave);
     define("leaving_onTriggerLeave", &DailyGrind::leaving_onTriggerLeave);
     define("triggercheck", &DailyGrind::triggercheck);

@@ -39,13 +39,13 @@ struct GrindRow {
 class Grind final : public Level {
  public:
   explicit Grind(const GrindRow* row) : row_(*row) {
-    define("onDeployStart", &Grind::onDeployStart);
-    define("createStartingTroops", &Grind::createStartingTroops);
-    if (row_.clock) define("onLevelStart", &Grind::onLevelStart);
-    if (row_.kills > 0) define("onUnitDestroyed", &Grind::onUnitDestroyed);
+    define(handler::onDeployStart, &Grind::onDeployStart);
+    define(handler::createStartingTroops, &Grind::createStartingTroops);
+    if (row_.clock) define(handler::onLevelStart, &Grind::onLevelStart);
+    if (row_.kills > 0) define(handler::onUnitDestroyed, &Grind::onUnitDestroyed);
     if (!row_.posts.empty()) define("moveArchers", &Grind::moveArchers);
     if (row_.timedDefeat) {
-      define("onCameraAnimationFinish", &Grind::onCameraAnimationFinish);
+      define(handler::onCameraAnimationFinish, &Grind::onCameraAnimationFinish);
       define("enableControls", &Grind::enableControls);
     }
     for (std::size_t k = 0; k < row_.traps.size(); ++k) {

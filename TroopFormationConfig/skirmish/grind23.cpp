@@ -13,10 +13,10 @@ constexpr std::initializer_list<Hud> kLocked = {Hud::AutoOrders, Hud::Fight, Hud
 class Grind23 final : public Level {
  public:
   Grind23() {
-    define("onDeployStart", &Grind23::onDeployStart);
-    define("createStartingTroops", &Grind23::createStartingTroops);
-    define("onCameraAnimationFinish", &Grind23::onCameraAnimationFinish);
-    define("onLevelStart", &Grind23::onLevelStart);
+    define(handler::onDeployStart, &Grind23::onDeployStart);
+    define(handler::createStartingTroops, &Grind23::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Grind23::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Grind23::onLevelStart);
     define("framecamera", &Grind23::framecamera);
     define("enableControls", &Grind23::enableControls);
     define("spawnTrigger_onTriggerEnter", &Grind23::spawnTrigger_onTriggerEnter);

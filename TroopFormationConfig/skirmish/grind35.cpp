@@ -8,8 +8,8 @@ namespace {
 class Grind35 final : public Level {
  public:
   Grind35() {
-    define("onDeployStart", &Grind35::onDeployStart);
-    define("onCameraAnimationFinish", &Grind35::onCameraAnimationFinish);
+    define(handler::onDeployStart, &Grind35::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Grind35::onCameraAnimationFinish);
   }
 
  private:

@@ -41,13 +41,13 @@ struct ShardVariantRow {
 class ShardVariant final : public Level {
  public:
   explicit ShardVariant(const ShardVariantRow* row) : row_(*row) {
-    define("onDeployStart", &ShardVariant::onDeployStart);
-    define("createStartingTroops", &ShardVariant::createStartingTroops);
-    if (row_.victory != Victory::On) define("onLevelStart", &ShardVariant::onLevelStart);
+    define(handler::onDeployStart, &ShardVariant::onDeployStart);
+    define(handler::createStartingTroops, &ShardVariant::createStartingTroops);
+    if (row_.victory != Victory::On) define(handler::onLevelStart, &ShardVariant::onLevelStart);
     if (row_.spawnArea) define("spawn_onTriggerEnter", &ShardVariant::spawn_onTriggerEnter);
     if (!row_.steps.empty()) {
-      define("QueueAssets", &ShardVariant::QueueAssets);
-      define("onUnitDestroyed", &ShardVariant::onUnitDestroyed);
+      define(handler::QueueAssets, &ShardVariant::QueueAssets);
+      define(handler::onUnitDestroyed, &ShardVariant::onUnitDestroyed);
     }
     for (std::size_t k = 0; k < row_.steps.size(); ++k) {
       const ShardStep& s = row_.steps[k];

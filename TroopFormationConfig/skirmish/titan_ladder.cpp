@@ -16,10 +16,10 @@ TitanLadder::TitanLadder(const LadderShape* shape)
       Army2(shape->table ? 0 : shape->levels.army2),
       Titan(shape->table ? 0 : shape->levels.titan),
       shape_(*shape) {
-  if (!shape_.assets.empty()) define("QueueAssets", &TitanLadder::QueueAssets);
-  define("onDeployStart", &TitanLadder::onDeployStart);
-  define("createStartingTroops", &TitanLadder::createStartingTroops);
-  define("onLevelStart", &TitanLadder::onLevelStart);
+  if (!shape_.assets.empty()) define(handler::QueueAssets, &TitanLadder::QueueAssets);
+  define(handler::onDeployStart, &TitanLadder::onDeployStart);
+  define(handler::createStartingTroops, &TitanLadder::createStartingTroops);
+  define(handler::onLevelStart, &TitanLadder::onLevelStart);
   bool counts = shape_.countsKills;
   for (const LadderEvent& e : shape_.events) {
     if (e.when == LadderEvent::When::Kill) counts = true;
@@ -38,7 +38,7 @@ TitanLadder::TitanLadder(const LadderShape* shape)
       define(name, functions_.back().second);
     }
   }
-  if (counts) define("onUnitDestroyed", &TitanLadder::onUnitDestroyed);
+  if (counts) define(handler::onUnitDestroyed, &TitanLadder::onUnitDestroyed);
 }
 
 void TitanLadder::standstill(const std::string& group) {

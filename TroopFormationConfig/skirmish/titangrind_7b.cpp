@@ -8,7 +8,7 @@ namespace {
 class TitanGrind7b final : public TitanLadder {
  public:
   TitanGrind7b() : TitanLadder(&shape()) {
-    define("onUnitDestroyed", &TitanGrind7b::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &TitanGrind7b::onUnitDestroyed);
     define("enterleft", &TitanGrind7b::enterleft);
     define("enterright", &TitanGrind7b::enterright);
     define("entertitan", &TitanGrind7b::entertitan);

@@ -32,12 +32,12 @@ struct TrialShape {
 class TrialFrame : public Level {
  public:
   explicit TrialFrame(TrialShape shape) : shape_(std::move(shape)) {
-    define("QueueAssets", &TrialFrame::QueueAssets);
-    define("onCameraAnimationFinish", &TrialFrame::onCameraAnimationFinish);
-    define("onDeployStart", &TrialFrame::onDeployStart);
-    define("onLevelStart", &TrialFrame::onLevelStart);
-    define("onUnitDestroyed", &TrialFrame::onUnitDestroyed);
-    define("createStartingTroops", &TrialFrame::createStartingTroops);
+    define(handler::QueueAssets, &TrialFrame::QueueAssets);
+    define(handler::onCameraAnimationFinish, &TrialFrame::onCameraAnimationFinish);
+    define(handler::onDeployStart, &TrialFrame::onDeployStart);
+    define(handler::onLevelStart, &TrialFrame::onLevelStart);
+    define(handler::onUnitDestroyed, &TrialFrame::onUnitDestroyed);
+    define(handler::createStartingTroops, &TrialFrame::createStartingTroops);
     define("enableControls", &TrialFrame::enableControls);
     if (shape_.loss) {
       define("triggercheck", &TrialFrame::triggercheck);

@@ -75,11 +75,11 @@ class SurvivalLevel1 final : public Level {
     CreateRandomisedListOfThings("List_Titan", "titan1", "titan2", "titan3");
     randomseed(wallclock());
 
-    define("QueueAssets", &SurvivalLevel1::QueueAssets);
-    define("onDeployStart", &SurvivalLevel1::onDeployStart);
-    define("onLevelStart", &SurvivalLevel1::onLevelStart);
-    define("onUnitDestroyed", &SurvivalLevel1::onUnitDestroyed);
-    define("createStartingTroops", &SurvivalLevel1::createStartingTroops);
+    define(handler::QueueAssets, &SurvivalLevel1::QueueAssets);
+    define(handler::onDeployStart, &SurvivalLevel1::onDeployStart);
+    define(handler::onLevelStart, &SurvivalLevel1::onLevelStart);
+    define(handler::onUnitDestroyed, &SurvivalLevel1::onUnitDestroyed);
+    define(handler::createStartingTroops, &SurvivalLevel1::createStartingTroops);
     define("vfxWave2", &SurvivalLevel1::vfxWave2);
     define("spawnWave2", &SurvivalLevel1::spawnWave2);
     define("destroyWall1", &SurvivalLevel1::destroyWall1);

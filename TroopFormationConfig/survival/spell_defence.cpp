@@ -29,11 +29,11 @@ Function SpellDefence::levelFunction(std::string name, F&& body) {
 
 SpellDefence::SpellDefence(const SpellDefenceLevel& row) : row_(row) {
   randomseed(wallclock());
-  define("onDeployStart", &SpellDefence::onDeployStart);
-  define("onCameraAnimationFinish", &SpellDefence::onCameraAnimationFinish);
-  define("onLevelStart", &SpellDefence::onLevelStart);
-  define("onUnitDestroyed", &SpellDefence::onUnitDestroyed);
-  define("createStartingTroops", &SpellDefence::createStartingTroops);
+  define(handler::onDeployStart, &SpellDefence::onDeployStart);
+  define(handler::onCameraAnimationFinish, &SpellDefence::onCameraAnimationFinish);
+  define(handler::onLevelStart, &SpellDefence::onLevelStart);
+  define(handler::onUnitDestroyed, &SpellDefence::onUnitDestroyed);
+  define(handler::createStartingTroops, &SpellDefence::createStartingTroops);
   define("onTriggerEnter_lose", &SpellDefence::onTriggerEnter_lose);
   define("getReady", &SpellDefence::getReady);
   define("removeText", &SpellDefence::removeText);

@@ -67,11 +67,11 @@ Function Survival::step(const std::string& name) const {
 
 Survival::Survival(const SurvivalLevel& row) : row_(row) {
   randomseed(wallclock());
-  define("QueueAssets", &Survival::QueueAssets);
-  define("onDeployStart", &Survival::onDeployStart);
-  define("onLevelStart", &Survival::onLevelStart);
-  define("onUnitDestroyed", &Survival::onUnitDestroyed);
-  define("createStartingTroops", &Survival::createStartingTroops);
+  define(handler::QueueAssets, &Survival::QueueAssets);
+  define(handler::onDeployStart, &Survival::onDeployStart);
+  define(handler::onLevelStart, &Survival::onLevelStart);
+  define(handler::onUnitDestroyed, &Survival::onUnitDestroyed);
+  define(handler::createStartingTroops, &Survival::createStartingTroops);
   levelFunction("removeText", [this] { removeText(); });
   levelFunction("EnemySpellDrop", [this] { EnemySpellDrop(); });
   levelFunction("FireKing", [this] { FireKing(); });

@@ -60,14 +60,14 @@ constexpr std::array<Reveal, 3> kReveals = {{
 class BattleTutorial4 final : public Level {
  public:
   BattleTutorial4() {
-    define("QueueAssets", &BattleTutorial4::QueueAssets);
-    define("onLevelStart", &BattleTutorial4::onLevelStart);
-    define("onSwfMovieEnd", &BattleTutorial4::onSwfMovieEnd);
-    define("onCutsceneSkip", &BattleTutorial4::onCutsceneSkip);
-    define("onCameraAnimationFinish", &BattleTutorial4::onCameraAnimationFinish);
-    define("onUnitSelected", &BattleTutorial4::onUnitSelected);
-    define("onUnitOrderGiven", &BattleTutorial4::onUnitOrderGiven);
-    define("onUnitDestroyed", &BattleTutorial4::onUnitDestroyed);
+    define(handler::QueueAssets, &BattleTutorial4::QueueAssets);
+    define(handler::onLevelStart, &BattleTutorial4::onLevelStart);
+    define(handler::onSwfMovieEnd, &BattleTutorial4::onSwfMovieEnd);
+    define(handler::onCutsceneSkip, &BattleTutorial4::onCutsceneSkip);
+    define(handler::onCameraAnimationFinish, &BattleTutorial4::onCameraAnimationFinish);
+    define(handler::onUnitSelected, &BattleTutorial4::onUnitSelected);
+    define(handler::onUnitOrderGiven, &BattleTutorial4::onUnitOrderGiven);
+    define(handler::onUnitDestroyed, &BattleTutorial4::onUnitDestroyed);
   }
 
  private:

@@ -12,7 +12,7 @@ class FTUE_Concept_2 final : public ConceptBattle {
  public:
   FTUE_Concept_2()
       : ConceptBattle("Advance your troops into the forest.\nBeware, enemy patrols are in this area.", 2) {
-    define("onDefenderDestroyed", &FTUE_Concept_2::onDefenderDestroyed);
+    define(handler::onDefenderDestroyed, &FTUE_Concept_2::onDefenderDestroyed);
   }
 
  private:

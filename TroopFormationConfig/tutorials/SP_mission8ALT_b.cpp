@@ -14,10 +14,10 @@ class PlainLevel : public Level {};
 class SP_mission8ALT_b final : public KillGatedFight<PlainLevel> {
  public:
   SP_mission8ALT_b() : KillGatedFight({.waves = {{2, "spawn"}, {3, "spawn1"}}, .titanAt = 4, .winAt = 5}) {
-    define("onDeployStart", &SP_mission8ALT_b::onDeployStart);
-    define("onCameraAnimationFinish", &SP_mission8ALT_b::onCameraAnimationFinish);
-    define("onLevelStart", &SP_mission8ALT_b::onLevelStart);
-    define("onTalkingHeadFinish", &SP_mission8ALT_b::onTalkingHeadFinish);
+    define(handler::onDeployStart, &SP_mission8ALT_b::onDeployStart);
+    define(handler::onCameraAnimationFinish, &SP_mission8ALT_b::onCameraAnimationFinish);
+    define(handler::onLevelStart, &SP_mission8ALT_b::onLevelStart);
+    define(handler::onTalkingHeadFinish, &SP_mission8ALT_b::onTalkingHeadFinish);
   }
 
  private:

@@ -11,7 +11,7 @@ namespace {
 class SecureTheCityNewVariant final : public TapEnemyLesson {
  public:
   SecureTheCityNewVariant() : TapEnemyLesson(TapEnemyForm{}, variantRow()) {
-    define("createStartingTroops", &SecureTheCityNewVariant::createStartingTroops);
+    define(handler::createStartingTroops, &SecureTheCityNewVariant::createStartingTroops);
   }
 
  private:

@@ -13,13 +13,13 @@ constexpr const char* kHeroPortrait = "Portraits/PaladdinHero";
 class Tutorial final : public Level {
  public:
   Tutorial() {
-    define("onDeployStart", &Tutorial::onDeployStart);
-    define("onLevelStart", &Tutorial::onLevelStart);
-    define("Tul_MessageBoxFinished", &Tutorial::Tul_MessageBoxFinished);
-    define("onUnitSelected", &Tutorial::onUnitSelected);
-    define("onUnitDeselected", &Tutorial::onUnitDeselected);
-    define("onUnitDestroyed", &Tutorial::onUnitDestroyed);
-    define("onSpellCast", &Tutorial::onSpellCast);
+    define(handler::onDeployStart, &Tutorial::onDeployStart);
+    define(handler::onLevelStart, &Tutorial::onLevelStart);
+    define(handler::Tul_MessageBoxFinished, &Tutorial::Tul_MessageBoxFinished);
+    define(handler::onUnitSelected, &Tutorial::onUnitSelected);
+    define(handler::onUnitDeselected, &Tutorial::onUnitDeselected);
+    define(handler::onUnitDestroyed, &Tutorial::onUnitDestroyed);
+    define(handler::onSpellCast, &Tutorial::onSpellCast);
   }
 
  private:

@@ -13,9 +13,9 @@ class ConceptBattle : public Level {
  protected:
   ConceptBattle(const char* openingLine, int winnableAt)
       : openingLine_(openingLine), winnableAt_(winnableAt) {
-    define("onDeployStart", &ConceptBattle::onDeployStart);
-    define("onLevelStart", &ConceptBattle::onLevelStart);
-    define("onUnitDestroyed", &ConceptBattle::onUnitDestroyed);
+    define(handler::onDeployStart, &ConceptBattle::onDeployStart);
+    define(handler::onLevelStart, &ConceptBattle::onLevelStart);
+    define(handler::onUnitDestroyed, &ConceptBattle::onUnitDestroyed);
   }
 
   virtual void afterOpening() {}

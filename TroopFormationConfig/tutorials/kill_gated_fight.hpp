@@ -40,9 +40,9 @@ class KillGatedFight : public Base {
   template <class... A>
   explicit KillGatedFight(KillGatedFightRow fight, A&&... baseArgs)
       : Base(std::forward<A>(baseArgs)...), fight_(std::move(fight)) {
-    define("QueueAssets", &KillGatedFight::QueueAssets);
-    define("onUnitDestroyed", &KillGatedFight::onUnitDestroyed);
-    define("createStartingTroops", &KillGatedFight::createStartingTroops);
+    define(handler::QueueAssets, &KillGatedFight::QueueAssets);
+    define(handler::onUnitDestroyed, &KillGatedFight::onUnitDestroyed);
+    define(handler::createStartingTroops, &KillGatedFight::createStartingTroops);
   }
 
  protected:

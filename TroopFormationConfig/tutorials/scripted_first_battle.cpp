@@ -30,15 +30,15 @@ constexpr const char* kOrderMovie = "Media/UI/Tutorial_UnitCommands02.swf";
 class ScriptedFirstBattle final : public Level {
  public:
   explicit ScriptedFirstBattle(const FirstBattleDialogue& dialogue) : lines_(dialogue) {
-    define("QueueAssets", &ScriptedFirstBattle::QueueAssets);
-    define("onLevelStart", &ScriptedFirstBattle::onLevelStart);
-    define("onCameraAnimationFinish", &ScriptedFirstBattle::onCameraAnimationFinish);
-    define("onSwfMovieEnd", &ScriptedFirstBattle::onSwfMovieEnd);
-    define("onCutsceneSkip", &ScriptedFirstBattle::onCutsceneSkip);
-    define("onUnitSelected", &ScriptedFirstBattle::onUnitSelected);
-    define("onUnitDeselected", &ScriptedFirstBattle::onUnitDeselected);
-    define("onUnitOrderGiven", &ScriptedFirstBattle::onUnitOrderGiven);
-    define("onUnitDestroyed", &ScriptedFirstBattle::onUnitDestroyed);
+    define(handler::QueueAssets, &ScriptedFirstBattle::QueueAssets);
+    define(handler::onLevelStart, &ScriptedFirstBattle::onLevelStart);
+    define(handler::onCameraAnimationFinish, &ScriptedFirstBattle::onCameraAnimationFinish);
+    define(handler::onSwfMovieEnd, &ScriptedFirstBattle::onSwfMovieEnd);
+    define(handler::onCutsceneSkip, &ScriptedFirstBattle::onCutsceneSkip);
+    define(handler::onUnitSelected, &ScriptedFirstBattle::onUnitSelected);
+    define(handler::onUnitDeselected, &ScriptedFirstBattle::onUnitDeselected);
+    define(handler::onUnitOrderGiven, &ScriptedFirstBattle::onUnitOrderGiven);
+    define(handler::onUnitDestroyed, &ScriptedFirstBattle::onUnitDestroyed);
   }
 
  private:

@@ -25,9 +25,9 @@ tutorials::OrderLessonRow lessonRow() {
 class Campaign2_1_variant final : public tutorials::SecureYourCity {
  public:
   Campaign2_1_variant() : SecureYourCity(lessonRow()) {
-    define("createStartingTroops", &Campaign2_1_variant::createStartingTroops);
+    define(handler::createStartingTroops, &Campaign2_1_variant::createStartingTroops);
     // The line ends are not logged here.
-    undefine("onTalkingHeadFinish");
+    undefine(handler::onTalkingHeadFinish);
   }
 
  private:

@@ -18,8 +18,8 @@ class Campaign2_2 final : public campaign::Chapter2Battle {
              .titanSpot = "titan",
              .parkTitan = true,
              .lossAt = 3}) {
-    define("onUnitSelected", &Campaign2_2::onUnitSelected);
-    define("onUnitOrderGiven", &Campaign2_2::onUnitOrderGiven);
+    define(handler::onUnitSelected, &Campaign2_2::onUnitSelected);
+    define(handler::onUnitOrderGiven, &Campaign2_2::onUnitOrderGiven);
     define("standground_onTriggerEnter", &Campaign2_2::standground_onTriggerEnter);
     define("prepare_onTriggerEnter", &Campaign2_2::prepare_onTriggerEnter);
     define("prepare1_onTriggerEnter", &Campaign2_2::prepare1_onTriggerEnter);

@@ -9,10 +9,10 @@ namespace {
 class Campaign2a_1 final : public Level {
  public:
   Campaign2a_1() {
-    define("onDeployStart", &Campaign2a_1::onDeployStart);
-    define("onLevelStart", &Campaign2a_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign2a_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2a_1::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2a_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign2a_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2a_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2a_1::createStartingTroops);
   }
 
  private:

@@ -16,10 +16,10 @@ const std::vector<Hud> kLock = {Hud::Fight, Hud::MultipleSelection, Hud::AutoOrd
 class Campaign2a_1a final : public Level {
  public:
   Campaign2a_1a() {
-    define("onDeployStart", &Campaign2a_1a::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign2a_1a::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign2a_1a::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2a_1a::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2a_1a::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign2a_1a::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign2a_1a::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2a_1a::createStartingTroops);
     define("ActiveSpell_Titan_onTriggerEnter", &Campaign2a_1a::ActiveSpell_Titan_onTriggerEnter);
   }
 

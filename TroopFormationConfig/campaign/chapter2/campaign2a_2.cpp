@@ -14,12 +14,12 @@ constexpr const char* kMovie = "Media/UI/Tutorial_SpellCommands.swf";
 class Campaign2a_2 final : public Level {
  public:
   Campaign2a_2() {
-    define("onDeployStart", &Campaign2a_2::onDeployStart);
-    define("onLevelStart", &Campaign2a_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign2a_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2a_2::createStartingTroops);
-    define("onSpellCollected", &Campaign2a_2::onSpellCollected);
-    define("onSpellCast", &Campaign2a_2::onSpellCast);
+    define(handler::onDeployStart, &Campaign2a_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign2a_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2a_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2a_2::createStartingTroops);
+    define(handler::onSpellCollected, &Campaign2a_2::onSpellCollected);
+    define(handler::onSpellCast, &Campaign2a_2::onSpellCast);
   }
 
  private:

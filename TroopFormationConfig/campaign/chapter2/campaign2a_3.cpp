@@ -12,9 +12,9 @@ using campaign::Hud;
 class Campaign2a_3 final : public Level {
  public:
   Campaign2a_3() {
-    define("onDeployStart", &Campaign2a_3::onDeployStart);
-    define("onLevelStart", &Campaign2a_3::onLevelStart);
-    define("createStartingTroops", &Campaign2a_3::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2a_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign2a_3::onLevelStart);
+    define(handler::createStartingTroops, &Campaign2a_3::createStartingTroops);
     define("onTriggerEnter_End_Zone", &Campaign2a_3::onTriggerEnter_End_Zone);
   }
 

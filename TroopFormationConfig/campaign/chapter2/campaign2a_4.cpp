@@ -12,11 +12,11 @@ using campaign::Hud;
 class Campaign2a_4 final : public Level {
  public:
   Campaign2a_4() {
-    define("QueueAssets", &Campaign2a_4::QueueAssets);
-    define("onDeployStart", &Campaign2a_4::onDeployStart);
-    define("onLevelStart", &Campaign2a_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign2a_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2a_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign2a_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign2a_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign2a_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2a_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2a_4::createStartingTroops);
   }
 
  private:

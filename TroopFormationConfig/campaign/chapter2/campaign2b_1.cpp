@@ -11,10 +11,10 @@ using campaign::Hud;
 class Campaign2b_1 final : public Level {
  public:
   Campaign2b_1() {
-    define("onDeployStart", &Campaign2b_1::onDeployStart);
-    define("onLevelStart", &Campaign2b_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign2b_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2b_1::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2b_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign2b_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2b_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2b_1::createStartingTroops);
     define("onTriggerEnter_unitPosition", &Campaign2b_1::onTriggerEnter_unitPosition);
   }
 

@@ -11,10 +11,10 @@ using campaign::Hud;
 class Campaign2b_2 final : public Level {
  public:
   Campaign2b_2() {
-    define("onDeployStart", &Campaign2b_2::onDeployStart);
-    define("onLevelStart", &Campaign2b_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign2b_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2b_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2b_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign2b_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2b_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2b_2::createStartingTroops);
   }
 
  private:

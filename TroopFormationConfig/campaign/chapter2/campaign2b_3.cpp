@@ -12,11 +12,11 @@ using campaign::Hud;
 class Campaign2b_3 final : public Level {
  public:
   Campaign2b_3() {
-    define("QueueAssets", &Campaign2b_3::QueueAssets);
-    define("onDeployStart", &Campaign2b_3::onDeployStart);
-    define("onLevelStart", &Campaign2b_3::onLevelStart);
-    define("onUnitDestroyed", &Campaign2b_3::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2b_3::createStartingTroops);
+    define(handler::QueueAssets, &Campaign2b_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign2b_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign2b_3::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2b_3::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2b_3::createStartingTroops);
     define("onTriggerEnter_unitPosition", &Campaign2b_3::onTriggerEnter_unitPosition);
   }
 

@@ -13,10 +13,10 @@ using campaign::Hud;
 class Campaign2b_4 final : public Level {
  public:
   Campaign2b_4() {
-    define("onDeployStart", &Campaign2b_4::onDeployStart);
-    define("onLevelStart", &Campaign2b_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign2b_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign2b_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign2b_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign2b_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign2b_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign2b_4::createStartingTroops);
     define("rearTrigger_onTriggerEnter", &Campaign2b_4::rearTrigger_onTriggerEnter);
   }
 

@@ -9,12 +9,12 @@ namespace {
 class Campaign3a_3 final : public Level {
  public:
   Campaign3a_3() {
-    define("QueueAssets", &Campaign3a_3::QueueAssets);
-    define("onDeployStart", &Campaign3a_3::onDeployStart);
-    define("createStartingTroops", &Campaign3a_3::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3a_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign3a_3::onDeployStart);
+    define(handler::createStartingTroops, &Campaign3a_3::createStartingTroops);
     define("left_onTriggerEnter", &Campaign3a_3::left_onTriggerEnter);
     define("right_onTriggerEnter", &Campaign3a_3::right_onTriggerEnter);
-    define("onUnitDestroyed", &Campaign3a_3::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &Campaign3a_3::onUnitDestroyed);
   }
 
  private:

@@ -13,10 +13,10 @@ constexpr const char* kSoldier = "talkingheads/full/soldier";
 class Campaign3b_2 final : public Level {
  public:
   Campaign3b_2() {
-    define("onDeployStart", &Campaign3b_2::onDeployStart);
-    define("onLevelStart", &Campaign3b_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign3b_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3b_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign3b_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign3b_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3b_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3b_2::createStartingTroops);
     define("trigger1_onTriggerEnter", &Campaign3b_2::trigger1_onTriggerEnter);
     define("trigger2_onTriggerEnter", &Campaign3b_2::trigger2_onTriggerEnter);
     define("finish_onTriggerEnter", &Campaign3b_2::finish_onTriggerEnter);

@@ -9,9 +9,9 @@ namespace {
 class Campaign3c_2 final : public Level {
  public:
   Campaign3c_2() {
-    define("QueueAssets", &Campaign3c_2::QueueAssets);
-    define("onDeployStart", &Campaign3c_2::onDeployStart);
-    define("createStartingTroops", &Campaign3c_2::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3c_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign3c_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign3c_2::createStartingTroops);
     define("spawn_onTriggerEnter", &Campaign3c_2::spawn_onTriggerEnter);
   }
 

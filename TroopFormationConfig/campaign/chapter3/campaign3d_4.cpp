@@ -37,7 +37,7 @@ class Campaign3d_4 final : public WaveBarDefence {
                         .fills = {0.1, 0.15, 0.25, 0.30, 0.40, 0.5, 0.55, 0.6, 0.75, 0.85, 0.9, 1},
                         .closingLine = "TXT_MISSION3C_2_3",
                         .winnerAfter = 6}) {
-    define("QueueAssets", &Campaign3d_4::QueueAssets);
+    define(handler::QueueAssets, &Campaign3d_4::QueueAssets);
   }
 
  private:

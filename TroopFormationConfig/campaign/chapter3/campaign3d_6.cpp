@@ -13,11 +13,11 @@ const std::vector<Hud> kHud = {Hud::MultipleSelection, Hud::StandGuard, Hud::Aut
 class Campaign3d_6 final : public Level {
  public:
   Campaign3d_6() {
-    define("QueueAssets", &Campaign3d_6::QueueAssets);
-    define("onDeployStart", &Campaign3d_6::onDeployStart);
-    define("onLevelStart", &Campaign3d_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign3d_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3d_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3d_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign3d_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign3d_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3d_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3d_6::createStartingTroops);
   }
 
  private:

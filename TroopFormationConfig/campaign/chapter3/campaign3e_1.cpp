@@ -9,10 +9,10 @@ namespace {
 class Campaign3e_1 final : public Level {
  public:
   Campaign3e_1() {
-    define("QueueAssets", &Campaign3e_1::QueueAssets);
-    define("onDeployStart", &Campaign3e_1::onDeployStart);
-    define("createStartingTroops", &Campaign3e_1::createStartingTroops);
-    define("onUnitDestroyed", &Campaign3e_1::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign3e_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign3e_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign3e_1::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign3e_1::onUnitDestroyed);
   }
 
  private:

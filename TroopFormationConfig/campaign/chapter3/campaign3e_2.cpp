@@ -9,10 +9,10 @@ namespace {
 class Campaign3e_2 final : public Level {
  public:
   Campaign3e_2() {
-    define("QueueAssets", &Campaign3e_2::QueueAssets);
-    define("onDeployStart", &Campaign3e_2::onDeployStart);
-    define("createStartingTroops", &Campaign3e_2::createStartingTroops);
-    define("onUnitDestroyed", &Campaign3e_2::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign3e_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign3e_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign3e_2::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign3e_2::onUnitDestroyed);
   }
 
  private:

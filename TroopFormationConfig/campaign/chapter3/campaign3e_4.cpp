@@ -15,11 +15,11 @@ const double kFills[] = {0.05, 0.1, 0.15, 0.2, 0.3, 0.35, 0.4, 0.45, 0.7, 0.8, 1
 class Campaign3e_4 final : public Level {
  public:
   Campaign3e_4() {
-    define("QueueAssets", &Campaign3e_4::QueueAssets);
-    define("onDeployStart", &Campaign3e_4::onDeployStart);
-    define("onLevelStart", &Campaign3e_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign3e_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3e_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3e_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign3e_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign3e_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3e_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3e_4::createStartingTroops);
     define("firetrap_onTriggerEnter", &Campaign3e_4::firetrap_onTriggerEnter);
     define("firetrap1_onTriggerEnter", &Campaign3e_4::firetrap1_onTriggerEnter);
     define("firetrap2_onTriggerEnter", &Campaign3e_4::firetrap2_onTriggerEnter);

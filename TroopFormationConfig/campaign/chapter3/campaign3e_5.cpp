@@ -11,10 +11,10 @@ using campaign::Hud;
 class Campaign3e_5 final : public Level {
  public:
   Campaign3e_5() {
-    define("QueueAssets", &Campaign3e_5::QueueAssets);
-    define("onDeployStart", &Campaign3e_5::onDeployStart);
-    define("onLevelStart", &Campaign3e_5::onLevelStart);
-    define("createStartingTroops", &Campaign3e_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3e_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign3e_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign3e_5::onLevelStart);
+    define(handler::createStartingTroops, &Campaign3e_5::createStartingTroops);
     define("fireballTrigger1_onTriggerEnter", &Campaign3e_5::fireballTrigger1_onTriggerEnter);
     define("fireballTrigger2_onTriggerEnter", &Campaign3e_5::fireballTrigger2_onTriggerEnter);
     define("fireballTrigger3_onTriggerEnter", &Campaign3e_5::fireballTrigger3_onTriggerEnter);

@@ -11,11 +11,11 @@ using campaign::Hud;
 class Campaign3e_6 final : public Level {
  public:
   Campaign3e_6() {
-    define("QueueAssets", &Campaign3e_6::QueueAssets);
-    define("onDeployStart", &Campaign3e_6::onDeployStart);
-    define("onLevelStart", &Campaign3e_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign3e_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign3e_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign3e_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign3e_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign3e_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign3e_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign3e_6::createStartingTroops);
     define("win_onTriggerEnter", &Campaign3e_6::win_onTriggerEnter);
   }
 

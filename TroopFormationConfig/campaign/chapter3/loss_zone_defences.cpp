@@ -41,11 +41,11 @@ struct DefenceRow {
 class LossZoneDefence final : public Level {
  public:
   explicit LossZoneDefence(DefenceRow row) : row_(std::move(row)) {
-    if (row_.queueReinforcement) define("QueueAssets", &LossZoneDefence::QueueAssets);
-    define("onDeployStart", &LossZoneDefence::onDeployStart);
-    define("onLevelStart", &LossZoneDefence::onLevelStart);
-    define("onUnitDestroyed", &LossZoneDefence::onUnitDestroyed);
-    define("createStartingTroops", &LossZoneDefence::createStartingTroops);
+    if (row_.queueReinforcement) define(handler::QueueAssets, &LossZoneDefence::QueueAssets);
+    define(handler::onDeployStart, &LossZoneDefence::onDeployStart);
+    define(handler::onLevelStart, &LossZoneDefence::onLevelStart);
+    define(handler::onUnitDestroyed, &LossZoneDefence::onUnitDestroyed);
+    define(handler::createStartingTroops, &LossZoneDefence::createStartingTroops);
     static const char* const kZoneCallbacks[] = {"onTriggerEnter_End_Zone", "onTriggerEnter_End_Zone1",
                                                  "onTriggerEnter_End_Zone2"};
     for (std::size_t i = 0; i < row_.lossZones.size(); ++i) {

@@ -29,10 +29,10 @@ struct WaveBarRow {
 class WaveBarDefence : public Level {
  public:
   explicit WaveBarDefence(WaveBarRow row) : row_(std::move(row)) {
-    define("onDeployStart", &WaveBarDefence::onDeployStart);
-    define("onLevelStart", &WaveBarDefence::onLevelStart);
-    define("onUnitDestroyed", &WaveBarDefence::onUnitDestroyed);
-    define("createStartingTroops", &WaveBarDefence::createStartingTroops);
+    define(handler::onDeployStart, &WaveBarDefence::onDeployStart);
+    define(handler::onLevelStart, &WaveBarDefence::onLevelStart);
+    define(handler::onUnitDestroyed, &WaveBarDefence::onUnitDestroyed);
+    define(handler::createStartingTroops, &WaveBarDefence::createStartingTroops);
   }
 
  protected:

@@ -11,12 +11,12 @@ namespace {
 class Campaign4a_2 final : public ch48::FramedIntroLevel {
  public:
   Campaign4a_2() : FramedIntroLevel("TXT_CAMPAIGN4A_2_INTRO") {
-    define("QueueAssets", &Campaign4a_2::QueueAssets);
-    define("onDeployStart", &Campaign4a_2::onDeployStart);
-    define("createStartingTroops", &Campaign4a_2::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4a_2::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign4a_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign4a_2::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4a_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign4a_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4a_2::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4a_2::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign4a_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4a_2::onUnitDestroyed);
   }
 
  private:

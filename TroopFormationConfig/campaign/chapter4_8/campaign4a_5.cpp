@@ -9,10 +9,10 @@ namespace {
 class Campaign4a_5 final : public FramedIntroLevel {
  public:
   Campaign4a_5() : FramedIntroLevel("TXT_CAMPAIGN_4A_5_1") {
-    define("QueueAssets", &Campaign4a_5::QueueAssets);
-    define("onDeployStart", &Campaign4a_5::onDeployStart);
-    define("onLevelStart", &Campaign4a_5::onLevelStart);
-    define("createStartingTroops", &Campaign4a_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign4a_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign4a_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign4a_5::onLevelStart);
+    define(handler::createStartingTroops, &Campaign4a_5::createStartingTroops);
   }
 
  private:

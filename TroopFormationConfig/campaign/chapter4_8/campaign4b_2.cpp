@@ -9,11 +9,11 @@ namespace {
 class Campaign4b_2 final : public OneOffBattle {
  public:
   Campaign4b_2() {
-    define("QueueAssets", &Campaign4b_2::QueueAssets);
-    define("onDeployStart", &Campaign4b_2::onDeployStart);
-    define("createStartingTroops", &Campaign4b_2::createStartingTroops);
-    define("onLevelStart", &Campaign4b_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign4b_2::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4b_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign4b_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4b_2::createStartingTroops);
+    define(handler::onLevelStart, &Campaign4b_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4b_2::onUnitDestroyed);
   }
 
  private:

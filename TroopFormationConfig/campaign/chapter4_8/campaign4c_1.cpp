@@ -9,11 +9,11 @@ namespace {
 class Campaign4c_1 final : public CapturePoll {
  public:
   Campaign4c_1() : CapturePoll("trigger1", false) {
-    define("QueueAssets", &Campaign4c_1::QueueAssets);
-    define("onDeployStart", &Campaign4c_1::onDeployStart);
-    define("createStartingTroops", &Campaign4c_1::createStartingTroops);
-    define("onLevelStart", &Campaign4c_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign4c_1::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4c_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign4c_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4c_1::createStartingTroops);
+    define(handler::onLevelStart, &Campaign4c_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4c_1::onUnitDestroyed);
   }
 
  private:

@@ -34,11 +34,11 @@ const WaveRow* rowFor(int count) {
 class Campaign4c_2 final : public OneOffBattle {
  public:
   Campaign4c_2() {
-    define("QueueAssets", &Campaign4c_2::QueueAssets);
-    define("onDeployStart", &Campaign4c_2::onDeployStart);
-    define("createStartingTroops", &Campaign4c_2::createStartingTroops);
-    define("onLevelStart", &Campaign4c_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign4c_2::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4c_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign4c_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4c_2::createStartingTroops);
+    define(handler::onLevelStart, &Campaign4c_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4c_2::onUnitDestroyed);
   }
 
  private:

@@ -11,12 +11,12 @@ namespace {
 class Campaign4c_4 final : public OneOffBattle {
  public:
   Campaign4c_4() {
-    define("QueueAssets", &Campaign4c_4::QueueAssets);
-    define("onDeployStart", &Campaign4c_4::onDeployStart);
-    define("createStartingTroops", &Campaign4c_4::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4c_4::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign4c_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign4c_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4c_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign4c_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4c_4::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4c_4::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign4c_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4c_4::onUnitDestroyed);
   }
 
  private:

@@ -13,7 +13,7 @@ using campaign::TrapFiller;
 class Campaign4c_5 final : public TrapFiller {
  public:
   explicit Campaign4c_5(TrapFillerRow row) : TrapFiller(std::move(row)) {
-    define("onUnitDestroyed", &Campaign4c_5::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &Campaign4c_5::onUnitDestroyed);
   }
 
  private:

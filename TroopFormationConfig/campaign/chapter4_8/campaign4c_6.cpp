@@ -10,10 +10,10 @@ namespace {
 class Campaign4c_6 final : public FramedIntroLevel {
  public:
   Campaign4c_6() : FramedIntroLevel("TXT_CAMPAIGN_4C_6_1", "TXT_CAMPAIGN_4C_6_2") {
-    define("onDeployStart", &Campaign4c_6::onDeployStart);
-    define("createStartingTroops", &Campaign4c_6::createStartingTroops);
-    define("onLevelStart", &Campaign4c_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign4c_6::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign4c_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4c_6::createStartingTroops);
+    define(handler::onLevelStart, &Campaign4c_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4c_6::onUnitDestroyed);
   }
 
  private:

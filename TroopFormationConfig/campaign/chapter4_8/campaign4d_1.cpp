@@ -8,9 +8,9 @@ namespace {
 class Campaign4d_1 final : public Level {
  public:
   Campaign4d_1() {
-    define("onDeployStart", &Campaign4d_1::onDeployStart);
-    define("onLevelStart", &Campaign4d_1::onLevelStart);
-    define("createStartingTroops", &Campaign4d_1::createStartingTroops);
+    define(handler::onDeployStart, &Campaign4d_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign4d_1::onLevelStart);
+    define(handler::createStartingTroops, &Campaign4d_1::createStartingTroops);
   }
 
  private:

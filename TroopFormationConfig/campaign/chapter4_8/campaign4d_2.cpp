@@ -8,8 +8,8 @@ namespace {
 class Campaign4d_2 final : public FramedIntroLevel {
  public:
   Campaign4d_2() : FramedIntroLevel("TXT_CAMPAIGN_4D2_INTRO") {
-    define("onDeployStart", &Campaign4d_2::onDeployStart);
-    define("createStartingTroops", &Campaign4d_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign4d_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4d_2::createStartingTroops);
   }
 
  private:

@@ -9,10 +9,10 @@ namespace {
 class Campaign4d_3 final : public OneOffBattle {
  public:
   Campaign4d_3() {
-    define("QueueAssets", &Campaign4d_3::QueueAssets);
-    define("onDeployStart", &Campaign4d_3::onDeployStart);
-    define("createStartingTroops", &Campaign4d_3::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4d_3::onCameraAnimationFinish);
+    define(handler::QueueAssets, &Campaign4d_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign4d_3::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4d_3::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4d_3::onCameraAnimationFinish);
   }
 
  private:

@@ -13,12 +13,12 @@ constexpr const char* kStones[] = {"trigger1", "trigger2", "trigger3", "trigger4
 class Campaign4d_5 final : public Level {
  public:
   Campaign4d_5() {
-    define("QueueAssets", &Campaign4d_5::QueueAssets);
-    define("onDeployStart", &Campaign4d_5::onDeployStart);
-    define("createStartingTroops", &Campaign4d_5::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4d_5::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign4d_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign4d_5::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4d_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign4d_5::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4d_5::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4d_5::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign4d_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4d_5::onUnitDestroyed);
   }
 
  private:

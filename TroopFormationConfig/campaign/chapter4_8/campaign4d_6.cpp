@@ -10,11 +10,11 @@ namespace {
 class Campaign4d_6 final : public ch48::FramedIntroLevel {
  public:
   Campaign4d_6() : FramedIntroLevel("TXT_CAMPAIGN_4D_6_1") {
-    define("QueueAssets", &Campaign4d_6::QueueAssets);
-    define("onDeployStart", &Campaign4d_6::onDeployStart);
-    define("createStartingTroops", &Campaign4d_6::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4d_6::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign4d_6::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4d_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign4d_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4d_6::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4d_6::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign4d_6::onUnitDestroyed);
   }
 
  private:

@@ -11,12 +11,12 @@ namespace {
 class Campaign4e_5 final : public Level {
  public:
   Campaign4e_5() {
-    define("QueueAssets", &Campaign4e_5::QueueAssets);
-    define("onDeployStart", &Campaign4e_5::onDeployStart);
-    define("createStartingTroops", &Campaign4e_5::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4e_5::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign4e_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign4e_5::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4e_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign4e_5::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4e_5::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4e_5::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign4e_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4e_5::onUnitDestroyed);
   }
 
  private:

@@ -10,12 +10,12 @@ namespace {
 class Campaign4f_1 final : public OneOffBattle {
  public:
   Campaign4f_1() {
-    define("QueueAssets", &Campaign4f_1::QueueAssets);
-    define("onDeployStart", &Campaign4f_1::onDeployStart);
-    define("createStartingTroops", &Campaign4f_1::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign4f_1::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign4f_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign4f_1::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign4f_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign4f_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign4f_1::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign4f_1::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign4f_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign4f_1::onUnitDestroyed);
   }
 
  private:

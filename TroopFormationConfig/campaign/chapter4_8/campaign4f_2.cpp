@@ -9,9 +9,9 @@ namespace {
 class Campaign4f_2 final : public Level {
  public:
   Campaign4f_2() {
-    define("onDeployStart", &Campaign4f_2::onDeployStart);
-    define("onLevelStart", &Campaign4f_2::onLevelStart);
-    define("createStartingTroops", &Campaign4f_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign4f_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign4f_2::onLevelStart);
+    define(handler::createStartingTroops, &Campaign4f_2::createStartingTroops);
   }
 
  private:

@@ -43,7 +43,7 @@ AssassinationRow archerRow() {
 class Campaign4f_3 final : public AssassinationTemplate {
  public:
   Campaign4f_3() : AssassinationTemplate(archerRow()) {
-    define("onCameraAnimationFinish", &Campaign4f_3::onCameraAnimationFinish);
+    define(handler::onCameraAnimationFinish, &Campaign4f_3::onCameraAnimationFinish);
     define("enter_onTriggerEnter", &Campaign4f_3::enter_onTriggerEnter);
   }
 

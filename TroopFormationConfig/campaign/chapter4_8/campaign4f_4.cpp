@@ -9,10 +9,10 @@ namespace {
 class Campaign4f_4 final : public Level {
  public:
   Campaign4f_4() {
-    define("QueueAssets", &Campaign4f_4::QueueAssets);
-    define("onDeployStart", &Campaign4f_4::onDeployStart);
-    define("onLevelStart", &Campaign4f_4::onLevelStart);
-    define("createStartingTroops", &Campaign4f_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign4f_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign4f_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign4f_4::onLevelStart);
+    define(handler::createStartingTroops, &Campaign4f_4::createStartingTroops);
     define("triggerB_onTriggerEnter", &Campaign4f_4::triggerB_onTriggerEnter);
   }
 

@@ -13,10 +13,10 @@ constexpr idioms::SpellRain kFireballRain = {
 class Campaign51 final : public OneOffBattle {
  public:
   Campaign51() {
-    define("QueueAssets", &Campaign51::QueueAssets);
-    define("onDeployStart", &Campaign51::onDeployStart);
-    define("createStartingTroops", &Campaign51::createStartingTroops);
-    define("onLevelStart", &Campaign51::onLevelStart);
+    define(handler::QueueAssets, &Campaign51::QueueAssets);
+    define(handler::onDeployStart, &Campaign51::onDeployStart);
+    define(handler::createStartingTroops, &Campaign51::createStartingTroops);
+    define(handler::onLevelStart, &Campaign51::onLevelStart);
   }
 
  private:

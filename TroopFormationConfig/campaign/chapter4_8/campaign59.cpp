@@ -10,10 +10,10 @@ namespace {
 class Campaign59 final : public OneOffBattle {
  public:
   Campaign59() {
-    define("onDeployStart", &Campaign59::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign59::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign59::onLevelStart);
-    define("onUnitDestroyed", &Campaign59::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign59::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign59::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign59::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign59::onUnitDestroyed);
   }
 
  private:

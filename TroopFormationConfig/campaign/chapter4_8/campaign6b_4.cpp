@@ -17,11 +17,11 @@ constexpr std::initializer_list<Hud> kArrivalHud = {Hud::MultipleSelection, Hud:
 class Campaign6b_4 final : public StagedBattle {
  public:
   Campaign6b_4() {
-    define("QueueAssets", &Campaign6b_4::QueueAssets);
-    define("onDeployStart", &Campaign6b_4::onDeployStart);
-    define("createStartingTroops", &Campaign6b_4::createStartingTroops);
-    define("onLevelStart", &Campaign6b_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign6b_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign6b_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign6b_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6b_4::createStartingTroops);
+    define(handler::onLevelStart, &Campaign6b_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign6b_4::onUnitDestroyed);
   }
 
  private:

@@ -10,9 +10,9 @@ namespace {
 class Campaign6c_2 final : public OneOffBattle {
  public:
   Campaign6c_2() {
-    define("onDeployStart", &Campaign6c_2::onDeployStart);
-    define("createStartingTroops", &Campaign6c_2::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign6c_2::onCameraAnimationFinish);
+    define(handler::onDeployStart, &Campaign6c_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6c_2::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign6c_2::onCameraAnimationFinish);
   }
 
  private:

@@ -9,11 +9,11 @@ namespace {
 class Campaign6c_4 final : public StagedBattle {
  public:
   Campaign6c_4() : StagedBattle({{"left2", "left3"}, {"right2", "right3"}}) {
-    define("QueueAssets", &Campaign6c_4::QueueAssets);
-    define("onDeployStart", &Campaign6c_4::onDeployStart);
-    define("createStartingTroops", &Campaign6c_4::createStartingTroops);
-    define("onLevelStart", &Campaign6c_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign6c_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign6c_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign6c_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6c_4::createStartingTroops);
+    define(handler::onLevelStart, &Campaign6c_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign6c_4::onUnitDestroyed);
   }
 
  private:

@@ -9,11 +9,11 @@ namespace {
 class Campaign6d_3 final : public OneOffBattle {
  public:
   Campaign6d_3() {
-    define("QueueAssets", &Campaign6d_3::QueueAssets);
-    define("onDeployStart", &Campaign6d_3::onDeployStart);
-    define("createStartingTroops", &Campaign6d_3::createStartingTroops);
-    define("onLevelStart", &Campaign6d_3::onLevelStart);
-    define("onUnitDestroyed", &Campaign6d_3::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign6d_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign6d_3::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6d_3::createStartingTroops);
+    define(handler::onLevelStart, &Campaign6d_3::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign6d_3::onUnitDestroyed);
   }
 
  private:

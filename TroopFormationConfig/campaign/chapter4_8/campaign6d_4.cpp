@@ -9,10 +9,10 @@ namespace {
 class Campaign6d_4 final : public NewShapeStagedBattle {
  public:
   Campaign6d_4() : NewShapeStagedBattle({"allies", "enemy2"}) {
-    define("onDeployStart", &Campaign6d_4::onDeployStart);
-    define("createStartingTroops", &Campaign6d_4::createStartingTroops);
-    define("onLevelStart", &Campaign6d_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign6d_4::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign6d_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6d_4::createStartingTroops);
+    define(handler::onLevelStart, &Campaign6d_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign6d_4::onUnitDestroyed);
     define("onTriggerEnter_trigger_kill", &Campaign6d_4::onTriggerEnter_trigger_kill);
   }
 

@@ -13,12 +13,12 @@ using idioms::setHud;
 class Campaign6e_4 final : public StagedBattle {
  public:
   Campaign6e_4() {
-    define("QueueAssets", &Campaign6e_4::QueueAssets);
-    define("onDeployStart", &Campaign6e_4::onDeployStart);
-    define("createStartingTroops", &Campaign6e_4::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign6e_4::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign6e_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign6e_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign6e_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign6e_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign6e_4::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign6e_4::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign6e_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign6e_4::onUnitDestroyed);
   }
 
  private:

@@ -11,7 +11,7 @@ class Campaign6g_3 final : public CaptureAndWin {
   Campaign6g_3()
       : CaptureAndWin("Capture",
                       {{"trap", {spawn("start1")}}, {"trap1", {spawn("start2"), respawn("start3")}}}) {
-    define("QueueAssets", &Campaign6g_3::QueueAssets);
+    define(handler::QueueAssets, &Campaign6g_3::QueueAssets);
   }
 
  private:

@@ -10,8 +10,8 @@ namespace {
 class Campaign7b_4 final : public Level {
  public:
   Campaign7b_4() {
-    define("onDeployStart", &Campaign7b_4::onDeployStart);
-    define("createStartingTroops", &Campaign7b_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign7b_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign7b_4::createStartingTroops);
     define("Shape_onTriggerEnter", &Campaign7b_4::Shape_onTriggerEnter);
   }
 

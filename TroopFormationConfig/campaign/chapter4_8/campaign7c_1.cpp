@@ -9,9 +9,9 @@ namespace {
 class Campaign7c_1 final : public OneOffBattle {
  public:
   Campaign7c_1() {
-    define("onDeployStart", &Campaign7c_1::onDeployStart);
-    define("createStartingTroops", &Campaign7c_1::createStartingTroops);
-    define("onLevelStart", &Campaign7c_1::onLevelStart);
+    define(handler::onDeployStart, &Campaign7c_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign7c_1::createStartingTroops);
+    define(handler::onLevelStart, &Campaign7c_1::onLevelStart);
   }
 
  private:

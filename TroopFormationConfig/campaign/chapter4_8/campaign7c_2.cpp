@@ -12,11 +12,11 @@ namespace {
 class Campaign7c_2 final : public OneOffBattle {
  public:
   Campaign7c_2() {
-    define("onDeployStart", &Campaign7c_2::onDeployStart);
-    define("createStartingTroops", &Campaign7c_2::createStartingTroops);
-    define("onLevelStart", &Campaign7c_2::onLevelStart);
-    define("onCameraAnimationFinish", &Campaign7c_2::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign7c_2::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign7c_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign7c_2::createStartingTroops);
+    define(handler::onLevelStart, &Campaign7c_2::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Campaign7c_2::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign7c_2::onUnitDestroyed);
   }
 
  private:

@@ -9,10 +9,10 @@ namespace {
 class Campaign8a_4 final : public NewShapeStagedBattle {
  public:
   Campaign8a_4() : NewShapeStagedBattle({}) {
-    define("onDeployStart", &Campaign8a_4::onDeployStart);
-    define("createStartingTroops", &Campaign8a_4::createStartingTroops);
-    define("onLevelStart", &Campaign8a_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign8a_4::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign8a_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8a_4::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8a_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign8a_4::onUnitDestroyed);
   }
 
  private:

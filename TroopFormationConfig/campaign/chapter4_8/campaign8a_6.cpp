@@ -12,10 +12,10 @@ constexpr std::initializer_list<Hud> kFourButtons = {Hud::MultipleSelection, Hud
 class Campaign8a_6 final : public OneOffBattle {
  public:
   Campaign8a_6() {
-    define("onDeployStart", &Campaign8a_6::onDeployStart);
-    define("createStartingTroops", &Campaign8a_6::createStartingTroops);
-    define("onLevelStart", &Campaign8a_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign8a_6::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign8a_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8a_6::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8a_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign8a_6::onUnitDestroyed);
   }
 
  private:

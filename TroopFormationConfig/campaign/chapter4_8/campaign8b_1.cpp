@@ -9,9 +9,9 @@ namespace {
 class Campaign8b_1 final : public Level {
  public:
   Campaign8b_1() {
-    define("onDeployStart", &Campaign8b_1::onDeployStart);
-    define("createStartingTroops", &Campaign8b_1::createStartingTroops);
-    define("onLevelStart", &Campaign8b_1::onLevelStart);
+    define(handler::onDeployStart, &Campaign8b_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8b_1::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8b_1::onLevelStart);
   }
 
  private:

@@ -9,11 +9,11 @@ namespace {
 class Campaign8b_4 final : public OneOffBattle {
  public:
   Campaign8b_4() {
-    define("QueueAssets", &Campaign8b_4::QueueAssets);
-    define("onDeployStart", &Campaign8b_4::onDeployStart);
-    define("createStartingTroops", &Campaign8b_4::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign8b_4::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign8b_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign8b_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign8b_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8b_4::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign8b_4::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign8b_4::onUnitDestroyed);
   }
 
  private:

@@ -16,11 +16,11 @@ constexpr int kFireballs = 13;
 class Campaign8c_6 final : public OneOffBattle {
  public:
   Campaign8c_6() {
-    define("QueueAssets", &Campaign8c_6::QueueAssets);
-    define("onDeployStart", &Campaign8c_6::onDeployStart);
-    define("createStartingTroops", &Campaign8c_6::createStartingTroops);
-    define("onLevelStart", &Campaign8c_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign8c_6::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign8c_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign8c_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8c_6::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8c_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign8c_6::onUnitDestroyed);
   }
 
  private:

@@ -11,9 +11,9 @@ namespace {
 class Campaign8d_2 final : public OneOffBattle {
  public:
   Campaign8d_2() {
-    define("onDeployStart", &Campaign8d_2::onDeployStart);
-    define("createStartingTroops", &Campaign8d_2::createStartingTroops);
-    define("onLevelStart", &Campaign8d_2::onLevelStart);
+    define(handler::onDeployStart, &Campaign8d_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8d_2::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8d_2::onLevelStart);
   }
 
  private:

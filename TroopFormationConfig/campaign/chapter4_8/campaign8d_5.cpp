@@ -14,11 +14,11 @@ constexpr idioms::SpellRain kLightSide = {
 class Campaign8d_5 final : public OneOffBattle {
  public:
   Campaign8d_5() {
-    define("QueueAssets", &Campaign8d_5::QueueAssets);
-    define("onDeployStart", &Campaign8d_5::onDeployStart);
-    define("createStartingTroops", &Campaign8d_5::createStartingTroops);
-    define("onLevelStart", &Campaign8d_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign8d_5::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign8d_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign8d_5::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8d_5::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8d_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign8d_5::onUnitDestroyed);
   }
 
  private:

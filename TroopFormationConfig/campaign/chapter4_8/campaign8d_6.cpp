@@ -12,11 +12,11 @@ constexpr idioms::SpellRain kFireballRain = {
 class Campaign8d_6 final : public OneOffBattle {
  public:
   Campaign8d_6() {
-    define("onDeployStart", &Campaign8d_6::onDeployStart);
-    define("createStartingTroops", &Campaign8d_6::createStartingTroops);
-    define("onLevelStart", &Campaign8d_6::onLevelStart);
-    define("onCameraAnimationFinish", &Campaign8d_6::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign8d_6::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign8d_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8d_6::createStartingTroops);
+    define(handler::onLevelStart, &Campaign8d_6::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Campaign8d_6::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign8d_6::onUnitDestroyed);
   }
 
  private:

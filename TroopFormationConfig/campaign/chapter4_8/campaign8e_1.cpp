@@ -9,8 +9,8 @@ namespace {
 class Campaign8e_1 final : public Level {
  public:
   Campaign8e_1() {
-    define("onDeployStart", &Campaign8e_1::onDeployStart);
-    define("createStartingTroops", &Campaign8e_1::createStartingTroops);
+    define(handler::onDeployStart, &Campaign8e_1::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8e_1::createStartingTroops);
     define("Shape_onTriggerEnter", &Campaign8e_1::Shape_onTriggerEnter);
   }
 

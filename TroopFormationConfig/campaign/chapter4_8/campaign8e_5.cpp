@@ -10,10 +10,10 @@ namespace {
 class Campaign8e_5 final : public CapturePoll {
  public:
   Campaign8e_5() : CapturePoll("Capture1", false) {
-    define("onDeployStart", &Campaign8e_5::onDeployStart);
-    define("createStartingTroops", &Campaign8e_5::createStartingTroops);
-    define("onCameraAnimationFinish", &Campaign8e_5::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign8e_5::onLevelStart);
+    define(handler::onDeployStart, &Campaign8e_5::onDeployStart);
+    define(handler::createStartingTroops, &Campaign8e_5::createStartingTroops);
+    define(handler::onCameraAnimationFinish, &Campaign8e_5::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign8e_5::onLevelStart);
     define("Capture1_onTriggerLeave", &Campaign8e_5::Capture1_onTriggerLeave);
   }
 

@@ -50,9 +50,9 @@ class CaptureAndWin : public CapturePoll {
  protected:
   CaptureAndWin(std::string zone, std::vector<CaptureTrap> traps)
       : CapturePoll(zone, true), zone_(std::move(zone)), traps_(std::move(traps)) {
-    define("onDeployStart", &CaptureAndWin::onDeployStart);
-    define("createStartingTroops", &CaptureAndWin::createStartingTroops);
-    define("onLevelStart", &CaptureAndWin::onLevelStart);
+    define(handler::onDeployStart, &CaptureAndWin::onDeployStart);
+    define(handler::createStartingTroops, &CaptureAndWin::createStartingTroops);
+    define(handler::onLevelStart, &CaptureAndWin::onLevelStart);
     for (const CaptureTrap& trap : traps_) {
       Function fn([this, &trap](UnitHandle unit) { trapEntered(trap, unit); },
                   names_.emplace_back(std::string(trap.area) + "_onTriggerEnter").c_str());

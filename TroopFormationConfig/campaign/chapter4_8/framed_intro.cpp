@@ -4,7 +4,7 @@ namespace bs::levels::ch48 {
 
 FramedIntroLevel::FramedIntroLevel(std::string line, std::string secondLine)
     : line_(std::move(line)), secondLine_(std::move(secondLine)) {
-  define("onCameraAnimationFinish", &FramedIntroLevel::onCameraAnimationFinish);
+  define(handler::onCameraAnimationFinish, &FramedIntroLevel::onCameraAnimationFinish);
 }
 
 void FramedIntroLevel::lockHud() { setIntroHud(*this, false); }

@@ -7,12 +7,13 @@ namespace bs::levels::ch48 {
 KillCountFiller::KillCountFiller(const KillCountFillerLevel& row) : row_(row) {
   if (!row_.armyInCreate) Army = Value(row_.army);
   if (row_.titan) Titan = Value(row_.titan);
-  if (!row_.queued.empty()) define("QueueAssets", &KillCountFiller::QueueAssets);
-  define("onDeployStart", &KillCountFiller::onDeployStart);
-  define("createStartingTroops", &KillCountFiller::createStartingTroops);
-  define("onLevelStart", &KillCountFiller::onLevelStart);
-  define("onUnitDestroyed", &KillCountFiller::onUnitDestroyed);
-  if (!row_.introLine.empty()) define("onCameraAnimationFinish", &KillCountFiller::onCameraAnimationFinish);
+  if (!row_.queued.empty()) define(handler::QueueAssets, &KillCountFiller::QueueAssets);
+  define(handler::onDeployStart, &KillCountFiller::onDeployStart);
+  define(handler::createStartingTroops, &KillCountFiller::createStartingTroops);
+  define(handler::onLevelStart, &KillCountFiller::onLevelStart);
+  define(handler::onUnitDestroyed, &KillCountFiller::onUnitDestroyed);
+  if (!row_.introLine.empty())
+    define(handler::onCameraAnimationFinish, &KillCountFiller::onCameraAnimationFinish);
 
   // Each trap's enter callback is a function of its own, named after its area.
   callbackNames_.reserve(row_.deployTraps.size() + row_.levelStartTraps.size());

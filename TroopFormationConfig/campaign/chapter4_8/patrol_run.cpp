@@ -6,10 +6,10 @@
 namespace bs::levels::ch48 {
 
 PatrolRun::PatrolRun(const PatrolRunLevel& row) : row_(row), Army(row.army) {
-  define("QueueAssets", &PatrolRun::QueueAssets);
-  define("onDeployStart", &PatrolRun::onDeployStart);
-  define("createStartingTroops", &PatrolRun::createStartingTroops);
-  define("onLevelStart", &PatrolRun::onLevelStart);
+  define(handler::QueueAssets, &PatrolRun::QueueAssets);
+  define(handler::onDeployStart, &PatrolRun::onDeployStart);
+  define(handler::createStartingTroops, &PatrolRun::createStartingTroops);
+  define(handler::onLevelStart, &PatrolRun::onLevelStart);
   define("patrol2_onTriggerEnter", &PatrolRun::patrol2_onTriggerEnter);
   define("patrol3_onTriggerEnter", &PatrolRun::patrol3_onTriggerEnter);
   define("patrol4_onTriggerEnter", &PatrolRun::patrol4_onTriggerEnter);

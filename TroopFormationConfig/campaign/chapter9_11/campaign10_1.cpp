@@ -12,12 +12,12 @@ constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 class Campaign10_1 final : public Level {
  public:
   Campaign10_1() {
-    define("QueueAssets", &Campaign10_1::QueueAssets);
-    define("onDeployStart", &Campaign10_1::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign10_1::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign10_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign10_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10_1::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign10_1::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign10_1::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign10_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10_1::createStartingTroops);
     define("trap1_onTriggerEnter", &Campaign10_1::trap1_onTriggerEnter);
     define("circletrap_onTriggerEnter", &Campaign10_1::circletrap_onTriggerEnter);
   }

@@ -11,10 +11,10 @@ namespace {
 class Campaign10_10 final : public Level {
  public:
   Campaign10_10() {
-    define("onDeployStart", &Campaign10_10::onDeployStart);
-    define("onLevelStart", &Campaign10_10::onLevelStart);
-    define("onUnitDestroyed", &Campaign10_10::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10_10::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_10::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_10::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10_10::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10_10::createStartingTroops);
     define("CheckCommanderHealth", &Campaign10_10::CheckCommanderHealth);
     define("ClearShowDialog", &Campaign10_10::ClearShowDialog);
     define("InvincibleForShortTime", &Campaign10_10::InvincibleForShortTime);

@@ -10,10 +10,10 @@ namespace {
 class Campaign10_2 final : public Level {
  public:
   Campaign10_2() {
-    define("onDeployStart", &Campaign10_2::onDeployStart);
-    define("onLevelStart", &Campaign10_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign10_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10_2::createStartingTroops);
     define("start_onTriggerEnter", &Campaign10_2::start_onTriggerEnter);
   }
 

@@ -10,9 +10,9 @@ namespace {
 class Campaign10_4 final : public Level {
  public:
   Campaign10_4() {
-    define("onDeployStart", &Campaign10_4::onDeployStart);
-    define("onLevelStart", &Campaign10_4::onLevelStart);
-    define("createStartingTroops", &Campaign10_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_4::onLevelStart);
+    define(handler::createStartingTroops, &Campaign10_4::createStartingTroops);
     define("ambush2_onTriggerEnter", &Campaign10_4::ambush2_onTriggerEnter);
     define("victory_zone_onTriggerEnter", &Campaign10_4::victory_zone_onTriggerEnter);
     define("spawn1t", &Campaign10_4::spawn1t);

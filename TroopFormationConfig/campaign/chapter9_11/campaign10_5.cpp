@@ -10,10 +10,10 @@ namespace {
 class Campaign10_5 final : public Level {
  public:
   Campaign10_5() {
-    define("onDeployStart", &Campaign10_5::onDeployStart);
-    define("onLevelStart", &Campaign10_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign10_5::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10_5::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10_5::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10_5::createStartingTroops);
     define("early_onTriggerEnter", &Campaign10_5::early_onTriggerEnter);
     define("startpat_onTriggerEnter", &Campaign10_5::startpat_onTriggerEnter);
     define("follow_onTriggerEnter", &Campaign10_5::follow_onTriggerEnter);

@@ -9,10 +9,10 @@ namespace {
 class Campaign10_8 final : public Level {
  public:
   Campaign10_8() {
-    define("onDeployStart", &Campaign10_8::onDeployStart);
-    define("onLevelStart", &Campaign10_8::onLevelStart);
-    define("onUnitDestroyed", &Campaign10_8::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10_8::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_8::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_8::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10_8::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10_8::createStartingTroops);
     define("YouWin", &Campaign10_8::YouWin);
   }
 

@@ -9,9 +9,9 @@ namespace {
 class Campaign10_9 final : public Level {
  public:
   Campaign10_9() {
-    define("onDeployStart", &Campaign10_9::onDeployStart);
-    define("onLevelStart", &Campaign10_9::onLevelStart);
-    define("createStartingTroops", &Campaign10_9::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10_9::onDeployStart);
+    define(handler::onLevelStart, &Campaign10_9::onLevelStart);
+    define(handler::createStartingTroops, &Campaign10_9::createStartingTroops);
     define("midpat_onTriggerEnter", &Campaign10_9::midpat_onTriggerEnter);
     define("leftpat1_onTriggerEnter", &Campaign10_9::leftpat1_onTriggerEnter);
     define("rightpat1_onTriggerEnter", &Campaign10_9::rightpat1_onTriggerEnter);

@@ -10,11 +10,11 @@ namespace {
 class Campaign10a_2 final : public Level {
  public:
   Campaign10a_2() {
-    define("onDeployStart", &Campaign10a_2::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign10a_2::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign10a_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign10a_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10a_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10a_2::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign10a_2::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign10a_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10a_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10a_2::createStartingTroops);
     define("suicidesquad", &Campaign10a_2::suicidesquad);
     define("patwarning", &Campaign10a_2::patwarning);
     define("patrigger", &Campaign10a_2::patrigger);

@@ -10,9 +10,9 @@ namespace {
 class Campaign10a_3 final : public Level {
  public:
   Campaign10a_3() {
-    define("onDeployStart", &Campaign10a_3::onDeployStart);
-    define("onLevelStart", &Campaign10a_3::onLevelStart);
-    define("createStartingTroops", &Campaign10a_3::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10a_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign10a_3::onLevelStart);
+    define(handler::createStartingTroops, &Campaign10a_3::createStartingTroops);
     define("triggercheck", &Campaign10a_3::triggercheck);
     define("Success", &Campaign10a_3::Success);
     define("wincondition", &Campaign10a_3::wincondition);

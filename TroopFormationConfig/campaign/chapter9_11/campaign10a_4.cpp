@@ -10,10 +10,10 @@ namespace {
 class Campaign10a_4 final : public Level {
  public:
   Campaign10a_4() {
-    define("onDeployStart", &Campaign10a_4::onDeployStart);
-    define("onLevelStart", &Campaign10a_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign10a_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10a_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10a_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign10a_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10a_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10a_4::createStartingTroops);
     define("rush_onTriggerEnter", &Campaign10a_4::rush_onTriggerEnter);
   }
 

@@ -10,11 +10,11 @@ namespace {
 class Campaign10a_5 final : public Level {
  public:
   Campaign10a_5() {
-    define("QueueAssets", &Campaign10a_5::QueueAssets);
-    define("onDeployStart", &Campaign10a_5::onDeployStart);
-    define("onLevelStart", &Campaign10a_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign10a_5::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10a_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10a_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign10a_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign10a_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10a_5::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10a_5::createStartingTroops);
     define("waves_onTriggerEnter", &Campaign10a_5::waves_onTriggerEnter);
   }
 

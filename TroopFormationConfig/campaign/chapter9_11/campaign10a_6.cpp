@@ -11,12 +11,12 @@ namespace {
 class Campaign10a_6 final : public Level {
  public:
   Campaign10a_6() {
-    define("QueueAssets", &Campaign10a_6::QueueAssets);
-    define("onDeployStart", &Campaign10a_6::onDeployStart);
-    define("onLevelStart", &Campaign10a_6::onLevelStart);
-    define("onCameraAnimationFinish", &Campaign10a_6::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign10a_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10a_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10a_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign10a_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign10a_6::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Campaign10a_6::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign10a_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10a_6::createStartingTroops);
     define("onTriggerEnter_Left", &Campaign10a_6::onTriggerEnter_Left);
     define("onTriggerEnter_Middle", &Campaign10a_6::onTriggerEnter_Middle);
     define("onTriggerEnter_Right", &Campaign10a_6::onTriggerEnter_Right);

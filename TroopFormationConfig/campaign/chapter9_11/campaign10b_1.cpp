@@ -9,10 +9,10 @@ namespace {
 class Campaign10b_1 final : public Level {
  public:
   Campaign10b_1() {
-    define("onDeployStart", &Campaign10b_1::onDeployStart);
-    define("onLevelStart", &Campaign10b_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign10b_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10b_1::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10b_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign10b_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10b_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10b_1::createStartingTroops);
     define("trap_onTriggerEnter", &Campaign10b_1::trap_onTriggerEnter);
     define("winner", &Campaign10b_1::winner);
   }

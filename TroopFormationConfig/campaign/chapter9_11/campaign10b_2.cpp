@@ -12,11 +12,11 @@ namespace {
 class Campaign10b_2 final : public Level {
  public:
   Campaign10b_2() {
-    define("onDeployStart", &Campaign10b_2::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign10b_2::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign10b_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign10b_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10b_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10b_2::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign10b_2::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign10b_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10b_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10b_2::createStartingTroops);
     define("Standstillcamp", &Campaign10b_2::Standstillcamp);
     define("Standstillleader", &Campaign10b_2::Standstillleader);
     define("awarenessleader", &Campaign10b_2::awarenessleader);

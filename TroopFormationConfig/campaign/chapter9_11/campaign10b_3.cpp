@@ -8,9 +8,9 @@ namespace {
 class Campaign10b_3 final : public Level {
  public:
   Campaign10b_3() {
-    define("onDeployStart", &Campaign10b_3::onDeployStart);
-    define("onLevelStart", &Campaign10b_3::onLevelStart);
-    define("createStartingTroops", &Campaign10b_3::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10b_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign10b_3::onLevelStart);
+    define(handler::createStartingTroops, &Campaign10b_3::createStartingTroops);
     define("trap_onTriggerEnter", &Campaign10b_3::trap_onTriggerEnter);
   }
 

@@ -10,10 +10,10 @@ namespace {
 class Campaign10b_4 final : public Level {
  public:
   Campaign10b_4() {
-    define("onDeployStart", &Campaign10b_4::onDeployStart);
-    define("onLevelStart", &Campaign10b_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign10b_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10b_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10b_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign10b_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10b_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10b_4::createStartingTroops);
     define("trap_onTriggerEnter", &Campaign10b_4::trap_onTriggerEnter);
     define("winner", &Campaign10b_4::winner);
   }

@@ -11,10 +11,10 @@ namespace {
 class Campaign10b_5 final : public Level {
  public:
   Campaign10b_5() {
-    define("QueueAssets", &Campaign10b_5::QueueAssets);
-    define("onDeployStart", &Campaign10b_5::onDeployStart);
-    define("onLevelStart", &Campaign10b_5::onLevelStart);
-    define("createStartingTroops", &Campaign10b_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10b_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign10b_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign10b_5::onLevelStart);
+    define(handler::createStartingTroops, &Campaign10b_5::createStartingTroops);
     define("trigger1_onTriggerLeave", &Campaign10b_5::trigger1_onTriggerLeave);
     define("trigger2_onTriggerEnter", &Campaign10b_5::trigger2_onTriggerEnter);
     define("trigger2_onTriggerLeave", &Campaign10b_5::trigger2_onTriggerLeave);

@@ -10,11 +10,11 @@ namespace {
 class Campaign10b_6 final : public Level {
  public:
   Campaign10b_6() {
-    define("onDeployStart", &Campaign10b_6::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign10b_6::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign10b_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign10b_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10b_6::createStartingTroops);
+    define(handler::onDeployStart, &Campaign10b_6::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign10b_6::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign10b_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10b_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10b_6::createStartingTroops);
     define("Standstillleader", &Campaign10b_6::Standstillleader);
     define("react", &Campaign10b_6::react);
     define("awarenessleader", &Campaign10b_6::awarenessleader);

@@ -10,11 +10,11 @@ namespace {
 class Campaign10c_3 final : public Level {
  public:
   Campaign10c_3() {
-    define("QueueAssets", &Campaign10c_3::QueueAssets);
-    define("onDeployStart", &Campaign10c_3::onDeployStart);
-    define("onLevelStart", &Campaign10c_3::onLevelStart);
-    define("onUnitDestroyed", &Campaign10c_3::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10c_3::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10c_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign10c_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign10c_3::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10c_3::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10c_3::createStartingTroops);
     define("trigger_onTriggerEnter", &Campaign10c_3::trigger_onTriggerEnter);
     define("dialog", &Campaign10c_3::dialog);
     define("stoptalkinghead", &Campaign10c_3::stoptalkinghead);

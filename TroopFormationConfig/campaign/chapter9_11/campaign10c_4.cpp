@@ -12,10 +12,10 @@ namespace {
 class Campaign10c_4 final : public Level {
  public:
   Campaign10c_4() {
-    define("onDeployStart", &Campaign10c_4::onDeployStart);
-    define("createStartingTroops", &Campaign10c_4::createStartingTroops);
-    define("onLevelStart", &Campaign10c_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign10c_4::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign10c_4::onDeployStart);
+    define(handler::createStartingTroops, &Campaign10c_4::createStartingTroops);
+    define(handler::onLevelStart, &Campaign10c_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10c_4::onUnitDestroyed);
     define("AreaRight_onTriggerEnter", &Campaign10c_4::AreaRight_onTriggerEnter);
     define("AreaLeft_onTriggerEnter", &Campaign10c_4::AreaLeft_onTriggerEnter);
     define("lose_zone_onTriggerEnter", &Campaign10c_4::lose_zone_onTriggerEnter);

@@ -9,11 +9,11 @@ namespace {
 class Campaign10c_5 final : public Level {
  public:
   Campaign10c_5() {
-    define("QueueAssets", &Campaign10c_5::QueueAssets);
-    define("onDeployStart", &Campaign10c_5::onDeployStart);
-    define("onLevelStart", &Campaign10c_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign10c_5::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10c_5::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10c_5::QueueAssets);
+    define(handler::onDeployStart, &Campaign10c_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign10c_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10c_5::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10c_5::createStartingTroops);
     define("triggercheck", &Campaign10c_5::triggercheck);
     define("Success", &Campaign10c_5::Success);
     define("FinalSpeach", &Campaign10c_5::FinalSpeach);

@@ -15,11 +15,11 @@ constexpr const char* kGlow = "ElderStone_EnergyPropStones";
 class Campaign10c_6 final : public Level {
  public:
   Campaign10c_6() {
-    define("QueueAssets", &Campaign10c_6::QueueAssets);
-    define("onDeployStart", &Campaign10c_6::onDeployStart);
-    define("onLevelStart", &Campaign10c_6::onLevelStart);
-    define("onUnitDestroyed", &Campaign10c_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign10c_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign10c_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign10c_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign10c_6::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign10c_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign10c_6::createStartingTroops);
     define("firetrap1_onTriggerEnter", &Campaign10c_6::firetrap1_onTriggerEnter);
     define("firetrap2_onTriggerEnter", &Campaign10c_6::firetrap2_onTriggerEnter);
     define("firetrap3_onTriggerEnter", &Campaign10c_6::firetrap3_onTriggerEnter);

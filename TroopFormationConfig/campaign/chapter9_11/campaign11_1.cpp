@@ -13,10 +13,10 @@ constexpr const char* kSoldier = "talkingheads/full/soldier";
 class Campaign11_1 final : public Level {
  public:
   Campaign11_1() {
-    define("onDeployStart", &Campaign11_1::onDeployStart);
-    define("onLevelStart", &Campaign11_1::onLevelStart);
-    define("createStartingTroops", &Campaign11_1::createStartingTroops);
-    define("onUnitDestroyed", &Campaign11_1::onUnitDestroyed);
+    define(handler::onDeployStart, &Campaign11_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_1::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_1::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign11_1::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &Campaign11_1::trigger1_onTriggerEnter);
     define("trigger2_onTriggerEnter", &Campaign11_1::trigger2_onTriggerEnter);
     define("finish_onTriggerEnter", &Campaign11_1::finish_onTriggerEnter);

@@ -38,11 +38,11 @@ const std::vector<Escort> kUnakEscorts = {
 class Campaign11_10 final : public Level {
  public:
   Campaign11_10() {
-    define("QueueAssets", &Campaign11_10::QueueAssets);
-    define("onDeployStart", &Campaign11_10::onDeployStart);
-    define("onLevelStart", &Campaign11_10::onLevelStart);
-    define("onUnitDestroyed", &Campaign11_10::onUnitDestroyed);
-    define("createStartingTroops", &Campaign11_10::createStartingTroops);
+    define(handler::QueueAssets, &Campaign11_10::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_10::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_10::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign11_10::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign11_10::createStartingTroops);
   }
 
  private:

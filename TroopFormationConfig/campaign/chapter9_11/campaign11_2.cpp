@@ -12,11 +12,11 @@ constexpr const char* kSoldier = "talkingheads/full/soldier";
 class Campaign11_2 final : public ZoneMajority {
  public:
   Campaign11_2() : ZoneMajority("finish") {
-    define("QueueAssets", &Campaign11_2::QueueAssets);
-    define("onDeployStart", &Campaign11_2::onDeployStart);
-    define("onLevelStart", &Campaign11_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign11_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign11_2::createStartingTroops);
+    define(handler::QueueAssets, &Campaign11_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign11_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign11_2::createStartingTroops);
     define("SetupVictoryBar", &Campaign11_2::SetupVictoryBar);
     define("SpawnWaves", &Campaign11_2::SpawnWaves);
     define("SpawnRand2", &Campaign11_2::SpawnRand2);

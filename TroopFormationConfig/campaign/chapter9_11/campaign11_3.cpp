@@ -13,11 +13,11 @@ constexpr const char* kGlow = "ElderStone_EnergyProp";
 class Campaign11_3 final : public Level {
  public:
   Campaign11_3() {
-    define("QueueAssets", &Campaign11_3::QueueAssets);
-    define("onDeployStart", &Campaign11_3::onDeployStart);
-    define("onLevelStart", &Campaign11_3::onLevelStart);
-    define("createStartingTroops", &Campaign11_3::createStartingTroops);
-    define("onUnitDestroyed", &Campaign11_3::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign11_3::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_3::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_3::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_3::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign11_3::onUnitDestroyed);
     define("stone1_onTriggerEnter", &Campaign11_3::stone1_onTriggerEnter);
     define("stone2_onTriggerEnter", &Campaign11_3::stone2_onTriggerEnter);
     define("stone3_onTriggerEnter", &Campaign11_3::stone3_onTriggerEnter);

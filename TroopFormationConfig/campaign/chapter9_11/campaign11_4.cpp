@@ -11,11 +11,11 @@ namespace {
 class Campaign11_4 final : public Level {
  public:
   Campaign11_4() {
-    define("QueueAssets", &Campaign11_4::QueueAssets);
-    define("onDeployStart", &Campaign11_4::onDeployStart);
-    define("onLevelStart", &Campaign11_4::onLevelStart);
-    define("createStartingTroops", &Campaign11_4::createStartingTroops);
-    define("onUnitDestroyed", &Campaign11_4::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign11_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_4::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_4::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign11_4::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &Campaign11_4::trigger1_onTriggerEnter);
     define("wave1_onTriggerEnter", &Campaign11_4::wave1_onTriggerEnter);
   }

@@ -11,11 +11,11 @@ namespace {
 class Campaign11_6 final : public Level {
  public:
   Campaign11_6() {
-    define("QueueAssets", &Campaign11_6::QueueAssets);
-    define("onDeployStart", &Campaign11_6::onDeployStart);
-    define("onLevelStart", &Campaign11_6::onLevelStart);
-    define("createStartingTroops", &Campaign11_6::createStartingTroops);
-    define("onUnitDestroyed", &Campaign11_6::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign11_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_6::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_6::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign11_6::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &Campaign11_6::trigger1_onTriggerEnter);
     define("move1_onTriggerEnter", &Campaign11_6::move1_onTriggerEnter);
     define("move2_onTriggerEnter", &Campaign11_6::move2_onTriggerEnter);

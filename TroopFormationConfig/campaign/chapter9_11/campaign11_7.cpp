@@ -10,10 +10,10 @@ namespace {
 class Campaign11_7 final : public ZoneMajority {
  public:
   Campaign11_7() : ZoneMajority("escape") {
-    define("onDeployStart", &Campaign11_7::onDeployStart);
-    define("onLevelStart", &Campaign11_7::onLevelStart);
-    define("onUnitDestroyed", &Campaign11_7::onUnitDestroyed);
-    define("createStartingTroops", &Campaign11_7::createStartingTroops);
+    define(handler::onDeployStart, &Campaign11_7::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_7::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign11_7::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign11_7::createStartingTroops);
     define("holdposition", &Campaign11_7::holdposition);
     define("moveskeletons", &Campaign11_7::moveskeletons);
     define("movepikes", &Campaign11_7::movepikes);

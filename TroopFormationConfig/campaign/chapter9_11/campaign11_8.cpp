@@ -8,9 +8,9 @@ namespace {
 class Campaign11_8 final : public Level {
  public:
   Campaign11_8() {
-    define("onDeployStart", &Campaign11_8::onDeployStart);
-    define("onLevelStart", &Campaign11_8::onLevelStart);
-    define("createStartingTroops", &Campaign11_8::createStartingTroops);
+    define(handler::onDeployStart, &Campaign11_8::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_8::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_8::createStartingTroops);
   }
 
  private:

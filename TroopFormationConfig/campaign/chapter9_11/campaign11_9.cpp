@@ -10,11 +10,11 @@ namespace {
 class Campaign11_9 final : public Level {
  public:
   Campaign11_9() {
-    define("QueueAssets", &Campaign11_9::QueueAssets);
-    define("onDeployStart", &Campaign11_9::onDeployStart);
-    define("onLevelStart", &Campaign11_9::onLevelStart);
-    define("createStartingTroops", &Campaign11_9::createStartingTroops);
-    define("onUnitDestroyed", &Campaign11_9::onUnitDestroyed);
+    define(handler::QueueAssets, &Campaign11_9::QueueAssets);
+    define(handler::onDeployStart, &Campaign11_9::onDeployStart);
+    define(handler::onLevelStart, &Campaign11_9::onLevelStart);
+    define(handler::createStartingTroops, &Campaign11_9::createStartingTroops);
+    define(handler::onUnitDestroyed, &Campaign11_9::onUnitDestroyed);
     define("trigger1_onTriggerEnter", &Campaign11_9::trigger1_onTriggerEnter);
     define("trigger3_onTriggerEnter", &Campaign11_9::trigger3_onTriggerEnter);
     define("trigger5_onTriggerEnter", &Campaign11_9::trigger5_onTriggerEnter);

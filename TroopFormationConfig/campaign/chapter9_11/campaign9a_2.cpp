@@ -9,8 +9,8 @@ namespace {
 class Campaign9a_2 final : public Level {
  public:
   Campaign9a_2() {
-    define("onDeployStart", &Campaign9a_2::onDeployStart);
-    define("createStartingTroops", &Campaign9a_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9a_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign9a_2::createStartingTroops);
     define("freeze_zone_onTriggerEnter", &Campaign9a_2::freeze_zone_onTriggerEnter);
     define("freeze_zone2_onTriggerEnter", &Campaign9a_2::freeze_zone2_onTriggerEnter);
   }

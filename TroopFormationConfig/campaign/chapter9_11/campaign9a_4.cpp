@@ -13,10 +13,10 @@ constexpr idioms::SpellRain kLightning = {
 class Campaign9a_4 final : public Level {
  public:
   Campaign9a_4() {
-    define("QueueAssets", &Campaign9a_4::QueueAssets);
-    define("onDeployStart", &Campaign9a_4::onDeployStart);
-    define("onLevelStart", &Campaign9a_4::onLevelStart);
-    define("createStartingTroops", &Campaign9a_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9a_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign9a_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign9a_4::onLevelStart);
+    define(handler::createStartingTroops, &Campaign9a_4::createStartingTroops);
     define("raise_dead_onTriggerEnter", &Campaign9a_4::raise_dead_onTriggerEnter);
     define("raise_dead", &Campaign9a_4::raise_dead);
     define("raininghell", &Campaign9a_4::raininghell);

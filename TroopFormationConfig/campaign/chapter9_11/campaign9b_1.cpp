@@ -11,11 +11,11 @@ namespace {
 class Campaign9b_1 final : public Level {
  public:
   Campaign9b_1() {
-    define("QueueAssets", &Campaign9b_1::QueueAssets);
-    define("onDeployStart", &Campaign9b_1::onDeployStart);
-    define("onLevelStart", &Campaign9b_1::onLevelStart);
-    define("onUnitDestroyed", &Campaign9b_1::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9b_1::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9b_1::QueueAssets);
+    define(handler::onDeployStart, &Campaign9b_1::onDeployStart);
+    define(handler::onLevelStart, &Campaign9b_1::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign9b_1::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9b_1::createStartingTroops);
     define("ambush1_onTriggerEnter", &Campaign9b_1::ambush1_onTriggerEnter);
     define("ambush2_onTriggerEnter", &Campaign9b_1::ambush2_onTriggerEnter);
     define("objective_onTriggerEnter", &Campaign9b_1::objective_onTriggerEnter);

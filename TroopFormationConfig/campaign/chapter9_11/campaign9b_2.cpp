@@ -12,10 +12,10 @@ namespace {
 class Campaign9b_2 final : public Level {
  public:
   Campaign9b_2() {
-    define("onDeployStart", &Campaign9b_2::onDeployStart);
-    define("onCameraAnimationFinish", &Campaign9b_2::onCameraAnimationFinish);
-    define("onLevelStart", &Campaign9b_2::onLevelStart);
-    define("createStartingTroops", &Campaign9b_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9b_2::onDeployStart);
+    define(handler::onCameraAnimationFinish, &Campaign9b_2::onCameraAnimationFinish);
+    define(handler::onLevelStart, &Campaign9b_2::onLevelStart);
+    define(handler::createStartingTroops, &Campaign9b_2::createStartingTroops);
     define("warning_onTriggerEnter", &Campaign9b_2::warning_onTriggerEnter);
     define("ragnar_spawn_onTriggerEnter", &Campaign9b_2::ragnar_spawn_onTriggerEnter);
     define("exit_onTriggerEnter", &Campaign9b_2::exit_onTriggerEnter);

@@ -11,10 +11,10 @@ namespace {
 class Campaign9b_4 final : public Level {
  public:
   Campaign9b_4() {
-    define("onDeployStart", &Campaign9b_4::onDeployStart);
-    define("onLevelStart", &Campaign9b_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign9b_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9b_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9b_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign9b_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign9b_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9b_4::createStartingTroops);
     define("onTriggerEnter_trigger_friend_trigger", &Campaign9b_4::onTriggerEnter_trigger_friend_trigger);
     define("SetupVictoryBar", &Campaign9b_4::SetupVictoryBar);
   }

@@ -14,10 +14,10 @@ namespace {
 class Campaign9b_5 final : public Level {
  public:
   Campaign9b_5() {
-    define("onDeployStart", &Campaign9b_5::onDeployStart);
-    define("onLevelStart", &Campaign9b_5::onLevelStart);
-    define("onUnitDestroyed", &Campaign9b_5::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9b_5::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9b_5::onDeployStart);
+    define(handler::onLevelStart, &Campaign9b_5::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign9b_5::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9b_5::createStartingTroops);
     define("onTriggerEnter_trigger_break_siege", &Campaign9b_5::onTriggerEnter_trigger_break_siege);
     define("barrage", &Campaign9b_5::barrage);
     define("checksiege", &Campaign9b_5::checksiege);

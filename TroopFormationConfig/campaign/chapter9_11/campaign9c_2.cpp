@@ -9,11 +9,11 @@ namespace {
 class Campaign9c_2 final : public Level {
  public:
   Campaign9c_2() {
-    define("QueueAssets", &Campaign9c_2::QueueAssets);
-    define("onDeployStart", &Campaign9c_2::onDeployStart);
-    define("onLevelStart", &Campaign9c_2::onLevelStart);
-    define("onUnitDestroyed", &Campaign9c_2::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9c_2::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9c_2::QueueAssets);
+    define(handler::onDeployStart, &Campaign9c_2::onDeployStart);
+    define(handler::onLevelStart, &Campaign9c_2::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign9c_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9c_2::createStartingTroops);
     define("titan", &Campaign9c_2::titan);
     define("startgame", &Campaign9c_2::startgame);
     define("Standstill", &Campaign9c_2::Standstill);

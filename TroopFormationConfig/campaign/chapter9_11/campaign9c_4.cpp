@@ -9,10 +9,10 @@ namespace {
 class Campaign9c_4 final : public Level {
  public:
   Campaign9c_4() {
-    define("onDeployStart", &Campaign9c_4::onDeployStart);
-    define("onLevelStart", &Campaign9c_4::onLevelStart);
-    define("onUnitDestroyed", &Campaign9c_4::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9c_4::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9c_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign9c_4::onLevelStart);
+    define(handler::onUnitDestroyed, &Campaign9c_4::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9c_4::createStartingTroops);
     define("capture_onTriggerEnter", &Campaign9c_4::capture_onTriggerEnter);
     define("winner", &Campaign9c_4::winner);
   }

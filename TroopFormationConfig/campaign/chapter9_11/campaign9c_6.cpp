@@ -21,12 +21,12 @@ class Campaign9c_6 final : public Level {
     createList("List_Spawn_Unit_IDs_WaveThree", {"3A", "3B", "3C", "3D", "3E", "3F"});
     createList(kPortals,
                {"Portal_Stone_1", "Portal_Stone_2", "Portal_Stone_3", "Portal_Stone_4", "Portal_Stone_5"});
-    define("QueueAssets", &Campaign9c_6::QueueAssets);
-    define("onDeployStart", &Campaign9c_6::onDeployStart);
-    define("onLevelStart", &Campaign9c_6::onLevelStart);
-    define("onCameraAnimationFinish", &Campaign9c_6::onCameraAnimationFinish);
-    define("onUnitDestroyed", &Campaign9c_6::onUnitDestroyed);
-    define("createStartingTroops", &Campaign9c_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9c_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign9c_6::onDeployStart);
+    define(handler::onLevelStart, &Campaign9c_6::onLevelStart);
+    define(handler::onCameraAnimationFinish, &Campaign9c_6::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &Campaign9c_6::onUnitDestroyed);
+    define(handler::createStartingTroops, &Campaign9c_6::createStartingTroops);
     define("StartSpawningEffect", &Campaign9c_6::StartSpawningEffect);
     define("onStartingEffectEnded", &Campaign9c_6::onStartingEffectEnded);
     define("FirstSpawn", &Campaign9c_6::FirstSpawn);

@@ -9,8 +9,8 @@ namespace {
 class Campaign9d_2 final : public Level {
  public:
   Campaign9d_2() {
-    define("onDeployStart", &Campaign9d_2::onDeployStart);
-    define("createStartingTroops", &Campaign9d_2::createStartingTroops);
+    define(handler::onDeployStart, &Campaign9d_2::onDeployStart);
+    define(handler::createStartingTroops, &Campaign9d_2::createStartingTroops);
     define("spawntrigger_onTriggerEnter", &Campaign9d_2::spawntrigger_onTriggerEnter);
   }
 

@@ -12,10 +12,10 @@ namespace {
 class Campaign9d_4 final : public Level {
  public:
   Campaign9d_4() {
-    define("QueueAssets", &Campaign9d_4::QueueAssets);
-    define("onDeployStart", &Campaign9d_4::onDeployStart);
-    define("onLevelStart", &Campaign9d_4::onLevelStart);
-    define("createStartingTroops", &Campaign9d_4::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9d_4::QueueAssets);
+    define(handler::onDeployStart, &Campaign9d_4::onDeployStart);
+    define(handler::onLevelStart, &Campaign9d_4::onLevelStart);
+    define(handler::createStartingTroops, &Campaign9d_4::createStartingTroops);
     define("fireballtrigger_onTriggerEnter", &Campaign9d_4::fireballtrigger_onTriggerEnter);
     define("final_trigger_onTriggerEnter", &Campaign9d_4::final_trigger_onTriggerEnter);
     define("defense_onTriggerEnter", &Campaign9d_4::defense_onTriggerEnter);

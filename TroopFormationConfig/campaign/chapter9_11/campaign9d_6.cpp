@@ -13,9 +13,9 @@ namespace {
 class Campaign9d_6 final : public Level {
  public:
   Campaign9d_6() {
-    define("QueueAssets", &Campaign9d_6::QueueAssets);
-    define("onDeployStart", &Campaign9d_6::onDeployStart);
-    define("createStartingTroops", &Campaign9d_6::createStartingTroops);
+    define(handler::QueueAssets, &Campaign9d_6::QueueAssets);
+    define(handler::onDeployStart, &Campaign9d_6::onDeployStart);
+    define(handler::createStartingTroops, &Campaign9d_6::createStartingTroops);
     define("capturezone_1_onTriggerEnter", &Campaign9d_6::capturezone_1_onTriggerEnter);
     define("capturezone_2_onTriggerEnter", &Campaign9d_6::capturezone_2_onTriggerEnter);
     define("spawntrigger_onTriggerEnter", &Campaign9d_6::spawntrigger_onTriggerEnter);

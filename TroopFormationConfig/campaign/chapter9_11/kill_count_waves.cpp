@@ -53,14 +53,14 @@ struct KillCountWavesLevel {
 class KillCountWaves final : public Level {
  public:
   explicit KillCountWaves(const KillCountWavesLevel& row) : row_(row), g_(row.globals) {
-    if (!row_.queued.empty()) define("QueueAssets", &KillCountWaves::QueueAssets);
-    define("onDeployStart", &KillCountWaves::onDeployStart);
-    define("onUnitDestroyed", &KillCountWaves::onUnitDestroyed);
-    define("createStartingTroops", &KillCountWaves::createStartingTroops);
-    if (row_.bar) define("onLevelStart", &KillCountWaves::onLevelStart);
+    if (!row_.queued.empty()) define(handler::QueueAssets, &KillCountWaves::QueueAssets);
+    define(handler::onDeployStart, &KillCountWaves::onDeployStart);
+    define(handler::onUnitDestroyed, &KillCountWaves::onUnitDestroyed);
+    define(handler::createStartingTroops, &KillCountWaves::createStartingTroops);
+    if (row_.bar) define(handler::onLevelStart, &KillCountWaves::onLevelStart);
     if (!row_.markers.empty()) define("SetupVictoryBar", &KillCountWaves::SetupVictoryBar);
     if (row_.introLine || row_.firstSpawn.group)
-      define("onCameraAnimationFinish", &KillCountWaves::onCameraAnimationFinish);
+      define(handler::onCameraAnimationFinish, &KillCountWaves::onCameraAnimationFinish);
     if (row_.firstSpawn.group) define("FirstSpawn", &KillCountWaves::FirstSpawn);
     if (!row_.later.empty()) define("SpawnOneEnemyUnit", &KillCountWaves::SpawnOneEnemyUnit);
     for (const Threshold& t : row_.thresholds)

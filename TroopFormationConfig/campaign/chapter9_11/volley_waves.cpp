@@ -52,11 +52,11 @@ struct VolleyWaves {
 class VolleyWaveBattle final : public Level {
  public:
   explicit VolleyWaveBattle(VolleyWaves row) : r(std::move(row)) {
-    if (r.queueWarning) define("QueueAssets", &VolleyWaveBattle::QueueAssets);
-    define("onDeployStart", &VolleyWaveBattle::onDeployStart);
-    define("onLevelStart", &VolleyWaveBattle::onLevelStart);
-    define("onUnitDestroyed", &VolleyWaveBattle::onUnitDestroyed);
-    define("createStartingTroops", &VolleyWaveBattle::createStartingTroops);
+    if (r.queueWarning) define(handler::QueueAssets, &VolleyWaveBattle::QueueAssets);
+    define(handler::onDeployStart, &VolleyWaveBattle::onDeployStart);
+    define(handler::onLevelStart, &VolleyWaveBattle::onLevelStart);
+    define(handler::onUnitDestroyed, &VolleyWaveBattle::onUnitDestroyed);
+    define(handler::createStartingTroops, &VolleyWaveBattle::createStartingTroops);
   }
 
  private:

@@ -35,8 +35,8 @@ const FactionCampaignLevel kRow = {
 class CampaignElithen2_10 final : public FactionCampaign {
  public:
   CampaignElithen2_10() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignElithen2_10::onDeployStart);
-    define("onLevelStart", &CampaignElithen2_10::onLevelStart);
+    define(handler::onDeployStart, &CampaignElithen2_10::onDeployStart);
+    define(handler::onLevelStart, &CampaignElithen2_10::onLevelStart);
     define("SetAI1", &CampaignElithen2_10::SetAI1);
     define("trap_onTriggerEnter", &CampaignElithen2_10::trap_onTriggerEnter);
   }

@@ -30,7 +30,7 @@ const FactionCampaignLevel kRow = {
 class CampaignElithen3_6 final : public FactionCampaign {
  public:
   CampaignElithen3_6() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignElithen3_6::onDeployStart);
+    define(handler::onDeployStart, &CampaignElithen3_6::onDeployStart);
     define("trap_onTriggerEnter", &CampaignElithen3_6::trap_onTriggerEnter);
     define("incoming", &CampaignElithen3_6::incoming);
     define("titan", &CampaignElithen3_6::titan);

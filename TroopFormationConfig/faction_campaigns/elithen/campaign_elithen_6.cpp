@@ -29,10 +29,10 @@ const FactionCampaignLevel kRow = {
 class CampaignElithen6 final : public FactionCampaign {
  public:
   CampaignElithen6() : FactionCampaign(kRow) {
-    define("onLevelStart", &CampaignElithen6::onLevelStart);
+    define(handler::onLevelStart, &CampaignElithen6::onLevelStart);
     define("SetAI1", &CampaignElithen6::SetAI1);
     define("SetAI2", &CampaignElithen6::SetAI2);
-    define("onCameraAnimationFinish", &CampaignElithen6::onCameraAnimationFinish);
+    define(handler::onCameraAnimationFinish, &CampaignElithen6::onCameraAnimationFinish);
     define("startgame", &CampaignElithen6::startgame);
     define("SpawnOneEnemyUnit", &CampaignElithen6::SpawnOneEnemyUnit);
   }

@@ -15,10 +15,10 @@ constexpr const char* kStone = "ElderStone_EnergyPropStones";
 class CampaignMossmane1_10 final : public Level {
  public:
   CampaignMossmane1_10() {
-    define("QueueAssets", &CampaignMossmane1_10::QueueAssets);
-    define("onDeployStart", &CampaignMossmane1_10::onDeployStart);
-    define("onLevelStart", &CampaignMossmane1_10::onLevelStart);
-    define("createStartingTroops", &CampaignMossmane1_10::createStartingTroops);
+    define(handler::QueueAssets, &CampaignMossmane1_10::QueueAssets);
+    define(handler::onDeployStart, &CampaignMossmane1_10::onDeployStart);
+    define(handler::onLevelStart, &CampaignMossmane1_10::onLevelStart);
+    define(handler::createStartingTroops, &CampaignMossmane1_10::createStartingTroops);
     define("stoptalking1", &CampaignMossmane1_10::stoptalking1);
     define("capture_1_on", &CampaignMossmane1_10::capture_1_on);
     define("lightningshield", &CampaignMossmane1_10::lightningshield);

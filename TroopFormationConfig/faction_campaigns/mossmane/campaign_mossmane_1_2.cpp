@@ -17,7 +17,7 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane1_2 final : public FactionCampaign {
  public:
   CampaignMossmane1_2() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane1_2::onDeployStart);
+    define(handler::onDeployStart, &CampaignMossmane1_2::onDeployStart);
     define("onTriggerEnter_ambush_spawn", &CampaignMossmane1_2::onTriggerEnter_ambush_spawn);
     define("lightningattack1", &CampaignMossmane1_2::lightningattack1);
     define("lightingattack2", &CampaignMossmane1_2::lightingattack2);

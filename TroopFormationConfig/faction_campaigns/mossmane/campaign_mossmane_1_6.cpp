@@ -24,7 +24,7 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane1_6 final : public FactionCampaign {
  public:
   CampaignMossmane1_6() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane1_6::onDeployStart);
+    define(handler::onDeployStart, &CampaignMossmane1_6::onDeployStart);
     define("onTriggerEnter_trigger_switchsides", &CampaignMossmane1_6::onTriggerEnter_trigger_switchsides);
   }
 

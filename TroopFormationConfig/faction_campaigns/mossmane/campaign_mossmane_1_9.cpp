@@ -24,9 +24,9 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane1_9 final : public FactionCampaign {
  public:
   CampaignMossmane1_9() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane1_9::onDeployStart);
-    define("onCameraAnimationFinish", &CampaignMossmane1_9::onCameraAnimationFinish);
-    define("onUnitDestroyed", &CampaignMossmane1_9::onUnitDestroyed);
+    define(handler::onDeployStart, &CampaignMossmane1_9::onDeployStart);
+    define(handler::onCameraAnimationFinish, &CampaignMossmane1_9::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &CampaignMossmane1_9::onUnitDestroyed);
     define("askHim", &CampaignMossmane1_9::askHim);
     define("titanarrival", &CampaignMossmane1_9::titanarrival);
     define("spawntitan", &CampaignMossmane1_9::spawntitan);

@@ -29,8 +29,8 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane2_6 final : public FactionCampaign {
  public:
   CampaignMossmane2_6() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane2_6::onDeployStart);
-    define("onLevelStart", &CampaignMossmane2_6::onLevelStart);
+    define(handler::onDeployStart, &CampaignMossmane2_6::onDeployStart);
+    define(handler::onLevelStart, &CampaignMossmane2_6::onLevelStart);
   }
 
  private:

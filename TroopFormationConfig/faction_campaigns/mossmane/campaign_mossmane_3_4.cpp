@@ -21,7 +21,7 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane3_4 final : public FactionCampaign {
  public:
   CampaignMossmane3_4() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane3_4::onDeployStart);
+    define(handler::onDeployStart, &CampaignMossmane3_4::onDeployStart);
     define("talk", &CampaignMossmane3_4::talk);
     define("startgame", &CampaignMossmane3_4::startgame);
   }

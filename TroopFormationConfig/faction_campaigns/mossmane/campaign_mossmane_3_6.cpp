@@ -25,7 +25,7 @@ const FactionCampaignLevel kRow = {
 class CampaignMossmane3_6 final : public FactionCampaign {
  public:
   CampaignMossmane3_6() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignMossmane3_6::onDeployStart);
+    define(handler::onDeployStart, &CampaignMossmane3_6::onDeployStart);
     define("talk", &CampaignMossmane3_6::talk);
     define("starttitan", &CampaignMossmane3_6::starttitan);
     define("startgame", &CampaignMossmane3_6::startgame);

@@ -22,7 +22,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar1 final : public FactionCampaign {
  public:
   CampaignRagnar1() : FactionCampaign(kRow) {
-    define("onCameraAnimationFinish", &CampaignRagnar1::onCameraAnimationFinish);
+    define(handler::onCameraAnimationFinish, &CampaignRagnar1::onCameraAnimationFinish);
     define("framecamera", &CampaignRagnar1::framecamera);
     define("buttonunlock", &CampaignRagnar1::buttonunlock);
   }

@@ -27,10 +27,10 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar10 final : public FactionCampaign {
  public:
   CampaignRagnar10() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignRagnar10::onDeployStart);
-    define("onLevelStart", &CampaignRagnar10::onLevelStart);
+    define(handler::onDeployStart, &CampaignRagnar10::onDeployStart);
+    define(handler::onLevelStart, &CampaignRagnar10::onLevelStart);
     define("SetAI1", &CampaignRagnar10::SetAI1);
-    define("onCameraAnimationFinish", &CampaignRagnar10::onCameraAnimationFinish);
+    define(handler::onCameraAnimationFinish, &CampaignRagnar10::onCameraAnimationFinish);
     define("framecamera", &CampaignRagnar10::framecamera);
     define("framecamera1", &CampaignRagnar10::framecamera1);
     define("SpawnTitan", &CampaignRagnar10::SpawnTitan);

@@ -22,7 +22,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar2_1 final : public FactionCampaign {
  public:
   CampaignRagnar2_1() : FactionCampaign(kRow) {
-    define("onUnitDestroyed", &CampaignRagnar2_1::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &CampaignRagnar2_1::onUnitDestroyed);
   }
 
  private:

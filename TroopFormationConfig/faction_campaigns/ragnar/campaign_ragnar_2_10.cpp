@@ -22,12 +22,12 @@ class CampaignRagnar2_10 final : public Level {
     CreateRandomisedListOfThings(kWaveOne, "1A", "1B", "1C", "1D");
     CreateRandomisedListOfThings(kWaveTwo, "2A", "2B", "2C", "2D");
     CreateRandomisedListOfThings(kStones, "Portal_Stone_2", "Portal_Stone_3", "Portal_Stone_4");
-    define("QueueAssets", &CampaignRagnar2_10::QueueAssets);
-    define("onDeployStart", &CampaignRagnar2_10::onDeployStart);
-    define("onLevelStart", &CampaignRagnar2_10::onLevelStart);
-    define("onCameraAnimationFinish", &CampaignRagnar2_10::onCameraAnimationFinish);
-    define("onUnitDestroyed", &CampaignRagnar2_10::onUnitDestroyed);
-    define("createStartingTroops", &CampaignRagnar2_10::createStartingTroops);
+    define(handler::QueueAssets, &CampaignRagnar2_10::QueueAssets);
+    define(handler::onDeployStart, &CampaignRagnar2_10::onDeployStart);
+    define(handler::onLevelStart, &CampaignRagnar2_10::onLevelStart);
+    define(handler::onCameraAnimationFinish, &CampaignRagnar2_10::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &CampaignRagnar2_10::onUnitDestroyed);
+    define(handler::createStartingTroops, &CampaignRagnar2_10::createStartingTroops);
     define("StartSpawningEffect", &CampaignRagnar2_10::StartSpawningEffect);
     define("onStartingEffectEnded", &CampaignRagnar2_10::onStartingEffectEnded);
     define("FirstSpawn", &CampaignRagnar2_10::FirstSpawn);

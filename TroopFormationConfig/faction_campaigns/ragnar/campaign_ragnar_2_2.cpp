@@ -27,7 +27,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar2_2 final : public FactionCampaign {
  public:
   CampaignRagnar2_2() : FactionCampaign(kRow) {
-    define("onUnitDestroyed", &CampaignRagnar2_2::onUnitDestroyed);
+    define(handler::onUnitDestroyed, &CampaignRagnar2_2::onUnitDestroyed);
   }
 
  private:

@@ -19,11 +19,11 @@ class CampaignRagnar2_5Alt final : public Level {
   CampaignRagnar2_5Alt() {
     CreateRandomisedListOfThings(kLeft, "skeletonL1", "skeletonL2", "skeletonL3");
     CreateRandomisedListOfThings(kRight, "skeletonR1", "skeletonR2", "skeletonR3");
-    define("QueueAssets", &CampaignRagnar2_5Alt::QueueAssets);
-    define("onDeployStart", &CampaignRagnar2_5Alt::onDeployStart);
-    define("onLevelStart", &CampaignRagnar2_5Alt::onLevelStart);
-    define("onCameraAnimationFinish", &CampaignRagnar2_5Alt::onCameraAnimationFinish);
-    define("onUnitDestroyed", &CampaignRagnar2_5Alt::onUnitDestroyed);
+    define(handler::QueueAssets, &CampaignRagnar2_5Alt::QueueAssets);
+    define(handler::onDeployStart, &CampaignRagnar2_5Alt::onDeployStart);
+    define(handler::onLevelStart, &CampaignRagnar2_5Alt::onLevelStart);
+    define(handler::onCameraAnimationFinish, &CampaignRagnar2_5Alt::onCameraAnimationFinish);
+    define(handler::onUnitDestroyed, &CampaignRagnar2_5Alt::onUnitDestroyed);
     define("SpawnSkeletons", &CampaignRagnar2_5Alt::SpawnSkeletons);
     define("MarkUnits", &CampaignRagnar2_5Alt::MarkUnits);
     define("StartRagnarRunning", &CampaignRagnar2_5Alt::StartRagnarRunning);

@@ -21,8 +21,8 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar2_7 final : public FactionCampaign {
  public:
   CampaignRagnar2_7() : FactionCampaign(kRow) {
-    define("onLevelStart", &CampaignRagnar2_7::onLevelStart);
-    define("onUnitDestroyed", &CampaignRagnar2_7::onUnitDestroyed);
+    define(handler::onLevelStart, &CampaignRagnar2_7::onLevelStart);
+    define(handler::onUnitDestroyed, &CampaignRagnar2_7::onUnitDestroyed);
     define("alarm_onTriggerEnter", &CampaignRagnar2_7::alarm_onTriggerEnter);
     define("alarm1_onTriggerEnter", &CampaignRagnar2_7::alarm1_onTriggerEnter);
     define("spawn", &CampaignRagnar2_7::spawn);

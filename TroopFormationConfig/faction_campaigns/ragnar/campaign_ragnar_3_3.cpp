@@ -23,8 +23,8 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar3_3 final : public FactionCampaign {
  public:
   CampaignRagnar3_3() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignRagnar3_3::onDeployStart);
-    define("onLevelStart", &CampaignRagnar3_3::onLevelStart);
+    define(handler::onDeployStart, &CampaignRagnar3_3::onDeployStart);
+    define(handler::onLevelStart, &CampaignRagnar3_3::onLevelStart);
     define("hero", &CampaignRagnar3_3::hero);
     define("defend", &CampaignRagnar3_3::defend);
     define("story", &CampaignRagnar3_3::story);

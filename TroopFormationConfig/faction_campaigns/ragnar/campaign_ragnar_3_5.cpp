@@ -21,7 +21,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar3_5 final : public FactionCampaign {
  public:
   CampaignRagnar3_5() : FactionCampaign(kRow) {
-    define("onLevelStart", &CampaignRagnar3_5::onLevelStart);
+    define(handler::onLevelStart, &CampaignRagnar3_5::onLevelStart);
     define("SetAI1", &CampaignRagnar3_5::SetAI1);
     define("SetAI2", &CampaignRagnar3_5::SetAI2);
     define("ragnar", &CampaignRagnar3_5::ragnar);

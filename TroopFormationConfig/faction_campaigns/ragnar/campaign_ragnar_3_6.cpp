@@ -30,7 +30,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar3_6 final : public FactionCampaign {
  public:
   CampaignRagnar3_6() : FactionCampaign(kRow) {
-    define("onDeployStart", &CampaignRagnar3_6::onDeployStart);
+    define(handler::onDeployStart, &CampaignRagnar3_6::onDeployStart);
     define("story", &CampaignRagnar3_6::story);
     define("startgame", &CampaignRagnar3_6::startgame);
   }

@@ -21,7 +21,7 @@ const FactionCampaignLevel kRow = {
 class CampaignRagnar5 final : public FactionCampaign {
  public:
   CampaignRagnar5() : FactionCampaign(kRow) {
-    define("onLevelStart", &CampaignRagnar5::onLevelStart);
+    define(handler::onLevelStart, &CampaignRagnar5::onLevelStart);
     define("message1_onTriggerEnter", &CampaignRagnar5::message1_onTriggerEnter);
     define("message2_onTriggerEnter", &CampaignRagnar5::message2_onTriggerEnter);
     define("message3_onTriggerEnter", &CampaignRagnar5::message3_onTriggerEnter);

@@ -26,8 +26,8 @@ const RangerMissionParams kParams = {.army = 4,
 class CampaignRanger1_1 final : public RangerMission {
  public:
   CampaignRanger1_1() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger1_1::onDeployStart);
-    define("onLevelStart", &CampaignRanger1_1::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger1_1::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger1_1::onLevelStart);
     define("introcamtrigger_onTriggerEnter", &CampaignRanger1_1::introcamtrigger_onTriggerEnter);
     define("spawn1_onTriggerEnter", &CampaignRanger1_1::spawn1_onTriggerEnter);
     define("spawnRanger_onTriggerEnter", &CampaignRanger1_1::spawnRanger_onTriggerEnter);

@@ -23,8 +23,8 @@ const RangerMissionParams kParams = {
 class CampaignRanger1_2 final : public RangerMission {
  public:
   CampaignRanger1_2() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger1_2::onDeployStart);
-    define("onLevelStart", &CampaignRanger1_2::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger1_2::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger1_2::onLevelStart);
     define("rangertrigger_onTriggerEnter", &CampaignRanger1_2::rangertrigger_onTriggerEnter);
     define("rangerallyFX", &CampaignRanger1_2::rangerallyFX);
     define("rangerally", &CampaignRanger1_2::rangerally);

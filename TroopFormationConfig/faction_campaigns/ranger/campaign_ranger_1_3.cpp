@@ -18,8 +18,8 @@ const RangerMissionParams kParams = {
 class CampaignRanger1_3 final : public RangerMission {
  public:
   CampaignRanger1_3() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger1_3::onDeployStart);
-    define("onLevelStart", &CampaignRanger1_3::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger1_3::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger1_3::onLevelStart);
     define("spawn1_onTriggerEnter", &CampaignRanger1_3::spawn1_onTriggerEnter);
     define("portalFX", &CampaignRanger1_3::portalFX);
     militiaFX = arrival({"militiaFX", {"militiaFX"}, "spawnmilitia", {{"militia", LevelGlobal::Army}}});

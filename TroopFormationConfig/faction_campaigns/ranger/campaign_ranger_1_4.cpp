@@ -29,8 +29,8 @@ const RangerMissionParams kParams = {
 class CampaignRanger1_4 final : public RangerMission {
  public:
   CampaignRanger1_4() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger1_4::onDeployStart);
-    define("onLevelStart", &CampaignRanger1_4::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger1_4::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger1_4::onLevelStart);
     define("spawn1_onTriggerEnter", &CampaignRanger1_4::spawn1_onTriggerEnter);
     skel2 = spawnStep("skel2", {{"skel2", LevelGlobal::Army2}});
     skel3 = spawnStep("skel3", {{"skel3", LevelGlobal::Army2}});

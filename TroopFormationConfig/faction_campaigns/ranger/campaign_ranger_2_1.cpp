@@ -17,8 +17,8 @@ const RangerMissionParams kParams = {
 class CampaignRanger2_1 final : public RangerMission {
  public:
   CampaignRanger2_1() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger2_1::onDeployStart);
-    define("onLevelStart", &CampaignRanger2_1::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger2_1::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger2_1::onLevelStart);
     define("portalFX", &CampaignRanger2_1::portalFX);
     spawn2FX = arrival(
         {"spawn2FX", {"wave21FX", "wave22FX", "wave23FX"}, "spawn2", {{"wave2", LevelGlobal::Army1}}});

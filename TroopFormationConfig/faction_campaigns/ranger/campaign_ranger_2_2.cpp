@@ -74,8 +74,8 @@ constexpr Corridor kCorridors[] = {
 class CampaignRanger2_2 final : public RangerMission {
  public:
   CampaignRanger2_2() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger2_2::onDeployStart);
-    define("onLevelStart", &CampaignRanger2_2::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger2_2::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger2_2::onLevelStart);
     define("talkinghead", &CampaignRanger2_2::talkinghead);
     define("stoptalkinghead", &CampaignRanger2_2::stoptalkinghead);
     for (std::size_t k = 0; k < std::size(kCorridors); ++k) {

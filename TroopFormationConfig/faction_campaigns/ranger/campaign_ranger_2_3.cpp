@@ -32,8 +32,8 @@ const RangerMissionParams kParams = {.army = 10,
 class CampaignRanger2_3 final : public RangerMission {
  public:
   CampaignRanger2_3() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger2_3::onDeployStart);
-    define("onLevelStart", &CampaignRanger2_3::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger2_3::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger2_3::onLevelStart);
     define("lightning", &CampaignRanger2_3::lightning);
     define("fireball", &CampaignRanger2_3::fireball);
     define("titanReturn_onTriggerEnter", &CampaignRanger2_3::titanReturn_onTriggerEnter);

@@ -24,8 +24,8 @@ const RangerMissionParams kParams = {.army = 11,
 class CampaignRanger2_4 final : public RangerMission {
  public:
   CampaignRanger2_4() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger2_4::onDeployStart);
-    define("onLevelStart", &CampaignRanger2_4::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger2_4::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger2_4::onLevelStart);
     define("lefttrigger_onTriggerEnter", &CampaignRanger2_4::lefttrigger_onTriggerEnter);
     define("righttrigger_onTriggerEnter", &CampaignRanger2_4::righttrigger_onTriggerEnter);
     define("SecondRight_onTriggerEnter", &CampaignRanger2_4::SecondRight_onTriggerEnter);

@@ -18,8 +18,8 @@ const RangerMissionParams kParams = {
 class CampaignRanger3_1 final : public RangerMission {
  public:
   CampaignRanger3_1() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger3_1::onDeployStart);
-    define("onLevelStart", &CampaignRanger3_1::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger3_1::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger3_1::onLevelStart);
     define("spawn1_onTriggerEnter", &CampaignRanger3_1::spawn1_onTriggerEnter);
     define("spawn2_onTriggerEnter", &CampaignRanger3_1::spawn2_onTriggerEnter);
     define("spawn3_onTriggerEnter", &CampaignRanger3_1::spawn3_onTriggerEnter);

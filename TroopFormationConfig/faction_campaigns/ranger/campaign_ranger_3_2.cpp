@@ -44,9 +44,9 @@ constexpr int kClockKills[] = {0, 4, 6, 8, 11, 14};
 class CampaignRanger3_2 final : public RangerMission {
  public:
   CampaignRanger3_2() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger3_2::onDeployStart);
-    define("onLevelStart", &CampaignRanger3_2::onLevelStart);
-    define("onCameraAnimationFinish", &CampaignRanger3_2::onCameraAnimationFinish);
+    define(handler::onDeployStart, &CampaignRanger3_2::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger3_2::onLevelStart);
+    define(handler::onCameraAnimationFinish, &CampaignRanger3_2::onCameraAnimationFinish);
     define("framecamera", &CampaignRanger3_2::framecamera);
     define("circle_onTriggerEnter", &CampaignRanger3_2::circle_onTriggerEnter);
     define("rangerFX1", &CampaignRanger3_2::rangerFX1);

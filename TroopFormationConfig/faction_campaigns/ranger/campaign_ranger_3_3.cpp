@@ -67,8 +67,8 @@ const RangerArrival kMossmane[] = {
 class CampaignRanger3_3 final : public RangerMission {
  public:
   CampaignRanger3_3() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger3_3::onDeployStart);
-    define("onLevelStart", &CampaignRanger3_3::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger3_3::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger3_3::onLevelStart);
     define("camera", &CampaignRanger3_3::camera);
     for (std::size_t k = 0; k < std::size(kPairs); ++k) {
       const PairedArea& p = kPairs[k];

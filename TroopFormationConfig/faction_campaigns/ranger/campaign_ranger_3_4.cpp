@@ -59,8 +59,8 @@ const std::vector<std::string> kFirstLocators[] = {{"first1FX"}, {}, {}, {"first
 class CampaignRanger3_4 final : public RangerMission {
  public:
   CampaignRanger3_4() : RangerMission(kParams) {
-    define("onDeployStart", &CampaignRanger3_4::onDeployStart);
-    define("onLevelStart", &CampaignRanger3_4::onLevelStart);
+    define(handler::onDeployStart, &CampaignRanger3_4::onDeployStart);
+    define(handler::onLevelStart, &CampaignRanger3_4::onLevelStart);
     define("walltrigger1_onTriggerEnter", &CampaignRanger3_4::walltrigger1_onTriggerEnter);
     define("spawnfirsttrigger_onTriggerEnter", &CampaignRanger3_4::spawnfirsttrigger_onTriggerEnter);
     define("walltrigger2_onTriggerEnter", &CampaignRanger3_4::walltrigger2_onTriggerEnter);

@@ -17,9 +17,9 @@ RangerMission::RangerMission(const RangerMissionParams& params)
       Army2(params_.army2),
       Army3(params_.army3),
       Titan(params_.titan) {
-  define("QueueAssets", &RangerMission::QueueAssets);
-  define("onUnitDestroyed", &RangerMission::onUnitDestroyed);
-  define("createStartingTroops", &RangerMission::createStartingTroops);
+  define(handler::QueueAssets, &RangerMission::QueueAssets);
+  define(handler::onUnitDestroyed, &RangerMission::onUnitDestroyed);
+  define(handler::createStartingTroops, &RangerMission::createStartingTroops);
   define(params_.finalCallback, &RangerMission::winnableAgain);
 }
 

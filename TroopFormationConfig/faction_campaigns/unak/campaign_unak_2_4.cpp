@@ -13,8 +13,8 @@ constexpr idioms::SpellRain kStorm = {
 class CampaignUnak2_4 final : public Level {
  public:
   CampaignUnak2_4() {
-    define("onDeployStart", &CampaignUnak2_4::onDeployStart);
-    define("createStartingTroops", &CampaignUnak2_4::createStartingTroops);
+    define(handler::onDeployStart, &CampaignUnak2_4::onDeployStart);
+    define(handler::createStartingTroops, &CampaignUnak2_4::createStartingTroops);
     define("raininghell", &CampaignUnak2_4::raininghell);
   }
 

@@ -11,10 +11,10 @@ namespace {
 class CampaignUnak3_2 final : public Level {
  public:
   CampaignUnak3_2() {
-    define("onDeployStart", &CampaignUnak3_2::onDeployStart);
-    define("onLevelStart", &CampaignUnak3_2::onLevelStart);
-    define("onUnitDestroyed", &CampaignUnak3_2::onUnitDestroyed);
-    define("createStartingTroops", &CampaignUnak3_2::createStartingTroops);
+    define(handler::onDeployStart, &CampaignUnak3_2::onDeployStart);
+    define(handler::onLevelStart, &CampaignUnak3_2::onLevelStart);
+    define(handler::onUnitDestroyed, &CampaignUnak3_2::onUnitDestroyed);
+    define(handler::createStartingTroops, &CampaignUnak3_2::createStartingTroops);
     define("SetAI1", &CampaignUnak3_2::SetAI1);
     define("SetAI2", &CampaignUnak3_2::SetAI2);
     define("flip_onTriggerEnter", &CampaignUnak3_2::flip_onTriggerEnter);

@@ -10,8 +10,8 @@ namespace {
 class CampaignUnak3_4 final : public Level {
  public:
   CampaignUnak3_4() {
-    define("onDeployStart", &CampaignUnak3_4::onDeployStart);
-    define("createStartingTroops", &CampaignUnak3_4::createStartingTroops);
+    define(handler::onDeployStart, &CampaignUnak3_4::onDeployStart);
+    define(handler::createStartingTroops, &CampaignUnak3_4::createStartingTroops);
     define("freeslaves1_onTriggerEnter", &CampaignUnak3_4::freeslaves1_onTriggerEnter);
     define("freeslaves2_onTriggerEnter", &CampaignUnak3_4::freeslaves2_onTriggerEnter);
     define("fireball1", &CampaignUnak3_4::fireball1);
