@@ -69,16 +69,10 @@ std::string escapeHidden(std::string line) {
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
   };
   for (std::size_t i = static_cast<std::size_t>(first - line.begin()); i < line.size();) {
-    char32_t c = 0;
-    const std::size_t n = decodeUtf8(std::string_view(line).substr(i), c);
-    if (n == 0) {  // ASCII: the line holds nothing that is not UTF-8
-      if (line[i] == 0x7F)
-        escape(0x7F);
-      else
-        out += line[i];
-      ++i;
-      continue;
-    }
+    // A byte that starts no sequence is ASCII: the line holds nothing that is not UTF-8, and of the
+    // ASCII the rule escapes only DEL is left in it.
+    char32_t c = static_cast<unsigned char>(line[i]);
+    const std::size_t n = std::max<std::size_t>(1, decodeUtf8(std::string_view(line).substr(i), c));
     if (!escapedCharacter(c)) {
       out.append(line, i, n);
     } else if (c > 0xFFFF) {
