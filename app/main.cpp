@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     if (fcntl(fd, F_GETFD) == -1 && open("/dev/null", O_RDONLY) != fd) break;
   bs::CheckedOutput stdoutBuf(stdout);
   std::ostream out(&stdoutBuf);
-  return bs::runBattlescript(argc, argv, bs::gameLevels(), out, std::cerr,
+  return bs::runBattlescript(argc, argv, bs::gameLevels, out, std::cerr,
                              bs::progressFits(STDOUT_FILENO, STDERR_FILENO));
 }

@@ -310,7 +310,7 @@ int checkCommand(const std::vector<std::string>& names, const FuzzArgs* fuzz, co
   out << counted(todo.size(), "level", "levels") << ": " << counted(victories, "victory", "victories") << ", "
       << counted(defeats, "defeat", "defeats") << ", " << undecided << " without outcome; " << withErrors
       << " with script errors; " << crashed << " crashed; " << runaway << " stopped by the runaway guard\n";
-  return crashed || runaway ? 1 : 0;
+  return crashed || runaway || withErrors ? 1 : 0;
 }
 
 int command(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
@@ -427,6 +427,17 @@ int finish(int code, std::ostream& out, std::ostream& err) {
 int runBattlescript(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
                     std::ostream& err, bool progress) {
   return finish(command(argc, argv, levels, out, err, progress), out, err);
+}
+
+int runBattlescript(int argc, const char* const* argv, const LevelRegistry& (*levels)(), std::ostream& out,
+                    std::ostream& err, bool progress) {
+  const LevelRegistry* registry = nullptr;
+  try {
+    registry = &levels();
+  } catch (const DuplicateLevel& e) {
+    return finish(refuse(err, e.what()), out, err);
+  }
+  return runBattlescript(argc, argv, *registry, out, err, progress);
 }
 
 }  // namespace bs

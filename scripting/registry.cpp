@@ -1,8 +1,15 @@
 #include "scripting/registry.hpp"
 
-#include <stdexcept>
-
 namespace bs {
+
+namespace {
+
+// Where a registration is written: its file as the build named it.
+std::string registeredIn(const LevelEntry& e) {
+  return e.source.empty() ? std::string("in a table that names no file") : "in " + e.source;
+}
+
+}  // namespace
 
 LevelEntry::LevelEntry(std::string name, std::string kind, LevelFactory make, std::string source)
     : name(std::move(name)), kind(std::move(kind)), make(std::move(make)), source(std::move(source)) {}
@@ -14,7 +21,9 @@ LevelEntry::~LevelEntry() = default;
 
 void LevelRegistry::add(LevelEntry entry) {
   for (const LevelEntry& e : entries_)
-    if (e.name == entry.name) throw std::logic_error("level registered twice: " + entry.name);
+    if (e.name == entry.name)
+      throw DuplicateLevel("level '" + entry.name + "' is registered twice: " + registeredIn(e) + " and " +
+                           registeredIn(entry));
   entries_.push_back(std::move(entry));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,19 @@ struct LevelEntry {
   std::string source;  // the source file whose table registers the level, where known
 };
 
+// A second registration of a level name: the registry refuses it, naming the level and the source files
+// of both registrations, as the build named them ("level 'Forest' is registered twice: in
+// .../TroopFormationConfig/prototypes/Forest.cpp and in .../TroopFormationConfig/prototypes/Bridge.cpp").
+class DuplicateLevel : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 inline constexpr std::string_view kLevelRoot = "Media/GameData/TroopFormationConfig/";
 
 class LevelRegistry {
  public:
+  // Throws DuplicateLevel for a name already registered.
   void add(LevelEntry entry);
   void add(std::span<const LevelEntry> entries);
   // By level name, by "119_PvP_Maps/<name>", or by the full script location of either. Where a bare
@@ -43,7 +53,8 @@ class LevelRegistry {
   std::vector<LevelEntry> entries_;
 };
 
-// Every level of the game, kind by kind.
+// Every level of the game, kind by kind, built on first use. Throws DuplicateLevel when two tables
+// register one name; the next call tries again.
 const LevelRegistry& gameLevels();
 
 }  // namespace bs

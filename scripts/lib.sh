@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC1003
 # What the scripts share: reading a build directory's CMake cache, the configuration a multi-config
-# directory builds, and splitting BS_CMAKE_FLAGS into words. Sourced, not run.
+# directory builds, the number of jobs, and splitting BS_CMAKE_FLAGS into words. Sourced, not run.
 
 # cache_value DIR NAME: the value of NAME in DIR's CMakeCache.txt (nothing when it is not there).
 cache_value() {
@@ -22,6 +22,21 @@ build_config() {
   types=$(cache_value "$1" CMAKE_CONFIGURATION_TYPES)
   [ -n "$default" ] || default=${types%%;*}
   printf '%s\n' "${default:-Debug}"
+}
+
+# job_count: how many jobs the scripts build (and test.sh tests) on: CMAKE_BUILD_PARALLEL_LEVEL when it
+# is set, as `cmake --build` reads it (empty counts as unset), else the machine's cores. A value CMake
+# would refuse is refused as one line on standard error (status 2).
+job_count() {
+  local n=${CMAKE_BUILD_PARALLEL_LEVEL:-}
+  if [ -z "$n" ]; then
+    nproc
+  elif [[ $n =~ ^[0-9]+$ && $n =~ [1-9] ]]; then
+    printf '%s\n' "$n"
+  else
+    echo "CMAKE_BUILD_PARALLEL_LEVEL: '$n' is not a number of jobs (a whole number from 1)" >&2
+    return 2
+  fi
 }
 
 # runner_path DIR: where DIR's build puts the runner (in a multi-config directory, under the configuration

@@ -7,12 +7,14 @@
 # carries the trace alone, so `scripts/run.sh LEVEL --json` is JSON Lines. BS_BUILD_DIR names the build
 # directory (build); a relative one is a directory of the clone, wherever the script is called from. A
 # directory that is already configured (it has a CMakeCache.txt) is built as it was configured; in a
-# multi-config one, the configuration it defaults to is built and run.
+# multi-config one, the configuration it defaults to is built and run. The build runs as many jobs as
+# CMAKE_BUILD_PARALLEL_LEVEL says, when it is set, else as the machine has cores.
 set -euo pipefail
 root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd)
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"
 build="${BS_BUILD_DIR:-build}"
+jobs=$(job_count) || exit 2
 (
   cd "$root"
   # CMake's own output is shown only when the setup fails.
@@ -23,7 +25,7 @@ build="${BS_BUILD_DIR:-build}"
   }
   config=$(build_config "$build")
   echo "== building $(runner_path "$build")"
-  cmake --build "$build" -j "$(nproc)" ${config:+--config "$config"} --target battlescript
+  cmake --build "$build" -j "$jobs" ${config:+--config "$config"} --target battlescript
 ) >&2
 level=AdventureElithen1
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then

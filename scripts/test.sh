@@ -6,7 +6,9 @@
 # it was configured, with its own generator, and in a multi-config directory the configuration it
 # defaults to is built and tested. BS_CMAKE_FLAGS adds CMake options, quoted as in a shell
 # (BS_CMAKE_FLAGS="-DCMAKE_CXX_FLAGS='-O2 -g'") but never run as one: to the configure of a new directory,
-# or applied on top of an existing one's configuration.
+# or applied on top of an existing one's configuration. The build and CTest run as many jobs as
+# CMAKE_BUILD_PARALLEL_LEVEL says, when it is set, else as the machine has cores. A directory configured
+# without its tests (BS_TESTS off) is not built: there would be nothing to run.
 set -euo pipefail
 CDPATH='' cd -- "$(dirname -- "$0")/.."
 # shellcheck source=scripts/lib.sh
@@ -14,7 +16,7 @@ CDPATH='' cd -- "$(dirname -- "$0")/.."
 build="${BS_BUILD_DIR:-build}"
 split_words "${BS_CMAKE_FLAGS:-}" || exit 2
 flags=("${words[@]}")
-jobs=$(nproc)
+jobs=$(job_count) || exit 2
 log="$build/test.log"
 failed() {  # failed WHAT...: shows the log's end, says what failed and stops
   tail -n 60 "$log" >&2
@@ -36,6 +38,13 @@ status=0
 mkdir -p "$build"
 cp "$setup_log" "$log"
 [ "$status" = 0 ] || failed "setting up $build/"
+tests=$(cache_value "$build" BS_TESTS)
+case ${tests^^} in
+  0 | OFF | NO | FALSE | N | IGNORE | NOTFOUND | *-NOTFOUND)
+    echo "no tests to run: $build/ is configured with BS_TESTS=$tests (BS_CMAKE_FLAGS=-DBS_TESTS=ON turns them on)" >&2
+    exit 1
+    ;;
+esac
 config=$(build_config "$build")
 config_build=() config_test=()
 if [ -n "$config" ]; then
@@ -44,7 +53,10 @@ fi
 step "building${config:+ $config} ($jobs jobs)" cmake --build "$build" -j "$jobs" "${config_build[@]}"
 echo "== testing ($jobs jobs)" >&2
 if ctest --test-dir "$build" "${config_test[@]}" -j "$jobs" --timeout 300 >>"$log" 2>&1; then
-  grep -E '^[0-9]+% tests passed|^Total Test time' "$log"
+  if ! grep -E '^[0-9]+% tests passed|^Total Test time' "$log"; then
+    echo "no tests ran: CTest found none in $build/; the whole log is in $log" >&2
+    exit 1
+  fi
   echo "the whole log is in $log"
   exit 0
 fi

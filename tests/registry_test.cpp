@@ -56,4 +56,34 @@ TEST(Registry, BareNameFindsTheTopLevelScriptAndTheSubfolderNeedsItsPath) {
   EXPECT_THROW(r.add(LevelEntry{"PVP11_Dorr", "plinth_pvp", {}, {}}), std::logic_error);
 }
 
+// A second registration of a name is refused, naming the level and where each registration is written,
+// and the registry keeps the first.
+TEST(Registry, ASecondRegistrationNamesBothFiles) {
+  struct Row {
+    std::string firstSource, secondSource, message;
+  };
+  const Row rows[] = {
+      {"/src/TroopFormationConfig/prototypes/Forest.cpp", "../TroopFormationConfig/prototypes/Bridge.cpp",
+       "level 'Forest' is registered twice: in /src/TroopFormationConfig/prototypes/Forest.cpp and in "
+       "../TroopFormationConfig/prototypes/Bridge.cpp"},
+      {"/src/TroopFormationConfig/prototypes/Forest.cpp", "/src/TroopFormationConfig/prototypes/Forest.cpp",
+       "level 'Forest' is registered twice: in /src/TroopFormationConfig/prototypes/Forest.cpp and in "
+       "/src/TroopFormationConfig/prototypes/Forest.cpp"},
+      {"/src/Forest.cpp", "",
+       "level 'Forest' is registered twice: in /src/Forest.cpp and in a table that names no file"},
+  };
+  for (const Row& row : rows) {
+    LevelRegistry r;
+    r.add(LevelEntry{"Forest", "prototypes", {}, row.firstSource});
+    try {
+      r.add(LevelEntry{"Forest", "prototypes", {}, row.secondSource});
+      ADD_FAILURE() << "no refusal: " << row.message;
+    } catch (const DuplicateLevel& e) {
+      EXPECT_EQ(std::string(e.what()), row.message);
+    }
+    ASSERT_EQ(r.all().size(), 1u);
+    EXPECT_EQ(r.all()[0].source, row.firstSource);
+  }
+}
+
 }  // namespace bs

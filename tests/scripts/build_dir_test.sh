@@ -3,7 +3,9 @@
 # when its configure never finished, and otherwise build it with the generator (and, multi-config, the
 # configuration) it was configured with: CMake refuses -G Ninja for a directory made by its default
 # generator. BS_CMAKE_FLAGS is split as a shell quotes it, never run; an option that would make CMake
-# delete a configured directory's cache is refused. scripts/setup.sh installs only what is missing.
+# delete a configured directory's cache is refused. Both build (and test.sh tests) on as many jobs as
+# CMAKE_BUILD_PARALLEL_LEVEL says, else on the machine's cores; test.sh says why when there is no test to
+# run. scripts/setup.sh installs only what is missing.
 # cmake, ctest, the runner, dpkg, id, sudo and apt-get are stubs here, so nothing is built and nothing is
 # installed; the stubs record how they were called.
 #   build_dir_test.sh SOURCE_DIR
@@ -28,11 +30,26 @@ if [ -n "${FAIL_CONFIGURE:-}" ]; then
   : >"$4/CMakeCache.txt"
   exit 1
 fi
+# One that finishes keeps its -DNAME=VALUE options in the cache.
+for option in "${args[@]:4}"; do
+  case $option in
+    -D*=*)
+      def=${option#-D}
+      name=${def%%=*}
+      printf '%s:UNINITIALIZED=%s\n' "${name%%:*}" "${def#*=}" >>"$4/CMakeCache.txt"
+      ;;
+  esac
+done
 EOF
+# CTest in a directory that registers no test says so, and its status is 0 all the same.
 cat >"$tmp/bin/ctest" <<'EOF'
 #!/bin/sh
 echo "ctest $*" >>"$CALLS"
-echo "100% tests passed, 0 tests failed out of 0"
+if [ -n "${NO_TESTS:-}" ]; then
+  echo "No tests were found!!!"
+else
+  echo "100% tests passed, 0 tests failed out of 0"
+fi
 EOF
 # dpkg lists every package but those DPKG_MISSING names (all: none).
 cat >"$tmp/bin/dpkg" <<'EOF'
@@ -71,7 +88,7 @@ system_path=$PATH
 export PATH="$tmp/bin:$tmp/sudo:$system_path"
 # The suite may itself run under test.sh with options of its own (CI's -DBS_WERROR=ON): each case sets
 # what it means to pass.
-unset BS_CMAKE_FLAGS BS_BUILD_DIR CXX
+unset BS_CMAKE_FLAGS BS_BUILD_DIR CXX CMAKE_BUILD_PARALLEL_LEVEL
 jobs=$(nproc)
 fails=0
 n=0
@@ -146,6 +163,45 @@ expect "run.sh's runner arguments, an option first" "$(cat "$tmp/out")" "run
 AdventureElithen1
 --until
 5"
+
+# CMAKE_BUILD_PARALLEL_LEVEL caps the jobs of both, the build's and CTest's, as it caps `cmake --build`;
+# a value CMake would refuse is refused before anything runs.
+cap=$((jobs > 1 ? jobs - 1 : 2))
+CMAKE_BUILD_PARALLEL_LEVEL=$cap play test.sh "Unix Makefiles"
+expect "test.sh's jobs under CMAKE_BUILD_PARALLEL_LEVEL" "$(cat "$CALLS")" "cmake --build $dir -j $cap
+ctest --test-dir $dir -j $cap --timeout 300"
+expect "test.sh's note on them" "$(said "== testing ($cap jobs)")" "== testing ($cap jobs)"
+CMAKE_BUILD_PARALLEL_LEVEL=$cap play run.sh none
+expect "run.sh's jobs under CMAKE_BUILD_PARALLEL_LEVEL" "$(cat "$CALLS")" "cmake -S $src -B $dir -G Ninja
+cmake --build $dir -j $cap --target battlescript"
+for script in test.sh run.sh; do
+  for level in 0 eight -4; do
+    CMAKE_BUILD_PARALLEL_LEVEL=$level play "$script" "Unix Makefiles"
+    expect "$script's status with CMAKE_BUILD_PARALLEL_LEVEL=$level" "$status" 2
+    expect "$script's refusal of it" "$(cat "$tmp/err")" \
+      "CMAKE_BUILD_PARALLEL_LEVEL: '$level' is not a number of jobs (a whole number from 1)"
+    expect "$script's calls with it" "$(cat "$CALLS")" ""
+  done
+done
+
+# test.sh on a directory without tests fails with one line that says why: one configured with BS_TESTS
+# off, by the options or already, is not even built; where CTest finds none all the same, it says so. A
+# row: the generator, BS_CMAKE_FLAGS, the cache's line, the value named.
+while IFS='|' read -r generator flags cache value; do
+  BS_CMAKE_FLAGS=$flags CACHE=$cache play test.sh "$generator"
+  expect "test.sh's status with BS_TESTS=$value" "$status" 1
+  expect "test.sh's line with BS_TESTS=$value" "$(grep -v '^== ' "$tmp/err")" \
+    "no tests to run: $dir/ is configured with BS_TESTS=$value (BS_CMAKE_FLAGS=-DBS_TESTS=ON turns them on)"
+  expect "test.sh's build with BS_TESTS=$value" "$(grep -e --build -e ^ctest "$CALLS")" ""
+done <<'EOF'
+none|-DBS_TESTS=OFF||OFF
+Ninja|-DBS_TESTS=0||0
+Ninja||BS_TESTS:BOOL=false|false
+EOF
+NO_TESTS=1 play test.sh Ninja
+expect "test.sh's status where CTest finds no test" "$status" 1
+expect "test.sh's line where CTest finds no test" "$(grep -v '^== ' "$tmp/err")" \
+  "no tests ran: CTest found none in $dir/; the whole log is in $dir/test.log"
 
 # A failed configure shows CMake's complaint and leaves no cache, so the next run configures again.
 FAIL_CONFIGURE=1 play run.sh none

@@ -368,7 +368,7 @@ TEST(Runner, ListShowsKindAndLocation) {
 
 TEST(Runner, CheckPlaysEveryLevelAndSumsUp) {
   const Result r = runner({"check"});
-  EXPECT_EQ(r.code, 1);  // a crash and a runaway; a script error alone is no failure
+  EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out,
             "ExampleOutpost: victory (rule) at 22.000, 0 script errors\n"
             "Crashing: crashed: the outpost is missing\n"
@@ -376,7 +376,49 @@ TEST(Runner, CheckPlaysEveryLevelAndSumsUp) {
             "Faulty: defeat (battle clock) at 64.000, 1 script error\n"
             "4 levels: 1 victory, 1 defeat, 1 without outcome; 1 with script errors; 1 crashed; "
             "1 stopped by the runaway guard\n");
-  EXPECT_EQ(runner({"check", "Faulty"}).code, 0);
+  // A script error alone fails, as under random play; a level that plays clean passes.
+  EXPECT_EQ(runner({"check", "Faulty"}).code, 1);
+  EXPECT_EQ(runner({"check", "Faulty", "ExampleOutpost"}).code, 1);
+  EXPECT_EQ(runner({"check", "ExampleOutpost"}).code, 0);
+}
+
+// The example level's name registered a second time, by another file: the registry cannot be built,
+// as bs::gameLevels() cannot when two of the game's tables register one name.
+const LevelRegistry& registeredTwice() {
+  static const LevelRegistry registry = [] {
+    LevelRegistry r;
+    r.add(bs::testing::exampleLevels().all());
+    r.add(levels::kindTable(
+        "test", {[] { return std::vector<LevelEntry>{levels::level<Faulty>(bs::testing::kExampleLevel)}; }}));
+    return r;
+  }();
+  return registry;
+}
+
+// Every command, the ones that run no level too, is refused as one line that names the level and the
+// files of both registrations; a registry that builds runs the command as given by reference.
+TEST(RunnerRegistry, ANameRegisteredTwiceIsRefusedByEveryCommand) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"run", "ExampleOutpost"}, {"preview", "ExampleOutpost"}, {"check"}, {"--help"}};
+  for (std::vector<std::string> args : commands) {
+    args.insert(args.begin(), "battlescript");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    EXPECT_EQ(runBattlescript(static_cast<int>(argv.size()), argv.data(), registeredTwice, out, err), 2)
+        << args[1];
+    EXPECT_EQ(out.str(), "") << args[1];
+    EXPECT_THAT(err.str(),
+                ::testing::MatchesRegex("battlescript: level 'ExampleOutpost' is registered twice: "
+                                        "in [^ ]*tests/sim/example_level\\.cpp and in "
+                                        "[^ ]*tests/sim/runner_test\\.cpp\n"))
+        << args[1];
+  }
+  const char* const list[] = {"battlescript", "list"};
+  std::ostringstream out, err;
+  EXPECT_EQ(runBattlescript(2, list, testLevels, out, err), 0);
+  EXPECT_EQ(out.str(), runner({"list"}).out);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(Runner, CheckShowsProgressOnlyWhenAsked) {
