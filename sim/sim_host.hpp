@@ -8,7 +8,8 @@
 //   type is the group name; a name holding "Titan" (letter case counts) becomes one titan. A pattern
 //   holding `*` matches only groups already known (declared or made up) and makes none up.
 // - Spawn level -1 and 0 are recorded as given; a group's size does not depend on its level.
-// - A group brought on by a respawn counts as spawned: a later SpawnUnits request for it spawns nothing.
+// - A group brought on by a respawn, or placed by the map as a [START]/[start] group, counts as spawned:
+//   a later SpawnUnits request for it spawns nothing.
 // - The map places its [START]/[start] groups before QueueAssets; their units stand in their areas
 //   from the start, and, being placed rather than spawned by the scripts, report no area entry.
 // - GetUnits: an empty group pattern means every group, and the unit-type pattern also matches the

@@ -29,6 +29,9 @@ inline std::vector<sim::GroupDecl> adventureMap(int perGroup) {
   return groups;
 }
 
+// The adventure map of `perGroup` defenders a group, beside the map of declared groups: a test that takes
+// this onMap still writes onMap({group(...)}).
+using bs::testing::onMap;
 inline sim::BattleOptions onMap(int perGroup) { return bs::testing::onMap(adventureMap(perGroup)); }
 
 // Every intro form has unlocked the HUD 14 s after its camera ends.
