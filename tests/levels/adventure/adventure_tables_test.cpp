@@ -8,6 +8,7 @@
 #include "TroopFormationConfig/adventure/adventure.hpp"
 #include "TroopFormationConfig/shared/table_refs.hpp"
 #include "tests/levels/adventure/adventure_support.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::testing::adventure {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Bad", AdventureFactionId::Human, 1},
                               kTwelve,
                               "Bad: faction 1 is outside factionTable(), which has 1 row (0 to 0)"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    bs::testing::ByPrintedRow());
 
 // ---- waves without a warning ----------------------------------------------------------------------
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(EachRelease, AdventureUnwarnedWave,
                          ::testing::Values(Unwarned{"Kills", AdventureRelease::Kills},
                                            Unwarned{"Trigger", AdventureRelease::Trigger},
                                            Unwarned{"Timer", AdventureRelease::Timer}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bs::testing::ByPrintedRow());
 
 }  // namespace
 }  // namespace bs::testing::adventure

@@ -12,6 +12,7 @@
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace bs::levels {
 namespace {
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
                "Outpost: rotation is empty: a cast's pick-up reads its next row"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    bs::testing::ByPrintedRow());
 
 }  // namespace
 }  // namespace bs::levels
