@@ -5,6 +5,7 @@
 #include "TroopFormationConfig/adventure/adventure.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::adventure {
@@ -24,6 +25,15 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& more) 
 
 std::string textKey(const AdventureFaction& faction, int level, int line) {
   return "TXT_" + faction.word + "ADVENTURELEVEL" + std::to_string(level) + "_" + std::to_string(line);
+}
+
+constexpr const char* kBattles = "adventureTable()";
+
+// How a refusal names the battle row a name row asks for.
+std::string battleKey(const AdventureRow& r) {
+  std::string key = "level " + std::to_string(r.level);
+  if (*r.variant) key += " variant \"" + std::string(r.variant) + "\"";
+  return key;
 }
 }  // namespace
 
@@ -166,7 +176,7 @@ void Adventure::onLevelStart() {
     if (w.by == AdventureRelease::Trigger)
       SetTriggerCallbacks("trigger" + std::to_string(k + 1), triggerEnter_[k]);
     else if (w.by == AdventureRelease::Timer)
-      AddTimer(w.delay, spawnVfx_[k]);
+      release(k);
   }
 }
 
@@ -175,25 +185,28 @@ void Adventure::onUnitDestroyed(UnitHandle unit) {
   ++destroyed;
   for (std::size_t k = 0; k < row_.waves.size(); ++k) {
     const AdventureWave& w = row_.waves[k];
-    if (w.by != AdventureRelease::Kills || destroyed != w.kills) continue;
-    if (w.warnAt.empty())
-      spawnWave(k);  // unwarned: on the field with the kill that released it
-    else
-      AddTimer(w.delay, spawnVfx_[k]);
+    if (w.by == AdventureRelease::Kills && destroyed == w.kills) release(k);
   }
   if (destroyed == row_.winnable) SetWinnable(true);
 }
 
 void Adventure::triggerEnter(std::size_t k, UnitHandle unit) {
   if (!unit.attacker()) return;
-  const AdventureWave& w = row_.waves[k];
-  AddTimer(w.delay, spawnVfx_[k]);
+  release(k);
   if (fireball_[k]) AddTimer(0.1, fireball_[k]);
   DisableTrigger("trigger" + std::to_string(k + 1));
 }
 
 void Adventure::fireballs(std::size_t k) {
   for (const std::string& at : row_.waves[k].fireballsAt) CastSpell("Fireball", 1, at, 0);
+}
+
+void Adventure::release(std::size_t k) {
+  const AdventureWave& w = row_.waves[k];
+  if (w.warnAt.empty())
+    spawnWave(k);  // unwarned: on the field with the kill, the entry or the Fight that released it
+  else
+    AddTimer(w.delay, spawnVfx_[k]);
 }
 
 void Adventure::warn(std::size_t k) {
@@ -216,8 +229,7 @@ void Adventure::createStartingTroops(Value forPlinthInspector) {
 
 namespace {
 
-enum FactionId { Elithen, Human, Mossmane, Ragnar, Unak, Viking, Void };
-
+using enum AdventureFactionId;
 using enum AdventureIntro;
 using enum AdventureRelease;
 
@@ -339,7 +351,7 @@ const std::vector<AdventureLevel>& adventureTable() {
   return table;
 }
 
-// In the order of FactionId.
+// In the order of AdventureFactionId.
 const std::vector<AdventureFaction>& factionTable() {
   static const std::vector<AdventureFaction> table = {
       {.word = "ELITHEN",
@@ -390,12 +402,6 @@ const std::vector<AdventureFaction>& factionTable() {
   };
   return table;
 }
-
-struct AdventureRow {
-  const char* name;   // the level name
-  FactionId faction;  // whose text keys and spoils
-  int level;          // 1 to 12: the row of adventureTable() that sets the battle
-};
 
 const std::vector<AdventureRow>& rows() {
   static const std::vector<AdventureRow> table = {
@@ -489,12 +495,27 @@ const std::vector<AdventureRow>& rows() {
 
 }  // namespace
 
-std::vector<LevelEntry> adventureLevels() {
+std::vector<LevelEntry> adventureEntries(const std::vector<AdventureRow>& names,
+                                         const std::vector<AdventureLevel>& battles,
+                                         const std::vector<AdventureFaction>& factions) {
   std::vector<LevelEntry> out;
-  for (const AdventureRow& r : rows())
-    out.push_back(level<Adventure>(r.name, std::cref(adventureTable()[r.level - 1]),
-                                   std::cref(factionTable()[r.faction])));
+  for (const AdventureRow& r : names) {
+    const AdventureLevel* battle = nullptr;
+    for (const AdventureLevel& b : battles) {
+      if (b.number != r.level || b.variant != r.variant) continue;
+      if (battle) refuseRow(r.name, battleKey(r) + " is two rows of " + sizedTable(kBattles, battles.size()));
+      battle = &b;
+    }
+    if (!battle) refuseRow(r.name, battleKey(r) + " is no row of " + sizedTable(kBattles, battles.size()));
+    checkRowRef(r.name, "faction", static_cast<long long>(r.faction), "factionTable()", factions.size(), 0);
+    out.push_back(level<Adventure>(r.name, std::cref(*battle),
+                                   std::cref(factions[static_cast<std::size_t>(r.faction)])));
+  }
   return out;
+}
+
+std::vector<LevelEntry> adventureLevels() {
+  return adventureEntries(rows(), adventureTable(), factionTable());
 }
 
 }  // namespace bs::levels::adventure

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scripting/level.hpp"
+#include "scripting/registry.hpp"
 
 namespace bs::levels::adventure {
 
@@ -20,12 +21,15 @@ enum class AdventureIntro {
 
 enum class AdventureRelease { Kills, Trigger, Timer };
 
-// One reinforcement wave. Wave k spawns the group "wave<k>" (and the last wave the titan as well).
+// One reinforcement wave. Wave k spawns the group "wave<k>" (and the last wave the titan as well). It is
+// released `by` the `kills`-th defender death, by the first attacker in the area "trigger<k>", or by
+// Fight itself (Timer).
 struct AdventureWave {
   AdventureRelease by = AdventureRelease::Kills;
   int kills = 0;     // Kills: the defender death that releases the wave
-  double delay = 1;  // seconds from the release (kill, area entry, Fight) to the warning
-  // Places of the reinforcement warning, in order; none: spawned at the release, unwarned.
+  double delay = 1;  // seconds from the release (the kill, the area entry, Fight) to the warning
+  // Places of the reinforcement warning, in order; the group spawns 1 s after the warning. None: the
+  // group spawns at the release itself, unwarned, and `delay` is not used.
   std::vector<std::string> warnAt{};
   // Trigger: the places of the two allied fireballs cast 0.1 s after the entry, if any.
   std::vector<std::string> fireballsAt{};
@@ -33,10 +37,17 @@ struct AdventureWave {
   std::string warningName{};
 };
 
+// A battle row. Name rows find it by its `number` and `variant`, never by its place in the table, so a
+// row may be added anywhere.
 struct AdventureLevel {
+  // The level it plays: the number in its text keys (TXT_<FACTION>ADVENTURELEVEL<number>_1) and the
+  // spoils it gives (adventureSpoils); the level its name rows give.
   int number = 0;
-  int army = 0;
-  int titan = 0;
+  // A variant's own name, which its name rows give too; empty for the level itself. A variant keeps
+  // its level's `number`, and so its text keys and spoils.
+  std::string variant{};
+  int army = 0;   // the unit level of "start" and of every wave's group
+  int titan = 0;  // the unit level of "Titan"
   AdventureIntro intro = AdventureIntro::Plain;
   std::string targetCircle{};  // shown at deploy and never removed; none when empty
   std::vector<AdventureWave> waves{};
@@ -60,6 +71,25 @@ struct AdventureFaction {
 // The spoil ids that `faction`'s script of level `number` gives at level start, in call order.
 std::vector<std::string> adventureSpoils(const AdventureFaction& faction, int number);
 
+// The factions, in the order of the faction table.
+enum class AdventureFactionId { Elithen, Human, Mossmane, Ragnar, Unak, Viking, Void };
+
+// A name row: a level name, whose text keys and spoils it has, and the battle row it plays.
+struct AdventureRow {
+  const char* name;
+  AdventureFactionId faction;
+  int level;                 // the battle row's `number`
+  const char* variant = "";  // the battle row's `variant`: empty for the level itself
+};
+
+// The registrations of the name rows `names`: each plays the one row of `battles` with its level and
+// variant, with its faction's row of `factions`. A name row whose battle row is missing or written
+// twice, or whose faction has no row, is refused (TableError) as one line naming the name row, the
+// table and its size.
+std::vector<LevelEntry> adventureEntries(const std::vector<AdventureRow>& names,
+                                         const std::vector<AdventureLevel>& battles,
+                                         const std::vector<AdventureFaction>& factions);
+
 class Adventure final : public Level {
  public:
   Adventure(const AdventureLevel& level, const AdventureFaction& faction);
@@ -79,6 +109,7 @@ class Adventure final : public Level {
   void framecamera();
 
   void showLine(int line);
+  void release(std::size_t wave);
   void warn(std::size_t wave);
   void spawnWave(std::size_t wave);
   void triggerEnter(std::size_t wave, UnitHandle unit);

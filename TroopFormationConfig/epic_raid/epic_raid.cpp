@@ -4,8 +4,10 @@
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
 
 #include <functional>
+#include <iterator>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::epic_raid {
@@ -14,6 +16,21 @@ namespace {
 // Group functions of a slot's sub-groups are lettered on from the slot's first letter.
 constexpr char kSlotLetter[] = {'a', 'a', 'd', 'f'};
 }  // namespace
+
+void checkEpicRaidRow(std::string_view name, const EpicRaidRow& row) {
+  if (row.form != WaveStart::SubGroupDraw) return;  // the only form that reads its parts
+  for (std::size_t w = 0; w < row.waves.size(); ++w)
+    for (std::size_t p = 0; p < row.waves[w].parts.size(); ++p) {
+      const WavePart& part = row.waves[w].parts[p];
+      if (part.slot == 0) continue;
+      const std::string at = "waves[" + std::to_string(w) + "].parts[" + std::to_string(p) + "].";
+      checkRowRef(name, at + "slot", part.slot, "kSlotLetter's slots", std::size(kSlotLetter) - 1);
+      checkRowRef(name, at + "slot", part.slot, "subGroups", row.subGroups.size());
+      if (part.silent) continue;  // plays none of its sub-groups' effects
+      checkRowRef(name, at + "pick", part.pick, "subGroups[" + std::to_string(part.slot - 1) + "]",
+                  row.subGroups[static_cast<std::size_t>(part.slot - 1)].size());
+    }
+}
 
 Groups at(int level, std::initializer_list<Pick> picks) {
   Groups out;
@@ -885,6 +902,12 @@ EpicRaidRow level11a() {
   };
 }
 
+// A member's registration, once its row is checked.
+LevelEntry member(const char* name, const EpicRaidRow& row) {
+  checkEpicRaidRow(name, row);
+  return level<EpicRaid>(name, row);
+}
+
 }  // namespace
 
 std::vector<LevelEntry> epicRaidLevels() {
@@ -892,37 +915,34 @@ std::vector<LevelEntry> epicRaidLevels() {
   const Locators none;
   const Locators vfx12 = range("vfx", 1, 12), vfxSplit = join({range("vfx", 1, 6), range("vfx", 10, 12)});
   return {
-      level<EpicRaid>("EpicRaidEvent_LVL1a", level1a()),
-      level<EpicRaid>("EpicRaidEvent_LVL1b",
-                      level1Clock({"vfx3", "vfx4"}, range("vfx", 1, 4), range("vfx", 1, 6))),
-      level<EpicRaid>("EpicRaidEvent_LVL1c",
-                      level1Clock(range("vfx", 1, 3), range("vfx", 1, 3), range("vfx", 4, 6))),
-      level<EpicRaid>("EpicRaidEvent_LVL2a", level2(level2a, WaveStart::Warned)),
-      level<EpicRaid>("EpicRaidEvent_LVL2b", level2(level2b, WaveStart::Unwarned)),
-      level<EpicRaid>("EpicRaidEvent_LVL3a", level3(WaveStart::Warned)),
-      level<EpicRaid>("EpicRaidEvent_LVL3b", level3(WaveStart::Unwarned)),
-      level<EpicRaid>("EpicRaidEvent_LVL3c", level3(WaveStart::Unwarned)),
-      level<EpicRaid>("EpicRaidEvent_LVL4a", level4(false, Army21)),
-      level<EpicRaid>("EpicRaidEvent_LVL4b", level4(true, Army22)),
-      level<EpicRaid>("EpicRaidEvent_LVL4c", level4(false, Army22)),
-      level<EpicRaid>("EpicRaidEvent_LVL5a", level5("MossmaneGroupLeft1", BattleClock::AtLevelStart, 300)),
-      level<EpicRaid>("EpicRaidEvent_LVL5b", level5("MossmaneGroupRight1", BattleClock::None, 360)),
-      level<EpicRaid>("EpicRaidEvent_LVL6aV2", level6aV2()),
-      level<EpicRaid>("EpicRaidEvent_LVL6b",
-                      level6("SpearmenTopRight1", {range("", 3, 10), range("", 3, 10), range("", 1, 12),
-                                                   range("", 3, 8), range("", 3, 12), range("", 1, 12)})),
-      level<EpicRaid>("EpicRaidEvent_LVL6c",
-                      level6("SpearmanTopRight1", {vfx12, vfxSplit, vfx12, vfx12, vfx12, vfxSplit})),
-      level<EpicRaid>("EpicRaidEvent_LVL7aV3", level7aV3()),
-      level<EpicRaid>("EpicRaidEvent_LVL7b", level7(range("", 1, 6))),
-      level<EpicRaid>("EpicRaidEvent_LVL7c", level7(none)),
-      level<EpicRaid>("EpicRaidEvent_LVL8a", level8a()),
-      level<EpicRaid>("EpicRaidEvent_LVL9a",
-                      level9(range("vfx", 1, 15), range("vfx", 1, 15), range("vfx", 7, 9))),
-      level<EpicRaid>("EpicRaidEvent_LVL9b", level9(range("", 1, 18), range("", 1, 20), {"9"})),
-      level<EpicRaid>("EpicRaidEvent_LVL9c", level9(none, none, none)),
-      level<EpicRaid>("EpicRaidEvent_LVL10b", level10b()),
-      level<EpicRaid>("EpicRaidEvent_LVL11a", level11a()),
+      member("EpicRaidEvent_LVL1a", level1a()),
+      member("EpicRaidEvent_LVL1b", level1Clock({"vfx3", "vfx4"}, range("vfx", 1, 4), range("vfx", 1, 6))),
+      member("EpicRaidEvent_LVL1c", level1Clock(range("vfx", 1, 3), range("vfx", 1, 3), range("vfx", 4, 6))),
+      member("EpicRaidEvent_LVL2a", level2(level2a, WaveStart::Warned)),
+      member("EpicRaidEvent_LVL2b", level2(level2b, WaveStart::Unwarned)),
+      member("EpicRaidEvent_LVL3a", level3(WaveStart::Warned)),
+      member("EpicRaidEvent_LVL3b", level3(WaveStart::Unwarned)),
+      member("EpicRaidEvent_LVL3c", level3(WaveStart::Unwarned)),
+      member("EpicRaidEvent_LVL4a", level4(false, Army21)),
+      member("EpicRaidEvent_LVL4b", level4(true, Army22)),
+      member("EpicRaidEvent_LVL4c", level4(false, Army22)),
+      member("EpicRaidEvent_LVL5a", level5("MossmaneGroupLeft1", BattleClock::AtLevelStart, 300)),
+      member("EpicRaidEvent_LVL5b", level5("MossmaneGroupRight1", BattleClock::None, 360)),
+      member("EpicRaidEvent_LVL6aV2", level6aV2()),
+      member("EpicRaidEvent_LVL6b",
+             level6("SpearmenTopRight1", {range("", 3, 10), range("", 3, 10), range("", 1, 12),
+                                          range("", 3, 8), range("", 3, 12), range("", 1, 12)})),
+      member("EpicRaidEvent_LVL6c",
+             level6("SpearmanTopRight1", {vfx12, vfxSplit, vfx12, vfx12, vfx12, vfxSplit})),
+      member("EpicRaidEvent_LVL7aV3", level7aV3()),
+      member("EpicRaidEvent_LVL7b", level7(range("", 1, 6))),
+      member("EpicRaidEvent_LVL7c", level7(none)),
+      member("EpicRaidEvent_LVL8a", level8a()),
+      member("EpicRaidEvent_LVL9a", level9(range("vfx", 1, 15), range("vfx", 1, 15), range("vfx", 7, 9))),
+      member("EpicRaidEvent_LVL9b", level9(range("", 1, 18), range("", 1, 20), {"9"})),
+      member("EpicRaidEvent_LVL9c", level9(none, none, none)),
+      member("EpicRaidEvent_LVL10b", level10b()),
+      member("EpicRaidEvent_LVL11a", level11a()),
   };
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -95,6 +96,10 @@ struct EpicRaidRow {
   double winAt = 300;
   bool contestIndexLast = false;  // the contest-index timer after WinIfLose instead of after the spoils
 };
+
+// Refuses (TableError) a member `name` whose sub-group draw reads past its tables: a slot that is not
+// one of the three, or not a row of `subGroups`, or a pick past its slot's sub-groups.
+void checkEpicRaidRow(std::string_view name, const EpicRaidRow& row);
 
 class EpicRaid final : public Level {
  public:

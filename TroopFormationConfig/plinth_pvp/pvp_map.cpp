@@ -1,7 +1,10 @@
 // The PvP defence template and its maps.
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 
+#include <iterator>
+
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {
@@ -10,6 +13,10 @@ namespace {
 constexpr const char* kSpawnNames[] = {"spawnWaveOne", "spawnWaveTwo", "spawnWaveThree", "spawnWaveFour"};
 constexpr const char* kVfxNames[] = {"", "vfxTwo", "vfxThree", "vfxFour"};
 }  // namespace
+
+void checkPvpMap(std::string_view name, const PvpMap& map) {
+  checkRowCount(name, "waves", map.waves.size(), "kSpawnNames", std::size(kSpawnNames));
+}
 
 PvpDefenceMap::PvpDefenceMap(const PvpMap& map) : map_(map) {
   if (map_.queueAssets) define(handler::QueueAssets, &PvpDefenceMap::QueueAssets);
@@ -110,7 +117,10 @@ const std::vector<std::pair<std::string, PvpMap>>& pvpMaps() {
 
 std::vector<LevelEntry> pvpMapLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, map] : pvpMaps()) out.push_back(level<PvpDefenceMap>(name, map));
+  for (const auto& [name, map] : pvpMaps()) {
+    checkPvpMap(name, map);
+    out.push_back(level<PvpDefenceMap>(name, map));
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -22,6 +23,9 @@ struct PvpMap {
   bool suspendVictory = false;   // no victory from Fight until the last wave has come
   bool defeatClock = false;      // lost 300 s after Fight
 };
+
+// Refuses (TableError) a map `name` with more waves than the template has wave functions for.
+void checkPvpMap(std::string_view name, const PvpMap& map);
 
 class PvpDefenceMap final : public Level {
  public:

@@ -2,6 +2,7 @@
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {
@@ -76,6 +77,10 @@ void SpellOutpostLevel::trigger1_onTriggerEnter(UnitHandle unit) {
   DisableTrigger("trigger1");
 }
 
+void checkSpellOutpost(std::string_view name, const SpellOutpost& outpost) {
+  if (outpost.rotation.empty()) refuseRow(name, "rotation is empty: a cast's pick-up reads its next row");
+}
+
 void SpellOutpostLevel::onSpellCast(Value, Value) {
   if (outpost_.castCaption) AddTimer(0.0, SetTutorial, "Spellcast!");
   AddTimer(2.0, &SpellOutpostLevel::onSpoilSpawned);
@@ -132,7 +137,10 @@ const std::vector<std::pair<const char*, SpellOutpost>>& outposts() {
 
 std::vector<LevelEntry> spellOutpostLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, outpost] : outposts()) out.push_back(level<SpellOutpostLevel>(name, outpost));
+  for (const auto& [name, outpost] : outposts()) {
+    checkSpellOutpost(name, outpost);
+    out.push_back(level<SpellOutpostLevel>(name, outpost));
+  }
   return out;
 }
 

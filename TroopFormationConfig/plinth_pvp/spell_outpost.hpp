@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct SpellOutpost {
   bool castCaption = false;  // every cast also shows the caption "Spellcast!"
   int winAt = 0;             // wide maps: the defender death that wins the battle
 };
+
+// Refuses (TableError) an outpost `name` whose pick-up rotation is empty: every cast reads its next row.
+void checkSpellOutpost(std::string_view name, const SpellOutpost& outpost);
 
 class SpellOutpostLevel final : public Level {
  public:

@@ -4,9 +4,12 @@
 // Every level is a row naming its element and its tier.
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels::raid_boss {
@@ -254,6 +257,20 @@ void RaidBoss::beginLightning(int stream) {
   AddTimer(tier_.spellPeriod, kSpellStreams[stream]);
 }
 
+void RaidBoss::checkTier(std::string_view row, const Tier& tier) {
+  checkRowCount(row, "alliedSlots", static_cast<std::size_t>(std::max(tier.alliedSlots, 0)), "kAlliedSlots",
+                std::size(kAlliedSlots));
+  checkRowCount(row, "spellStarts", tier.spellStarts.size(), "kSpellStreams", std::size(kSpellStreams));
+}
+
+void RaidBoss::checkElement(std::string_view row, const Element& element) {
+  const Volley& v = element.volley;
+  if (v.castsPerStep < 1) refuseRow(row, "castsPerStep " + std::to_string(v.castsPerStep) + " casts nothing");
+  const std::size_t per = static_cast<std::size_t>(v.castsPerStep);
+  checkRowCount(row, "the volley's steps", (v.casts.size() + per - 1) / per, "kVolleySteps",
+                std::size(kVolleySteps));
+}
+
 // ---- the second titan (tiers 3 to 5) ----
 
 void RaidBoss::onUnitDestroyed(UnitHandle unit) {
@@ -367,9 +384,17 @@ const std::vector<RaidBossRow>& rows() {
 }  // namespace
 
 std::vector<LevelEntry> raidBossLevels() {
+  for (std::size_t t = 0; t < tiers().size(); ++t)
+    RaidBoss::checkTier(tableRow("tiers()", t + 1), tiers()[t]);
+  for (std::size_t e = 0; e < elements().size(); ++e)
+    RaidBoss::checkElement(tableRow("elements()", e + 1), elements()[e]);
   std::vector<LevelEntry> out;
-  for (const RaidBossRow& r : rows())
-    out.push_back(level<RaidBoss>(r.name, &elements()[r.element], &tiers()[r.tier - 1]));
+  for (const RaidBossRow& r : rows()) {
+    checkRowRef(r.name, "element", r.element, "elements()", elements().size(), 0);
+    checkRowRef(r.name, "tier", r.tier, "tiers()", tiers().size());
+    out.push_back(
+        level<RaidBoss>(r.name, &elements()[r.element], &tiers()[static_cast<std::size_t>(r.tier - 1)]));
+  }
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -62,6 +63,11 @@ struct Tier {
 class RaidBoss final : public Level {
  public:
   RaidBoss(const Element* element, const Tier* tier);
+
+  // Refuse (TableError) a row, named `row` in the refusal, that reads past the template's own tables:
+  // more allied slots or spell starts than the template has, a volley in more steps than it has.
+  static void checkTier(std::string_view row, const Tier& tier);
+  static void checkElement(std::string_view row, const Element& element);
 
  private:
   void QueueAssets();

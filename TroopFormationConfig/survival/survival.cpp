@@ -3,10 +3,12 @@
 // its threshold schedule and its wave table.
 #include "TroopFormationConfig/survival/survival.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {
@@ -49,7 +51,38 @@ const std::array<SpellDrop, 7> kDrops = {{
        kMixD}}},
 }};
 
+// The names of the level functions a threshold schedules by number.
+std::string waveStep(std::size_t wave) { return "spawnWave" + std::to_string(wave + 2); }
+std::string dropStep(std::size_t drop) { return "dropSpells" + std::to_string(drop + 1); }
+std::string wallStep(std::size_t wall) { return "destroyWall" + std::to_string(wall + 1); }
+
+// The level functions of every map, by name.
+constexpr std::pair<const char*, void (Survival::*)()> kFixedSteps[] = {
+    {"removeText", &Survival::removeText},
+    {"EnemySpellDrop", &Survival::EnemySpellDrop},
+    {"FireKing", &Survival::FireKing},
+    {"EnemySpells", &Survival::EnemySpells}};
+
 }  // namespace
+
+void checkSurvivalRow(std::string_view name, const SurvivalLevel& row) {
+  checkRowCount(name, "thresholds", row.thresholds.size(), "waves", row.waves.size());
+  std::vector<std::string> steps;  // every level function the map defines, as the constructor names them
+  for (const auto& [step, fn] : kFixedSteps) steps.emplace_back(step);
+  for (const auto& [warning, places] : row.warnings) steps.push_back(warning);
+  for (std::size_t w = 0; w < row.waves.size(); ++w) steps.push_back(waveStep(w));
+  for (std::size_t d = 0; d < kDrops.size(); ++d) steps.push_back(dropStep(d));
+  for (std::size_t k = 0; k < row.walls.size(); ++k) steps.push_back(wallStep(k));
+  const auto check = [&](std::size_t t, const char* field, const std::string& step) {
+    if (std::find(steps.begin(), steps.end(), step) != steps.end()) return;
+    refuseRow(name, "thresholds[" + std::to_string(t) + "]." + field + " \"" + step +
+                        "\" names none of its " + std::to_string(steps.size()) + " level functions");
+  };
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t) {
+    if (!row.thresholds[t].extra.empty()) check(t, "extra", row.thresholds[t].extra);
+    check(t, "warning", row.thresholds[t].warning);
+  }
+}
 
 template <class F>
 Function Survival::levelFunction(std::string name, F&& body) {
@@ -72,18 +105,14 @@ Survival::Survival(const SurvivalLevel& row) : row_(row) {
   define(handler::onLevelStart, &Survival::onLevelStart);
   define(handler::onUnitDestroyed, &Survival::onUnitDestroyed);
   define(handler::createStartingTroops, &Survival::createStartingTroops);
-  levelFunction("removeText", [this] { removeText(); });
-  levelFunction("EnemySpellDrop", [this] { EnemySpellDrop(); });
-  levelFunction("FireKing", [this] { FireKing(); });
-  levelFunction("EnemySpells", [this] { EnemySpells(); });
+  for (const auto& [name, fn] : kFixedSteps) levelFunction(name, [this, fn = fn] { (this->*fn)(); });
   for (const auto& [name, places] : row_.warnings)
     levelFunction(name, [this, &places = places] { idioms::warn(*this, places); });
-  for (std::size_t w = 0; w < row_.waves.size(); ++w)
-    levelFunction("spawnWave" + std::to_string(w + 2), [this, w] { spawnWave(w); });
-  for (int d = 1; d <= static_cast<int>(kDrops.size()); ++d)
-    levelFunction("dropSpells" + std::to_string(d), [this, d] { dropSpells(d); });
+  for (std::size_t w = 0; w < row_.waves.size(); ++w) levelFunction(waveStep(w), [this, w] { spawnWave(w); });
+  for (std::size_t d = 0; d < kDrops.size(); ++d)
+    levelFunction(dropStep(d), [this, d] { dropSpells(static_cast<int>(d) + 1); });
   for (std::size_t k = 0; k < row_.walls.size(); ++k)
-    levelFunction("destroyWall" + std::to_string(k + 1), [this, k] {
+    levelFunction(wallStep(k), [this, k] {
       for (const std::string& place : row_.walls[k]) CastSpell("Fireball", 1, place, 0);
     });
 }
@@ -120,7 +149,7 @@ void Survival::scheduleThreshold(std::size_t index) {
   if (!t.extra.empty()) AddTimer(t.extraAt, step(t.extra));
   if (t.clearAt >= 0) AddTimer(t.clearAt, step("removeText"));
   AddTimer(t.warnAt, step(t.warning));
-  AddTimer(t.waveAt, step("spawnWave" + std::to_string(index + 2)));
+  AddTimer(t.waveAt, step(waveStep(index)));
   if (t.volleyAt >= 0) AddTimer(t.volleyAt, step("EnemySpellDrop"));
 }
 
@@ -665,7 +694,10 @@ const std::vector<std::pair<const char*, SurvivalLevel>>& maps() {
 
 std::vector<LevelEntry> survivalMapLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : maps()) out.push_back(level<Survival>(name, std::cref(row)));
+  for (const auto& [name, row] : maps()) {
+    checkSurvivalRow(name, row);
+    out.push_back(level<Survival>(name, std::cref(row)));
+  }
   return out;
 }
 

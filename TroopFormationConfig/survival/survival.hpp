@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -53,6 +54,10 @@ struct SurvivalLevel {
   int finalThreshold = 0;                         // the death that wins the battle
   std::vector<SurvivalWave> waves{};              // waves 2, 3, ... in order
 };
+
+// Refuses (TableError) a map `name` whose thresholds read past its tables: more thresholds than waves
+// after the first, or a threshold's warning or extra step that names none of the level's functions.
+void checkSurvivalRow(std::string_view name, const SurvivalLevel& row);
 
 class Survival final : public Level {
  public:

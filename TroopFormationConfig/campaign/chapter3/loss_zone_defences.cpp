@@ -1,10 +1,12 @@
 // The loss-zone defences of chapter 3: the enemy marches on a village and the battle is lost the
 // moment an enemy steps into one of its loss zones, won at a number of kills. Told on campaign3a_2;
 // the other defences are rows of what they change.
+#include <iterator>
 #include <optional>
 
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch3 {
 namespace {
@@ -12,6 +14,10 @@ namespace {
 using campaign::Hud;
 using campaign::Spawn;
 using idioms::LevelGlobal;
+
+// The callbacks of the loss zones, zone by zone.
+constexpr const char* kZoneCallbacks[] = {"onTriggerEnter_End_Zone", "onTriggerEnter_End_Zone1",
+                                          "onTriggerEnter_End_Zone2"};
 
 struct DefenceWave {
   std::vector<const char*> warnAt;  // reinforcement warnings one second before the group; none: no warning
@@ -46,8 +52,6 @@ class LossZoneDefence final : public Level {
     define(handler::onLevelStart, &LossZoneDefence::onLevelStart);
     define(handler::onUnitDestroyed, &LossZoneDefence::onUnitDestroyed);
     define(handler::createStartingTroops, &LossZoneDefence::createStartingTroops);
-    static const char* const kZoneCallbacks[] = {"onTriggerEnter_End_Zone", "onTriggerEnter_End_Zone1",
-                                                 "onTriggerEnter_End_Zone2"};
     for (std::size_t i = 0; i < row_.lossZones.size(); ++i) {
       zoneFns_.emplace_back([this](UnitHandle u) { lossZoneEntered(u); }, kZoneCallbacks[i]);
       define(kZoneCallbacks[i], zoneFns_.back());
@@ -214,21 +218,27 @@ DefenceRow campaign3b_4ImprovedRow() {
   return row;
 }
 
+// A defence's registration, once its loss zones are checked against their callbacks.
+LevelEntry defence(const char* name, DefenceRow row) {
+  checkRowCount(name, "lossZones", row.lossZones.size(), "kZoneCallbacks", std::size(kZoneCallbacks));
+  return level<LossZoneDefence>(name, std::move(row));
+}
+
 }  // namespace
 
 std::vector<LevelEntry> lossZoneDefenceLevels() {
   return {
-      level<LossZoneDefence>("campaign3a_2", DefenceRow{}),
-      level<LossZoneDefence>("campaign3a_4", DefenceRow{.deploySpawns = {{"Enemy"}, {"wave1"}},
-                                                        .lossZones = {"loss", "loss1"},
-                                                        .zoneStaysArmed = false,
-                                                        .flankAreas = 2,
-                                                        .eternalLines = false,
-                                                        .firstLine = "TXT_MISSION3A_4_1",
-                                                        .march = false,
-                                                        .waves = {}}),
-      level<LossZoneDefence>("campaign3b_4", campaign3b_4Row()),
-      level<LossZoneDefence>("campaign3b_4_improved", campaign3b_4ImprovedRow()),
+      defence("campaign3a_2", DefenceRow{}),
+      defence("campaign3a_4", DefenceRow{.deploySpawns = {{"Enemy"}, {"wave1"}},
+                                         .lossZones = {"loss", "loss1"},
+                                         .zoneStaysArmed = false,
+                                         .flankAreas = 2,
+                                         .eternalLines = false,
+                                         .firstLine = "TXT_MISSION3A_4_1",
+                                         .march = false,
+                                         .waves = {}}),
+      defence("campaign3b_4", campaign3b_4Row()),
+      defence("campaign3b_4_improved", campaign3b_4ImprovedRow()),
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch911 {
 namespace {
@@ -272,7 +273,14 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(level<KillCountWaves>(m.name, std::cref(m.row)));
+  for (const Member& m : members()) {
+    checkRowCount(m.name, "waves", m.row.waves.size(), "wave1spawn .. wave3spawn", 3);
+    for (const Threshold& t : m.row.thresholds)
+      for (const WaveStep& s : t.steps)
+        if (s.kind == WaveStep::WarnedWave)
+          checkRowRef(m.name, "a warned wave's wave", s.wave, "waves", m.row.waves.size());
+    out.push_back(level<KillCountWaves>(m.name, std::cref(m.row)));
+  }
   return out;
 }
 

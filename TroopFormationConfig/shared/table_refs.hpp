@@ -1,0 +1,37 @@
+// The checks on a template's references from one table into another (a name row's battle row, a wave's
+// slot, a count of allied slots): a reference that points past its table is refused where the registry
+// is built, so every command refuses the tables before it plays anything, as one line that names the
+// row, the table and its size.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace bs::levels {
+
+// A table row that refers to nothing: the refusal.
+class TableError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Refuses `row` (a level name, or "<table> row <n>" for a row of a table a level reads): "<row>: <why>".
+[[noreturn]] void refuseRow(std::string_view row, std::string_view why);
+
+// Refuses `row` unless its `field`, `at`, names one of the `size` rows of `table`, counted from `first`.
+void checkRowRef(std::string_view row, std::string_view field, long long at, std::string_view table,
+                 std::size_t size, long long first = 1);
+
+// Refuses `row` unless its `field`, `count` rows of `table` read from the first, stays within the
+// table's `size`.
+void checkRowCount(std::string_view row, std::string_view field, std::size_t count, std::string_view table,
+                   std::size_t size);
+
+// "<table> row <n>", the first row 1: how a refusal names a row that has no level name of its own.
+std::string tableRow(std::string_view table, std::size_t n);
+// "<table>, which has <size> rows": how a refusal names the table referred to.
+std::string sizedTable(std::string_view table, std::size_t size);
+
+}  // namespace bs::levels

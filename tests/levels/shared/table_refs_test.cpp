@@ -1,0 +1,159 @@
+// The checks on references from one table into another: the shared checks at the edges of a table, and
+// each template's own check on a row that reads past its tables, as the registry's build makes it.
+#include "TroopFormationConfig/shared/table_refs.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TroopFormationConfig/epic_raid/epic_raid.hpp"
+#include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
+#include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
+#include "TroopFormationConfig/raid_boss/raid_boss.hpp"
+#include "TroopFormationConfig/survival/survival.hpp"
+#include "tests/support/param_names.hpp"
+
+namespace bs::levels {
+namespace {
+
+// The refusal `check` makes, or "accepted".
+std::string refusal(const std::function<void()>& check) {
+  try {
+    check();
+  } catch (const TableError& e) {
+    return e.what();
+  }
+  return "accepted";
+}
+
+TEST(TableRefs, ReferenceIsAcceptedFromTheFirstRowToTheLastAndRefusedEitherSide) {
+  const auto ref = [](long long at, std::size_t size, long long first) {
+    return refusal([&] { checkRowRef("Row", "level", at, "battles()", size, first); });
+  };
+  EXPECT_EQ(ref(1, 12, 1), "accepted");
+  EXPECT_EQ(ref(12, 12, 1), "accepted");
+  EXPECT_EQ(ref(13, 12, 1), "Row: level 13 is outside battles(), which has 12 rows (1 to 12)");
+  EXPECT_EQ(ref(0, 12, 1), "Row: level 0 is outside battles(), which has 12 rows (1 to 12)");
+  EXPECT_EQ(ref(0, 7, 0), "accepted");
+  EXPECT_EQ(ref(7, 7, 0), "Row: level 7 is outside battles(), which has 7 rows (0 to 6)");
+  EXPECT_EQ(ref(-1, 7, 0), "Row: level -1 is outside battles(), which has 7 rows (0 to 6)");
+  EXPECT_EQ(ref(1, 0, 1), "Row: level 1 is outside battles(), which has no rows");
+}
+
+TEST(TableRefs, CountIsAcceptedUpToTheTablesSizeAndRefusedPastIt) {
+  const auto count = [](std::size_t n, std::size_t size) {
+    return refusal([&] { checkRowCount("Row", "slots", n, "kSlots", size); });
+  };
+  EXPECT_EQ(count(0, 0), "accepted");
+  EXPECT_EQ(count(8, 8), "accepted");
+  EXPECT_EQ(count(9, 8), "Row: slots 9 is more than kSlots, which has 8 rows");
+  EXPECT_EQ(count(2, 1), "Row: slots 2 is more than kSlots, which has 1 row");
+}
+
+// ---- each template's check -----------------------------------------------------------------------
+
+struct BadRow {
+  const char* what;
+  std::function<void()> check;
+  const char* refusal;  // "accepted" for the row at the edge that must pass
+};
+
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.what; }
+
+class TemplateRow : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(TemplateRow, ReadingPastItsTablesIsRefusedAsOneLine) {
+  EXPECT_EQ(refusal(GetParam().check), GetParam().refusal);
+}
+
+// A sub-group draw member: one wave of the given parts, two slots of three and two sub-groups.
+epic_raid::EpicRaidRow drawing(std::vector<epic_raid::WavePart> parts) {
+  return {.waves = {{.threshold = 5, .parts = std::move(parts)}},
+          .form = epic_raid::WaveStart::SubGroupDraw,
+          .subGroups = {{{"vfx1"}, {"vfx2"}, {"vfx3"}}, {{"vfx4"}, {"vfx5"}}}};
+}
+
+void epicRaid(epic_raid::EpicRaidRow row) { epic_raid::checkEpicRaidRow("Raid", row); }
+
+SurvivalLevel survival(int waves, std::vector<SurvivalThreshold> thresholds) {
+  return {.warnings = {{"vfxWave", {"vfx1"}}},
+          .walls = {{"fireball1"}},
+          .thresholds = std::move(thresholds),
+          .waves = std::vector<SurvivalWave>(static_cast<std::size_t>(waves))};
+}
+
+using raid_boss::RaidBoss;
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateRow,
+    ::testing::Values(
+        BadRow{"EpicRaidPicksAtTheEdges",
+               [] {
+                 epicRaid(drawing({{.slot = 1, .pick = 3}, {.slot = 2, .pick = 2}}));
+               },
+               "accepted"},
+        BadRow{"EpicRaidSlotPastTheThree", [] { epicRaid(drawing({{.slot = 4, .pick = 1}})); },
+               "Raid: waves[0].parts[0].slot 4 is outside kSlotLetter's slots, which has 3 rows (1 to 3)"},
+        BadRow{"EpicRaidSlotPastItsSubGroups",
+               [] {
+                 epicRaid(drawing({{}, {.slot = 3, .pick = 1}}));
+               },
+               "Raid: waves[0].parts[1].slot 3 is outside subGroups, which has 2 rows (1 to 2)"},
+        BadRow{"EpicRaidPickPastItsSlot", [] { epicRaid(drawing({{.slot = 2, .pick = 3}})); },
+               "Raid: waves[0].parts[0].pick 3 is outside subGroups[1], which has 2 rows (1 to 2)"},
+        BadRow{"EpicRaidSilentSlotReadsNoSubGroup",
+               [] { epicRaid(drawing({{.slot = 2, .pick = 3, .silent = true}})); }, "accepted"},
+        BadRow{"RaidBossAlliedSlotsPastTheEight",
+               [] { RaidBoss::checkTier("tiers() row 5", {.alliedSlots = 9}); },
+               "tiers() row 5: alliedSlots 9 is more than kAlliedSlots, which has 8 rows"},
+        BadRow{"RaidBossSpellStartsPastTheStreams",
+               [] {
+                 RaidBoss::checkTier("tiers() row 2", {.spellStarts = {1, 2, 3, 4, 5}});
+               },
+               "tiers() row 2: spellStarts 5 is more than kSpellStreams, which has 4 rows"},
+        BadRow{"RaidBossVolleyOfSixSteps",
+               [] {
+                 RaidBoss::checkElement(
+                     "Fire",
+                     {.volley = {.casts = std::vector<raid_boss::VolleyCast>(6, {"s"}), .castsPerStep = 1}});
+               },
+               "accepted"},
+        BadRow{"RaidBossVolleyPastItsSteps",
+               [] {
+                 RaidBoss::checkElement(
+                     "Fire",
+                     {.volley = {.casts = std::vector<raid_boss::VolleyCast>(7, {"s"}), .castsPerStep = 1}});
+               },
+               "Fire: the volley's steps 7 is more than kVolleySteps, which has 6 rows"},
+        BadRow{"RaidBossVolleyCastingNothing",
+               [] { RaidBoss::checkElement("Fire", {.volley = {.castsPerStep = 0}}); },
+               "Fire: castsPerStep 0 casts nothing"},
+        BadRow{"SurvivalThresholdsPastTheWaves",
+               [] {
+                 checkSurvivalRow("Map", survival(1, {{.kills = 5}, {.kills = 9}}));
+               },
+               "Map: thresholds 2 is more than waves, which has 1 row"},
+        BadRow{"SurvivalWarningNamedByNoRow",
+               [] { checkSurvivalRow("Map", survival(1, {{.kills = 5, .warning = "vfxWave2"}})); },
+               "Map: thresholds[0].warning \"vfxWave2\" names none of its 14 level functions"},
+        BadRow{"SurvivalWallPastTheWalls",
+               [] { checkSurvivalRow("Map", survival(1, {{.kills = 5, .extra = "destroyWall2"}})); },
+               "Map: thresholds[0].extra \"destroyWall2\" names none of its 14 level functions"},
+        BadRow{"SurvivalSpellDropPastTheSeven",
+               [] { checkSurvivalRow("Map", survival(1, {{.kills = 5, .extra = "dropSpells8"}})); },
+               "Map: thresholds[0].extra \"dropSpells8\" names none of its 14 level functions"},
+        BadRow{"SurvivalStepsAtTheEdges",
+               [] {
+                 checkSurvivalRow("Map", survival(2, {{.kills = 5, .extra = "dropSpells7"},
+                                                      {.kills = 9, .extra = "destroyWall1"}}));
+               },
+               "accepted"},
+        BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
+               "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
+        BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
+               "Outpost: rotation is empty: a cast's pick-up reads its next row"}),
+    bs::testing::ByPrintedRow());
+
+}  // namespace
+}  // namespace bs::levels
