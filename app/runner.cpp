@@ -434,7 +434,7 @@ int runBattlescript(int argc, const char* const* argv, const LevelRegistry& (*le
   const LevelRegistry* registry = nullptr;
   try {
     registry = &levels();
-  } catch (const DuplicateLevel& e) {
+  } catch (const RegistryError& e) {
     return finish(refuse(err, e.what()), out, err);
   }
   return runBattlescript(argc, argv, *registry, out, err, progress);

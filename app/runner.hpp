@@ -15,7 +15,8 @@ namespace bs {
 int runBattlescript(int argc, const char* const* argv, const LevelRegistry& levels, std::ostream& out,
                     std::ostream& err, bool progress = false);
 // The same on the registry `levels` builds (bs::gameLevels): a registry that cannot be built (a name
-// registered twice) is refused as one line, exit 2, whatever the command.
+// registered twice, a template row that refers to nothing) is refused as one line, exit 2, whatever the
+// command.
 int runBattlescript(int argc, const char* const* argv, const LevelRegistry& (*levels)(), std::ostream& out,
                     std::ostream& err, bool progress = false);
 

@@ -28,12 +28,19 @@ struct LevelEntry {
   std::string source;  // the source file whose table registers the level, where known
 };
 
+// Why the registry cannot be built, as one line: a level name registered twice, or a template's row that
+// refers past another table (TroopFormationConfig/shared/table_refs.hpp).
+class RegistryError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // A second registration of a level name: the registry refuses it, naming the level and the source files
 // of both registrations, as the build named them ("level 'Forest' is registered twice: in
 // .../TroopFormationConfig/prototypes/Forest.cpp and in .../TroopFormationConfig/prototypes/Bridge.cpp").
-class DuplicateLevel : public std::logic_error {
+class DuplicateLevel : public RegistryError {
  public:
-  using std::logic_error::logic_error;
+  using RegistryError::RegistryError;
 };
 
 inline constexpr std::string_view kLevelRoot = "Media/GameData/TroopFormationConfig/";
@@ -53,8 +60,8 @@ class LevelRegistry {
   std::vector<LevelEntry> entries_;
 };
 
-// Every level of the game, kind by kind, built on first use. Throws DuplicateLevel when two tables
-// register one name; the next call tries again.
+// Every level of the game, kind by kind, built on first use. Throws a RegistryError when two tables
+// register one name (DuplicateLevel) or a template's row refers to nothing; the next call tries again.
 const LevelRegistry& gameLevels();
 
 }  // namespace bs

@@ -74,7 +74,14 @@ int main(int argc, char** argv) {
   std::uint64_t seeds = 0;
   std::optional<std::uint64_t> show;
   std::vector<const bs::LevelEntry*> todo;
-  const bs::LevelRegistry& levels = bs::gameLevels();
+  const bs::LevelRegistry* registry = nullptr;
+  try {
+    registry = &bs::gameLevels();
+  } catch (const bs::RegistryError& e) {
+    std::cerr << "trace_digest: " << e.what() << "\n";
+    return 2;
+  }
+  const bs::LevelRegistry& levels = *registry;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seeds" || arg == "--show") {

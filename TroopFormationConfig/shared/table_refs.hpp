@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "scripting/registry.hpp"
+
 namespace bs::levels {
 
 // A table row that refers to nothing: the refusal.
-class TableError : public std::logic_error {
+class TableError : public RegistryError {
  public:
-  using std::logic_error::logic_error;
+  using RegistryError::RegistryError;
 };
 
 // Refuses `row` (a level name, or "<table> row <n>" for a row of a table a level reads): "<row>: <why>".

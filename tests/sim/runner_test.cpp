@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "app/output.hpp"
 #include "scripting/level.hpp"
 #include "tests/sim/example_level.hpp"
@@ -415,6 +416,15 @@ TEST(RunnerRegistry, ANameRegisteredTwiceIsRefusedByEveryCommand) {
         << args[1];
   }
   const char* const list[] = {"battlescript", "list"};
+  // A template row that refers past another table stops the build of the registry the same way.
+  const auto rowPastItsTable = []() -> const LevelRegistry& {
+    throw levels::TableError("AdventureElithen5: level 14 is no row of adventureTable(), which has 12 rows");
+  };
+  std::ostringstream refusedOut, refusedErr;
+  EXPECT_EQ(runBattlescript(2, list, +rowPastItsTable, refusedOut, refusedErr), 2);
+  EXPECT_EQ(refusedOut.str(), "");
+  EXPECT_EQ(refusedErr.str(),
+            "battlescript: AdventureElithen5: level 14 is no row of adventureTable(), which has 12 rows\n");
   std::ostringstream out, err;
   EXPECT_EQ(runBattlescript(2, list, testLevels, out, err), 0);
   EXPECT_EQ(out.str(), runner({"list"}).out);
