@@ -31,7 +31,8 @@ void MiniEngine::kill(const bs::UnitHandle& u) {
   events.push_back({"onUnitDestroyed", {bs::Value(u)}});
 }
 
-// Each group of the map is three units of the group's name; it spawns once a battle unless respawned.
+// Each group of the map is four units of the group's name, the titan one; a group spawns once a battle
+// unless respawned.
 bs::op::Num MiniEngine::SpawnUnitsInternal(bs::op::Text spawnId, bs::op::Flag respawn, bs::op::Num level,
                                            bs::op::Num aggroOverride, bs::op::Flag applyBuffs) {
   asked("SpawnUnitsInternal", std::forward_as_tuple(spawnId, respawn, level, aggroOverride, applyBuffs));
@@ -40,8 +41,9 @@ bs::op::Num MiniEngine::SpawnUnitsInternal(bs::op::Text spawnId, bs::op::Flag re
   for (const std::string& g : spawned_) before = before || g == group;
   if (before && !respawn) return 0;
   if (!before) spawned_.push_back(group);
-  for (int i = 0; i < 3; ++i) units.push_back({group, group, 1, 1});
-  return 3;
+  const int count = group == "Titan" ? 1 : 4;
+  for (int i = 0; i < count; ++i) units.push_back({group, group, 1, 1});
+  return count;
 }
 
 bs::op::UnitList MiniEngine::GetUnits(bs::op::Text spawnIdPattern, bs::op::OptText, bs::op::OptNum side) {
@@ -62,6 +64,27 @@ void MiniEngine::KillUnit(bs::op::Unit u, bs::op::OptFlag flag) {
 void MiniEngine::SetFightButtonEnabled(bs::op::Flag flag) {
   asked("SetFightButtonEnabled", std::forward_as_tuple(flag));
   fightEnabled = flag;
+}
+
+void MiniEngine::SetWinnable(bs::op::Flag flag) {
+  asked("SetWinnable", std::forward_as_tuple(flag));
+  winnable = flag;
+}
+
+void MiniEngine::Win() {
+  asked("Win", std::forward_as_tuple());
+  decide("victory (Win)");
+}
+
+void MiniEngine::Lose() {
+  asked("Lose", std::forward_as_tuple());
+  decide("defeat (Lose)");
+}
+
+// Only noted: the state that is calling this engine now is destroyed once its call has returned, never
+// from inside it. The first decision stands.
+void MiniEngine::decide(const char* what) {
+  if (!outcome) outcome = what;
 }
 
 void MiniEngine::ShowDialogEternalInPosition(bs::op::Text portrait, bs::op::Text line,

@@ -1,7 +1,7 @@
-// A battle engine of its own, as small as an engine that plays the first seconds of a battle can be:
-// units in groups with a side and health, one script clock with its single timer request, the Fight
-// button, talking-head lines, and the events its operations cause, held until the call into the
-// scripts that caused them has returned. Every operation the level asks for is printed.
+// A battle engine of its own, as small as an engine that plays a battle to its outcome can be: units in
+// groups with a side and health, one script clock with its single timer request, the Fight button,
+// talking-head lines, the victory rule, and the events its operations cause, held until the call into
+// the scripts that caused them has returned. Every operation the level asks for is printed.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@ void say(double time, const std::string& text);
 // Every operation, printed with its arguments and answered with nothing (no units, zero, false):
 // made from the library's one list of operations, which writes its types in full, so the list
 // expands here, outside the library's namespace. The engine below gives behaviour to the few
-// operations that the first seconds of a battle need.
+// operations that AdventureElithen1's battle needs.
 class PrintingHost : public bs::Host {
  public:
 #define HOST_OP(Result, Name, Params, Names)   \
@@ -72,6 +72,11 @@ class MiniEngine final : public PrintingHost {
   double now = 0;
   std::optional<double> timerRequest;  // the one pending ScriptSetNextTimer, absolute script time
   bool fightEnabled = true;
+  bool battle = false;    // Fight was pressed: the battle phase, in which the victory rule holds
+  bool winnable = true;   // the scripts suspend the victory rule with SetWinnable(false)
+  // "victory (Win)", "defeat (Lose)": noted by the operation that decided it, inside a call into the
+  // scripts; the battle ends once that call has returned.
+  std::optional<std::string> outcome;
   std::deque<std::pair<std::string, std::vector<bs::Value>>> events;  // handler and arguments
   std::vector<UnitRecord> units;  // unit id N is units[N - 1]; id 0 is "no unit"
 
@@ -96,6 +101,9 @@ class MiniEngine final : public PrintingHost {
   void KillUnit(bs::op::Unit u, bs::op::OptFlag flag) override;
   bs::op::Num GetPlayerCastleLevel() override { return 10; }
   void SetFightButtonEnabled(bs::op::Flag flag) override;
+  void SetWinnable(bs::op::Flag flag) override;
+  void Win() override;
+  void Lose() override;
   void ShowDialogEternalInPosition(bs::op::Text portrait, bs::op::Text text, bs::op::Text position) override;
   void HideDialog() override;
   bs::op::Num ScriptGetTime() override { return now; }
@@ -105,6 +113,7 @@ class MiniEngine final : public PrintingHost {
 
  private:
   double clock() const override { return now; }
+  void decide(const char* what);
   std::vector<std::string> spawned_;    // groups spawned this battle
   std::optional<std::string> showing_;  // the talking-head line on screen
 };

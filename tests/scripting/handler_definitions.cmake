@@ -2,7 +2,7 @@
 # definitions must compile; a misspelt handler or a function that cannot take the handler's arguments
 # must not, and the compiler's message must name the handler.
 #
-#   cmake -DCXX=compiler -DSOURCE_DIR=dir -DWORK_DIR=dir -DCASE=name -P handler_definitions.cmake
+#   cmake -DCXX=compiler -DSOURCE_DIR=dir -DCASE=name -P handler_definitions.cmake
 cmake_policy(VERSION 3.25)
 
 set(valid [=[
@@ -48,7 +48,14 @@ endif()
 if(NOT DEFINED ${CASE})
   message(FATAL_ERROR "no case '${CASE}'")
 endif()
-set(source "${WORK_DIR}/handler_definition_${CASE}.cpp")
+# The small level is written outside the build folder, which may be a consumer's, and removed once
+# compiled: the check leaves nothing behind.
+set(tmp /tmp)
+if(IS_DIRECTORY "$ENV{TMPDIR}")
+  set(tmp "$ENV{TMPDIR}")
+endif()
+string(RANDOM LENGTH 12 tag)
+set(source "${tmp}/bs_handler_definition_${CASE}_${tag}.cpp")
 file(WRITE "${source}" "#include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +81,7 @@ ${${CASE}}  }
 ")
 execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "-I${SOURCE_DIR}" "${source}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(REMOVE "${source}")
 if(CASE STREQUAL "valid")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the well-formed definitions do not compile:\n${out}")

@@ -19,6 +19,14 @@ export PATH="$away/bin:$PATH"
 from_clone=$(realpath --relative-to="$src" "$build")
 # shellcheck source=scripts/lib.sh
 . "$src/scripts/lib.sh"
+# Only a build folder this project configured as its own is played: a consumer's folder for the project
+# holds no cache of it, and run.sh would configure and build a second copy there, over the consumer's
+# objects and libraries.
+home=$(cache_value "$build" CMAKE_HOME_DIRECTORY)
+if [ -z "$home" ] || [ "$(cd "$home" 2>/dev/null && pwd -P)" != "$(cd "$src" && pwd -P)" ]; then
+  echo "$build/ is not a build folder of $src/ configured as a project of its own; nothing was run"
+  exit 1
+fi
 generator=$(cache_value "$build" CMAKE_GENERATOR)
 runner=$(runner_path "$build")
 fails=0
