@@ -134,13 +134,15 @@ TEST(HandlerList, AHostOperationOrLibraryFunctionDefinedAsAHandlerGetsTheHandler
                 onMap({group({.name = "enemy", .units = 1, .type = "Militia"})}));
   b.deploy();
   b.state().level().SpawnUnitsInternal("enemy", false, 1, 0, true);
+  b.state().level().SetCutsceneSkipperEnabled(true);
   const UnitHandle unit = b.defenders().front();
   const std::size_t mark = b.trace().mark();
   b.select(unit);
   b.key("K");
   b.skip();
-  EXPECT_THAT(b.trace().calls(mark), ::testing::ElementsAre("FrameCamera(" + unit.str() + ")",
-                                                            R"(ScriptPrint("K"))", "HideDialog()"));
+  EXPECT_THAT(b.trace().calls(mark),
+              ::testing::ElementsAre("FrameCamera(unit#" + std::to_string(unit.hostId()) + ")",
+                                     R"(ScriptPrint("K"))", "HideDialog()"));
 }
 
 }  // namespace
