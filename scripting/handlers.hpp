@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "scripting/value.hpp"
 
@@ -93,7 +93,7 @@ struct ParamsOf<Bound<M>, void> : ParamsOf<decltype(M), void> {};
 // A member of the level that builds its call in place but is handed on as a library function
 // (AddTimer, print): that function's parameters.
 template <class F>
-  requires requires { F::binds; }
+requires requires { F::binds; }
 struct ParamsOf<F, void> : ParamsOf<std::remove_const_t<decltype(F::binds)>, void> {};
 
 // Whether the parameter of type Q at place N takes what the call gives there. Each argument is
@@ -180,7 +180,8 @@ constexpr bool passesWithRest() {
     return []<std::size_t... J>(std::index_sequence<J...>) {
       return Call::template check<std::remove_cvref_t<std::tuple_element_t<I, All>>,
                                   void(KindOf<std::tuple_element_t<I + 1 + J, All>>...)>();
-    }(std::make_index_sequence<sizeof...(A) - I - 1>{});
+    }
+    (std::make_index_sequence<sizeof...(A) - I - 1>{});
   }
 }
 
@@ -214,22 +215,22 @@ constexpr std::size_t chainCallbackAt() {
 
 // The check of a function F called with arguments of the kinds `Kinds` (`void(K...)`): false, after a
 // static assertion that names the call (`What`) and says why, when F is a text or cannot take them.
-#define BS_HANDLER_CALL_CHECK(What, Who)                                                                    \
-  template <class F, class Kinds>                                                                          \
-  static constexpr bool check() {                                                                          \
-    constexpr bool byText = detail::isText<F>();                                                           \
+#define BS_HANDLER_CALL_CHECK(What, Who)                                                                  \
+  template <class F, class Kinds>                                                                         \
+  static constexpr bool check() {                                                                         \
+    constexpr bool byText = detail::isText<F>();                                                          \
     static_assert(!byText, What ": " Who " is a text, which the library cannot call: pass the function"); \
-    constexpr bool takes = byText || detail::accepts<F, Kinds>();                                          \
+    constexpr bool takes = byText || detail::accepts<F, Kinds>();                                         \
     static_assert(takes, What ": " Who " cannot take these arguments");                                   \
-    return !byText && takes;                                                                               \
+    return !byText && takes;                                                                              \
   }
 
 // One type per handler, named as the handler: its name, its parameters and the check of a definition.
 namespace tag {
-#define HANDLER(Name, Params, Names, Meaning)                                \
-  struct Name {                                                              \
-    static constexpr const char* name = #Name;                               \
-    using Signature = void Params;                                           \
+#define HANDLER(Name, Params, Names, Meaning)                                      \
+  struct Name {                                                                    \
+    static constexpr const char* name = #Name;                                     \
+    using Signature = void Params;                                                 \
     BS_HANDLER_CALL_CHECK("handler " #Name #Params, "the function defined for it") \
   };
 #include "scripting/handlers.def"

@@ -84,9 +84,7 @@ struct Bound : BoundName {
 namespace detail {
 template <auto M>
 struct IsBound<Bound<M>> : std::true_type {};
-}  // namespace detail
 
-namespace detail {
 // The library functions that take a callback, each with the check of what it is handed, made where it
 // is called: a function that cannot take what the library will call it with does not compile. The
 // other members take none.
@@ -127,8 +125,8 @@ template <>
 struct Callbacks<&Library::ShowMessageBoxes> {
   template <class... A>
   static constexpr bool pass() {
-    return handler::detail::passesWithRest<handler::call::MessageBox, handler::detail::chainCallbackAt<A...>(),
-                                           A...>();
+    return handler::detail::passesWithRest<handler::call::MessageBox,
+                                           handler::detail::chainCallbackAt<A...>(), A...>();
   }
 };
 }  // namespace detail
@@ -250,7 +248,8 @@ class Level {
     template <class D, class F, class... P>
     TimerRecord operator()(D&& delay, F&& fn, P&&... params) const {
       using N = std::remove_cvref_t<D>;
-      if constexpr (!handler::call::Timer::check<std::remove_cvref_t<F>, void(handler::detail::KindOf<P>...)>())
+      if constexpr (!handler::call::Timer::check<std::remove_cvref_t<F>,
+                                                 void(handler::detail::KindOf<P>...)>())
         return {};
       else if constexpr (std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
         return level->lib_.AddTimerWithSeconds(static_cast<double>(delay),
