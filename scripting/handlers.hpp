@@ -5,7 +5,9 @@
 //
 // so that a misspelt name is an unknown member of `bs::handler` and a function whose parameters cannot
 // take the handler's arguments fails a static assertion that names the handler. The names a level makes
-// up for its own callbacks are not here: they are defined by their text.
+// up for its own callbacks are not here: they are defined by their text. The callbacks a level hands the
+// library (a timer's, a trigger area's, a message box's) are checked by the same rules against what the
+// library will call them with (`bs::handler::call`, used by level.hpp).
 #pragma once
 
 #include <cstddef>
@@ -14,8 +16,14 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "scripting/value.hpp"
+
+namespace bs {
+template <auto M>
+struct Bound;  // a library function or host operation as a member of the level (level.hpp)
+}  // namespace bs
 
 namespace bs::handler {
 
@@ -24,8 +32,21 @@ struct Text {};
 struct Num {};
 struct Flag {};
 struct Unit {};
+// And what else a level may hand a callback of its own to be called with: a function, a list of units,
+// nil, and a Value, whose kind shows only when the call comes.
+struct Callback {};
+struct Units {};
+struct Nil {};
+struct Dynamic {};
 
 namespace detail {
+
+// A parameter past the handler's arguments is given nothing: only one that may be left out takes that.
+template <class P>
+constexpr bool takesNothing() {
+  using T = std::remove_cvref_t<P>;
+  return std::is_same_v<T, Value> || bs::detail::IsOptional<T>::value;
+}
 
 // Whether a parameter of type P takes an argument of kind K as the call converts it. The conversions
 // that would run but lose the argument (a text read as a number, any value read as a truth value) do not
@@ -33,8 +54,10 @@ namespace detail {
 template <class K, class P>
 constexpr bool takes() {
   using T = std::remove_cvref_t<P>;
-  if constexpr (std::is_same_v<T, Value>)
+  if constexpr (std::is_same_v<K, Dynamic> || std::is_same_v<T, Value>)
     return true;
+  else if constexpr (std::is_same_v<K, Nil>)
+    return takesNothing<T>() || std::is_same_v<T, Function>;
   else if constexpr (bs::detail::IsOptional<T>::value)
     return takes<K, typename T::value_type>();
   else if constexpr (std::is_same_v<K, Text>)
@@ -43,15 +66,12 @@ constexpr bool takes() {
     return std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
   else if constexpr (std::is_same_v<K, Flag>)
     return std::is_same_v<T, bool>;
-  else
+  else if constexpr (std::is_same_v<K, Unit>)
     return std::is_same_v<T, UnitHandle>;
-}
-
-// A parameter past the handler's arguments is given nothing: only one that may be left out takes that.
-template <class P>
-constexpr bool takesNothing() {
-  using T = std::remove_cvref_t<P>;
-  return std::is_same_v<T, Value> || bs::detail::IsOptional<T>::value;
+  else if constexpr (std::is_same_v<K, Callback>)
+    return std::is_same_v<T, Function>;
+  else
+    return std::is_same_v<T, UnitList> || std::is_same_v<T, std::vector<Value>>;
 }
 
 template <class F, class = void>
@@ -67,18 +87,22 @@ template <class C, class R, class... P>
 struct ParamsOf<R (C::*)(P...) const, void> : ParamsOf<R (C::*)(P...), void> {};
 template <class F>
 struct ParamsOf<F, std::void_t<decltype(&F::operator())>> : ParamsOf<decltype(&F::operator()), void> {};
+// A library function or host operation of the level: the parameters of the member it calls.
+template <auto M>
+struct ParamsOf<Bound<M>, void> : ParamsOf<decltype(M), void> {};
+// A member of the level that builds its call in place but is handed on as a library function
+// (AddTimer, print): that function's parameters.
+template <class F>
+requires requires { F::binds; }
+struct ParamsOf<F, void> : ParamsOf<std::remove_const_t<decltype(F::binds)>, void> {};
 
-template <class Signature>
-struct KindsOf;
-template <class... K>
-struct KindsOf<void(K...)> {
-  using type = std::tuple<K...>;
-};
-
-// Whether the parameter of type Q at place N takes what the call gives there.
+// Whether the parameter of type Q at place N takes what the call gives there. Each argument is
+// converted afresh for the call, so a parameter that is a reference to change cannot take one.
 template <class Kinds, std::size_t N, class Q>
 constexpr bool takesAt() {
-  if constexpr (N < std::tuple_size_v<Kinds>)
+  if constexpr (std::is_lvalue_reference_v<Q> && !std::is_const_v<std::remove_reference_t<Q>>)
+    return false;
+  else if constexpr (N < std::tuple_size_v<Kinds>)
     return takes<std::tuple_element_t<N, Kinds>, Q>();
   else
     return takesNothing<Q>();
@@ -95,7 +119,14 @@ constexpr bool takesTuple(std::tuple<P...>*) {
   return takesAll<Kinds, P...>(std::index_sequence_for<P...>{});
 }
 
-// Whether F, defined as the handler of `Signature`, can take the arguments it is called with.
+template <class Signature>
+struct KindsOf;
+template <class... K>
+struct KindsOf<void(K...)> {
+  using type = std::tuple<K...>;
+};
+
+// Whether F can take the arguments it is called with, of the kinds `void(K...)` lists.
 template <class F, class Signature>
 constexpr bool accepts() {
   using Params = ParamsOf<F>;
@@ -105,27 +136,128 @@ constexpr bool accepts() {
     return takesTuple<typename KindsOf<Signature>::type>(static_cast<typename Params::type*>(nullptr));
 }
 
+// A text where a function is wanted: the library calls functions, and a name it would have to look up
+// is not one.
+template <class F>
+constexpr bool isText() {
+  using T = std::decay_t<F>;
+  return std::is_same_v<T, const char*> || std::is_same_v<T, char*> || std::is_same_v<T, std::string> ||
+         std::is_same_v<T, std::string_view>;
+}
+
+// The kind of an argument a level hands the library to pass on to a callback, by its type.
+template <class A>
+constexpr auto kindOf() {
+  using T = std::decay_t<A>;
+  if constexpr (isText<T>())
+    return Text{};
+  else if constexpr (std::is_same_v<T, bool>)
+    return Flag{};
+  else if constexpr (std::is_arithmetic_v<T>)
+    return Num{};
+  else if constexpr (std::is_same_v<T, UnitHandle>)
+    return Unit{};
+  else if constexpr (std::is_same_v<T, UnitList>)
+    return Units{};
+  else if constexpr (std::is_same_v<T, std::nullptr_t>)
+    return Nil{};
+  else if constexpr (std::is_member_function_pointer_v<T> || std::is_convertible_v<T, Function>)
+    return Callback{};
+  else
+    return Dynamic{};  // a Value, an optional
+}
+template <class A>
+using KindOf = decltype(kindOf<A>());
+
+// The callback at place I of a call's arguments A..., called with the arguments after it, checked as
+// `Call` checks it; true when there is none.
+template <class Call, std::size_t I, class... A>
+constexpr bool passesWithRest() {
+  if constexpr (I >= sizeof...(A)) {
+    return true;
+  } else {
+    using All = std::tuple<A...>;
+    return []<std::size_t... J>(std::index_sequence<J...>) {
+      return Call::template check<std::remove_cvref_t<std::tuple_element_t<I, All>>,
+                                  void(KindOf<std::tuple_element_t<I + 1 + J, All>>...)>();
+    }
+    (std::make_index_sequence<sizeof...(A) - I - 1>{});
+  }
+}
+
+// The callback at place I of a call's arguments A..., called with arguments of the kinds `Signature`,
+// checked as `Call` checks it; true when there is none.
+template <class Call, std::size_t I, class... A>
+constexpr bool passesAt() {
+  if constexpr (I >= sizeof...(A))
+    return true;
+  else
+    return Call::template check<std::remove_cvref_t<std::tuple_element_t<I, std::tuple<A...>>>,
+                                typename Call::Signature>();
+}
+
+// Where ShowMessageBoxes' arguments end the chain of boxes, as the chain reads them: past each title
+// that is a text and has a text after it. When a function stands there, its place; else none
+// (sizeof...(A)): the chain ends with a lone title or a number, or at a Value, which is read only then.
+template <class... A>
+constexpr std::size_t chainCallbackAt() {
+  constexpr int kText = 0, kCallback = 1, kOther = 2;
+  constexpr int kinds[] = {(std::is_same_v<KindOf<A>, Text>       ? kText
+                            : std::is_same_v<KindOf<A>, Callback> ? kCallback
+                                                                  : kOther)...,
+                           kOther};
+  std::size_t p = 0;
+  while (kinds[p] == kText && p + 1 < sizeof...(A)) p += 2;
+  return kinds[p] == kCallback ? p : sizeof...(A);
+}
+
 }  // namespace detail
+
+// The check of a function F called with arguments of the kinds `Kinds` (`void(K...)`): false, after a
+// static assertion that names the call (`What`) and says why, when F is a text or cannot take them.
+#define BS_HANDLER_CALL_CHECK(What, Who)                                                                  \
+  template <class F, class Kinds>                                                                         \
+  static constexpr bool check() {                                                                         \
+    constexpr bool byText = detail::isText<F>();                                                          \
+    static_assert(!byText, What ": " Who " is a text, which the library cannot call: pass the function"); \
+    constexpr bool takes = byText || detail::accepts<F, Kinds>();                                         \
+    static_assert(takes, What ": " Who " cannot take these arguments");                                   \
+    return !byText && takes;                                                                              \
+  }
 
 // One type per handler, named as the handler: its name, its parameters and the check of a definition.
 namespace tag {
-#define HANDLER(Name, Params, Names, Meaning)                                                              \
-  struct Name {                                                                                            \
-    static constexpr const char* name = #Name;                                                             \
-    using Signature = void Params;                                                                         \
-    template <class F>                                                                                     \
-    static constexpr void check() {                                                                        \
-      static_assert(detail::accepts<F, Signature>(),                                                       \
-                    "handler " #Name #Params ": the function defined for it cannot take these arguments"); \
-    }                                                                                                      \
+#define HANDLER(Name, Params, Names, Meaning)                                      \
+  struct Name {                                                                    \
+    static constexpr const char* name = #Name;                                     \
+    using Signature = void Params;                                                 \
+    BS_HANDLER_CALL_CHECK("handler " #Name #Params, "the function defined for it") \
   };
 #include "scripting/handlers.def"
 #undef HANDLER
 }  // namespace tag
 
+// The calls the library makes of the callbacks a level hands it, each checked as a handler's definition
+// is: a trigger area's enter and leave callbacks get the unit alone; a timer's and a message box's get
+// the arguments the level passed after the function, as they were given.
+namespace call {
+struct Trigger {
+  using Signature = void(Unit);
+  BS_HANDLER_CALL_CHECK("trigger callback (Unit unit)", "the function passed")
+};
+struct Timer {
+  BS_HANDLER_CALL_CHECK("timer callback (the arguments passed after it)", "the function passed")
+};
+struct MessageBox {
+  BS_HANDLER_CALL_CHECK("message box callback (the arguments passed after it)", "the function passed")
+};
+}  // namespace call
+#undef BS_HANDLER_CALL_CHECK
+
 template <class H>
 concept Tag = requires {
   typename H::Signature;
+  H::name;
 };
 
 // The typed names themselves.

@@ -84,6 +84,51 @@ struct Bound : BoundName {
 namespace detail {
 template <auto M>
 struct IsBound<Bound<M>> : std::true_type {};
+
+// The library functions that take a callback, each with the check of what it is handed, made where it
+// is called: a function that cannot take what the library will call it with does not compile. The
+// other members take none.
+template <auto M>
+struct Callbacks {
+  template <class... A>
+  static constexpr bool pass() {
+    return true;
+  }
+};
+// (area, enter, leave)
+template <>
+struct Callbacks<&Library::SetTriggerCallbacks> {
+  template <class... A>
+  static constexpr bool pass() {
+    using handler::call::Trigger, handler::detail::passesAt;
+    return passesAt<Trigger, 1, A...>() && passesAt<Trigger, 2, A...>();
+  }
+};
+// (delay, fn, arguments for fn...)
+template <>
+struct Callbacks<&Library::AddVisualTimer> {
+  template <class... A>
+  static constexpr bool pass() {
+    return handler::detail::passesWithRest<handler::call::Timer, 1, A...>();
+  }
+};
+// (title, text, fn, arguments for fn...)
+template <>
+struct Callbacks<&Library::ShowMessageBox> {
+  template <class... A>
+  static constexpr bool pass() {
+    return handler::detail::passesWithRest<handler::call::MessageBox, 2, A...>();
+  }
+};
+// (title, text, title, text, ..., fn, arguments for fn...)
+template <>
+struct Callbacks<&Library::ShowMessageBoxes> {
+  template <class... A>
+  static constexpr bool pass() {
+    return handler::detail::passesWithRest<handler::call::MessageBox,
+                                           handler::detail::chainCallbackAt<A...>(), A...>();
+  }
+};
 }  // namespace detail
 
 class Level {
@@ -151,16 +196,20 @@ class Level {
   // there. Allowed at any time: from the constructor (load) or later from inside a handler.
   template <class F>
   void define(std::string_view name, F&& fn) {
-    // The function keeps its name for traces, so the name is kept by the state, not the caller.
-    const char* kept = state_.intern(name);
-    state_.define(kept, named(adapt(std::forward<F>(fn)), kept));
+    static_assert(!handler::detail::isText<F>(),
+                  "define(name, fn): fn is a text, which the library cannot call: pass the function");
+    if constexpr (!handler::detail::isText<F>()) {
+      // The function keeps its name for traces, so the name is kept by the state, not the caller.
+      const char* kept = state_.intern(name);
+      state_.define(kept, named(adapt(std::forward<F>(fn)), kept));
+    }
   }
   // A handler of the contract (handlers.def) by its typed name: a misspelt name does not compile, nor
   // a function whose parameters cannot take the handler's arguments.
   template <handler::Tag H, class F>
   void define(H, F&& fn) {
-    H::template check<std::remove_cvref_t<F>>();
-    define(std::string_view(H::name), std::forward<F>(fn));
+    if constexpr (H::template check<std::remove_cvref_t<F>, typename H::Signature>())
+      define(std::string_view(H::name), std::forward<F>(fn));
   }
   void undefine(const char* name) { state_.define(name, Function()); }
   template <handler::Tag H>
@@ -190,13 +239,19 @@ class Level {
 #undef HOST_OP
 
   // ---- the library ----
-  // AddTimer and print are on every hot path of a level: they build their arguments in place.
+  // AddTimer and print are on every hot path of a level: they build their arguments in place. Handed
+  // on as a function (a callback, a handler) each is the library's own, which takes its arguments as
+  // they come (`binds`).
   struct TimerAdder {
+    static constexpr auto binds = &Library::AddTimer;
     Level* level;
     template <class D, class F, class... P>
     TimerRecord operator()(D&& delay, F&& fn, P&&... params) const {
       using N = std::remove_cvref_t<D>;
-      if constexpr (std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+      if constexpr (!handler::call::Timer::check<std::remove_cvref_t<F>,
+                                                 void(handler::detail::KindOf<P>...)>())
+        return {};
+      else if constexpr (std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
         return level->lib_.AddTimerWithSeconds(static_cast<double>(delay),
                                                level->toFunction(std::forward<F>(fn)),
                                                level->adapt(std::forward<P>(params))...);
@@ -210,9 +265,10 @@ class Level {
     TimerRecord operator()(D&& delay) const {
       return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)), Function());
     }
-    operator Function() const { return bindMember<&Library::AddTimer>(&level->lib_, "AddTimer"); }
+    operator Function() const { return bindMember<binds>(&level->lib_, "AddTimer"); }
   } AddTimer{this};
   struct Printer {
+    static constexpr auto binds = &Library::print;
     Level* level;
     template <class... P>
     void operator()(const P&... parts) const {
@@ -221,7 +277,7 @@ class Level {
       ((first ? (void)(first = false) : (void)(out += ' '), detail::appendPrintForm(out, parts)), ...);
       level->lib_.writeLine();
     }
-    operator Function() const { return bindMember<&Library::print>(&level->lib_, "print"); }
+    operator Function() const { return bindMember<binds>(&level->lib_, "print"); }
   } print{this};
   Bound<&Library::AddVisualTimer> AddVisualTimer{{this, "AddVisualTimer"}};
   Bound<static_cast<void (Library::*)(const Value&)>(&Library::CancelTimer)> CancelTimerByFunction{
@@ -230,6 +286,9 @@ class Level {
   void CancelTimer(TimerRecord record) { lib_.CancelTimer(record); }
   template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
   void CancelTimer(F&& fn) {
+    // A timer holds a function, never a name: a text would cancel nothing.
+    static_assert(!handler::detail::isText<F>(),
+                  "CancelTimer(fn): fn is a text, which the library cannot call: pass the function");
     lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 
@@ -289,7 +348,9 @@ typename Bound<M>::Target* Bound<M>::target() const {
 template <auto M>
 template <class... A>
 decltype(auto) Bound<M>::operator()(A&&... a) const {
-  if constexpr (Traits::takesArgs) {
+  if constexpr (!detail::Callbacks<M>::template pass<std::remove_cvref_t<A>...>()) {
+    return;  // the check has said why
+  } else if constexpr (Traits::takesArgs) {
     const Value args[sizeof...(A) + 1] = {level_->toValue(std::forward<A>(a))..., Value()};
     return (target()->*M)(Args(args, sizeof...(A)));
   } else {

@@ -1,8 +1,12 @@
-# Compiles one small level that defines a contract handler (cmake -P, run by CTest): the well-formed
-# definitions must compile; a misspelt handler or a function that cannot take the handler's arguments
-# must not, and the compiler's message must name the handler.
+# Compiles one small level that defines a contract handler or hands the library a callback (cmake -P,
+# run by CTest): the well-formed definitions and calls must compile; a misspelt handler, a function that
+# cannot take what it will be called with, or a function passed by its name as a text must not, and the
+# compiler's one error must name the handler or the kind of call.
 #
 #   cmake -DCXX=compiler -DSOURCE_DIR=dir -DCASE=name -P handler_definitions.cmake
+#
+# Included by the project with HANDLER_DEFINITIONS_CASES set, it only lists its cases in
+# handler_definition_cases.
 cmake_policy(VERSION 3.25)
 
 set(valid [=[
@@ -19,30 +23,108 @@ set(valid [=[
   define(handler::Tul_MessageBoxFinished, &Probe::args);
   define(handler::onKeyDown, [](const std::string&) {});
   define(handler::onEngaged, [](bs::UnitHandle) {});
-  define(handler::onLevelStart, Win);
   undefine(handler::onTalkingHeadFinish);
+  // Host operations and library functions, by their parameters; one taking the arguments as they come
+  // (print, AddTimer as a function) takes any.
+  define(handler::onLevelStart, Win);
+  define(handler::onKeyDown, HideDialog);
+  define(handler::onUnitSelected, FrameCamera);
+  define(handler::onUnitDestroyed, OppositionSizeControl_onUnitDestroyed);
+  define(handler::createStartingTroops, SetWinnable);
+  define(handler::onSpellCast, print);
+  define(handler::onCutsceneSkip, ShowMessageBoxes);
+  // Trigger callbacks get the unit; clearing takes nil.
+  SetTriggerCallbacks("bridge", &Probe::unit, &Probe::none);
+  SetTriggerCallbacks("gate", [](bs::UnitHandle) {});
+  SetTriggerCallbacks("ford", nil, nil);
+  SetTriggerCallbacks("moat", KillUnit);
+  // Timers and message boxes: the function gets the arguments passed after it, as given.
+  AddTimer(1, &Probe::spell, "Fireball", 2);
+  AddTimer(1, &Probe::none, 1, "dropped");
+  AddTimer(1, &Probe::anyAndMaybe, Value(), std::string("x"));
+  AddTimer(1, &Probe::health, UnitHandle(), nil);
+  AddTimer(1, &Probe::callback, &Probe::none);
+  AddTimer(1, &Probe::args, 1, "two", true);
+  AddTimer(1, SetWinnable, true);
+  AddTimer(1, ShowDialogInPosition, "portrait", "TXT_LINE", "BOTTOM_LEFT");
+  AddTimer(1, SpawnUnits, "wave", Value());
+  AddTimer(1, AddTimer, 2, &Probe::none);
+  AddTimer(1, print, "tick", 1);
+  AddTimer(1, [](double, std::string_view) {}, 1, "x");
+  AddTimer(1, Function());
+  AddVisualTimer(10, Win);
+  AddVisualTimer(10, &Probe::number, 3);
+  ShowMessageBox("T", "B");
+  ShowMessageBox("T", "B", &Probe::text, "x");
+  ShowMessageBox("T", "B", Value(), 1);
+  ShowMessageBoxes("T1", "B1", "T2", "B2", &Probe::spell, "Heal", 1);
+  ShowMessageBoxes("T1", "B1", "a lone title", 1);
+  ShowMessageBoxes(&Probe::none);
+  CancelTimer(&Probe::none);
+  CancelTimer(nil);
 ]=])
-# The wrong definitions: a case's name, its definition and what the compiler's message must say.
+# The wrong definitions and calls: a case's name, its code and what the compiler's message must say.
+set(defined_cannot ": the function defined for it cannot take these arguments")
+set(passed_cannot ": the function passed cannot take these arguments")
+set(passed_text ": the function passed is a text, which the library cannot call")
+set(timer "timer callback (the arguments passed after it)")
+set(box "message box callback (the arguments passed after it)")
+set(trigger "trigger callback (Unit unit)")
 set(wrong
     misspelt "define(handler::onDeployStrat, &Probe::none)" "onDeployStrat"
     number_for_text "define(handler::onCameraAnimationFinish, &Probe::number)"
-    "handler onCameraAnimationFinish(Text cameraName)"
-    text_for_unit "define(handler::onUnitDestroyed, &Probe::text)" "handler onUnitDestroyed(Unit unit)"
-    parameter_given_nothing "define(handler::onDeployStart, &Probe::number)" "handler onDeployStart()"
+    "handler onCameraAnimationFinish(Text cameraName)${defined_cannot}"
+    text_for_unit "define(handler::onUnitDestroyed, &Probe::text)" "handler onUnitDestroyed(Unit unit)${defined_cannot}"
+    parameter_given_nothing "define(handler::onDeployStart, &Probe::number)" "handler onDeployStart()${defined_cannot}"
     lambda_for_number "define(handler::Tul_MessageBoxFinished, [](bs::UnitHandle) {})"
-    "handler Tul_MessageBoxFinished(Num id)")
-set(cannot_take ": the function defined for it cannot take these arguments")
+    "handler Tul_MessageBoxFinished(Num id)${defined_cannot}"
+    # A parameter the call would have to change in place: the call converts every argument afresh.
+    text_reference "define(handler::onKeyDown, &Probe::textToChange)" "handler onKeyDown(Text key)${defined_cannot}"
+    handler_by_text [=[define(handler::onDeployStart, "begin")]=]
+    "handler onDeployStart(): the function defined for it is a text, which the library cannot call"
+    defined_by_text [=[define("begin", "onDeployStart")]=] "define(name, fn): fn is a text, which the library cannot call"
+    # Host operations and library functions defined as handlers.
+    host_operation_for_text "define(handler::onCameraAnimationFinish, SetWinnable)"
+    "handler onCameraAnimationFinish(Text cameraName)${defined_cannot}"
+    unit_operation_for_text "define(handler::onCameraAnimationFinish, KillUnit)"
+    "handler onCameraAnimationFinish(Text cameraName)${defined_cannot}"
+    library_function_given_nothing "define(handler::onDeployStart, SpawnUnits)" "handler onDeployStart()${defined_cannot}"
+    text_operation_for_unit "define(handler::onUnitDestroyed, ShowDialog)" "handler onUnitDestroyed(Unit unit)${defined_cannot}"
+    # Callbacks handed to the library.
+    trigger_callback_taking_the_area [=[SetTriggerCallbacks("bridge", &Probe::areaAndUnit)]=] "${trigger}${passed_cannot}"
+    trigger_leave_callback [=[SetTriggerCallbacks("bridge", nil, &Probe::number)]=] "${trigger}${passed_cannot}"
+    trigger_callback_by_text [=[SetTriggerCallbacks("bridge", "bridge_onTriggerEnter")]=] "${trigger}${passed_text}"
+    timer_callback_given_a_number [=[AddTimer(1, &Probe::text, 5)]=] "${timer}${passed_cannot}"
+    timer_callback_given_nothing [=[AddTimer(1, &Probe::number)]=] "${timer}${passed_cannot}"
+    timer_operation_given_a_text [=[AddTimer(1, SetWinnable, "true")]=] "${timer}${passed_cannot}"
+    timer_lambda_given_a_text [=[AddTimer(1, [](bs::UnitHandle) {}, "unit")]=] "${timer}${passed_cannot}"
+    timer_callback_by_text [=[AddTimer(1, "spawnWave1")]=] "${timer}${passed_text}"
+    visual_timer_callback [=[AddVisualTimer(10, &Probe::unit, 3)]=] "${timer}${passed_cannot}"
+    visual_timer_callback_by_text [=[AddVisualTimer(10, "spawnWave1")]=] "${timer}${passed_text}"
+    message_box_callback [=[ShowMessageBox("T", "B", &Probe::flag, "yes")]=] "${box}${passed_cannot}"
+    message_box_callback_by_text [=[ShowMessageBox("T", "B", "next")]=] "${box}${passed_text}"
+    message_box_chain_callback [=[ShowMessageBoxes("T1", "B1", "T2", "B2", &Probe::number)]=] "${box}${passed_cannot}"
+    timer_cancelled_by_text [=[CancelTimer("spawnWave1")]=] "CancelTimer(fn): fn is a text, which the library cannot call")
+
+set(handler_definition_cases valid)
+list(LENGTH wrong length)
+foreach(at RANGE 0 ${length} 3)
+  if(at LESS length)
+    list(GET wrong ${at} name)
+    list(APPEND handler_definition_cases ${name})
+  endif()
+endforeach()
+if(HANDLER_DEFINITIONS_CASES)
+  return()
+endif()
+
 list(FIND wrong "${CASE}" at)
 if(at GREATER_EQUAL 0)
   math(EXPR at_body "${at} + 1")
   math(EXPR at_expect "${at} + 2")
   list(GET wrong ${at_body} body)
-  list(GET wrong ${at_expect} expect)
+  list(GET wrong ${at_expect} expect_${CASE})
   set(${CASE} "    ${body};\n")
-  if(NOT CASE STREQUAL "misspelt")
-    string(APPEND expect "${cannot_take}")
-  endif()
-  set(expect_${CASE} "${expect}")
 endif()
 
 if(NOT DEFINED ${CASE})
@@ -74,8 +156,12 @@ ${${CASE}}  }
   void spell(const std::string&, double) {}
   void health(UnitHandle, std::optional<double>) {}
   void flag(bool) {}
+  void unit(UnitHandle) {}
+  void areaAndUnit(std::string, UnitHandle) {}
   void anyAndMaybe(Value, std::optional<std::string>, Value) {}
   void args(Args) {}
+  void callback(Function) {}
+  void textToChange(std::string&) {}
 };
 }  // namespace bs
 ")
@@ -89,11 +175,17 @@ if(CASE STREQUAL "valid")
   return()
 endif()
 if(result EQUAL 0)
-  message(FATAL_ERROR "${CASE}: the definition compiles, but must not")
+  message(FATAL_ERROR "${CASE}: the code compiles, but must not")
 endif()
 string(FIND "${out}" "${expect_${CASE}}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "${CASE}: the compiler's message does not say '${expect_${CASE}}':\n${out}")
+endif()
+# The check's message is the only error: no raw error of the call behind it follows.
+string(REGEX MATCHALL "error:" errors "${out}")
+list(LENGTH errors error_count)
+if(NOT error_count EQUAL 1)
+  message(FATAL_ERROR "${CASE}: ${error_count} errors, where the check's message alone was due:\n${out}")
 endif()
 string(FIND "${out}" "bs::handler" scope)
 if(CASE STREQUAL "misspelt" AND scope EQUAL -1)

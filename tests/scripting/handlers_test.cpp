@@ -117,4 +117,32 @@ TEST(HandlerList, TheHostRaisesEveryListedHandlerWithItsListedKindsAndNothingEls
   }
 }
 
+// A host operation or library function defined as a handler is checked by its own parameters, and what
+// passes is called with the handler's arguments: the selected unit framed, the key pressed printed.
+class BoundHandlers final : public Level {
+ public:
+  BoundHandlers() {
+    define(handler::onDeployStart, [this] { SetWinnable(false); });
+    define(handler::onUnitSelected, FrameCamera);
+    define(handler::onKeyDown, print);
+    define(handler::onCutsceneSkip, HideDialog);
+  }
+};
+
+TEST(HandlerList, AHostOperationOrLibraryFunctionDefinedAsAHandlerGetsTheHandlersArguments) {
+  sim::Battle b([] { return std::make_unique<BoundHandlers>(); },
+                onMap({group({.name = "enemy", .units = 1, .type = "Militia"})}));
+  b.deploy();
+  b.state().level().SpawnUnitsInternal("enemy", false, 1, 0, true);
+  b.state().level().SetCutsceneSkipperEnabled(true);
+  const UnitHandle unit = b.defenders().front();
+  const std::size_t mark = b.trace().mark();
+  b.select(unit);
+  b.key("K");
+  b.skip();
+  EXPECT_THAT(b.trace().calls(mark),
+              ::testing::ElementsAre("FrameCamera(unit#" + std::to_string(unit.hostId()) + ")",
+                                     R"(ScriptPrint("K"))", "HideDialog()"));
+}
+
 }  // namespace

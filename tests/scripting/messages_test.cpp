@@ -81,7 +81,7 @@ TEST(MessageBox, ACallbackThatOpensABoxInstallsThatBoxsCallback) {
 TEST(MessageBox, APendingCallbackThatIsNotCallableFailsAtTheCloseAndIsCleared) {
   ProbeBattle t;
   Probe& p = t.probe;
-  p.on("onDeployStart", [&p] { p.ShowMessageBox("T", "B", "not a function", 1); });
+  p.on("onDeployStart", [&p] { p.ShowMessageBox("T", "B", Value("not a function"), 1); });
   t.battle.deploy();
   EXPECT_THAT(t.errors(), IsEmpty());
   t.battle.boxClose();
