@@ -250,7 +250,9 @@ class Library {
       throw;
     }
   }
-  void blame(const Function& fn);
+  void blame(const Function& fn) {
+    if (!failedCallback_) failedCallback_ = fn;
+  }
   int countEnemies();
   template <bool Enter>
   void cross(std::string_view trigger, UnitHandle unit);

@@ -7,10 +7,6 @@ namespace bs {
 
 void Library::writeLine() { host_.ScriptPrint(line_); }
 
-void Library::blame(const Function& fn) {
-  if (!failedCallback_) failedCallback_ = fn;
-}
-
 void Library::print(Args args) {
   std::string& out = line();
   for (std::size_t i = 0; i < args.size(); ++i) {

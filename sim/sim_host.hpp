@@ -84,6 +84,8 @@
 //   several, the one of them defined first), else its own name (a library function or host
 //   operation), else "anonymous". A function the host calls back (a line's close callback) shows as
 //   `> NAME()`.
+// - A script error's line names, after the host's call, the callback the library ran for the level
+//   when the error came out of it, as functions print: `! error in Tul_Timer (fn:spawnwave2): MESSAGE`.
 #pragma once
 
 #include <cstdint>
