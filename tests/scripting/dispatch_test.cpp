@@ -294,9 +294,11 @@ TEST(Dispatch, DefinesAnswersWhatCallWouldDo) {
   p.off("undefinedLater");
   p.off("onUnitDestroyed");  // the library's default, undefined by the level
   ScriptState& s = t.battle.state();
-  const std::pair<const char*, bool> names[] = {
-      {"defined", true}, {"undefinedLater", false}, {"onUnitDestroyed", false}, {"Tul_Timer", true},
-      {"neverDefined", false}};
+  const std::pair<const char*, bool> names[] = {{"defined", true},
+                                                {"undefinedLater", false},
+                                                {"onUnitDestroyed", false},
+                                                {"Tul_Timer", true},
+                                                {"neverDefined", false}};
   for (const auto& [name, defined] : names) {
     EXPECT_EQ(s.defines(name), defined) << name;
     EXPECT_EQ(s.call(name) != ScriptState::CallResult::Missing, defined) << name;
@@ -312,7 +314,7 @@ TEST(Dispatch, DefinesAnswersWhatCallWouldDo) {
 // the handler raised itself names none, also after an earlier callback's error.
 struct CallbackFailure {
   const char* what;
-  std::function<void(Probe&)> setUp;         // in onDeployStart
+  std::function<void(Probe&)> setUp;       // in onDeployStart
   std::function<void(sim::Battle&)> play;  // after deploy
   const char* error;
 };
@@ -351,17 +353,17 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Probe& p) { p.SetTriggerCallbacks("trap", named(p, "trap_onTriggerEnter")); },
                         [](sim::Battle& b) { b.enter("trap", b.attackers().front()); },
                         "! error in Tul_OnTriggerEnter (fn:trap_onTriggerEnter)"},
-        CallbackFailure{"LeaveCallback",
-                        [](Probe& p) {
-                          p.SetTriggerCallbacks("trap", Function(), named(p, "trap_onTriggerLeave"));
-                        },
-                        [](sim::Battle& b) {
-                          b.enter("trap", b.attackers().front());
-                          b.leave("trap", b.attackers().front());
-                        },
-                        "! error in Tul_OnTriggerLeave (fn:trap_onTriggerLeave)"},
-        CallbackFailure{"MessageBoxCallback", [](Probe& p) { p.ShowMessageBox("T", "B", named(p, "afterBox")); },
-                        [](sim::Battle& b) { b.boxClose(); }, "! error in Tul_MessageBoxFinished (fn:afterBox)"},
+        CallbackFailure{
+            "LeaveCallback",
+            [](Probe& p) { p.SetTriggerCallbacks("trap", Function(), named(p, "trap_onTriggerLeave")); },
+            [](sim::Battle& b) {
+              b.enter("trap", b.attackers().front());
+              b.leave("trap", b.attackers().front());
+            },
+            "! error in Tul_OnTriggerLeave (fn:trap_onTriggerLeave)"},
+        CallbackFailure{
+            "MessageBoxCallback", [](Probe& p) { p.ShowMessageBox("T", "B", named(p, "afterBox")); },
+            [](sim::Battle& b) { b.boxClose(); }, "! error in Tul_MessageBoxFinished (fn:afterBox)"},
         CallbackFailure{"FunctionAfterAChainOfBoxes",
                         [](Probe& p) { p.ShowMessageBoxes("T1", "B1", "T2", "B2", named(p, "afterBox")); },
                         [](sim::Battle& b) {

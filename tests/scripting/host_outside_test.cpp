@@ -134,7 +134,8 @@ const Ending kEndings[] = {
        e.state->callWith("Tul_OnTriggerEnter", "gate", bs::UnitHandle(&e, 1));
        e.state->call("onLevelStart");
      }},
-    {"a function the host invokes", [](EndingEngine& e) { e.state->invoke("line closed", e.state->lookup("closeLine")); }},
+    {"a function the host invokes",
+     [](EndingEngine& e) { e.state->invoke("line closed", e.state->lookup("closeLine")); }},
     {"the host's ReportScriptError",
      [](EndingEngine& e) {
        e.endOnError = true;
@@ -145,8 +146,8 @@ const Ending kEndings[] = {
 void play(const Ending& ending, bool deferred) {
   EndingEngine engine;
   engine.deferred = deferred;
-  engine.state =
-      std::make_unique<bs::ScriptState>(engine, [] { return std::make_unique<engine_side::EndsTheBattle>(); });
+  engine.state = std::make_unique<bs::ScriptState>(
+      engine, [] { return std::make_unique<engine_side::EndsTheBattle>(); });
   ending.play(engine);
   if (engine.over) engine.state.reset();
 }

@@ -238,7 +238,8 @@ TEST(TimerQueue, AnErrorInACallbackEndsTheCallLeavingLaterRecordsQueuedWithoutAN
   t.battle.host().setNow(2);
   const std::size_t mark = t.battle.mark();
   t.battle.dispatch("Tul_Timer", {Value(2)});
-  EXPECT_THAT(t.errors(mark), ElementsAre("! error in Tul_Timer (fn:broken): Key bogus not defined for Units"));
+  EXPECT_THAT(t.errors(mark),
+              ElementsAre("! error in Tul_Timer (fn:broken): Key bogus not defined for Units"));
   // The AddTimer inside the callback announced the front record (the other 2 s record) before the error;
   // no request follows the error.
   EXPECT_THAT(t.calls(mark),
@@ -265,14 +266,14 @@ TEST(TimerQueue, AfterAFailedCallTheSimulatedHostCallsAgainAndTheLaterTimersRun)
   t.battle.deploy();
   const std::size_t mark = t.battle.mark();
   t.battle.advance(60);
-  EXPECT_THAT(t.errors(mark), ElementsAre("! error in Tul_Timer (fn:broken): AddTimer requires a number as "
-                                          "the first parameter"));
+  const std::string error =
+      "! error in Tul_Timer (fn:broken): AddTimer requires a number as the first parameter";
+  EXPECT_THAT(t.errors(mark), ElementsAre(error));
   EXPECT_THAT(t.battle.trace().lines(mark),
               ContainsInOrder(std::vector<std::string>{
-                  "> Tul_Timer(1)", "! error in Tul_Timer (fn:broken): AddTimer requires a number as the first "
-                                    "parameter",
-                  "> Tul_Timer(1)", "ScriptPrint(\"tick due with it\")", "ScriptSetNextTimer(2)", "> Tul_Timer(2)",
-                  "ScriptPrint(\"tick the next wave\")", "> Tul_Timer(30)", "Lose()", "= defeat (Lose)"}));
+                  "> Tul_Timer(1)", error, "> Tul_Timer(1)", "ScriptPrint(\"tick due with it\")",
+                  "ScriptSetNextTimer(2)", "> Tul_Timer(2)", "ScriptPrint(\"tick the next wave\")",
+                  "> Tul_Timer(30)", "Lose()", "= defeat (Lose)"}));
   EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
 }
 
@@ -456,9 +457,9 @@ TEST(TimerQueue, DueTimesRunInNumericOrderWhateverTheirSignAndBothZerosAreOneTim
   Probe& p = t.probe;
   p.on("onUnitSelected", [&p] {
     const std::pair<double, const char*> rows[] = {
-        {2.5, "2.5"},   {-0.0, "-0 first"}, {-1e300, "-1e300"}, {0.0, "0"},
-        {-HUGE_VAL, "-inf"}, {-0.5, "-0.5"}, {1e-300, "1e-300"},  {-1e-300, "-1e-300"}, {-0.0, "-0 last"},
-        {1e300, "1e300"}, {-2.5, "-2.5"}};
+        {2.5, "2.5"},        {-0.0, "-0 first"}, {-1e300, "-1e300"}, {0.0, "0"},
+        {-HUGE_VAL, "-inf"}, {-0.5, "-0.5"},     {1e-300, "1e-300"}, {-1e-300, "-1e-300"},
+        {-0.0, "-0 last"},   {1e300, "1e300"},   {-2.5, "-2.5"}};
     for (const auto& [delay, label] : rows) p.AddTimer(delay, &Probe::tick, label);
   });
   t.battle.deploy();

@@ -274,8 +274,9 @@ TEST(Triggers, ALongNameOrASideOfSeveralDigitsIsLoggedLikeAnyOther) {
 // A unit the map placed inside reports no entry; its exit brings the count to 0 while a unit that did
 // enter is still inside, and the registration replays for that one all the same.
 TEST(Triggers, RegistrationReplaysForEveryUnitRecordedInsideWhateverTheCount) {
-  ProbeBattle t(onMap({group({.name = "[START]guard", .units = 1, .side = 0, .type = "Guard", .area = "zone"}),
-                       group({.name = "[START]player", .units = 1, .side = 0, .type = "Soldier"})}));
+  ProbeBattle t(
+      onMap({group({.name = "[START]guard", .units = 1, .side = 0, .type = "Guard", .area = "zone"}),
+             group({.name = "[START]player", .units = 1, .side = 0, .type = "Soldier"})}));
   Probe& p = t.probe;
   p.on("onUnitSelected", [&p] { p.SetTriggerCallbacks("zone", &Probe::tick); });
   t.battle.deploy();
