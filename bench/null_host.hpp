@@ -35,7 +35,7 @@ class NullHost final : public NoOpHost {
   op::Num GetUnitSide(op::Unit u) override { return u.hostId() % 2; }
   op::Num GetUnitHealth(op::Unit) override { return 1; }
   op::Text GetUnitSpawnId(op::Unit) override { return "wave1"; }
-  void ReportScriptError(std::string_view, std::string_view) override {}
+  void ReportScriptError(std::string_view, std::string_view, std::string_view) override {}
 };
 
 }  // namespace bs::bench

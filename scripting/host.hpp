@@ -41,8 +41,13 @@ class Host {
 #undef HOST_OP
 
   // Not an operation of the scripts: how the script state reports a script error that ended the
-  // handler or callback `handler`. The battle goes on.
-  virtual void ReportScriptError(std::string_view handler, std::string_view message) = 0;
+  // host's call `handler` (the name it called, or invoke's label). `callback` names the callback the
+  // library was running for the level when the error came out of it (a timer's, a trigger area's, a
+  // message box's, one replayed by SetTriggerCallbacks: the name the level defined it under, else its
+  // own), and is empty when the handler raised the error itself. The battle goes on; the state must
+  // not be destroyed from here.
+  virtual void ReportScriptError(std::string_view handler, std::string_view callback,
+                                 std::string_view message) = 0;
 };
 
 inline int UnitHandle::side() const {

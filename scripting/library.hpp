@@ -66,6 +66,11 @@ class Library {
   // Timer callbacks started since the library was made (a host's runaway guard reads it).
   std::uint64_t timerCallbacksRun() const { return timerCallbacksRun_; }
 
+  // The callback the library was running for the level (a timer's, a trigger area's, a message box's)
+  // when the error now unwinding to the host's call came out of it, the innermost one; taken, and so
+  // cleared, by the state that reports the error. Empty when the handler raised the error itself.
+  Function takeFailedCallback() { return std::move(failedCallback_); }
+
   // ---- log ----
   void print(Args args);
   // A reusable line buffer: append the parts, then writeLine() hands it to ScriptPrint.
@@ -235,9 +240,23 @@ class Library {
   void heapRemove(std::size_t pos);
   void heapPopFront();
   void settle();
+  // Runs a callback on the level's behalf: an error out of it is laid on it, unless a callback it ran
+  // in turn already took it. Costs nothing until something is thrown.
+  BS_HOT_INLINE void runCallback(const Function& fn, Args args) {
+    try {
+      fn.run(args);
+    } catch (...) {
+      blame(fn);
+      throw;
+    }
+  }
+  void blame(const Function& fn) {
+    if (!failedCallback_) failedCallback_ = fn;
+  }
   int countEnemies();
   template <bool Enter>
   void cross(std::string_view trigger, UnitHandle unit);
+  void callCrossing(const Function& fn, UnitHandle unit);
   template <bool Enter>
   static void crossingThunk(const Function& self, Args args, Value* result);
   template <bool Enter>
@@ -264,6 +283,8 @@ class Library {
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
   std::uint64_t timerCallbacksRun_ = 0;
+
+  Function failedCallback_;
 
   Value messageBoxCallback_;  // kept as given: a value that is not callable fails when the box closes
   std::vector<Value> messageBoxCallbackParams_;

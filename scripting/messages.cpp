@@ -17,13 +17,15 @@ void Library::print(Args args) {
 }
 
 void Library::ShowMessageBox(Args args) {
-  // The new box's callback replaces whatever was pending, even while the earlier box is still open.
-  messageBoxCallback_ = args.size() > 2 ? args[2] : Value();
-  messageBoxCallbackParams_.assign(args.size() > 3 ? args.begin() + 3 : args.end(), args.end());
   // Titles and texts are text keys or literal texts; anything else goes through in its string form.
   const std::string title = args.size() > 0 ? args[0].str() : std::string("nil");
   const std::string text = args.size() > 1 ? args[1].str() : std::string("nil");
   host_.ScriptShowMessageBox(title, text);
+  // Only a box that opened has a callback: one the host refused (by throwing) leaves the pending one
+  // as it was. The new box's callback replaces whatever was pending, even while the earlier box is
+  // still open.
+  messageBoxCallback_ = args.size() > 2 ? args[2] : Value();
+  messageBoxCallbackParams_.assign(args.size() > 3 ? args.begin() + 3 : args.end(), args.end());
 }
 
 namespace {
@@ -54,7 +56,7 @@ void Library::Tul_MessageBoxFinished(const Value&) {
   if (pending.isNil()) return;
   if (!pending.isFunction())
     throw ScriptError(std::string("attempt to call a ") + kindName(pending) + " value");
-  pending.asFunction()(Args(params));
+  runCallback(pending.asFunction(), Args(params));
 }
 
 void Library::ShowMessageBoxes(Args args) {
@@ -74,7 +76,7 @@ void Library::showMessageBoxesFrom(double offset, const std::vector<Value>& argT
     return;
   }
   if (here.isFunction()) {
-    here.asFunction()(Args(argTable).subspan(p));
+    runCallback(here.asFunction(), Args(argTable).subspan(p));
     return;
   }
   // A title without a text, a number or any other value ends the chain silently.

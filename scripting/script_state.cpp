@@ -1,5 +1,7 @@
 #include "scripting/script_state.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "scripting/bind.hpp"
@@ -28,7 +30,23 @@ ScriptState::ScriptState(Host& host, const LevelFactory& makeLevel, Options opti
   build(makeLevel);
 }
 
-ScriptState::~ScriptState() = default;
+namespace {
+[[noreturn]] void destroyedInsideACall() {
+  std::fputs(
+      "bs::ScriptState destroyed inside one of its own calls (from a host operation or from "
+      "ReportScriptError); destroy it only after the call that reached the host has returned\n",
+      stderr);
+  std::abort();
+}
+}  // namespace
+
+// A host that ends the battle inside a call (in its Lose, its Win) and destroys the state there would
+// leave the call, the library and the level to go on in freed memory: the program stops here instead,
+// in every build.
+ScriptState::~ScriptState() {
+  if (running_ != 0) [[unlikely]]
+    destroyedInsideACall();
+}
 
 void ScriptState::build(const LevelFactory& makeLevel) {
   defineLibraryDefaults();
@@ -86,23 +104,45 @@ std::string ScriptState::nameOf(const Function& fn) const {
   return fn.name();
 }
 
-namespace {
 // The guard around every call into the scripts: a script error ends this call only and is reported
-// under `name`. Shared by a call by name and a call of a function the host holds.
-BS_HOT_INLINE ScriptState::CallResult guarded(Host& host, std::string_view name, const Function& fn,
-                                              Args args) {
+// under `name`. Shared by a call by name and a call of a function the host holds. It counts the calls
+// running, so that a state destroyed inside one is caught.
+BS_HOT_INLINE ScriptState::CallResult ScriptState::guarded(std::string_view name, const Function& fn,
+                                                           Args args) {
+  struct Running {
+    int& calls;
+    explicit Running(int& c) : calls(c) { ++calls; }
+    ~Running() { --calls; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(running_);
   try {
     fn.run(args);
-    return ScriptState::CallResult::Called;
+    return CallResult::Called;
   } catch (const ScriptError& e) {
-    host.ReportScriptError(name, e.what());
+    report(name, e.what());
   } catch (const std::exception& e) {
     // Nothing a level does may bring the host down: any other failure ends this call like a script error.
-    host.ReportScriptError(name, e.what());
+    report(name, e.what());
+  } catch (...) {
+    // Passes through to the host untouched; the callback it came out of is not left for a later report.
+    library_.takeFailedCallback();
+    throw;
   }
-  return ScriptState::CallResult::Failed;
+  return CallResult::Failed;
 }
-}  // namespace
+
+// The report names the library-run callback the error came out of (a timer's, an area's, a box's),
+// by the name the namespace knows it by, as traces print it; none when the handler raised it itself.
+void ScriptState::report(std::string_view name, const char* message) {
+  const Function failed = library_.takeFailedCallback();
+  std::string callback;
+  if (failed) {
+    callback = nameOf(failed);
+    if (callback.empty() || callback == "?") callback = "anonymous";
+  }
+  host_.ReportScriptError(name, callback, message);
+}
 
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   const Function* found = names_.find(name);
@@ -112,13 +152,13 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
   // what it needs of its entry before its body runs, and is called in place.
   if (found->held()) {
     const Function fn = *found;
-    return guarded(host_, name, fn, args);
+    return guarded(name, fn, args);
   }
-  return guarded(host_, name, *found, args);
+  return guarded(name, *found, args);
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
-  return guarded(host_, name, fn, args);
+  return guarded(name, fn, args);
 }
 
 }  // namespace bs

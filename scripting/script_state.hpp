@@ -47,6 +47,8 @@ class ScriptState {
 
   // Looks `name` up at this moment and calls it. A missing name does nothing. A script error ends
   // this call only: it is reported to the host and the state carries on.
+  // The state must not be destroyed inside one of its own calls (from a host operation, or from the
+  // host's ReportScriptError): that stops the program with a message on stderr.
   CallResult call(std::string_view name, Args args = {});
   template <class... A>
   CallResult callWith(std::string_view name, A&&... a) {
@@ -56,7 +58,12 @@ class ScriptState {
   // Calls a function the host was handed (a dialogue's close callback), guarded like a handler and
   // reported under `label`.
   CallResult invoke(std::string_view label, const Function& fn, Args args = {});
-  bool defines(std::string_view name) const { return names_.find(name) != nullptr; }
+  // Whether `call(name)` would find something to call at this moment (a name the level undefined
+  // keeps its entry, empty, and is not defined).
+  bool defines(std::string_view name) const {
+    const Function* f = names_.find(name);
+    return f && *f;
+  }
 
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.
   void define(std::string_view name, Function fn);
@@ -139,6 +146,8 @@ class ScriptState {
   };
   void defineLibraryDefaults();
   void build(const LevelFactory& makeLevel);
+  CallResult guarded(std::string_view name, const Function& fn, Args args);
+  void report(std::string_view name, const char* message);
 
   Host& host_;
   Options options_;
@@ -147,6 +156,8 @@ class ScriptState {
   NameTable names_;
   std::set<std::string, std::less<>> names_kept_;
   std::unique_ptr<Level> level_;
+  // Calls into the state now running (call, invoke, with the host's ReportScriptError inside them).
+  int running_ = 0;
 };
 
 }  // namespace bs

@@ -18,12 +18,16 @@
 //   with one sift down instead of a push and a pop; anything else that reads or changes the heap
 //   first pops the stale root (settle()). The running record's slot goes back to the free list only
 //   after its callback returns, so the callback cannot be handed its own slot.
+// - Never due. A record whose due time is NaN or +inf is kept with the due time +inf, the last of the
+//   order: no call's time reaches it (Tul_Timer(inf) stops short of it), and it is never announced.
 // - The host's request. Each AddTimer and each Tul_Timer call ends by asking the host for the earliest
-//   due time, if any record is queued (announceFront()). A cancel withdraws nothing: the host may then
-//   wake the queue early, and Tul_Timer runs nothing and asks again.
+//   due time, if any record is queued that can come due (announceFront()). A cancel withdraws nothing:
+//   the host may then wake the queue early, and Tul_Timer runs nothing and asks again.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "scripting/host.hpp"
 #include "scripting/library.hpp"
@@ -44,6 +48,11 @@ std::size_t asNumber(bool b) {
 #endif
   return n;
 }
+
+// The order key of +inf (see orderKey), the due time of every record that is never due; every key of a
+// time that can come due is below it.
+constexpr std::uint64_t kNeverDue =
+    std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity()) | (std::uint64_t{1} << 63);
 }  // namespace
 
 Library::Library(Host& host, RandomSource& random) : host_(host), random_(random) {
@@ -53,7 +62,7 @@ Library::Library(Host& host, RandomSource& random) : host_(host), random_(random
 }
 
 // Negative numbers have their bits flipped and the others their sign set, so that unsigned order is
-// numeric order; -0 counts as 0. The queue keeps a NaN due time as never due before it gets here.
+// numeric order; -0 counts as 0. The queue keeps a NaN due time as +inf, never due, before it gets here.
 std::uint64_t Library::orderKey(double time) {
   time += 0.0;  // -0 becomes 0
   std::uint64_t bits;
@@ -70,7 +79,9 @@ void Library::settle() {
 
 void Library::announceFront() {
   settle();
-  if (heapSize_ != 0) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
+  // An empty heap's front is past the end, and one never due has only such records behind it: in
+  // either case there is no time to ask for.
+  if (keyOf(heap_.front()) < kNeverDue) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
 }
 
 BS_HOT_INLINE void Library::freeSlot(std::uint32_t slot) {
@@ -207,7 +218,7 @@ TimerRecord Library::queueStaged(double delay, Function&& fn) {
   const double due = delay + host_.ScriptGetTime();
   freeSlots_.pop_back();
   s.serial = nextSerial_++;
-  // A NaN due time is kept as never due: it would otherwise order nowhere and hold up the queue.
+  // A NaN due time is kept as +inf, never due: it would otherwise order nowhere and hold up the queue.
   s.time = due != due ? HUGE_VAL : due;
   s.fn = std::move(fn);
 
@@ -282,8 +293,9 @@ void Library::CancelAllTimers() {
 
 void Library::Tul_Timer(double t) {
   settle();
-  // Compared as keys, in the order of the due times; a NaN `t` finds nothing due (no record's key is 0).
-  const std::uint64_t until = t == t ? orderKey(t) : 0;
+  // Compared as keys, in the order of the due times; a NaN `t` finds nothing due (no record's key is 0),
+  // and no `t`, +inf included, reaches a record that is never due.
+  const std::uint64_t until = t == t ? std::min(orderKey(t), kNeverDue - 1) : 0;
   while (heapSize_ != 0 && keyOf(heap_.front()) <= until) {
     const std::uint32_t slot = heapSlot_.front();
     // The record is out of the queue before its callback runs, so cancelling it from there finds
@@ -299,7 +311,7 @@ void Library::Tul_Timer(double t) {
       ~Release() { lib.releaseSlot(slot, s); }
     } release{*this, slot, s};
     ++timerCallbacksRun_;
-    s.fn.run(Args(s.params));
+    runCallback(s.fn, Args(s.params));
     settle();
   }
   announceFront();

@@ -90,21 +90,19 @@ void Library::logLongCrossing(std::string_view what, std::string_view trigger, s
   writeLine();
 }
 
-namespace {
 // The callback may replace the area's callbacks while it runs. A function written in place owns its
 // body, so it is called through a copy that keeps the body alive; every other kind has read what it
 // needs of itself before its body runs, and is called in place.
-BS_HOT_INLINE void callCrossing(const Function& fn, UnitHandle unit) {
+BS_HOT_INLINE void Library::callCrossing(const Function& fn, UnitHandle unit) {
   if (!fn) return;
   const Value arg[] = {Value(unit)};
   if (fn.held()) {
     const Function keep = fn;
-    keep.run(Args(arg));
+    runCallback(keep, Args(arg));
     return;
   }
-  fn.run(Args(arg));
+  runCallback(fn, Args(arg));
 }
-}  // namespace
 
 // A crossing: its line, then the area's units and count, then the level's callback.
 template <bool Enter>
@@ -144,13 +142,17 @@ void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Functio
   TriggerTable& t = triggerTable(trigger);
   t.callback = fn;
   t.callbackLeave = std::move(fnLeave);
-  if (t.count <= 0 || !fn) return;
-  // Replay for the units already inside, in order of entry. A unit that left before its turn is
-  // skipped; one that entered during the replay is not visited (its own entry reached the callback).
+  // Replay for the units recorded inside, in order of entry, whatever the count says: a unit the host
+  // placed inside reports no entry, and its exit alone would bring the count to 0 with others inside.
+  // A unit that left before its turn is skipped; one that entered during the replay is not visited
+  // (its own entry reached the callback). An error in the callback ends the replay and unwinds the
+  // level's calling handler with it.
+  if (t.units.empty() || !fn) return;
   const std::vector<UnitHandle> inside = t.units;
   for (const UnitHandle& u : inside) {
     if (std::find(t.units.begin(), t.units.end(), u) == t.units.end()) continue;
-    fn.call(u);
+    const Value arg[] = {Value(u)};
+    runCallback(fn, Args(arg));
     if (!(t.callback == fn)) break;
   }
 }

@@ -106,9 +106,13 @@ void Battle::call(const PendingEvent& e) {
       state_->invoke(e.handler, e.direct, Args(e.args));
     } else {
       std::string text = eventText(e.handler, e.args, host_->functionNamer());
-      if (!state_->lookup(e.handler)) text += " (no handler)";
+      if (!state_->defines(e.handler)) text += " (no handler)";
       trace.add(now(), TraceEntry::Kind::Event, std::move(text), withParts);
-      state_->call(e.handler, Args(e.args));
+      // A timer call that an error ended after it ran a callback may have left timers due at its time
+      // without a request for them: the host calls again for them.
+      if (state_->call(e.handler, Args(e.args)) == ScriptState::CallResult::Failed && timer &&
+          host_->ranTimerCallbacks())
+        host_->callTimersAgain();
     }
   } catch (const RunawayStop& r) {
     runaway_ = true;

@@ -64,11 +64,14 @@ void SimHost::act_SetBattleTimeoutTime(Num seconds, OptNum) {
     battleClockDeadline_.reset();
 }
 
-void SimHost::ReportScriptError(std::string_view handler, std::string_view message) {
+void SimHost::ReportScriptError(std::string_view handler, std::string_view callback,
+                                std::string_view message) {
   const TraceParts parts{handler, {}, nullptr, message, nullptr};
-  trace_.add(now_, TraceEntry::Kind::Error,
-             "! error in " + std::string(handler) + ": " + std::string(message),
-             trace_.wantsParts() ? &parts : nullptr);
+  std::string line = "! error in " + std::string(handler);
+  if (!callback.empty()) line += " (fn:" + std::string(callback) + ")";
+  line += ": ";
+  line += message;
+  trace_.add(now_, TraceEntry::Kind::Error, std::move(line), trace_.wantsParts() ? &parts : nullptr);
 }
 
 // ---- units ------------------------------------------------------------------------------------------

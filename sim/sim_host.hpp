@@ -44,6 +44,13 @@
 //   run.
 // - The battle clock runs out as a defeat unless the scenario says `timeout victory`; the level's
 //   timers and the host's work due at that moment run first.
+// Timers
+// - The host keeps the library's latest ScriptSetNextTimer request, and a Tul_Timer call for it uses
+//   it up: the library asks again at the end of the call for whatever is left.
+// - A Tul_Timer call that a script error ended after it ran a timer callback is followed by another
+//   at the same time, before the host's own work at that moment: the timers the error left due run,
+//   and the later ones (the next wave, the level's own Lose) are asked for again. A call that failed
+//   without running a callback (a level's own Tul_Timer) is not repeated.
 // Dialogue, boxes, movies
 // - ShowDialog with a function as its third argument calls it (by that function's name in the trace)
 //   after the line closes and its onTalkingHeadFinish; any other third value has no effect.
@@ -70,13 +77,16 @@
 // - A Tul_Timer call that has run more than 100000 timer callbacks (as the library counts them) is
 //   stopped at its next clock read: a callback that keeps the call going re-arms itself, and queuing a
 //   timer reads the clock. More than 100000 calls into the scripts at one moment of the clock stop the
-//   run too.
+//   run too: a timer that fails and re-arms itself with no delay brings a new call at each failure,
+//   all at one moment, and is stopped so.
 // - The run's end time is a hard limit: the clock never moves past it, whoever asks.
 // Trace
 // - A function prints as fn:NAME with the name the level defined it under (when it stands under
 //   several, the one of them defined first), else its own name (a library function or host
 //   operation), else "anonymous". A function the host calls back (a line's close callback) shows as
 //   `> NAME()`.
+// - A script error's line names, after the host's call, the callback the library ran for the level
+//   when the error came out of it, as functions print: `! error in Tul_Timer (fn:spawnwave2): MESSAGE`.
 #pragma once
 
 #include <cstdint>
@@ -230,11 +240,21 @@ class SimHost final : public RecordingHost {
     callbacksAtCall_ = library_ ? library_->timerCallbacksRun() : 0;
   }
   static constexpr int kRunawayLimit = 100000;
+  // Whether the Tul_Timer call begun last has run a timer callback so far.
+  bool ranTimerCallbacks() const {
+    return inTimerCall_ && library_ && library_->timerCallbacksRun() != callbacksAtCall_;
+  }
+  // After a Tul_Timer call that failed: the host asks itself for a call at the time of that call, so the
+  // timers the error left due there still run (an earlier request stands).
+  void callTimersAgain() {
+    if (!timerRequest_ || *timerRequest_ > now_) timerRequest_ = now_;
+  }
 
   // Writes an outcome decided outside an operation (a rule, the battle clock) into the trace.
   void afterRule() { afterOperation(); }
 
-  void ReportScriptError(std::string_view handler, std::string_view message) override;
+  void ReportScriptError(std::string_view handler, std::string_view callback,
+                         std::string_view message) override;
 
  protected:
   Num act_SpawnUnitsInternal(Text spawnId, Flag respawn, Num level, Num aggroOverride,

@@ -103,7 +103,7 @@ void MiniEngine::HideDialog() {
 
 void MiniEngine::ScriptPrint(bs::op::Text line) { say(now, "log: " + std::string(line)); }
 
-void MiniEngine::ReportScriptError(std::string_view handler, std::string_view message) {
+void MiniEngine::ReportScriptError(std::string_view handler, std::string_view, std::string_view message) {
   say(now, "script error in " + std::string(handler) + ": " + std::string(message));
 }
 

@@ -109,7 +109,7 @@ class MiniEngine final : public PrintingHost {
   bs::op::Num ScriptGetTime() override { return now; }
   void ScriptSetNextTimer(bs::op::Num time) override { timerRequest = time; }
   void ScriptPrint(bs::op::Text line) override;
-  void ReportScriptError(std::string_view handler, std::string_view message) override;
+  void ReportScriptError(std::string_view handler, std::string_view, std::string_view message) override;
 
  private:
   double clock() const override { return now; }

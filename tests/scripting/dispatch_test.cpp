@@ -2,6 +2,7 @@
 // castle level), looking handlers up by name at every event, and script errors ending one call only.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scripting/probe_level.hpp"
@@ -282,3 +283,104 @@ TEST(Dispatch, EveryNameFindsItsOwnFunctionAmongHundredsAndNearTwins) {
   s.define("definedFirst", Function());
   EXPECT_EQ(s.nameOf(shared), "definedLater");
 }
+
+// `defines` answers what `call` would do at that moment: a name the level undefined keeps its entry in
+// the namespace, but nothing is called under it.
+TEST(Dispatch, DefinesAnswersWhatCallWouldDo) {
+  ProbeBattle t;
+  Probe& p = t.probe;
+  p.on("defined", [] {});
+  p.on("undefinedLater", [] {});
+  p.off("undefinedLater");
+  p.off("onUnitDestroyed");  // the library's default, undefined by the level
+  ScriptState& s = t.battle.state();
+  const std::pair<const char*, bool> names[] = {{"defined", true},
+                                                {"undefinedLater", false},
+                                                {"onUnitDestroyed", false},
+                                                {"Tul_Timer", true},
+                                                {"neverDefined", false}};
+  for (const auto& [name, defined] : names) {
+    EXPECT_EQ(s.defines(name), defined) << name;
+    EXPECT_EQ(s.call(name) != ScriptState::CallResult::Missing, defined) << name;
+  }
+  // A level of the catalogue whose load undefines a handler its template defines.
+  sim::Battle variant("campaign2_1_variant");
+  EXPECT_FALSE(variant.state().defines("onTalkingHeadFinish"));
+  EXPECT_EQ(variant.state().call("onTalkingHeadFinish"), ScriptState::CallResult::Missing);
+}
+
+// An error that comes out of a callback the library runs for the level is reported with the name the
+// level defined that callback under (the innermost, when one ran another), as traces print it; one
+// the handler raised itself names none, also after an earlier callback's error.
+struct CallbackFailure {
+  const char* what;
+  std::function<void(Probe&)> setUp;       // in onDeployStart
+  std::function<void(sim::Battle&)> play;  // after deploy
+  const char* error;
+};
+
+class CallbackErrors : public ::testing::TestWithParam<CallbackFailure> {};
+
+void failHere(Probe& p) { p.state().lookup("removeText")(Args()); }
+
+TEST_P(CallbackErrors, NameTheCallbackThatFailed) {
+  ProbeBattle t(onMap({group({.name = "[START]player", .units = 2, .side = 0, .type = "Soldier"})}));
+  Probe& p = t.probe;
+  const CallbackFailure& row = GetParam();
+  for (const char* name : {"spawnwave2", "trap_onTriggerEnter", "trap_onTriggerLeave", "afterBox"})
+    p.on(name, [&p] { failHere(p); });
+  p.on("registerTrap", [&p] { p.SetTriggerCallbacks("trap", p.state().lookup("trap_onTriggerEnter")); });
+  p.on("onDeployStart", [&p, &row] { row.setUp(p); });
+  p.on("onKeyDown", [&p] { failHere(p); });
+  t.battle.deploy();
+  row.play(t.battle);
+  t.battle.key("K");
+  EXPECT_THAT(t.errors(), ElementsAre(std::string(row.error) + ": attempt to call a nil value",
+                                      "! error in onKeyDown: attempt to call a nil value"));
+}
+
+Function named(Probe& p, const char* name) { return p.state().lookup(name); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, CallbackErrors,
+    ::testing::Values(
+        CallbackFailure{"TimerCallback", [](Probe& p) { p.AddTimer(1, named(p, "spawnwave2")); },
+                        [](sim::Battle& b) { b.advance(2); }, "! error in Tul_Timer (fn:spawnwave2)"},
+        CallbackFailure{"AnonymousTimerCallback",
+                        [](Probe& p) { p.AddTimer(1, Function([&p] { failHere(p); })); },
+                        [](sim::Battle& b) { b.advance(2); }, "! error in Tul_Timer (fn:anonymous)"},
+        CallbackFailure{"EnterCallback",
+                        [](Probe& p) { p.SetTriggerCallbacks("trap", named(p, "trap_onTriggerEnter")); },
+                        [](sim::Battle& b) { b.enter("trap", b.attackers().front()); },
+                        "! error in Tul_OnTriggerEnter (fn:trap_onTriggerEnter)"},
+        CallbackFailure{
+            "LeaveCallback",
+            [](Probe& p) { p.SetTriggerCallbacks("trap", Function(), named(p, "trap_onTriggerLeave")); },
+            [](sim::Battle& b) {
+              b.enter("trap", b.attackers().front());
+              b.leave("trap", b.attackers().front());
+            },
+            "! error in Tul_OnTriggerLeave (fn:trap_onTriggerLeave)"},
+        CallbackFailure{
+            "MessageBoxCallback", [](Probe& p) { p.ShowMessageBox("T", "B", named(p, "afterBox")); },
+            [](sim::Battle& b) { b.boxClose(); }, "! error in Tul_MessageBoxFinished (fn:afterBox)"},
+        CallbackFailure{"FunctionAfterAChainOfBoxes",
+                        [](Probe& p) { p.ShowMessageBoxes("T1", "B1", "T2", "B2", named(p, "afterBox")); },
+                        [](sim::Battle& b) {
+                          b.boxClose();
+                          b.boxClose();
+                        },
+                        "! error in Tul_MessageBoxFinished (fn:afterBox)"},
+        CallbackFailure{"ReplayInAHandler", [](Probe&) {},
+                        [](sim::Battle& b) {
+                          b.enter("trap", b.attackers().front());
+                          b.dispatch("registerTrap");
+                        },
+                        "! error in registerTrap (fn:trap_onTriggerEnter)"},
+        CallbackFailure{"ReplayInATimerCallback", [](Probe& p) { p.AddTimer(1, named(p, "registerTrap")); },
+                        [](sim::Battle& b) {
+                          b.enter("trap", b.attackers().front());
+                          b.advance(2);
+                        },
+                        "! error in Tul_Timer (fn:trap_onTriggerEnter)"}),
+    [](const auto& info) { return std::string(info.param.what); });

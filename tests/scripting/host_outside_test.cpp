@@ -5,12 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "scripting/host.hpp"
+#include "scripting/level.hpp"
 #include "scripting/registry.hpp"
 #include "scripting/script_state.hpp"
 
@@ -31,8 +33,9 @@ class EngineHost final : public bs::Host {
   }
 #include "scripting/host_ops.def"
 #undef HOST_OP
-  void ReportScriptError(std::string_view handler, std::string_view message) override {
-    errors.push_back(std::string(handler) + ": " + std::string(message));
+  void ReportScriptError(std::string_view handler, std::string_view callback,
+                         std::string_view message) override {
+    errors.push_back(std::string(handler) + " " + std::string(callback) + ": " + std::string(message));
   }
 
   // Inside the class, the engine's own names are the ones found.
@@ -45,6 +48,51 @@ class EngineHost final : public bs::Host {
 
 static_assert(std::is_same_v<decltype(std::declval<EngineHost&>().strongest()), Unit>);
 static_assert(std::is_same_v<decltype(std::declval<EngineHost&>().answer()), int>);
+
+// The operations given no behaviour, for an engine that gives a few of them their own.
+class QuietHost : public bs::Host {
+ public:
+#define HOST_OP(Result, Name, Params, Names) \
+  Result Name Params override {              \
+    (void)std::forward_as_tuple Names;       \
+    return Result();                         \
+  }
+#include "scripting/host_ops.def"
+#undef HOST_OP
+};
+
+// An engine that ends the battle inside Win or Lose (or on a script error) and discards the state:
+// right there, or, as the contract asks, once the call that reached it has returned.
+class EndingEngine final : public QuietHost {
+ public:
+  void Win() override { end(); }
+  void Lose() override { end(); }
+  void ReportScriptError(std::string_view, std::string_view, std::string_view) override {
+    if (endOnError) end();
+  }
+  void end() {
+    if (deferred)
+      over = true;
+    else
+      state.reset();
+  }
+
+  std::unique_ptr<bs::ScriptState> state;
+  bool endOnError = false;
+  bool deferred = false;
+  bool over = false;
+};
+
+// Each of its handlers ends the battle from somewhere the library runs inside the call.
+class EndsTheBattle final : public bs::Level {
+ public:
+  EndsTheBattle() {
+    define("onDeployStart", [this] { AddTimer(1, Lose); });
+    define("onLevelStart", [this] { SetTriggerCallbacks("gate", Win); });
+    define("onKeyDown", [this] { AddTimer("soon", Lose); });
+    define("closeLine", [this] { Lose(); });
+  }
+};
 
 }  // namespace engine_side
 
@@ -62,6 +110,55 @@ TEST(HostOutsideTheLibrary, KeepsItsOwnNamesAndServesALevelThroughTheExpandedLis
   EXPECT_THAT(host.errors, IsEmpty());
   EXPECT_THAT(host.operations, Contains("GetPlayerCastleLevel"));
   EXPECT_THAT(host.operations, Contains("SpawnUnitsInternal"));
+}
+
+}  // namespace
+
+namespace {
+
+using engine_side::EndingEngine;
+
+struct Ending {
+  const char* what;
+  void (*play)(EndingEngine& engine);
+};
+
+const Ending kEndings[] = {
+    {"a timer callback's Lose",
+     [](EndingEngine& e) {
+       e.state->call("onDeployStart");
+       e.state->callWith("Tul_Timer", 5);
+     }},
+    {"the Win of a trigger replay",
+     [](EndingEngine& e) {
+       e.state->callWith("Tul_OnTriggerEnter", "gate", bs::UnitHandle(&e, 1));
+       e.state->call("onLevelStart");
+     }},
+    {"a function the host invokes",
+     [](EndingEngine& e) { e.state->invoke("line closed", e.state->lookup("closeLine")); }},
+    {"the host's ReportScriptError",
+     [](EndingEngine& e) {
+       e.endOnError = true;
+       e.state->call("onKeyDown");
+     }},
+};
+
+void play(const Ending& ending, bool deferred) {
+  EndingEngine engine;
+  engine.deferred = deferred;
+  engine.state = std::make_unique<bs::ScriptState>(
+      engine, [] { return std::make_unique<engine_side::EndsTheBattle>(); });
+  ending.play(engine);
+  if (engine.over) engine.state.reset();
+}
+
+TEST(HostOutsideTheLibrary, DestroyingTheStateInsideOneOfItsCallsStopsTheProgramWithOneMessage) {
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.what);
+    EXPECT_DEATH(play(ending, false), "bs::ScriptState destroyed inside one of its own calls");
+    // Discarded once the call has returned, as the contract asks, the state goes quietly.
+    play(ending, true);
+  }
 }
 
 }  // namespace

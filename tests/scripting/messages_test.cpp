@@ -1,7 +1,11 @@
 // Message boxes with their single pending callback, and chains of boxes, as the player closes them.
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "scripting/script_state.hpp"
+#include "sim/recording_host.hpp"
 #include "tests/scripting/probe_level.hpp"
 
 using namespace bs;
@@ -195,4 +199,44 @@ TEST(MessageBoxChain, BoxesDoNotPauseTimers) {
   t.battle.advance(3);
   t.battle.boxClose();
   EXPECT_THAT(t.log(), ElementsAre("tock timer", "tick closed"));
+}
+
+namespace {
+// An engine that refuses to open a box titled "REFUSED", by throwing as the contract allows.
+class RefusingHost final : public sim::RecordingHost {
+ public:
+  void ReportScriptError(std::string_view handler, std::string_view, std::string_view message) override {
+    errors.push_back(std::string(handler) + ": " + std::string(message));
+  }
+  std::vector<std::string> log;
+  std::vector<std::string> errors;
+
+ protected:
+  void act_ScriptShowMessageBox(Text title, Text) override {
+    if (title == "REFUSED") throw std::runtime_error("no room for another box");
+  }
+  void act_ScriptPrint(Text line) override { log.emplace_back(line); }
+};
+}  // namespace
+
+// A box's callback becomes pending only once the box has opened: a refused box, alone or in a chain,
+// leaves the pending callback as it was, and its own never runs at the close of another box.
+TEST(MessageBox, ABoxTheHostRefusesNeverMakesItsCallbackPending) {
+  RefusingHost host;
+  ScriptState state(host, [] { return std::make_unique<Probe>(); });
+  Probe& p = static_cast<Probe&>(state.level());
+  p.on("single", [&p] {
+    p.ShowMessageBox("T1", "B1", &Probe::tick, "first box");
+    p.ShowMessageBox("REFUSED", "B2", &Probe::tock, "refused box");
+  });
+  p.on("chain", [&p] { p.ShowMessageBoxes("T3", "B3", "REFUSED", "B4", &Probe::tack, "chain end"); });
+  EXPECT_EQ(state.call("single"), ScriptState::CallResult::Failed);
+  state.callWith("Tul_MessageBoxFinished", 1);  // the first box closes
+  EXPECT_THAT(host.log, ElementsAre("tick first box"));
+  EXPECT_EQ(state.call("chain"), ScriptState::CallResult::Called);
+  EXPECT_EQ(state.callWith("Tul_MessageBoxFinished", 2), ScriptState::CallResult::Failed);
+  state.callWith("Tul_MessageBoxFinished", 3);  // a box of the host's own closes
+  EXPECT_THAT(host.log, ElementsAre("tick first box"));
+  EXPECT_THAT(host.errors, ElementsAre("single: no room for another box",
+                                       "Tul_MessageBoxFinished: no room for another box"));
 }

@@ -238,7 +238,8 @@ TEST(TimerQueue, AnErrorInACallbackEndsTheCallLeavingLaterRecordsQueuedWithoutAN
   t.battle.host().setNow(2);
   const std::size_t mark = t.battle.mark();
   t.battle.dispatch("Tul_Timer", {Value(2)});
-  EXPECT_THAT(t.errors(mark), ElementsAre("! error in Tul_Timer: Key bogus not defined for Units"));
+  EXPECT_THAT(t.errors(mark),
+              ElementsAre("! error in Tul_Timer (fn:broken): Key bogus not defined for Units"));
   // The AddTimer inside the callback announced the front record (the other 2 s record) before the error;
   // no request follows the error.
   EXPECT_THAT(t.calls(mark),
@@ -250,25 +251,30 @@ TEST(TimerQueue, AnErrorInACallbackEndsTheCallLeavingLaterRecordsQueuedWithoutAN
                                    "tack added before the error"));
 }
 
-TEST(TimerQueue, RecordsLeftBehindByAnErrorWaitForTheNextAnnouncement) {
+// The failed call asks for nothing after its error; the simulated host calls again at the same time,
+// so the timer due with the failed one and the battle's later ones (the level's own Lose) still run.
+TEST(TimerQueue, AfterAFailedCallTheSimulatedHostCallsAgainAndTheLaterTimersRun) {
   ProbeBattle t;
   Probe& p = t.probe;
   p.on("broken", [&p] { p.AddTimer("soon", &Probe::tack); });
   p.on("onDeployStart", [&p] {
     p.AddTimer(1, p.state().lookup("broken"));
-    p.AddTimer(2, &Probe::tick, "left behind");
+    p.AddTimer(1, &Probe::tick, "due with it");
+    p.AddTimer(2, &Probe::tick, "the next wave");
+    p.AddTimer(30, p.Lose);
   });
-  p.on("onUnitSelected", [&p] { p.AddTimer(100, &Probe::tock, "announces"); });
   t.battle.deploy();
   const std::size_t mark = t.battle.mark();
-  t.battle.advance(10);
-  EXPECT_THAT(t.errors(mark),
-              ElementsAre("! error in Tul_Timer: AddTimer requires a number as the first parameter"));
-  EXPECT_THAT(t.calls(mark), IsEmpty());
-  EXPECT_THAT(t.log(), IsEmpty());
-  t.battle.select(UnitHandle());
-  t.battle.advance(1);
-  EXPECT_THAT(t.log(), ElementsAre("tick left behind"));
+  t.battle.advance(60);
+  const std::string error =
+      "! error in Tul_Timer (fn:broken): AddTimer requires a number as the first parameter";
+  EXPECT_THAT(t.errors(mark), ElementsAre(error));
+  EXPECT_THAT(t.battle.trace().lines(mark),
+              ContainsInOrder(std::vector<std::string>{
+                  "> Tul_Timer(1)", error, "> Tul_Timer(1)", "ScriptPrint(\"tick due with it\")",
+                  "ScriptSetNextTimer(2)", "> Tul_Timer(2)", "ScriptPrint(\"tick the next wave\")",
+                  "> Tul_Timer(30)", "Lose()", "= defeat (Lose)"}));
+  EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
 }
 
 struct BadAddTimer {
@@ -410,32 +416,50 @@ TEST(TimerQueue, ManyRecordsThinnedByCancellationRunInDueTimeThenInsertionOrder)
   EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
 }
 
-// A record whose delay is not a number that compares (NaN) never comes due, and the records behind
-// it still run.
-TEST(TimerQueue, ANaNDelayNeverRunsAndHoldsNothingUp) {
-  ProbeBattle t;
-  Probe& p = t.probe;
-  p.on("onDeployStart", [&p] {
-    p.AddTimer(std::nan(""), &Probe::tack, "never");
-    p.AddTimer(2, &Probe::tick, "two");
-    p.AddTimer(1, &Probe::tock, "one");
-  });
-  t.battle.deploy();
-  t.battle.advance(10);
-  EXPECT_THAT(t.log(), ElementsAre("tock one", "tick two"));
-  EXPECT_EQ(t.battle.state().library().pendingTimers(), 1u);
+// A due time no clock reaches (NaN, +inf, or a sum past the largest number) is never due: it is never
+// asked for, not even while it is the only record, no call runs it, Tul_Timer(inf) included, and the
+// records behind it still run. It stays queued until it is cancelled.
+TEST(TimerQueue, ADueTimeThatIsNeverDueIsNeverAnnouncedNorRun) {
+  const std::pair<const char*, double> delays[] = {
+      {"NaN", std::nan("")}, {"+inf", HUGE_VAL}, {"past the largest number", 1.7e308}};
+  for (const auto& [what, delay] : delays) {
+    SCOPED_TRACE(what);
+    ProbeBattle t;
+    Probe& p = t.probe;
+    p.on("onDeployStart", [&p, delay = delay] { p.AddTimer(delay, &Probe::tack, "never"); });
+    p.on("onUnitSelected", [&p] {
+      p.AddTimer(2, &Probe::tick, "two");
+      p.AddTimer(1, &Probe::tock, "one");
+    });
+    t.battle.host().setNow(1e308);
+    t.battle.deploy();
+    EXPECT_THAT(t.calls(), ElementsAre("GetPlayerCastleLevel() -> 10"));
+    t.battle.host().setNow(0);
+    t.battle.select(UnitHandle());
+    t.battle.advance(10);
+    t.battle.dispatch("Tul_Timer", {Value(HUGE_VAL)});
+    EXPECT_THAT(t.log(), ElementsAre("tock one", "tick two"));
+    std::vector<std::string> requests;
+    for (const std::string& c : t.calls())
+      if (c.rfind("ScriptSetNextTimer(", 0) == 0) requests.push_back(c);
+    EXPECT_THAT(requests,
+                ElementsAre("ScriptSetNextTimer(2)", "ScriptSetNextTimer(1)", "ScriptSetNextTimer(2)"));
+    EXPECT_EQ(t.battle.state().library().pendingTimers(), 1u);
+    p.CancelTimer(&Probe::tack);
+    EXPECT_EQ(t.battle.state().library().pendingTimers(), 0u);
+  }
 }
 
-// Due times of either sign, tiny and huge ones, the infinities and both zeros run in numeric order;
-// -0 and 0 are one due time, so those records keep their order of insertion.
+// Due times of either sign, tiny and huge ones, -inf and both zeros run in numeric order; -0 and 0 are
+// one due time, so those records keep their order of insertion.
 TEST(TimerQueue, DueTimesRunInNumericOrderWhateverTheirSignAndBothZerosAreOneTime) {
   ProbeBattle t;
   Probe& p = t.probe;
   p.on("onUnitSelected", [&p] {
     const std::pair<double, const char*> rows[] = {
-        {2.5, "2.5"},   {-0.0, "-0 first"}, {-1e300, "-1e300"}, {HUGE_VAL, "inf"},   {0.0, "0"},
-        {-HUGE_VAL, "-inf"}, {-0.5, "-0.5"}, {1e-300, "1e-300"},  {-1e-300, "-1e-300"}, {-0.0, "-0 last"},
-        {1e300, "1e300"}, {-2.5, "-2.5"}};
+        {2.5, "2.5"},        {-0.0, "-0 first"}, {-1e300, "-1e300"}, {0.0, "0"},
+        {-HUGE_VAL, "-inf"}, {-0.5, "-0.5"},     {1e-300, "1e-300"}, {-1e-300, "-1e-300"},
+        {-0.0, "-0 last"},   {1e300, "1e300"},   {-2.5, "-2.5"}};
     for (const auto& [delay, label] : rows) p.AddTimer(delay, &Probe::tick, label);
   });
   t.battle.deploy();
@@ -445,7 +469,7 @@ TEST(TimerQueue, DueTimesRunInNumericOrderWhateverTheirSignAndBothZerosAreOneTim
   t.battle.dispatch("Tul_Timer", {Value(HUGE_VAL)});
   EXPECT_THAT(t.log(), ElementsAre("tick -inf", "tick -1e300", "tick -2.5", "tick -0.5", "tick -1e-300",
                                    "tick -0 first", "tick 0", "tick -0 last", "tick 1e-300", "tick 2.5",
-                                   "tick 1e300", "tick inf"));
+                                   "tick 1e300"));
 }
 
 // Whatever way a record leaves the queue, its slot lets go of what the record held: a function

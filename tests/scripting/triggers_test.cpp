@@ -193,8 +193,9 @@ TEST(Triggers, ACallbackErrorEndsTheCallAfterTheMembershipUpdate) {
   t.battle.deploy();
   t.battle.enter("trap", t.battle.attackers()[0]);
   t.battle.enter("trap", t.battle.attackers()[1]);
-  EXPECT_THAT(t.errors(), ElementsAre("! error in Tul_OnTriggerEnter: Cannot assign to units",
-                                      "! error in Tul_OnTriggerEnter: Cannot assign to units"));
+  EXPECT_THAT(t.errors(),
+              ElementsAre("! error in Tul_OnTriggerEnter (fn:trap_onTriggerEnter): Cannot assign to units",
+                          "! error in Tul_OnTriggerEnter (fn:trap_onTriggerEnter): Cannot assign to units"));
   EXPECT_EQ(record(t, "trap").count, 2);
   EXPECT_EQ(record(t, "trap").units.size(), 2u);
 }
@@ -268,4 +269,46 @@ TEST(Triggers, ALongNameOrASideOfSeveralDigitsIsLoggedLikeAnyOther) {
                                        "trigger enter:trap by Scout side:12",
                                        "trigger leave:" + longArea + " by " + longType + " side:0",
                                        "trigger leave:trap by Scout side:12"));
+}
+
+// A unit the map placed inside reports no entry; its exit brings the count to 0 while a unit that did
+// enter is still inside, and the registration replays for that one all the same.
+TEST(Triggers, RegistrationReplaysForEveryUnitRecordedInsideWhateverTheCount) {
+  ProbeBattle t(
+      onMap({group({.name = "[START]guard", .units = 1, .side = 0, .type = "Guard", .area = "zone"}),
+             group({.name = "[START]player", .units = 1, .side = 0, .type = "Soldier"})}));
+  Probe& p = t.probe;
+  p.on("onUnitSelected", [&p] { p.SetTriggerCallbacks("zone", &Probe::tick); });
+  t.battle.deploy();
+  t.battle.leave("zone", firstOf(t.battle, "[START]guard"));
+  t.battle.enter("zone", firstOf(t.battle, "[START]player"));
+  ASSERT_EQ(record(t, "zone").count, 0);
+  const std::size_t mark = t.logMark();
+  t.battle.select(UnitHandle());
+  EXPECT_THAT(t.log(mark), ElementsAre("tick [Unit 'Soldier' side:0 spawnId:'[START]player']"));
+}
+
+// The replay runs inside the handler that registers: an error in the replayed callback unwinds that
+// handler too, and what follows the registration in it never runs.
+TEST(Triggers, AnErrorInAReplayedCallbackEndsTheHandlerThatRegistered) {
+  ProbeBattle t(field());
+  Probe& p = t.probe;
+  p.on("trap_onTriggerEnter", [&p](UnitHandle u) {
+    p.print("replayed for", u.id());
+    u.set("side", Value(1));
+  });
+  p.on("onUnitSelected", [&p] {
+    p.SetTriggerCallbacks("trap", p.state().lookup("trap_onTriggerEnter"));
+    p.SetTriggerCallbacks("gate", &Probe::tick);
+  });
+  t.battle.deploy();
+  t.battle.enter("trap", t.battle.attackers()[0]);
+  t.battle.enter("trap", t.battle.attackers()[1]);
+  const std::size_t mark = t.logMark();
+  t.battle.select(UnitHandle());
+  EXPECT_THAT(t.errors(),
+              ElementsAre("! error in onUnitSelected (fn:trap_onTriggerEnter): Cannot assign to units"));
+  EXPECT_THAT(t.log(mark), ElementsAre("replayed for Soldier"));
+  EXPECT_TRUE(record(t, "trap").callback);
+  EXPECT_FALSE(record(t, "gate").callback);
 }

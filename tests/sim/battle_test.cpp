@@ -206,6 +206,32 @@ TEST(Clock, OnlyTheLastTimerRequestIsPending) {
   EXPECT_THAT(lines, LacksLine("5.000 > Tul_Timer(5)"));
 }
 
+void failHere(HookLevel& l) { l.GetUnits("nobody").first().get("bogus"); }
+
+// An error ends a Tul_Timer call; the host calls again at its time as long as each failed call ran a
+// callback, so the timers due with the failed ones still run. A level's own Tul_Timer that fails
+// runs no callback, and is called once a request.
+TEST(Clock, AFailedTimerCallIsFollowedAtItsTimeWhileEachRanACallback) {
+  sim::Battle b = makeBattle(HookLevel::Script().on("onDeployStart", [](HookLevel& l) {
+    for (int i = 0; i < 3; ++i) l.AddTimer(1, l.fn("broken", [&l] { failHere(l); }));
+    l.AddTimer(1, l.fn("fine", [&l] { l.print("fine"); }));
+  }));
+  b.deploy();
+  b.advance(5);
+  const Lines lines = timedLines(b.trace());
+  EXPECT_EQ(count(lines, "1.000 > Tul_Timer(1)"), 4);
+  EXPECT_EQ(count(lines, "1.000 ! error in Tul_Timer (fn:broken): Key bogus not defined for Units"), 3);
+  EXPECT_THAT(b.host().log(), ::testing::ElementsAre("fine"));
+
+  sim::Battle own = makeBattle(HookLevel::Script()
+                                   .on("Tul_Timer", [](HookLevel& l) { failHere(l); })
+                                   .on("onDeployStart", [](HookLevel& l) { l.ScriptSetNextTimer(1); }));
+  own.deploy();
+  own.advance(5);
+  EXPECT_EQ(count(timedLines(own.trace()), "1.000 > Tul_Timer(1)"), 1);
+  EXPECT_EQ(own.scriptErrors(), 1);
+}
+
 TEST(Clock, NothingRunsPastTheEndOfTheRun) {
   sim::BattleOptions o;
   o.end = 30;
@@ -525,12 +551,21 @@ void rearm(HookLevel& l) {
   l.AddTimer(0, l.fn("again", [&l] { rearm(l); }));
 }
 
+// Each call fails after re-arming: the host's call after each failure keeps the clock at one moment.
+void rearmAndFail(HookLevel& l) {
+  l.AddTimer(0, l.fn("broken", [&l] { rearmAndFail(l); }));
+  failHere(l);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Battle, RunawayGuard,
     ::testing::Values(
         RunawayCase{"TimerCallbackReArmingItselfWithNoDelay",
                     spawnOne().on("onLevelStart", [](HookLevel& l) { rearm(l); }),
                     "# runaway: a Tul_Timer call ran more than 100000 timer callbacks; run stopped"},
+        RunawayCase{"TimerCallbackReArmingItselfAndFailing",
+                    spawnOne().on("onLevelStart", [](HookLevel& l) { rearmAndFail(l); }),
+                    "# runaway: more than 100000 calls into the scripts at one moment; run stopped"},
         RunawayCase{"LinesClosingIntoNewLinesAtOneMoment",
                     spawnOne()
                         .on("onLevelStart", [](HookLevel& l) { l.ShowDialogDismiss("p", "TXT_A"); })
