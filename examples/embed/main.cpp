@@ -4,6 +4,7 @@
 // the third kill, the warned second wave with its titan at the seventh, the battle made winnable at the
 // eleventh, and the victory when the last defender falls. The last line is the outcome.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -49,8 +50,8 @@ class Battle {
       if (!next || *next > end) break;
       engine_.now = std::max(engine_.now, *next);
       if (engine_.timerRequest && *engine_.timerRequest <= engine_.now) {
-        engine_.timerRequest.reset();  // answered once: the library asks again when timers remain
-        call("Tul_Timer", {bs::Value(engine_.now)});
+        engine_.timerRequest.reset();  // used up by the call: the library asks again when timers remain
+        callTimers();
         continue;
       }
       auto work = std::move(agenda_.begin()->second);
@@ -64,15 +65,29 @@ class Battle {
   engine::MiniEngine& engine() { return engine_; }
 
  private:
+  // Tul_Timer for the time reached, then what it caused. A call that failed in a timer's callback asks
+  // for nothing, so the timers still due and every later one would wait for ever: while a failed call
+  // ran a callback, the call is made again (a few times at most, against a timer that fails for ever).
+  void callTimers() {
+    for (int calls = 0; calls < 1000; ++calls) {
+      const std::uint64_t ran = state_->library().timerCallbacksRun();
+      if (callOnce("Tul_Timer", {bs::Value(engine_.now)}) != bs::ScriptState::CallResult::Failed || ended() ||
+          state_->library().timerCallbacksRun() == ran)
+        break;
+    }
+    settle();
+  }
+
   // One call into the scripts, never from inside another: what it causes waits in the engine's events.
-  void callOnce(const std::string& handler, std::vector<bs::Value> args) {
-    if (ended()) return;
+  bs::ScriptState::CallResult callOnce(const std::string& handler, std::vector<bs::Value> args) {
+    if (ended()) return bs::ScriptState::CallResult::Missing;
     std::string line = "> " + handler + "(";
     for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + shown(args[i]);
     engine::say(engine_.now, line + ")" + (state_->defines(handler) ? "" : " (no handler)"));
-    state_->call(handler, bs::Args(args));
+    const bs::ScriptState::CallResult result = state_->call(handler, bs::Args(args));
     // Win or Lose was noted inside the call; now that the call has returned, the battle may end.
     if (engine_.outcome) end();
+    return result;
   }
 
   // The events raised so far, in the order they arose; then, in the battle phase, the fall of the last

@@ -103,8 +103,12 @@ void MiniEngine::HideDialog() {
 
 void MiniEngine::ScriptPrint(bs::op::Text line) { say(now, "log: " + std::string(line)); }
 
-void MiniEngine::ReportScriptError(std::string_view handler, std::string_view, std::string_view message) {
-  say(now, "script error in " + std::string(handler) + ": " + std::string(message));
+void MiniEngine::ReportScriptError(std::string_view handler, std::string_view callback,
+                                   std::string_view message) {
+  // The callback the library was running when the error came out of it (a timer's, an area's), if any.
+  const std::string in =
+      callback.empty() ? std::string(handler) : std::string(handler) + " (" + std::string(callback) + ")";
+  say(now, "script error in " + in + ": " + std::string(message));
 }
 
 }  // namespace engine

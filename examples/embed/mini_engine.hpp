@@ -72,8 +72,8 @@ class MiniEngine final : public PrintingHost {
   double now = 0;
   std::optional<double> timerRequest;  // the one pending ScriptSetNextTimer, absolute script time
   bool fightEnabled = true;
-  bool battle = false;    // Fight was pressed: the battle phase, in which the victory rule holds
-  bool winnable = true;   // the scripts suspend the victory rule with SetWinnable(false)
+  bool battle = false;   // Fight was pressed: the battle phase, in which the victory rule holds
+  bool winnable = true;  // the scripts suspend the victory rule with SetWinnable(false)
   // "victory (Win)", "defeat (Lose)": noted by the operation that decided it, inside a call into the
   // scripts; the battle ends once that call has returned.
   std::optional<std::string> outcome;
@@ -109,7 +109,8 @@ class MiniEngine final : public PrintingHost {
   bs::op::Num ScriptGetTime() override { return now; }
   void ScriptSetNextTimer(bs::op::Num time) override { timerRequest = time; }
   void ScriptPrint(bs::op::Text line) override;
-  void ReportScriptError(std::string_view handler, std::string_view, std::string_view message) override;
+  void ReportScriptError(std::string_view handler, std::string_view callback,
+                         std::string_view message) override;
 
  private:
   double clock() const override { return now; }
