@@ -111,6 +111,7 @@ std::string JsonLinesSink::line(const TraceEntry& e, const TraceParts* p) {
       case TraceEntry::Kind::Error:
         j["handler"] = p->name;
         j["message"] = p->message;
+        if (!p->callback.empty()) j["callback"] = p->callback;
         break;
       case TraceEntry::Kind::Outcome:
         j["outcome"] = p->name;

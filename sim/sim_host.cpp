@@ -66,7 +66,7 @@ void SimHost::act_SetBattleTimeoutTime(Num seconds, OptNum) {
 
 void SimHost::ReportScriptError(std::string_view handler, std::string_view callback,
                                 std::string_view message) {
-  const TraceParts parts{handler, {}, nullptr, message, nullptr};
+  const TraceParts parts{handler, {}, nullptr, message, nullptr, callback};
   std::string line = "! error in " + std::string(handler);
   if (!callback.empty()) line += " (fn:" + std::string(callback) + ")";
   line += ": ";

@@ -32,6 +32,7 @@ struct TraceParts {
   const Value* result = nullptr;
   std::string_view message;
   const FunctionNamer* namer = nullptr;  // names the functions among the values
+  std::string_view callback{};            // an error's: the library-run callback it came out of, if any
 };
 
 // Where a trace's entries go as they are made.
@@ -58,7 +59,8 @@ class TextSink final : public TraceSink {
 // millisecond:
 //   {"time":12.5,"kind":"call","operation":"GetUnits","arguments":["*","*",1],"result":[{"unit":4}],
 //    "text":"GetUnits(\"*\", \"*\", 1) -> [unit#4]"}
-// Events have "handler" and "arguments", errors "handler" and "message", outcomes "outcome" and
+// Events have "handler" and "arguments", errors "handler", "message" and, when the error came out of a
+// callback the library ran (a timer's, an area's), "callback"; outcomes "outcome" and
 // "reason", notes only the text. Units are {"unit":N}, functions {"function":NAME}, nil is null.
 // Defined apart, in the library bs_trace_json (sim/json_lines.cpp): only what links it needs the JSON
 // package.

@@ -175,4 +175,19 @@ TEST(TraceForms, JsonTimeIsTheTextsTimeOverRandomScenarios) {
   }
 }
 
+// An error's JSON line names the callback the library was running when the error came out of it, and
+// an error the handler raised itself has no such field.
+TEST(TraceForms, JsonErrorsNameTheFailedCallback) {
+  const sim::TraceParts inCallback{"Tul_Timer", {}, nullptr, "boom", nullptr, "spawnwave1"};
+  EXPECT_EQ(sim::JsonLinesSink::line(
+                {3, TraceEntry::Kind::Error, "! error in Tul_Timer (fn:spawnwave1): boom"}, &inCallback),
+            R"({"time":3.0,"kind":"error","handler":"Tul_Timer","message":"boom","callback":"spawnwave1",)"
+            R"("text":"! error in Tul_Timer (fn:spawnwave1): boom"})");
+  const sim::TraceParts inHandler{"onLevelStart", {}, nullptr, "boom", nullptr};
+  EXPECT_EQ(
+      sim::JsonLinesSink::line({3, TraceEntry::Kind::Error, "! error in onLevelStart: boom"}, &inHandler),
+      R"({"time":3.0,"kind":"error","handler":"onLevelStart","message":"boom",)"
+      R"("text":"! error in onLevelStart: boom"})");
+}
+
 }  // namespace
