@@ -21,10 +21,11 @@ constexpr Int toInteger(double n) noexcept {
   // greatest is a power of two (the greatest itself may round up, for 64 bits it does).
   constexpr double kLeast = static_cast<double>(Limits::min());
   constexpr double kPastGreatest = static_cast<double>(Limits::max() / 2 + 1) * 2;
+  // Inside the range first, as nearly every number is: NaN fails both comparisons.
+  if (n > kLeast && n < kPastGreatest) [[likely]]
+    return static_cast<Int>(n);
   if (n != n) return 0;
-  if (n <= kLeast) return Limits::min();
-  if (n >= kPastGreatest) return Limits::max();
-  return static_cast<Int>(n);
+  return n <= kLeast ? Limits::min() : Limits::max();
 }
 
 }  // namespace bs
