@@ -10,6 +10,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "scripting/handlers.hpp"
@@ -20,6 +22,9 @@
 
 namespace bs::testing {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr const char* kStopped = "stopped: the call never ends";
 
 // Answers `number` to every operation that answers a number, and two units to every unit query.
 // A level that would go on for ever on such answers (a timer that re-arms itself at an infinite due
@@ -39,24 +44,29 @@ class OddNumberHost final : public sim::RecordingHost {
   }
 
  protected:
-  Num act_SpawnUnitsInternal(Text, Flag, Num, Num, Flag) override { return number_; }
-  Num act_CountSpawnUnits(Text) override { return number_; }
-  Num act_GetUnitSide(Unit) override { return number_; }
-  Num act_GetUnitHealth(Unit) override { return number_; }
-  Num act_GetPlayerCastleLevel() override { return number_; }
-  Num act_GetPlinthLevel() override { return number_; }
-  Num act_PlayVFX(Text, Any) override { return number_; }
-  Num act_ScriptGetTime() override { return number_; }
-  UnitList act_GetUnits(Text, OptText, OptNum) override { return units(); }
-  UnitList act_GetUnitsWithSpawnId(Text) override { return units(); }
-  UnitList act_GetUnitsInTrigger(Text, Any) override { return units(); }
+  // Made from the one list of operations, so an operation added to it answers `number` too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define HOST_OP(Result, Name, Params, Names) \
+  Result act_##Name Params override { return answer<Result>(); }
+#include "scripting/host_ops.def"
+#undef HOST_OP
+#pragma GCC diagnostic pop
 
   void afterOperation() override {
-    if (++operations_ > kOperationsACall) throw std::runtime_error("stopped: the call never ends");
+    if (++operations_ > kOperationsACall) throw std::runtime_error(kStopped);
   }
 
  private:
-  UnitList units() { return UnitList({UnitHandle(this, 1), UnitHandle(this, 2)}); }
+  template <class Result>
+  Result answer() {
+    if constexpr (std::is_same_v<Result, Num>)
+      return number_;
+    else if constexpr (std::is_same_v<Result, UnitList>)
+      return UnitList({UnitHandle(this, 1), UnitHandle(this, 2)});
+    else if constexpr (!std::is_void_v<Result>)
+      return Result();
+  }
 
   double number_;
   int operations_ = 0;
@@ -113,21 +123,21 @@ TEST_P(OddHostNumbers, EveryLevelPlaysEveryHandlerAreaAndTimer) {
         call("Tul_OnTriggerEnter", {Value(area), Value(UnitHandle(&host, 1))});
         call("Tul_OnTriggerLeave", {Value(area), Value(UnitHandle(&host, 1))});
       }
-      // The clock answers `number`, so timers are due at it (or, for NaN, never): run them there, then
-      // run every timer there is.
+      // The clock answers `number`, so timers fall due at it (a NaN due time is kept as never due):
+      // run the queue there, then at the end of time, where every timer is due.
       call("Tul_Timer", {Value(number)});
-      call("Tul_Timer", {Value(std::numeric_limits<double>::infinity())});
+      call("Tul_Timer", {Value(kInfinity)});
     }
-    // The calls all came back (a runaway stopped as a failure of its call is no fault here).
+    // No call failed but those the host stopped.
     for (const std::string& error : host.errors())
-      if (error.find("stopped: the call never ends") == std::string::npos) ADD_FAILURE() << error;
+      if (error.find(kStopped) == std::string::npos) ADD_FAILURE() << error;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, OddHostNumbers,
                          ::testing::Values(OddNumber{"NaN", std::nan("")},
-                                           OddNumber{"PlusInfinity", std::numeric_limits<double>::infinity()},
-                                           OddNumber{"MinusInfinity", -std::numeric_limits<double>::infinity()},
+                                           OddNumber{"PlusInfinity", kInfinity},
+                                           OddNumber{"MinusInfinity", -kInfinity},
                                            OddNumber{"Plus1e300", 1e300}, OddNumber{"Minus1e300", -1e300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
