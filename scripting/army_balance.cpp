@@ -25,8 +25,9 @@ double Library::GetArmyBalanceSystemValue(double offset) const {
 }
 
 int Library::OppositionSizeControl_GetNumberOfUnits(double level) {
-  if (level != static_cast<int>(level)) return 0;
-  switch (static_cast<int>(level)) {
+  const int whole = toInteger<int>(level);
+  if (level != whole) return 0;
+  switch (whole) {
     case 1:
     case 2:
       return 5;

@@ -64,7 +64,7 @@ void Library::ShowMessageBoxes(Args args) {
 }
 
 void Library::showMessageBoxesFrom(double offset, const std::vector<Value>& argTable) {
-  const std::size_t p = static_cast<std::size_t>(offset);  // 1-based position in argTable
+  const std::size_t p = toInteger<std::size_t>(offset);  // 1-based position in argTable
   if (p < 1 || p > argTable.size()) return;
   const Value& here = argTable[p - 1];
   if (here.isText() && p < argTable.size()) {

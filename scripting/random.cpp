@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scripting/to_integer.hpp"
+
 namespace bs {
 
 void Mt64::seed(std::uint64_t s) {
@@ -33,7 +35,7 @@ std::int64_t RandomSource::integer(std::int64_t lo, std::int64_t hi) {
   if (!scripted_.empty()) {
     double v = scripted_.front();
     scripted_.pop_front();
-    return std::clamp(static_cast<std::int64_t>(v), lo, hi);
+    return std::clamp(toInteger<std::int64_t>(v), lo, hi);
   }
   // Rejection sampling keeps the draw uniform and independent of the standard library's distributions.
   const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1;

@@ -13,13 +13,13 @@ double orDefault(const Value& v, double otherwise) { return v.isNil() ? otherwis
 
 int Library::SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
                         const Value& applyBuffs) {
-  return static_cast<int>(host_.SpawnUnitsInternal(spawnId, false, orDefault(level, -1),
-                                                   orDefault(aggroOverride, 0),
-                                                   applyBuffs.isNil() ? true : applyBuffs.truthy()));
+  return toInteger<int>(host_.SpawnUnitsInternal(spawnId, false, orDefault(level, -1),
+                                                 orDefault(aggroOverride, 0),
+                                                 applyBuffs.isNil() ? true : applyBuffs.truthy()));
 }
 
 int Library::RespawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride) {
-  return static_cast<int>(
+  return toInteger<int>(
       host_.SpawnUnitsInternal(spawnId, true, orDefault(level, -1), orDefault(aggroOverride, -1), true));
 }
 

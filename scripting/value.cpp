@@ -60,7 +60,7 @@ void UnitHandle::appendTo(std::string& out) const {
   out += "[Unit '"sv;
   out += host_->GetUnitId(*this);
   out += "' side:"sv;
-  appendNumber(out, static_cast<int>(host_->GetUnitSide(*this)));
+  appendNumber(out, toInteger<int>(host_->GetUnitSide(*this)));
   out += " spawnId:'"sv;
   out += host_->GetUnitSpawnId(*this);
   out += "']"sv;

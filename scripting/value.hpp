@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "scripting/to_integer.hpp"
+
 namespace bs {
 
 class Host;
@@ -401,7 +403,10 @@ std::remove_cvref_t<P> fromValue(const Value* v) {
   } else if constexpr (std::is_same_v<T, bool>) {
     return v && v->truthy();
   } else if constexpr (std::is_arithmetic_v<T>) {
-    return v ? static_cast<T>(v->asNumber()) : T{};
+    if constexpr (std::is_integral_v<T>)
+      return v ? toInteger<T>(v->asNumber()) : T{};
+    else
+      return v ? static_cast<T>(v->asNumber()) : T{};
   } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
     if (!v || v->isNil()) return T{};
     if (v->isText()) return T(v->asText());

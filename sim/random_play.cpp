@@ -334,7 +334,7 @@ LevelSurvey survey(const LevelFactory& makeLevel) {
   };
   for (std::uint32_t id = 1; id <= s.units; ++id) {
     const SimHost::UnitRec& r = *host.unit(host.handle(id));
-    addGroup(r.spawnId, r.type, static_cast<int>(r.side));
+    addGroup(r.spawnId, r.type, toInteger<int>(r.side));
   }
   for (const SpawnRequest& r : preview(makeLevel, options.host)) addGroup(r.spawnId, r.spawnId, 1);
   return s;

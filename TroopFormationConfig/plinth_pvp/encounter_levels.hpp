@@ -7,11 +7,11 @@
 namespace bs::levels {
 
 inline void applyEncounterTable(double L, Value& Army, Value& Army1) {
-  if (L < 1 || (L < 20 && L != static_cast<int>(L))) return;
+  if (L < 1 || (L < 20 && L != toInteger<int>(L))) return;
   static const double kFirst[6][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 5}, {4, 6}};
   if (L <= 6) {
-    Army = Value(kFirst[static_cast<int>(L) - 1][0]);
-    Army1 = Value(kFirst[static_cast<int>(L) - 1][1]);
+    Army = Value(kFirst[toInteger<int>(L) - 1][0]);
+    Army1 = Value(kFirst[toInteger<int>(L) - 1][1]);
   } else if (L == 11) {
     Army = Value(10);
     Army1 = Value(10);

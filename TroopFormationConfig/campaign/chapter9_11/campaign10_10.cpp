@@ -50,7 +50,7 @@ class Campaign10_10 final : public Level {
     static constexpr Row rows[] = {
         {0.6, "TXT_CAMPAIGN_10_10_4"}, {0.4, "TXT_CAMPAIGN_10_10_5"}, {0.2, "TXT_CAMPAIGN_10_10_6"}};
     const double h = commander.health();
-    const int n = static_cast<int>(shown);
+    const int n = toInteger<int>(shown);
     if (n >= 0 && n < 3 && h < rows[n].below) {
       ClearShowDialog(idioms::kGuardPortrait, rows[n].key);
       InvincibleForShortTime(commander);

@@ -22,7 +22,7 @@ class CampaignUnak2 final : public FactionCampaign {
 
  private:
   void createStartingTroops(Value forPlinthInspector) override {
-    Rank = static_cast<int>(GetPlayerCastleLevel());
+    Rank = toInteger<int>(GetPlayerCastleLevel());
     if (Rank >= 12) {
       SpellLevel = 12;
       Army = 10;
