@@ -151,8 +151,7 @@ void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Functio
   const std::vector<UnitHandle> inside = t.units;
   for (const UnitHandle& u : inside) {
     if (std::find(t.units.begin(), t.units.end(), u) == t.units.end()) continue;
-    const Value arg[] = {Value(u)};
-    runCallback(fn, Args(arg));
+    callCrossing(fn, u);
     if (!(t.callback == fn)) break;
   }
 }

@@ -111,7 +111,7 @@ void Battle::call(const PendingEvent& e) {
       // A timer call that an error ended after it ran a callback may have left timers due at its time
       // without a request for them: the host calls again for them.
       if (state_->call(e.handler, Args(e.args)) == ScriptState::CallResult::Failed && timer &&
-          host_->ranTimerCallbacks())
+          host_->timerCallbacksThisCall() != 0)
         host_->callTimersAgain();
     }
   } catch (const RunawayStop& r) {

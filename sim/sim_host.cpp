@@ -460,7 +460,7 @@ void SimHost::closeMessageBox() {
 // ---- clock --------------------------------------------------------------------------------------------
 
 SimHost::Num SimHost::act_ScriptGetTime() {
-  if (inTimerCall_ && library_ && library_->timerCallbacksRun() - callbacksAtCall_ > kRunawayLimit)
+  if (timerCallbacksThisCall() > kRunawayLimit)
     throw RunawayStop{"runaway: a Tul_Timer call ran more than 100000 timer callbacks; run stopped"};
   return now_;
 }

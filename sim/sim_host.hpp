@@ -240,9 +240,9 @@ class SimHost final : public RecordingHost {
     callbacksAtCall_ = library_ ? library_->timerCallbacksRun() : 0;
   }
   static constexpr int kRunawayLimit = 100000;
-  // Whether the Tul_Timer call begun last has run a timer callback so far.
-  bool ranTimerCallbacks() const {
-    return inTimerCall_ && library_ && library_->timerCallbacksRun() != callbacksAtCall_;
+  // The timer callbacks the Tul_Timer call begun last has run so far (0 outside a Tul_Timer call).
+  std::uint64_t timerCallbacksThisCall() const {
+    return inTimerCall_ && library_ ? library_->timerCallbacksRun() - callbacksAtCall_ : 0;
   }
   // After a Tul_Timer call that failed: the host asks itself for a call at the time of that call, so the
   // timers the error left due there still run (an earlier request stands).
