@@ -85,7 +85,7 @@ struct AdventureRow {
 // The registrations of the name rows `names`: each plays the one row of `battles` with its level and
 // variant, with its faction's row of `factions`. A name row whose battle row is missing or written
 // twice, or whose faction has no row, is refused (TableError) as one line naming the name row, the
-// table and its size.
+// table and its size; so is one whose battle has a `Kills` wave with no kill count (`kills` below 1).
 std::vector<LevelEntry> adventureEntries(const std::vector<AdventureRow>& names,
                                          const std::vector<AdventureLevel>& battles,
                                          const std::vector<AdventureFaction>& factions);

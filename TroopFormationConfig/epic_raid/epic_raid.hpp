@@ -98,7 +98,8 @@ struct EpicRaidRow {
 };
 
 // Refuses (TableError) a member `name` whose sub-group draw reads past its tables: a slot that is not
-// one of the three, or not a row of `subGroups`, or a pick past its slot's sub-groups.
+// one of the three, or not a row of `subGroups`, or a pick past its slot's sub-groups; and one whose
+// waves are released by kills with a wave no battle reaches (`threshold` below 1).
 void checkEpicRaidRow(std::string_view name, const EpicRaidRow& row);
 
 class EpicRaid final : public Level {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {
@@ -86,10 +87,20 @@ std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignSt
   return out;
 }
 
+void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row) {
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds[" + std::to_string(t) + "].kills", row.thresholds[t].kills);
+  for (std::size_t t = 0; t < row.attackerThresholds.size(); ++t)
+    checkReleaseCount(name, "attackerThresholds[" + std::to_string(t) + "].kills",
+                      row.attackerThresholds[t].kills);
+}
+
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows, const char* file) {
   std::vector<LevelEntry> out;
-  for (const FactionCampaignRow& r : rows)
+  for (const FactionCampaignRow& r : rows) {
+    checkFactionCampaignRow(r.name, r.level);
     out.push_back(level<FactionCampaign>(LevelName(r.name, file), std::cref(r.level)));
+  }
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -321,8 +322,13 @@ struct FactionCampaignRow {
   FactionCampaignLevel level;
 };
 
+// Refuses (TableError) a mission `name` with a kill count no battle reaches: a threshold's `kills`
+// below 1, which no count of deaths (from 1) equals, so its steps would never run.
+void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row);
+
 // The levels of a table of rows, in its order, each recorded under `file`: the file whose table of
-// levels calls this. The rows live as long as the program, so each level refers to its row.
+// levels calls this, once each row is checked. The rows live as long as the program, so each level
+// refers to its row.
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
                                   const char* file = __builtin_FILE());
 

@@ -36,7 +36,7 @@ AmbushMed::AmbushMed() {
 void AmbushMed::applyTable() {
   Rank = GetPlinthLevel();
   const double L = Rank;
-  if (L < 1 || (L < 20 && L != toInteger<int>(L))) return;
+  if (!(L >= 1) || (L < 20 && L != toInteger<int>(L))) return;  // NaN too: it matches no row
   if (L >= 20) {
     Army = Value(19);
     Army2 = Value(20);

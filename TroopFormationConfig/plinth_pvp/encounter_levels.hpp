@@ -1,5 +1,5 @@
 // The encounter maps' unit levels from the site level: exact rows for 1 to 19 and one for 20 and
-// above; a level that matches no row (below 1, or a fraction below 20) changes nothing.
+// above; a level that matches no row (below 1, a fraction below 20, or NaN) changes nothing.
 #pragma once
 
 #include "scripting/value.hpp"
@@ -7,7 +7,7 @@
 namespace bs::levels {
 
 inline void applyEncounterTable(double L, Value& Army, Value& Army1) {
-  if (L < 1 || (L < 20 && L != toInteger<int>(L))) return;
+  if (!(L >= 1) || (L < 20 && L != toInteger<int>(L))) return;  // NaN too: it matches no row
   static const double kFirst[6][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 5}, {4, 6}};
   if (L <= 6) {
     Army = Value(kFirst[toInteger<int>(L) - 1][0]);

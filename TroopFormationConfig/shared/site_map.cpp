@@ -70,7 +70,7 @@ void SiteMapLevel::readPlinthLevel() {
   if (map_.plinth == PlinthTable::None) return;
   const double L = map_.castleLevel ? GetPlayerCastleLevel() : GetPlinthLevel();
   global("Rank") = Value(L);
-  if (L < 1 || (L < 20 && L != toInteger<int>(L))) return;
+  if (!(L >= 1) || (L < 20 && L != toInteger<int>(L))) return;  // NaN too: it matches no row
   if (map_.plinth == PlinthTable::Food) {
     global("Army") = Value(L <= 3 ? 1.0 : L - 2);
     return;

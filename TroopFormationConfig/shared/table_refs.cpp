@@ -22,6 +22,12 @@ void checkRowCount(std::string_view row, std::string_view field, std::size_t cou
             std::string(field) + " " + std::to_string(count) + " is more than " + sizedTable(table, size));
 }
 
+void checkReleaseCount(std::string_view row, std::string_view field, long long count) {
+  if (count >= 1) return;
+  refuseRow(row,
+            std::string(field) + " " + std::to_string(count) + " releases nothing: the deaths count from 1");
+}
+
 std::string sizedTable(std::string_view table, std::size_t size) {
   std::string out = std::string(table) + ", which has ";
   out += size == 0 ? "no rows" : size == 1 ? "1 row" : std::to_string(size) + " rows";

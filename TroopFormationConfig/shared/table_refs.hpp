@@ -1,7 +1,7 @@
 // The checks on a template's references from one table into another (a name row's battle row, a wave's
 // slot, a count of allied slots): a reference that points past its table is refused where the registry
 // is built, so every command refuses the tables before it plays anything, as one line that names the
-// row, the table and its size.
+// row, the table and its size. A count of deaths that no battle reaches is refused the same way.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +30,10 @@ void checkRowRef(std::string_view row, std::string_view field, long long at, std
 // table's `size`.
 void checkRowCount(std::string_view row, std::string_view field, std::size_t count, std::string_view table,
                    std::size_t size);
+
+// Refuses `row` unless its `field`, a count of deaths that releases something, is one a battle reaches:
+// the deaths count from 1, so a count below it (a row that leaves it at its default 0) never comes.
+void checkReleaseCount(std::string_view row, std::string_view field, long long count);
 
 // "<table> row <n>", the first row 1: how a refusal names a row that has no level name of its own.
 std::string tableRow(std::string_view table, std::size_t n);

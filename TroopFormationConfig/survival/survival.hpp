@@ -56,7 +56,8 @@ struct SurvivalLevel {
 };
 
 // Refuses (TableError) a map `name` whose thresholds read past its tables: more thresholds than waves
-// after the first, or a threshold's warning or extra step that names none of the level's functions.
+// after the first, or a threshold's warning or extra step that names none of the level's functions;
+// and one with a threshold no battle reaches (`kills` below 1).
 void checkSurvivalRow(std::string_view name, const SurvivalLevel& row);
 
 class Survival final : public Level {

@@ -67,7 +67,8 @@ class Battle {
  private:
   // Tul_Timer for the time reached, then what it caused. A call that failed in a timer's callback asks
   // for nothing, so the timers still due and every later one would wait for ever: while a failed call
-  // ran a callback, the call is made again (a few times at most, against a timer that fails for ever).
+  // ran a callback, the call is made again, up to 1000 calls in all, the bound against a timer that fails
+  // and re-arms itself with no delay (past it the engine stops calling at that moment).
   void callTimers() {
     for (int calls = 0; calls < 1000; ++calls) {
       const std::uint64_t ran = state_->library().timerCallbacksRun();

@@ -1,5 +1,6 @@
 // The adventure template on tables of the test's own: the battle row a name row finds, the refusal of a
-// name row that finds none, and waves released without a warning, by each kind of release.
+// name row that finds none or whose battle has a kill wave without its count, and waves released
+// without a warning, by each kind of release.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Bad", AdventureFactionId::Elithen, 2},
                               battles({{1, ""}, {2, ""}, {2, ""}}),
                               "Bad: level 2 is two rows of adventureTable(), which has 3 rows"},
+                      BadName{"KillsWaveWithoutACount",
+                              {"Bad", AdventureFactionId::Elithen, 2},
+                              [] {
+                                std::vector<AdventureLevel> rows = kTwelve;
+                                rows[1].waves = {{.kills = 3}, {.warnAt = {"vfx1"}}};  // no .by: Kills
+                                return rows;
+                              }(),
+                              "Bad: waves[1].kills 0 releases nothing: the deaths count from 1"},
                       BadName{"FactionWithoutARow",
                               {"Bad", AdventureFactionId::Human, 1},
                               kTwelve,

@@ -1,6 +1,7 @@
 // The site maps: each brings its battle list while onDeployStart runs and shows it on the plinth
 // inspector, repeats adding nothing; the random-group food sites draw their group, the castle site's
 // curtain strikes on its own clock, and UT_1_Gra_Wide is won three seconds after the eighth kill.
+#include <limits>
 #include <map>
 #include <set>
 
@@ -305,6 +306,57 @@ TEST(LevelTables, LevelsComeFromTheLevelReadAtEverySpawningInBattleAndPreview) {
     for (const std::string& r : c.battle) preview.push_back(r + " (nothing)");
     EXPECT_THAT(previewSpawnCalls(c.level, withPlinth(c.plinth, c.castle).host), ElementsAreArray(preview))
         << c.level;
+  }
+}
+
+// The guard in front of each level table: a level no row matches (below 1, a fraction below 20, NaN)
+// leaves the unit levels as they were, the level the map had before it read one; 20 and above, +inf
+// included, take the last row.
+struct GuardCase {
+  const char* level;
+  double plinth;
+  std::vector<std::string> battle;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Each level's spawns before it reads a level: a site map's unit levels 0, ambush_med's Army 0, and the
+// encounter table's Army unset (-1).
+const std::vector<std::string> kRangerUnread = {"start@0", "start1@0", "start3@0"};
+const std::vector<std::string> kAmbushUnread = {"start@0"};
+const std::vector<std::string> kEncounterUnread = {"spawn2@-1"};
+
+const std::vector<GuardCase> kGuards = {
+    {"B_RangerGrind_02", kNaN, kRangerUnread},
+    {"B_RangerGrind_02", -kInf, kRangerUnread},
+    {"B_RangerGrind_02", 0, kRangerUnread},
+    {"B_RangerGrind_02", 2.5, kRangerUnread},
+    {"B_RangerGrind_02", 5, {"start@3", "start1@5", "start3@5"}},
+    {"B_RangerGrind_02", 25, {"start@24", "start1@24", "start3@24"}},
+    {"B_RangerGrind_02", kInf, {"start@inf", "start1@inf", "start3@inf"}},
+    {"ambush_med", kNaN, kAmbushUnread},
+    {"ambush_med", -kInf, kAmbushUnread},
+    {"ambush_med", 0, kAmbushUnread},
+    {"ambush_med", 2.5, kAmbushUnread},
+    {"ambush_med", 5, {"start@3"}},
+    {"ambush_med", 25, {"start@19"}},
+    {"ambush_med", kInf, {"start@19"}},
+    {"pve_ambush", kNaN, kEncounterUnread},
+    {"pve_ambush", -kInf, kEncounterUnread},
+    {"pve_ambush", 0, kEncounterUnread},
+    {"pve_ambush", 2.5, kEncounterUnread},
+    {"pve_ambush", 5, {"spawn2@5"}},
+    {"pve_ambush", 25, {"spawn2@24"}},
+    {"pve_ambush", kInf, {"spawn2@inf"}},
+};
+
+TEST(LevelTables, ALevelNoRowMatchesLeavesTheUnitLevelsAsTheyWere) {
+  for (const GuardCase& c : kGuards) {
+    sim::Battle b(c.level, withPlinth(c.plinth, 25));
+    const std::size_t mark = b.mark();
+    b.deploy();
+    EXPECT_THAT(spawnsOf(b, mark), ElementsAreArray(c.battle)) << c.level << " at " << c.plinth;
   }
 }
 

@@ -1,5 +1,6 @@
 // The checks on references from one table into another: the shared checks at the edges of a table, and
-// each template's own check on a row that reads past its tables, as the registry's build makes it.
+// each template's own check on a row that reads past its tables or holds a kill count that releases
+// nothing, as the registry's build makes it.
 #include "TroopFormationConfig/shared/table_refs.hpp"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
+#include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
@@ -49,6 +51,13 @@ TEST(TableRefs, CountIsAcceptedUpToTheTablesSizeAndRefusedPastIt) {
   EXPECT_EQ(count(8, 8), "accepted");
   EXPECT_EQ(count(9, 8), "Row: slots 9 is more than kSlots, which has 8 rows");
   EXPECT_EQ(count(2, 1), "Row: slots 2 is more than kSlots, which has 1 row");
+}
+
+TEST(TableRefs, ReleaseCountIsAcceptedFromTheFirstDeathAndRefusedBelowIt) {
+  const auto release = [](long long n) { return refusal([&] { checkReleaseCount("Row", "kills", n); }); };
+  EXPECT_EQ(release(1), "accepted");
+  EXPECT_EQ(release(0), "Row: kills 0 releases nothing: the deaths count from 1");
+  EXPECT_EQ(release(-3), "Row: kills -3 releases nothing: the deaths count from 1");
 }
 
 // ---- each template's check -----------------------------------------------------------------------
@@ -149,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
                                                       {.kills = 9, .extra = "destroyWall1"}}));
                },
                "accepted"},
+        BadRow{"EpicRaidWaveWithoutAThreshold",
+               [] {
+                 epicRaid({.waves = {{.threshold = 4}, {.warnAt = {"vfx1"}}}});
+               },
+               "Raid: waves[1].threshold 0 releases nothing: the deaths count from 1"},
+        BadRow{"EpicRaidClockDrivenWavesNeedNoThreshold",
+               [] { epicRaid({.waves = {{.at = 30}}, .form = epic_raid::WaveStart::ClockDriven}); },
+               "accepted"},
+        BadRow{"SurvivalThresholdWithoutKills",
+               [] {
+                 checkSurvivalRow("Map", survival(2, {{.kills = 5}, {.waveAt = 3}}));
+               },
+               "Map: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FactionCampaignThresholdWithoutKills",
+               [] {
+                 checkFactionCampaignRow("Mission", {.thresholds = {{.kills = 3}, {}}});
+               },
+               "Mission: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FactionCampaignAttackerThresholdWithoutKills",
+               [] { checkFactionCampaignRow("Mission", {.attackerThresholds = {{}}}); },
+               "Mission: attackerThresholds[0].kills 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
