@@ -5,7 +5,9 @@
 # installed; a library is there when dpkg lists its package. --with-clang needs g++ and Clang with its
 # runtimes (the sanitizers', libFuzzer) as well. What is missing is installed with apt-get, through sudo
 # when not root; where nothing can be installed, one line names what is missing and the command that
-# installs it, and the status is 1.
+# installs it, and the status is 1. While another apt-get or dpkg holds the package lock (an unattended
+# upgrade at boot, a second install), it waits for the lock, saying so in one line, for up to 5 minutes,
+# and only then fails as apt-get did.
 # A directory without a CMakeCache.txt is configured with the options, with Ninja unless they name a
 # generator (-G). One that has a cache is used as it was configured, with its own generator and options;
 # options given are applied to it on top. One whose configure never finished (a cache without the build
@@ -47,11 +49,12 @@ for pkg in libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json
   listed "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
-  # sudo's env_reset drops a variable set before it, so the frontend is set on apt-get's side of sudo.
+  # sudo's env_reset drops a variable set before it, so the frontend is set on apt-get's side of sudo;
+  # so is the C locale, in which apt-get says that another process holds its lock in words known here.
   if [ "$(id -u)" -eq 0 ]; then
-    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    as_root=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C)
   elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive LC_ALL=C)
   else
     as_root=()
   fi
@@ -61,9 +64,28 @@ if [ ${#need[@]} -gt 0 ]; then
     echo "missing ${need[*]}, which cannot be installed here ($why); as root, run: apt-get install ${need[*]}" >&2
     exit 1
   fi
+  # apt_get ARG...: apt-get as root, again every 5 s while it fails because another process holds a lock
+  # it takes (dpkg's, or that of its lists or its downloads), for up to 5 minutes. apt's own
+  # DPkg::Lock::Timeout covers dpkg's locks alone, not `update`'s lock of its lists, and says nothing
+  # while it waits. What apt-get says on standard error is passed on once it is done.
+  apt_get() {
+    local waited=0 status err
+    while :; do
+      status=0
+      { err=$("${as_root[@]}" apt-get "$@" 2>&1 >&3 3>&-) || status=$?; } 3>&1
+      if [ "$status" = 0 ] || [ "$waited" -ge 300 ] || ! grep -q '^E: Could not get lock ' <<<"$err"; then
+        [ -z "$err" ] || printf '%s\n' "$err" >&2
+        return "$status"
+      fi
+      [ "$waited" -gt 0 ] ||
+        echo "== waiting for the package lock, which another apt-get or dpkg holds (up to 5 minutes)" >&2
+      sleep 5
+      waited=$((waited + 5))
+    done
+  }
   echo "== installing ${need[*]} (apt-get)" >&2
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq "${need[@]}" >/dev/null
+  apt_get update -qq
+  apt_get install -y -qq "${need[@]}" >/dev/null
 fi
 [ $# -gt 0 ] || exit 0
 build=$1

@@ -44,17 +44,18 @@ ScriptState::Options stateOptions(const BattleOptions& o) {
 }
 }  // namespace
 
-Battle::Battle(std::string_view level, BattleOptions options) : options_(std::move(options)) {
-  init(nullptr, level);
+Battle::Battle(const LevelRegistry& levels, std::string_view level, BattleOptions options)
+    : options_(std::move(options)) {
+  init(&levels, level, nullptr);
 }
 
 Battle::Battle(const LevelFactory& makeLevel, BattleOptions options) : options_(std::move(options)) {
-  init(&makeLevel, {});
+  init(nullptr, {}, &makeLevel);
 }
 
 Battle::~Battle() = default;
 
-void Battle::init(const LevelFactory* make, std::string_view level) {
+void Battle::init(const LevelRegistry* levels, std::string_view level, const LevelFactory* make) {
   if (options_.autoPlay) {
     if (!options_.host.autoDismissSeconds) options_.host.autoDismissSeconds = 3;
     if (!options_.host.autoBoxCloseSeconds) options_.host.autoBoxCloseSeconds = 2;
@@ -66,7 +67,7 @@ void Battle::init(const LevelFactory* make, std::string_view level) {
   if (make)
     state_ = std::make_unique<ScriptState>(*host_, *make, stateOptions(options_));
   else
-    state_ = std::make_unique<ScriptState>(*host_, gameLevels(), level, stateOptions(options_));
+    state_ = std::make_unique<ScriptState>(*host_, *levels, level, stateOptions(options_));
   host_->watchTimerCallbacks(state_->library());
 }
 
@@ -452,9 +453,10 @@ std::vector<SpawnRequest> previewWith(SimHost& host, ScriptState& state, Trace* 
 }
 }  // namespace
 
-std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings, Trace* trace) {
+std::vector<SpawnRequest> preview(const LevelRegistry& levels, std::string_view level,
+                                  const SimSettings& settings, Trace* trace) {
   SimHost host(settings);
-  ScriptState state(host, gameLevels(), level);
+  ScriptState state(host, levels, level);
   return previewWith(host, state, trace);
 }
 

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "scripting/registry.hpp"
 #include "scripting/script_state.hpp"
 #include "sim/sim_host.hpp"
 
@@ -39,8 +41,13 @@ struct BattleOptions {
 
 class Battle {
  public:
-  // The level by name from the game's registry; throws std::invalid_argument for an unknown name.
-  explicit Battle(std::string_view level, BattleOptions options = {});
+  // The level by name (or script location) from `levels`, which is read only while the battle is
+  // built; throws std::invalid_argument for an unknown name.
+  Battle(const LevelRegistry& levels, std::string_view level, BattleOptions options = {});
+  // A level of the game by name, from bs::gameLevels(): a program that plays one links bs::levels,
+  // which this library does not need for levels of an engine's own.
+  explicit Battle(std::string_view level, BattleOptions options = {})
+      : Battle(gameLevels(), level, std::move(options)) {}
   Battle(const LevelFactory& makeLevel, BattleOptions options = {});
   ~Battle();
 
@@ -99,7 +106,7 @@ class Battle {
   void dispatch(const std::string& handler, std::vector<Value> args = {});
 
  private:
-  void init(const LevelFactory* make, std::string_view level);
+  void init(const LevelRegistry* levels, std::string_view level, const LevelFactory* make);
   // "# kill unit#3: the unit is dead": an action that did nothing, as a scenario line writes it.
   void nothingDone(const std::string& action, const char* why);
   void call(const PendingEvent& e);
@@ -131,9 +138,14 @@ class Battle {
 
 // The plinth inspector's preview: a fresh state (library, then level), then createStartingTroops(true);
 // the spawn requests it made, one per matching group (a pattern that matches none is listed as asked).
-std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings,
-                                  Trace* trace = nullptr);
+std::vector<SpawnRequest> preview(const LevelRegistry& levels, std::string_view level,
+                                  const SimSettings& settings, Trace* trace = nullptr);
 std::vector<SpawnRequest> preview(const LevelFactory& makeLevel, const SimSettings& settings,
                                   Trace* trace = nullptr);
+// A level of the game by name, from bs::gameLevels() (which bs::levels brings).
+inline std::vector<SpawnRequest> preview(std::string_view level, const SimSettings& settings,
+                                         Trace* trace = nullptr) {
+  return preview(gameLevels(), level, settings, trace);
+}
 
 }  // namespace bs::sim

@@ -4,10 +4,16 @@
 // number arguments, every area the level watches is entered and left, and every timer is run. What
 // the library and the levels make of the numbers is theirs to decide; that they make it without
 // undefined behaviour is what the sanitizer build, which runs this suite, checks.
+//
+// A clock that answers NaN or +inf makes every timer's due time one that never comes, so on those rows
+// the clock answers 0 in the second round: there, too, timers come due and their callbacks meet the odd
+// numbers of every other operation. Every row must run timer callbacks.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +32,8 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr const char* kStopped = "stopped: the call never ends";
 
-// Answers `number` to every operation that answers a number, and two units to every unit query.
+// Answers `number` to every operation that answers a number, the clock (ScriptGetTime) too unless it is
+// set apart, and two units to every unit query.
 // A level that would go on for ever on such answers (a timer that re-arms itself at an infinite due
 // time, a loop until a count comes down) is stopped after kOperationsACall operations of one call into
 // the state, as a failure of that call.
@@ -37,6 +44,8 @@ class OddNumberHost final : public sim::RecordingHost {
   explicit OddNumberHost(double number) : number_(number) {}
 
   void startCall() { operations_ = 0; }
+  // From here on the clock answers `time`.
+  void setClock(double time) { clock_ = time; }
   const std::vector<std::string>& errors() const { return errors_; }
 
   void ReportScriptError(std::string_view handler, std::string_view callback,
@@ -50,7 +59,7 @@ class OddNumberHost final : public sim::RecordingHost {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #define HOST_OP(Result, Name, Params, Names) \
-  Result act_##Name Params override { return answer<Result>(); }
+  Result act_##Name Params override { return answer<Result>(std::string_view(#Name) == "ScriptGetTime"); }
 #include "scripting/host_ops.def"
 #undef HOST_OP
 #pragma GCC diagnostic pop
@@ -61,9 +70,9 @@ class OddNumberHost final : public sim::RecordingHost {
 
  private:
   template <class Result>
-  Result answer() {
+  Result answer(bool clock) {
     if constexpr (std::is_same_v<Result, Num>)
-      return number_;
+      return clock && clock_ ? *clock_ : number_;
     else if constexpr (std::is_same_v<Result, UnitList>)
       return UnitList({UnitHandle(this, 1), UnitHandle(this, 2)});
     else if constexpr (!std::is_void_v<Result>)
@@ -71,6 +80,7 @@ class OddNumberHost final : public sim::RecordingHost {
   }
 
   double number_;
+  std::optional<double> clock_;
   int operations_ = 0;
   std::vector<std::string> errors_;
 };
@@ -106,6 +116,7 @@ class OddHostNumbers : public ::testing::TestWithParam<OddNumber> {};
 
 TEST_P(OddHostNumbers, EveryLevelPlaysEveryHandlerAreaAndTimer) {
   const double number = GetParam().number;
+  std::uint64_t callbacks = 0;
   for (const LevelEntry& e : gameLevels().all()) {
     SCOPED_TRACE(e.name);
     OddNumberHost host(number);
@@ -117,6 +128,7 @@ TEST_P(OddHostNumbers, EveryLevelPlaysEveryHandlerAreaAndTimer) {
     // Twice round: what the first round's handlers and timers set up (areas, timers, handlers
     // defined late) is reached in the second.
     for (int round = 0; round < 2; ++round) {
+      if (round == 1 && !(number < kInfinity)) host.setClock(0);
 #define HANDLER(Name, Params, Names, Meaning) \
   call(#Name, HandlerArgs<handler::tag::Name::Signature>::make(host, number));
 #include "scripting/handlers.def"
@@ -125,15 +137,16 @@ TEST_P(OddHostNumbers, EveryLevelPlaysEveryHandlerAreaAndTimer) {
         call("Tul_OnTriggerEnter", {Value(area), Value(UnitHandle(&host, 1))});
         call("Tul_OnTriggerLeave", {Value(area), Value(UnitHandle(&host, 1))});
       }
-      // The clock answers `number`, so timers fall due at it (a NaN due time is kept as never due):
-      // run the queue there, then at the end of time, where every timer is due.
+      // Run the queue at `number`, then at the end of time, where every timer that can come due is due.
       call("Tul_Timer", {Value(number)});
       call("Tul_Timer", {Value(kInfinity)});
     }
     // No call failed but those the host stopped.
     for (const std::string& error : host.errors())
       if (error.find(kStopped) == std::string::npos) ADD_FAILURE() << error;
+    callbacks += state.library().timerCallbacksRun();
   }
+  EXPECT_GT(callbacks, 0u) << "no level ran a timer's callback";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, OddHostNumbers,

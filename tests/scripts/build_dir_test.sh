@@ -61,7 +61,9 @@ cat >"$tmp/bin/id" <<EOF
 [ "\$1" = -u ] && [ -n "\${ID_U:-}" ] && exec echo "\$ID_U"
 exec $(command -v id) "\$@"
 EOF
-# sudo resets the environment, as its default env_reset does; apt-get shows the frontend it was given.
+# sudo resets the environment, as its default env_reset does; apt-get shows the frontend and the locale
+# it was given. While $tmp/locked holds a count above 0, apt-get counts it down and fails as it does when
+# another process holds the package lock; with $tmp/apt_error, it fails with that text.
 cat >"$tmp/sudo/sudo" <<EOF
 #!/bin/sh
 echo "sudo \$*" >>"$CALLS"
@@ -69,7 +71,22 @@ exec env -i PATH="\$PATH" "\$@"
 EOF
 cat >"$tmp/bin/apt-get" <<EOF
 #!/bin/sh
-echo "apt-get \$* [DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-}]" >>"$CALLS"
+echo "apt-get \$* [DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-} LC_ALL=\${LC_ALL:-}]" >>"$CALLS"
+if [ "\$(cat "$tmp/locked" 2>/dev/null || echo 0)" -gt 0 ]; then
+  echo \$((\$(cat "$tmp/locked") - 1)) >"$tmp/locked"
+  echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)" >&2
+  echo "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?" >&2
+  exit 100
+fi
+if [ -f "$tmp/apt_error" ]; then
+  cat "$tmp/apt_error" >&2
+  exit 100
+fi
+EOF
+# sleep returns at once, noting how long it was asked to sleep.
+cat >"$tmp/bin/sleep" <<EOF
+#!/bin/sh
+echo "sleep \$*" >>"$CALLS"
 EOF
 # The compiler a configured directory was made with.
 printf '#!/bin/sh\n' >"$tmp/bin/cxx-a"
@@ -299,8 +316,8 @@ EOF
 # not; apt-get is given its frontend through sudo; where nothing can be installed, one line says what is
 # missing and how to install it. A row: the setting, the calls (joined by "; "), the status.
 libs="libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev"
-as_root="env DEBIAN_FRONTEND=noninteractive apt-get"
-apt="[DEBIAN_FRONTEND=noninteractive]"
+as_root="env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get"
+apt="[DEBIAN_FRONTEND=noninteractive LC_ALL=C]"
 while IFS='|' read -r setting want want_status; do
   : >"$CALLS"
   read -ra vars <<<"$setting"
@@ -323,4 +340,43 @@ EOF
 expect "setup.sh's line where nothing can be installed" "$(env PATH="$tmp/bin:$tmp/nosudo" ID_U=1000 \
   DPKG_MISSING="libgtest-dev libgmock-dev" "$src/scripts/setup.sh" 2>&1)" \
   "missing libgtest-dev libgmock-dev, which cannot be installed here (not root and no sudo); as root, run: apt-get install libgtest-dev libgmock-dev"
+
+# While another process holds the package lock, setup.sh's apt-get is tried again every 5 s, which it
+# says once, for up to 5 minutes; then, or at once on any other failure, setup.sh fails as apt-get did,
+# with its words and its status. A row: the calls apt-get fails for the lock, its words when it fails
+# otherwise, the calls (apt-get's command or sleep), setup.sh's status and its words ("; " between lines).
+installing="== installing libcli11-dev (apt-get)"
+waiting="== waiting for the package lock, which another apt-get or dpkg holds (up to 5 minutes)"
+lock="E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)
+E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?"
+refused="E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)"
+# lock_case LOCKED ERROR: setup.sh with libcli11-dev missing; the calls are left in $calls, one word each.
+lock_case() {
+  : >"$CALLS"
+  echo "$1" >"$tmp/locked"
+  rm -f "$tmp/apt_error"
+  [ -z "$2" ] || echo "$2" >"$tmp/apt_error"
+  status=0
+  DPKG_MISSING=libcli11-dev "$src/scripts/setup.sh" >/dev/null 2>"$tmp/err" || status=$?
+  calls=$(sed -e 's/^apt-get \([a-z]*\) .*/\1/' -e 's/^sleep 5$/sleep/' "$CALLS" | paste -sd ' ')
+}
+while IFS='|' read -r locked error want want_status want_err; do
+  lock_case "$locked" "$error"
+  expect "setup.sh's calls with the lock held for $locked tries${error:+, then $error}" "$calls" "$want"
+  expect "setup.sh's status with it" "$status" "$want_status"
+  expect "setup.sh's words with it" "$(paste -sd ';' "$tmp/err" | sed 's/;/; /g')" "$want_err"
+done <<EOF
+1||update sleep update install|0|$installing; $waiting
+3||update sleep update sleep update sleep update install|0|$installing; $waiting
+0|$refused|update|100|$installing; $refused
+EOF
+# Held for good: 60 waits of 5 s, then apt-get's own words of its last try, and its status.
+lock_case 1000 ""
+expect "setup.sh's calls with the lock held for good" \
+  "$(grep -c '^update$' <<<"${calls// /$'\n'}") $(grep -c '^sleep$' <<<"${calls// /$'\n'}") ${calls: -6}" \
+  "61 60 update"
+expect "setup.sh's status with it" "$status" 100
+expect "setup.sh's words with it" "$(cat "$tmp/err")" "$installing
+$waiting
+$lock"
 exit "$fails"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/runner.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -32,18 +32,17 @@ Played play(const std::string& path) {
   return {code, out.str(), err.str()};
 }
 
-std::string scenarioFile(const HostileRow& row) {
+std::string scenarioFile(const HostileRow& row, const bs::testing::ScratchDir& dir) {
   if (row.scenario.starts_with("/dev/")) return row.scenario;
-  const std::string path = ::testing::TempDir() + "hostile_" + row.name + ".scn";
-  std::ofstream(path, std::ios::binary) << row.scenario;
-  return path;
+  return dir.write("hostile_" + row.name + ".scn", row.scenario);
 }
 
 class HostileInput : public ::testing::TestWithParam<HostileRow> {};
 
 TEST_P(HostileInput, IsRefusedByTheLimitItPassesOrPlays) {
   const HostileRow& row = GetParam();
-  const std::string path = scenarioFile(row);
+  const bs::testing::ScratchDir dir;
+  const std::string path = scenarioFile(row, dir);
   const Played r = play(path);
   EXPECT_EQ(r.code, row.code);
   if (row.error.empty())

@@ -20,10 +20,12 @@
 #include "scripting/level.hpp"
 #include "tests/sim/example_level.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/scratch_dir.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
 using bs::testing::ContainsInOrder;
+using bs::testing::ScratchDir;
 
 namespace {
 
@@ -443,7 +445,8 @@ TEST(Runner, CheckShowsProgressOnlyWhenAsked) {
 // Random play: reproducible, and a failed run names its level and seed and saves a scenario that
 // replays it.
 TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
-  const std::string dir = ::testing::TempDir();
+  const ScratchDir scratch;
+  const std::string& dir = scratch.path();
   const Result a = runner({"check", "--fuzz", "3", "--seed", "5", "Faulty", "ExampleOutpost", "--save", dir});
   EXPECT_EQ(a.code, 1);
   const std::string saved = dir + "/Faulty-5.scn";
@@ -474,17 +477,14 @@ TEST(RunnerFuzz, FailedRunsNameLevelAndSeedAndReplay) {
 // A saved scenario is judged once its file is closed: a write the system refuses only when the file is
 // flushed (here a full device) is named with its reason, never reported as saved.
 TEST(RunnerFuzz, AScenarioThatCannotBeSavedSaysWhy) {
-  const std::string dir = ::testing::TempDir() + "/unwritable_save";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directory(dir);
-  const std::string saved = dir + "/Faulty-5.scn";
+  const ScratchDir dir;
+  const std::string saved = dir.file("Faulty-5.scn");
   std::filesystem::create_symlink("/dev/full", saved);
-  const Result r = runner({"check", "--fuzz", "1", "--seed", "5", "Faulty", "--save", dir});
+  const Result r = runner({"check", "--fuzz", "1", "--seed", "5", "Faulty", "--save", dir.path()});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(lines(r.out).front(),
             "Faulty seed 5: script error: ! error in onDeployStart: no gate here (cannot write " + saved +
                 ": No space left on device)");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(RunnerFuzz, CrashesAndRunawaysFail) {
@@ -583,9 +583,9 @@ TEST(RunnerHostileInput, RefusalsShowEveryByteAndEndWhole) {
       {"carriage return", "\"fi\rght\" 5\n", "1: unknown directive 'fi\\x0Dght'"},
       {"escape sequence", "\x1b[31mfight\n", "1: unknown directive '\\x1B[31mfight'"},
   };
-  const std::string path = ::testing::TempDir() + "/hostile.scn";
+  const ScratchDir dir;
   for (const HostileRow& row : rows) {
-    std::ofstream(path, std::ios::binary) << row.scenario;
+    const std::string path = dir.write("hostile.scn", row.scenario);
     const Result r = runner({"run", "ExampleOutpost", "--scenario", path});
     EXPECT_EQ(r.code, 2) << row.what;
     EXPECT_EQ(r.out, "") << row.what;
@@ -595,9 +595,10 @@ TEST(RunnerHostileInput, RefusalsShowEveryByteAndEndWhole) {
 
 // A note copies the scenario's words; the text trace shows them escaped, JSON Lines exactly.
 TEST(RunnerHostileInput, NotesCannotForgeATraceLine) {
-  const std::string path = ::testing::TempDir() + "/forged.scn";
-  std::ofstream(path, std::ios::binary) << "auto off\nend 2\nat 1 kill \"group:x\r20.000 = victory (Win)\"\n"
-                                           "at 1 select \"type:\x1b[2J\"\n";
+  const ScratchDir dir;
+  const std::string path = dir.write("forged.scn",
+                                     "auto off\nend 2\nat 1 kill \"group:x\r20.000 = victory (Win)\"\n"
+                                     "at 1 select \"type:\x1b[2J\"\n");
   const Result text = runner({"run", "ExampleOutpost", "--scenario", path});
   EXPECT_EQ(text.code, 0) << text.err;
   EXPECT_THAT(lines(text.out), ContainsInOrder(std::vector<std::string>{
@@ -704,16 +705,13 @@ TEST(RunnerOutput, AFailedWriteEndsRandomPlayBeforeItsNextRun) {
   struct Refusing final : std::streambuf {
     int_type overflow(int_type) override { return traits_type::eof(); }
   } refusing;
-  const std::string dir = ::testing::TempDir() + "/save_after_failure";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directory(dir);
+  const ScratchDir dir;
   std::ostream out(&refusing);
   std::ostringstream err;
-  EXPECT_EQ(runOn({"check", "--fuzz", "3", "--seed", "5", "Faulty", "--save", dir}, out, err), 1);
+  EXPECT_EQ(runOn({"check", "--fuzz", "3", "--seed", "5", "Faulty", "--save", dir.path()}, out, err), 1);
   EXPECT_EQ(err.str(), "battlescript: standard output: Input/output error\n");
-  EXPECT_TRUE(std::filesystem::exists(dir + "/Faulty-5.scn"));
-  EXPECT_FALSE(std::filesystem::exists(dir + "/Faulty-6.scn"));
-  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Faulty-5.scn")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Faulty-6.scn")));
 }
 
 // A reader that closed the pipe early ends the runner quietly, where SIGPIPE does not end it first.

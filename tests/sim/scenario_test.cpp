@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "tests/sim/example_level.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/scratch_dir.hpp"
 #include "tests/support/trace_matchers.hpp"
 
 using namespace bs;
@@ -163,8 +162,8 @@ TEST(ScenarioParse, AFileReadsAsItsWholeText) {
   for (int i = 0; i < 400; ++i)
     text += "at " + std::to_string(i) + " key " + std::string(1 + i * 7 % 250, 'k') + "\n";
   text += "at 400 key last";  // no newline at the end
-  const std::string path = ::testing::TempDir() + "pieces.scn";
-  std::ofstream(path, std::ios::binary) << text;
+  const bs::testing::ScratchDir dir;
+  const std::string path = dir.write("pieces.scn", text);
   const Scenario loaded = loadScenario(path);
   const Scenario parsed = parseScenario(text, path);
   ASSERT_EQ(loaded.actions.size(), 401u);
