@@ -3,11 +3,12 @@
 //
 //   define(handler::onCameraAnimationFinish, &MyLevel::onCameraAnimationFinish);
 //
-// so that a misspelt name is an unknown member of `bs::handler` and a function whose parameters cannot
-// take the handler's arguments fails a static assertion that names the handler. The names a level makes
-// up for its own callbacks are not here: they are defined by their text. The callbacks a level hands the
-// library (a timer's, a trigger area's, a message box's) are checked by the same rules against what the
-// library will call them with (`bs::handler::call`, used by level.hpp).
+// so that a misspelt name is an unknown member of `bs::handler`, and what is no function the library can
+// call, or a function whose parameters cannot take the handler's arguments, fails a static assertion
+// that names the handler. The names a level makes up for its own callbacks are not here: they are
+// defined by their text. The callbacks a level hands the library (a timer's, a trigger area's, a message
+// box's) are checked by the same rules against what the library will call them with
+// (`bs::handler::call`, used by level.hpp).
 #pragma once
 
 #include <cstddef>

@@ -254,7 +254,8 @@ class Level {
                                         level->toFunction(std::forward<F>(fn)),
                                         level->adapt(std::forward<P>(params))...);
     }
-    // No callback at all: refused as nil is.
+    // No callback at all: refused as nil is (the type named depends on D, so that only a call without
+    // a function meets the check).
     template <class D>
     TimerRecord operator()(D&&) const {
       handler::call::Timer::check<std::conditional_t<std::is_void_v<D>, D, std::nullptr_t>, void()>();
