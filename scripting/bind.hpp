@@ -17,8 +17,7 @@ struct MemFn<R (C::*)(P...)> {
   using Class = C;
   using Result = R;
   using Params = std::tuple<P...>;
-  static constexpr bool takesArgs =
-      sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
+  static constexpr bool takesArgs = takesArgsAsTheyCome<P...>;
   // Calls obj->*m with `args` converted to P..., dropping extra arguments and defaulting missing ones.
   // Written out in one function, not through the generic helpers for callables: every level function a
   // level defines instantiates it, so it is kept to the one step.
@@ -35,6 +34,10 @@ struct MemFn<R (C::*)(P...)> {
 };
 template <class C, class R, class... P>
 struct MemFn<R (C::*)(P...) const> : MemFn<R (C::*)(P...)> {};
+template <class C, class R, class... P>
+struct MemFn<R (C::*)(P...) noexcept> : MemFn<R (C::*)(P...)> {};
+template <class C, class R, class... P>
+struct MemFn<R (C::*)(P...) const noexcept> : MemFn<R (C::*)(P...)> {};
 
 template <class M>
 void callMember(typename MemFn<M>::Class* obj, M m, Args args, Value* result) {

@@ -3,11 +3,12 @@
 //
 //   define(handler::onCameraAnimationFinish, &MyLevel::onCameraAnimationFinish);
 //
-// so that a misspelt name is an unknown member of `bs::handler` and a function whose parameters cannot
-// take the handler's arguments fails a static assertion that names the handler. The names a level makes
-// up for its own callbacks are not here: they are defined by their text. The callbacks a level hands the
-// library (a timer's, a trigger area's, a message box's) are checked by the same rules against what the
-// library will call them with (`bs::handler::call`, used by level.hpp).
+// so that a misspelt name is an unknown member of `bs::handler`, and what is no function the library can
+// call, or a function whose parameters cannot take the handler's arguments, fails a static assertion
+// that names the handler. The names a level makes up for its own callbacks are not here: they are
+// defined by their text. The callbacks a level hands the library (a timer's, a trigger area's, a message
+// box's) are checked by the same rules against what the library will call them with
+// (`bs::handler::call`, used by level.hpp).
 #pragma once
 
 #include <cstddef>
@@ -74,9 +75,14 @@ constexpr bool takes() {
     return std::is_same_v<T, UnitList> || std::is_same_v<T, std::vector<Value>>;
 }
 
+// The parameters of a function the library can call: a member function, an object with one call
+// operator (a lambda, a Function, which takes the arguments as they come), a library function or host
+// operation of the level. Nothing else is `known`: a value that is no function, a free or static
+// function (it has no level to act on), a generic lambda or a bound expression (no parameters to
+// convert the arguments to).
 template <class F, class = void>
 struct ParamsOf {
-  static constexpr bool known = false;  // a Function, a generic lambda: its arguments are its own affair
+  static constexpr bool known = false;
 };
 template <class C, class R, class... P>
 struct ParamsOf<R (C::*)(P...), void> {
@@ -85,6 +91,10 @@ struct ParamsOf<R (C::*)(P...), void> {
 };
 template <class C, class R, class... P>
 struct ParamsOf<R (C::*)(P...) const, void> : ParamsOf<R (C::*)(P...), void> {};
+template <class C, class R, class... P>
+struct ParamsOf<R (C::*)(P...) noexcept, void> : ParamsOf<R (C::*)(P...), void> {};
+template <class C, class R, class... P>
+struct ParamsOf<R (C::*)(P...) const noexcept, void> : ParamsOf<R (C::*)(P...), void> {};
 template <class F>
 struct ParamsOf<F, std::void_t<decltype(&F::operator())>> : ParamsOf<decltype(&F::operator()), void> {};
 // A library function or host operation of the level: the parameters of the member it calls.
@@ -109,8 +119,8 @@ constexpr bool takesAt() {
 }
 template <class Kinds, class... P, std::size_t... I>
 constexpr bool takesAll(std::index_sequence<I...>) {
-  if constexpr (sizeof...(P) == 1 && (std::is_same_v<std::remove_cvref_t<P>, Args> && ...))
-    return true;  // takes the arguments as they come
+  if constexpr (bs::detail::takesArgsAsTheyCome<P...>)
+    return true;
   else
     return (takesAt<Kinds, I, P>() && ...);
 }
@@ -125,6 +135,16 @@ template <class... K>
 struct KindsOf<void(K...)> {
   using type = std::tuple<K...>;
 };
+
+// Whether F is a function the library can call, or nil where the call takes that for no function. A
+// Value is let through: what it holds shows only when the call comes.
+template <class F, bool NilTaken>
+constexpr bool isCallback() {
+  if constexpr (std::is_same_v<F, std::nullptr_t>)
+    return NilTaken;
+  else
+    return ParamsOf<F>::known || std::is_same_v<F, Value>;
+}
 
 // Whether F can take the arguments it is called with, of the kinds `void(K...)` lists.
 template <class F, class Signature>
@@ -170,11 +190,11 @@ template <class A>
 using KindOf = decltype(kindOf<A>());
 
 // The callback at place I of a call's arguments A..., called with the arguments after it, checked as
-// `Call` checks it; true when there is none.
+// `Call` checks it; when there is none, as nil is.
 template <class Call, std::size_t I, class... A>
 constexpr bool passesWithRest() {
   if constexpr (I >= sizeof...(A)) {
-    return true;
+    return Call::template check<std::nullptr_t, void()>();
   } else {
     using All = std::tuple<A...>;
     return []<std::size_t... J>(std::index_sequence<J...>) {
@@ -213,25 +233,34 @@ constexpr std::size_t chainCallbackAt() {
 
 }  // namespace detail
 
+// What the library says of a callback it cannot call, where one is wanted.
+#define BS_NO_FUNCTION_TO_CALL                                                                \
+  " is no function the library can call: pass a member function of the level, a lambda with " \
+  "typed parameters, a host operation or a library function"
+
 // The check of a function F called with arguments of the kinds `Kinds` (`void(K...)`): false, after a
-// static assertion that names the call (`What`) and says why, when F is a text or cannot take them.
-#define BS_HANDLER_CALL_CHECK(What, Who)                                                                  \
+// static assertion that names the call (`What`) and says why, when F is a text, no function the
+// library can call (nil, unless the call takes that for none: `NilTaken`), or cannot take them.
+#define BS_HANDLER_CALL_CHECK(What, Who, NilTaken)                                                        \
   template <class F, class Kinds>                                                                         \
   static constexpr bool check() {                                                                         \
     constexpr bool byText = detail::isText<F>();                                                          \
     static_assert(!byText, What ": " Who " is a text, which the library cannot call: pass the function"); \
-    constexpr bool takes = byText || detail::accepts<F, Kinds>();                                         \
+    constexpr bool callable = byText || detail::isCallback<F, NilTaken>();                                \
+    static_assert(callable, What ": " Who BS_NO_FUNCTION_TO_CALL);                                        \
+    constexpr bool takes = byText || !callable || detail::accepts<F, Kinds>();                            \
     static_assert(takes, What ": " Who " cannot take these arguments");                                   \
-    return !byText && takes;                                                                              \
+    return !byText && callable && takes;                                                                  \
   }
 
-// One type per handler, named as the handler: its name, its parameters and the check of a definition.
+// One type per handler, named as the handler: its name, its parameters and the check of a definition
+// (nil defines none, as undefine does).
 namespace tag {
-#define HANDLER(Name, Params, Names, Meaning)                                      \
-  struct Name {                                                                    \
-    static constexpr const char* name = #Name;                                     \
-    using Signature = void Params;                                                 \
-    BS_HANDLER_CALL_CHECK("handler " #Name #Params, "the function defined for it") \
+#define HANDLER(Name, Params, Names, Meaning)                                            \
+  struct Name {                                                                          \
+    static constexpr const char* name = #Name;                                           \
+    using Signature = void Params;                                                       \
+    BS_HANDLER_CALL_CHECK("handler " #Name #Params, "the function defined for it", true) \
   };
 #include "scripting/handlers.def"
 #undef HANDLER
@@ -239,20 +268,22 @@ namespace tag {
 
 // The calls the library makes of the callbacks a level hands it, each checked as a handler's definition
 // is: a trigger area's enter and leave callbacks get the unit alone; a timer's and a message box's get
-// the arguments the level passed after the function, as they were given.
+// the arguments the level passed after the function, as they were given. An area or a box may be given
+// nil for no callback; a timer has nothing to run without one.
 namespace call {
 struct Trigger {
   using Signature = void(Unit);
-  BS_HANDLER_CALL_CHECK("trigger callback (Unit unit)", "the function passed")
+  BS_HANDLER_CALL_CHECK("trigger callback (Unit unit)", "the function passed", true)
 };
 struct Timer {
-  BS_HANDLER_CALL_CHECK("timer callback (the arguments passed after it)", "the function passed")
+  BS_HANDLER_CALL_CHECK("timer callback (the arguments passed after it)", "the function passed", false)
 };
 struct MessageBox {
-  BS_HANDLER_CALL_CHECK("message box callback (the arguments passed after it)", "the function passed")
+  BS_HANDLER_CALL_CHECK("message box callback (the arguments passed after it)", "the function passed", true)
 };
 }  // namespace call
 #undef BS_HANDLER_CALL_CHECK
+#undef BS_NO_FUNCTION_TO_CALL
 
 template <class H>
 concept Tag = requires {

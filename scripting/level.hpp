@@ -174,19 +174,13 @@ class Level {
   Value toValue(X&& x) {
     return Value(adapt(std::forward<X>(x)));
   }
+  // A callback the check has let through, as the Function it is (a Value: the one it holds, if any).
   template <class X>
   Function toFunction(X&& x) {
-    using A = std::remove_cvref_t<decltype(adapt(std::forward<X>(x)))>;
-    if constexpr (std::is_same_v<A, Function>)
-      return adapt(std::forward<X>(x));
-    else if constexpr (std::is_same_v<A, Value>)
+    if constexpr (std::is_same_v<std::remove_cvref_t<X>, Value>)
       return x.asFunction();
-    else if constexpr (std::is_same_v<A, std::nullptr_t>)
-      return Function();
-    else if constexpr (std::is_class_v<A> && requires { &A::operator(); })
-      return Function(std::forward<X>(x));
     else
-      return Function();  // a number, a text, a truth value: not a function
+      return Function(adapt(std::forward<X>(x)));
   }
 
  protected:
@@ -260,10 +254,12 @@ class Level {
                                         level->toFunction(std::forward<F>(fn)),
                                         level->adapt(std::forward<P>(params))...);
     }
-    // No callback at all: the library's own error.
+    // No callback at all: refused as nil is (the type named depends on D, so that only a call without
+    // a function meets the check).
     template <class D>
-    TimerRecord operator()(D&& delay) const {
-      return level->lib_.AddTimerWith(level->toValue(std::forward<D>(delay)), Function());
+    TimerRecord operator()(D&&) const {
+      handler::call::Timer::check<std::conditional_t<std::is_void_v<D>, D, std::nullptr_t>, void()>();
+      return {};
     }
     operator Function() const { return bindMember<binds>(&level->lib_, "AddTimer"); }
   } AddTimer{this};
@@ -286,10 +282,14 @@ class Level {
   void CancelTimer(TimerRecord record) { lib_.CancelTimer(record); }
   template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
   void CancelTimer(F&& fn) {
-    // A timer holds a function, never a name: a text would cancel nothing.
-    static_assert(!handler::detail::isText<F>(),
-                  "CancelTimer(fn): fn is a text, which the library cannot call: pass the function");
-    lib_.CancelTimer(toValue(std::forward<F>(fn)));
+    // A timer holds a function, never a name or another value: those would cancel nothing.
+    constexpr bool byText = handler::detail::isText<F>();
+    static_assert(!byText, "CancelTimer(fn): fn is a text, which the library cannot call: pass the function");
+    constexpr bool callable = byText || handler::detail::isCallback<std::remove_cvref_t<F>, true>();
+    static_assert(callable,
+                  "CancelTimer(fn): fn is no function the library can call: pass a member function of the "
+                  "level, a lambda with typed parameters, a host operation or a library function");
+    if constexpr (!byText && callable) lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 
   Bound<&Library::ShowMessageBox> ShowMessageBox{{this, "ShowMessageBox"}};

@@ -257,6 +257,14 @@ class Value {
       new (&f_) Function(std::move(f));
     }
   }
+  // A function written in place (a lambda) is a Function: one that captures nothing would otherwise
+  // convert as well, through its function pointer, to a truth value.
+  template <class F,
+            class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
+                                     !std::is_same_v<std::decay_t<F>, Function> &&
+                                     !std::is_same_v<std::decay_t<F>, Value>>,
+            class = decltype(&std::decay_t<F>::operator())>
+  Value(F&& lambda) : Value(Function(std::forward<F>(lambda))) {}
   Value(UnitHandle u) : kind_(Kind::Unit), u_(u) {}
   Value(const UnitList& units);
   Value(List l) : kind_(Kind::List), l_(std::move(l)) {}
@@ -391,6 +399,11 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A callback whose one parameter is `Args` takes the arguments as they come, unconverted.
+template <class... P>
+inline constexpr bool takesArgsAsTheyCome = sizeof...(P) == 1 &&
+                                            (std::is_same_v<std::remove_cvref_t<P>, Args> && ...);
+
 // Converts one argument (nullptr when the caller gave fewer) to the parameter type a callback declares.
 template <class P>
 std::remove_cvref_t<P> fromValue(const Value* v) {
@@ -454,11 +467,18 @@ struct CallableTraits<R (C::*)(P...) const> {
   using Result = R;
   template <class F>
   static void apply(F& f, Args args, Value* result) {
-    applyArgs<R, P...>(f, args, result, std::index_sequence_for<P...>{});
+    if constexpr (takesArgsAsTheyCome<P...>)
+      invokeToValue<R>([&]() -> R { return f(args); }, result);
+    else
+      applyArgs<R, P...>(f, args, result, std::index_sequence_for<P...>{});
   }
 };
 template <class C, class R, class... P>
 struct CallableTraits<R (C::*)(P...)> : CallableTraits<R (C::*)(P...) const> {};
+template <class C, class R, class... P>
+struct CallableTraits<R (C::*)(P...) noexcept> : CallableTraits<R (C::*)(P...) const> {};
+template <class C, class R, class... P>
+struct CallableTraits<R (C::*)(P...) const noexcept> : CallableTraits<R (C::*)(P...) const> {};
 
 template <class F>
 void lambdaThunk(const Function& self, Args args, Value* result) {

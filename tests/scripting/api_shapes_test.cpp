@@ -1,12 +1,17 @@
 // Compiles the shapes in which levels call the library and the host, and runs them once.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "scripting/level.hpp"
 #include "sim/battle.hpp"
+#include "tests/support/test_maps.hpp"
+#include "tests/support/trace_select.hpp"
 
 using namespace bs;
+using namespace bs::testing;
 
 namespace {
 class Shapes final : public Level {
@@ -91,4 +96,65 @@ TEST(ApiShapes, AFunctionWrittenInPlaceLivesAsLongAsItsLastCopy) {
   EXPECT_EQ(calls, 14);
   f = Function();
   EXPECT_TRUE(watch.expired());
+}
+
+namespace {
+// Functions that throw nothing and lambdas that take the arguments as they come, at every place the
+// library takes a function; AddTimer also takes print, the library's own.
+class QuietAndRaw final : public Level {
+ public:
+  QuietAndRaw() {
+    define(handler::onKeyDown, &QuietAndRaw::quiet);
+    define(handler::onCameraAnimationFinish, [this](const Args& a) noexcept { show("camera", a); });
+    define(handler::onDeployStart, &QuietAndRaw::onDeployStart);
+  }
+  void onDeployStart() {
+    SetTriggerCallbacks("trap", &QuietAndRaw::entered, [this](Args a) { show("left", a); });
+    AddTimer(1, &QuietAndRaw::ticked, 2, "x");
+    AddTimer(
+        1, [this](const Args& a) noexcept { show("timer", a); }, 3, true);
+    AddTimer(1, print, "tick", 4);
+    AddVisualTimer(
+        2, [this](Args a) noexcept { show("visual", a); }, "v");
+    AddTimer(5, &QuietAndRaw::late);
+    CancelTimer(&QuietAndRaw::late);
+    ShowMessageBox("T", "B", &QuietAndRaw::quiet, "box");
+  }
+  void quiet(std::string s) noexcept { print("quiet", s); }
+  void entered(UnitHandle u) const noexcept { print("entered", u.spawnId()); }
+  void ticked(int n, std::string s) noexcept {
+    print("ticked", n, s);
+    ShowMessageBoxes(
+        "T1", "B1", [this](const Args& a) { show("boxes", a); }, 5, "y");
+  }
+  void late() noexcept { print("late"); }
+
+ private:
+  void show(const char* at, Args a) {
+    std::string line = at;
+    for (const Value& v : a) line += " " + v.str();
+    print(line);
+  }
+};
+}  // namespace
+
+TEST(ApiShapes, FunctionsThatThrowNothingAndLambdasTakingArgsAreCalledWithTheirArguments) {
+  sim::Battle b([] { return std::make_unique<QuietAndRaw>(); },
+                onMap({group({.name = "[START]enemy", .units = 1, .type = "Militia"})}));
+  b.deploy();
+  const std::size_t from = b.host().log().size();
+  b.key("K");
+  b.cameraFinished("CAM");
+  b.enter("trap", b.defenders().front());
+  b.leave("trap", b.defenders().front());
+  b.boxClose();
+  b.advance(3);
+  b.boxClose();
+  b.advance(10);
+  EXPECT_EQ(b.scriptErrors(), 0) << b.trace().text();
+  EXPECT_THAT(logSince(b, from),
+              ::testing::ElementsAre("quiet K", "camera CAM", "trigger enter:trap by Militia side:1",
+                                     "entered [START]enemy", "trigger leave:trap by Militia side:1",
+                                     "left [Unit 'Militia' side:1 spawnId:'[START]enemy']", "quiet box",
+                                     "ticked 2 x", "timer 3 true", "tick 4", "visual v", "boxes 5 y"));
 }

@@ -62,11 +62,22 @@ set(valid [=[
   ShowMessageBoxes(&Probe::none);
   CancelTimer(&Probe::none);
   CancelTimer(nil);
+  // Functions that throw nothing, and lambdas (capturing nothing) that take the arguments as they come.
+  define(handler::onKeyDown, &Probe::quiet);
+  define(handler::onKeyDown, [](bs::Args) noexcept {});
+  SetTriggerCallbacks("keep", [](bs::UnitHandle) noexcept {}, [](const bs::Args&) {});
+  AddTimer(1, &Probe::quiet, "x");
+  AddTimer(1, [](const bs::Args&) noexcept {}, 1, "x");
+  AddVisualTimer(10, [](bs::Args) {}, 1);
+  ShowMessageBox("T", "B", &Probe::quiet, "x");
+  ShowMessageBoxes("T1", "B1", [](const bs::Args&) noexcept {}, 1);
+  CancelTimer(&Probe::quiet);
 ]=])
 # The wrong definitions and calls: a case's name, its code and what the compiler's message must say.
 set(defined_cannot ": the function defined for it cannot take these arguments")
 set(passed_cannot ": the function passed cannot take these arguments")
 set(passed_text ": the function passed is a text, which the library cannot call")
+set(passed_none ": the function passed is no function the library can call")
 set(timer "timer callback (the arguments passed after it)")
 set(box "message box callback (the arguments passed after it)")
 set(trigger "trigger callback (Unit unit)")
@@ -99,6 +110,14 @@ set(wrong
     timer_operation_given_a_text [=[AddTimer(1, SetWinnable, "true")]=] "${timer}${passed_cannot}"
     timer_lambda_given_a_text [=[AddTimer(1, [](bs::UnitHandle) {}, "unit")]=] "${timer}${passed_cannot}"
     timer_callback_by_text [=[AddTimer(1, "spawnWave1")]=] "${timer}${passed_text}"
+    # What is no function the library can call: its parameters would be unknown, or it has no level.
+    timer_given_a_flag "AddTimer(1, true)" "${timer}${passed_none}"
+    timer_given_a_unit "AddTimer(1, UnitHandle())" "${timer}${passed_none}"
+    timer_given_no_function "AddTimer(1)" "${timer}${passed_none}"
+    timer_given_a_static_function "AddTimer(1, &Probe::alone, 3.0)" "${timer}${passed_none}"
+    timer_given_a_generic_lambda "AddTimer(1, [](auto) {}, 1)" "${timer}${passed_none}"
+    timer_given_a_bound_expression "AddTimer(1, std::bind(&Probe::number, this, 2))" "${timer}${passed_none}"
+    timer_callback_throwing_nothing_given_a_number "AddTimer(1, &Probe::quiet, 5)" "${timer}${passed_cannot}"
     visual_timer_callback [=[AddVisualTimer(10, &Probe::unit, 3)]=] "${timer}${passed_cannot}"
     visual_timer_callback_by_text [=[AddVisualTimer(10, "spawnWave1")]=] "${timer}${passed_text}"
     message_box_callback [=[ShowMessageBox("T", "B", &Probe::flag, "yes")]=] "${box}${passed_cannot}"
@@ -138,7 +157,8 @@ if(IS_DIRECTORY "$ENV{TMPDIR}")
 endif()
 string(RANDOM LENGTH 12 tag)
 set(source "${tmp}/bs_handler_definition_${CASE}_${tag}.cpp")
-file(WRITE "${source}" "#include <optional>
+file(WRITE "${source}" "#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -162,6 +182,8 @@ ${${CASE}}  }
   void args(Args) {}
   void callback(Function) {}
   void textToChange(std::string&) {}
+  void quiet(std::string) noexcept {}
+  static void alone(double) {}
 };
 }  // namespace bs
 ")

@@ -413,7 +413,7 @@ class Formats final : public Level {
     ClearTargetCircles();
     StopVFX("fx", "loc");
     AddTimer(2.5, &Formats::late);
-    AddTimer(1);  // a script error: the rest of the handler does not run
+    AddTimer(1, Function());  // a script error: the rest of the handler does not run
     print("not reached");
   }
   void afterLine() {}
