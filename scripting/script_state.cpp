@@ -115,7 +115,7 @@ std::string ScriptState::nameOf(const Function& fn) const {
 
 // The guard around every call into the scripts: a script error ends this call only and is reported
 // under `name`. Shared by a call by name and a call of a function the host holds. It counts the calls
-// running, so that a state destroyed inside one is caught.
+// running, so that a state destroyed or called inside one is caught.
 BS_HOT_INLINE ScriptState::CallResult ScriptState::guarded(std::string_view name, const Function& fn,
                                                            Args args) {
   struct Running {
