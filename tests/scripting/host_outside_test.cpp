@@ -272,7 +272,7 @@ void play(const Inside& inside, const Nested& nested, bool deferred) {
   SynchronousEngine engine(nested.call, deferred);
   engine.state =
       std::make_unique<bs::ScriptState>(engine, [] { return std::make_unique<engine_side::AddsTimers>(); });
-  inside.call(engine);
+  EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
   // Delivered once the call has returned, the event is an ordinary call.
   ASSERT_TRUE(engine.waiting);
   EXPECT_EQ(nested.call(engine), Result::Called);
