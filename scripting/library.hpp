@@ -241,7 +241,8 @@ class Library {
   void heapPopFront();
   void settle();
   // Runs a callback on the level's behalf: an error out of it is laid on it, unless a callback it ran
-  // in turn already took it. Costs nothing until something is thrown.
+  // in turn already took it. Costs nothing until something is thrown. `fn` is read again after the
+  // callback: it must be what the callback cannot change (a copy, or a running timer's own slot).
   BS_HOT_INLINE void runCallback(const Function& fn, Args args) {
     try {
       fn.run(args);

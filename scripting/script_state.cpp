@@ -38,6 +38,15 @@ namespace {
       stderr);
   std::abort();
 }
+
+[[noreturn]] void calledInsideACall() {
+  std::fputs(
+      "bs::ScriptState called inside one of its own calls (from a host operation or from "
+      "ReportScriptError); queue the event and deliver it after the call that reached the host has "
+      "returned\n",
+      stderr);
+  std::abort();
+}
 }  // namespace
 
 // A host that ends the battle inside a call (in its Lose, its Win) and destroys the state there would
@@ -106,7 +115,7 @@ std::string ScriptState::nameOf(const Function& fn) const {
 
 // The guard around every call into the scripts: a script error ends this call only and is reported
 // under `name`. Shared by a call by name and a call of a function the host holds. It counts the calls
-// running, so that a state destroyed inside one is caught.
+// running, so that a state destroyed or called inside one is caught.
 BS_HOT_INLINE ScriptState::CallResult ScriptState::guarded(std::string_view name, const Function& fn,
                                                            Args args) {
   struct Running {
@@ -144,7 +153,12 @@ void ScriptState::report(std::string_view name, const char* message) {
   host_.ReportScriptError(name, callback, message);
 }
 
+// A call that enters the state while one of its calls is running would run the library inside itself:
+// a timer's loop, a crossing or a callback would go on over records the inner call changed or freed.
+// The program stops here instead, in every build, before anything is looked up.
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
+  if (running_ != 0) [[unlikely]]
+    calledInsideACall();
   const Function* found = names_.find(name);
   if (!found || !*found) return CallResult::Missing;
   // The handler may redefine its own name while it runs. A function written in place owns its body,
@@ -158,6 +172,8 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
+  if (running_ != 0) [[unlikely]]
+    calledInsideACall();
   return guarded(name, fn, args);
 }
 

@@ -47,8 +47,8 @@ class ScriptState {
 
   // Looks `name` up at this moment and calls it. A missing name does nothing. A script error ends
   // this call only: it is reported to the host and the state carries on.
-  // The state must not be destroyed inside one of its own calls (from a host operation, or from the
-  // host's ReportScriptError): that stops the program with a message on stderr.
+  // The state must not be destroyed or called (call, invoke) inside one of its own calls (from a host
+  // operation, or from the host's ReportScriptError): either stops the program with a message on stderr.
   CallResult call(std::string_view name, Args args = {});
   template <class... A>
   CallResult callWith(std::string_view name, A&&... a) {

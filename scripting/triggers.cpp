@@ -90,18 +90,14 @@ void Library::logLongCrossing(std::string_view what, std::string_view trigger, s
   writeLine();
 }
 
-// The callback may replace the area's callbacks while it runs. A function written in place owns its
-// body, so it is called through a copy that keeps the body alive; every other kind has read what it
-// needs of itself before its body runs, and is called in place.
+// The callback may replace or remove the area's callbacks while it runs, so it is called through a
+// copy: the copy keeps the body of a function written in place alive, and it is what an error out of
+// the callback is laid on, which must name the callback that ran, not what stands in its place now.
 BS_HOT_INLINE void Library::callCrossing(const Function& fn, UnitHandle unit) {
   if (!fn) return;
   const Value arg[] = {Value(unit)};
-  if (fn.held()) {
-    const Function keep = fn;
-    runCallback(keep, Args(arg));
-    return;
-  }
-  runCallback(fn, Args(arg));
+  const Function running = fn;
+  runCallback(running, Args(arg));
 }
 
 // A crossing: its line, then the area's units and count, then the level's callback.

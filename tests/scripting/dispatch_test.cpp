@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/scripting/probe_level.hpp"
+#include "tests/support/trace_select.hpp"
 
 using namespace bs;
 using namespace bs::testing;
@@ -383,4 +384,100 @@ INSTANTIATE_TEST_SUITE_P(
                           b.advance(2);
                         },
                         "! error in Tul_Timer (fn:trap_onTriggerEnter)"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Callbacks the library runs in place (a level's member functions), each of which changes what the
+// library holds for it (its area's callbacks, the timer queue, the pending box) and then fails. A
+// callback standing in the place one of them held is named too, so a report that named it would show.
+class ChangesItsOwnRecord final : public Level {
+ public:
+  ChangesItsOwnRecord() {
+    define("replaceThenFail", &ChangesItsOwnRecord::replaceThenFail);
+    define("disableThenFail", &ChangesItsOwnRecord::disableThenFail);
+    define("cancelThenFail", &ChangesItsOwnRecord::cancelThenFail);
+    define("reopenThenFail", &ChangesItsOwnRecord::reopenThenFail);
+    define("replacement", &ChangesItsOwnRecord::quiet);
+    define("onDeployStart", [this] { setUp(*this); });
+    define("onUnitSelected", [this] { SetTriggerCallbacks("trap", &ChangesItsOwnRecord::replaceThenFail); });
+  }
+  void replaceThenFail() {
+    SetTriggerCallbacks("trap", &ChangesItsOwnRecord::quiet, &ChangesItsOwnRecord::quiet);
+    fail();
+  }
+  void disableThenFail() {
+    DisableTrigger("trap");
+    fail();
+  }
+  void cancelThenFail() {
+    CancelAllTimers();
+    fail();
+  }
+  void reopenThenFail() {
+    ShowMessageBox("T2", "B2", &ChangesItsOwnRecord::quiet);
+    fail();
+  }
+  void quiet() {}
+
+  void (*setUp)(ChangesItsOwnRecord&) = [](ChangesItsOwnRecord&) {};
+
+ private:
+  static void fail() { Function()(Args()); }
+};
+
+struct ChangeThenFailure {
+  const char* what;
+  void (*setUp)(ChangesItsOwnRecord&);  // in onDeployStart
+  void (*play)(sim::Battle&);           // after deploy
+  const char* error;
+};
+
+class ChangeThenFail : public ::testing::TestWithParam<ChangeThenFailure> {};
+
+TEST_P(ChangeThenFail, TheReportNamesTheCallbackThatWasRunning) {
+  sim::Battle b([] { return std::make_unique<ChangesItsOwnRecord>(); },
+                onMap({group({.name = "[START]player", .units = 2, .side = 0, .type = "Soldier"})}));
+  const ChangeThenFailure& row = GetParam();
+  static_cast<ChangesItsOwnRecord&>(b.state().level()).setUp = row.setUp;
+  b.deploy();
+  row.play(b);
+  EXPECT_THAT(scriptErrorLines(b), ElementsAre(std::string(row.error) + ": attempt to call a nil value"));
+}
+
+using Changes = ChangesItsOwnRecord;
+void enterTrap(sim::Battle& b) { b.enter("trap", b.attackers().front()); }
+void enterAndLeaveTrap(sim::Battle& b) {
+  b.enter("trap", b.attackers().front());
+  b.leave("trap", b.attackers().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, ChangeThenFail,
+    ::testing::Values(
+        ChangeThenFailure{"EnterCallbackReplacesItsAreasCallbacks",
+                          [](Changes& l) { l.SetTriggerCallbacks("trap", &Changes::replaceThenFail); },
+                          enterTrap, "! error in Tul_OnTriggerEnter (fn:replaceThenFail)"},
+        ChangeThenFailure{"EnterCallbackDisablesItsArea",
+                          [](Changes& l) { l.SetTriggerCallbacks("trap", &Changes::disableThenFail); },
+                          enterTrap, "! error in Tul_OnTriggerEnter (fn:disableThenFail)"},
+        ChangeThenFailure{
+            "LeaveCallbackReplacesItsAreasCallbacks",
+            [](Changes& l) { l.SetTriggerCallbacks("trap", Function(), &Changes::replaceThenFail); },
+            enterAndLeaveTrap, "! error in Tul_OnTriggerLeave (fn:replaceThenFail)"},
+        ChangeThenFailure{
+            "LeaveCallbackDisablesItsArea",
+            [](Changes& l) { l.SetTriggerCallbacks("trap", Function(), &Changes::disableThenFail); },
+            enterAndLeaveTrap, "! error in Tul_OnTriggerLeave (fn:disableThenFail)"},
+        ChangeThenFailure{"ReplayedCallbackReplacesItsAreasCallbacks", [](Changes&) {},
+                          [](sim::Battle& b) {
+                            enterTrap(b);
+                            b.select(UnitHandle());
+                          },
+                          "! error in onUnitSelected (fn:replaceThenFail)"},
+        ChangeThenFailure{"TimerCallbackCancelsEveryTimer",
+                          [](Changes& l) { l.AddTimer(1, &Changes::cancelThenFail); },
+                          [](sim::Battle& b) { b.advance(2); }, "! error in Tul_Timer (fn:cancelThenFail)"},
+        ChangeThenFailure{"BoxCallbackOpensANewBox",
+                          [](Changes& l) { l.ShowMessageBox("T", "B", &Changes::reopenThenFail); },
+                          [](sim::Battle& b) { b.boxClose(); },
+                          "! error in Tul_MessageBoxFinished (fn:reopenThenFail)"}),
     [](const auto& info) { return std::string(info.param.what); });

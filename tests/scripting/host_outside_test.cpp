@@ -162,3 +162,131 @@ TEST(HostOutsideTheLibrary, DestroyingTheStateInsideOneOfItsCallsStopsTheProgram
 }
 
 }  // namespace
+
+namespace engine_side {
+
+// An engine that dispatches what an operation causes at once, from inside the operation (here the
+// clock read of an AddTimer, and ReportScriptError), or, as the contract asks, queues it and delivers
+// it once the call that reached the operation has returned.
+class SynchronousEngine final : public QuietHost {
+ public:
+  using Event = bs::ScriptState::CallResult (*)(SynchronousEngine& engine);
+  SynchronousEngine(Event event, bool deferred) : event(event), deferred(deferred) {}
+
+  double ScriptGetTime() override {
+    arrive();
+    return now;
+  }
+  void ReportScriptError(std::string_view, std::string_view, std::string_view) override {
+    ++errors;
+    arrive();
+  }
+  void arrive() {
+    if (!armed) return;
+    armed = false;
+    if (deferred)
+      waiting = true;
+    else
+      event(*this);
+  }
+
+  std::unique_ptr<bs::ScriptState> state;
+  Event event;
+  bool deferred;
+  bool armed = false;    // the next operation causes the event
+  bool waiting = false;  // the event, queued
+  double now = 0;
+  int errors = 0;
+};
+
+// Each way into the library adds a timer, so each asks the engine's clock.
+class AddsTimers final : public bs::Level {
+ public:
+  AddsTimers() {
+    define("onDeployStart", [this] { AddTimer(1, &AddsTimers::rearm); });
+    define("onLevelStart", [this] { AddTimer(1, &AddsTimers::rearm); });
+    define("onKeyDown", [this] { AddTimer("soon", &AddsTimers::rearm); });
+    define("closeLine", [this] { AddTimer(1, &AddsTimers::rearm); });
+    SetTriggerCallbacks("gate", &AddsTimers::entered);
+  }
+  void rearm() { AddTimer(10, &AddsTimers::rearm); }
+  void entered(bs::UnitHandle) { AddTimer(1, &AddsTimers::rearm); }
+};
+
+}  // namespace engine_side
+
+namespace {
+
+using engine_side::SynchronousEngine;
+using Result = bs::ScriptState::CallResult;
+
+// Where the state's own call reaches the operation the engine dispatches from, and the errors it
+// reports by itself.
+struct Inside {
+  const char* what;
+  Result (*call)(SynchronousEngine& e);
+  int errors;
+};
+
+const Inside kInside[] = {
+    {"inside a handler",
+     [](SynchronousEngine& e) {
+       e.armed = true;
+       return e.state->call("onDeployStart");
+     },
+     0},
+    {"inside a timer's callback",
+     [](SynchronousEngine& e) {
+       e.state->call("onDeployStart");
+       e.now = 5;
+       e.armed = true;
+       return e.state->callWith("Tul_Timer", 5);
+     },
+     0},
+    {"inside ReportScriptError",
+     [](SynchronousEngine& e) {
+       e.armed = true;
+       return e.state->call("onKeyDown");
+     },
+     1},
+};
+
+// What the engine calls from there.
+struct Nested {
+  const char* what;
+  SynchronousEngine::Event call;
+};
+
+const Nested kNested[] = {
+    {"a handler", [](SynchronousEngine& e) { return e.state->call("onLevelStart"); }},
+    {"Tul_Timer", [](SynchronousEngine& e) { return e.state->callWith("Tul_Timer", e.now + 1); }},
+    {"a crossing",
+     [](SynchronousEngine& e) {
+       return e.state->callWith("Tul_OnTriggerEnter", "gate", bs::UnitHandle(&e, 1));
+     }},
+    {"a function it was handed",
+     [](SynchronousEngine& e) { return e.state->invoke("line closed", e.state->lookup("closeLine")); }},
+};
+
+void play(const Inside& inside, const Nested& nested, bool deferred) {
+  SynchronousEngine engine(nested.call, deferred);
+  engine.state =
+      std::make_unique<bs::ScriptState>(engine, [] { return std::make_unique<engine_side::AddsTimers>(); });
+  EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
+  // Delivered once the call has returned, the event is an ordinary call.
+  ASSERT_TRUE(engine.waiting);
+  EXPECT_EQ(nested.call(engine), Result::Called);
+  EXPECT_EQ(engine.errors, inside.errors);
+}
+
+TEST(HostOutsideTheLibrary, CallingTheStateInsideOneOfItsCallsStopsTheProgramWithOneMessage) {
+  for (const Inside& inside : kInside) {
+    for (const Nested& nested : kNested) {
+      SCOPED_TRACE(std::string(nested.what) + " called " + inside.what);
+      EXPECT_DEATH(play(inside, nested, false), "bs::ScriptState called inside one of its own calls");
+      play(inside, nested, true);
+    }
+  }
+}
+
+}  // namespace
