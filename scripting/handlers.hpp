@@ -233,7 +233,8 @@ constexpr std::size_t chainCallbackAt() {
 
 }  // namespace detail
 
-// What the library says of a callback it cannot call, where one is wanted.
+// What the library says of a callback it cannot call, where one is wanted (here, and where CancelTimer
+// is given what no timer can hold).
 #define BS_NO_FUNCTION_TO_CALL                                                                \
   " is no function the library can call: pass a member function of the level, a lambda with " \
   "typed parameters, a host operation or a library function"
@@ -283,7 +284,6 @@ struct MessageBox {
 };
 }  // namespace call
 #undef BS_HANDLER_CALL_CHECK
-#undef BS_NO_FUNCTION_TO_CALL
 
 template <class H>
 concept Tag = requires {

@@ -254,11 +254,10 @@ class Level {
                                         level->toFunction(std::forward<F>(fn)),
                                         level->adapt(std::forward<P>(params))...);
     }
-    // No callback at all: refused as nil is (the type named depends on D, so that only a call without
-    // a function meets the check).
+    // No callback at all: refused as nil is, by the check AddVisualTimer's missing callback meets.
     template <class D>
     TimerRecord operator()(D&&) const {
-      handler::call::Timer::check<std::conditional_t<std::is_void_v<D>, D, std::nullptr_t>, void()>();
+      handler::detail::passesWithRest<handler::call::Timer, 1, D>();
       return {};
     }
     operator Function() const { return bindMember<binds>(&level->lib_, "AddTimer"); }
@@ -286,9 +285,7 @@ class Level {
     constexpr bool byText = handler::detail::isText<F>();
     static_assert(!byText, "CancelTimer(fn): fn is a text, which the library cannot call: pass the function");
     constexpr bool callable = byText || handler::detail::isCallback<std::remove_cvref_t<F>, true>();
-    static_assert(callable,
-                  "CancelTimer(fn): fn is no function the library can call: pass a member function of the "
-                  "level, a lambda with typed parameters, a host operation or a library function");
+    static_assert(callable, "CancelTimer(fn): fn" BS_NO_FUNCTION_TO_CALL);
     if constexpr (!byText && callable) lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 

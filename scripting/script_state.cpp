@@ -31,21 +31,18 @@ ScriptState::ScriptState(Host& host, const LevelFactory& makeLevel, Options opti
 }
 
 namespace {
-[[noreturn]] void destroyedInsideACall() {
-  std::fputs(
-      "bs::ScriptState destroyed inside one of its own calls (from a host operation or from "
-      "ReportScriptError); destroy it only after the call that reached the host has returned\n",
-      stderr);
+// What the host did to the state (`done`) while one of its calls was running, and what it does instead:
+// one line on stderr, then the program stops.
+[[noreturn]] void stopInsideACall(const char* done, const char* instead) {
+  std::fprintf(stderr,
+               "bs::ScriptState %s inside one of its own calls (from a host operation or from "
+               "ReportScriptError); %s\n",
+               done, instead);
   std::abort();
 }
-
 [[noreturn]] void calledInsideACall() {
-  std::fputs(
-      "bs::ScriptState called inside one of its own calls (from a host operation or from "
-      "ReportScriptError); queue the event and deliver it after the call that reached the host has "
-      "returned\n",
-      stderr);
-  std::abort();
+  stopInsideACall("called",
+                  "queue the event and deliver it after the call that reached the host has returned");
 }
 }  // namespace
 
@@ -54,7 +51,7 @@ namespace {
 // in every build.
 ScriptState::~ScriptState() {
   if (running_ != 0) [[unlikely]]
-    destroyedInsideACall();
+    stopInsideACall("destroyed", "destroy it only after the call that reached the host has returned");
 }
 
 void ScriptState::build(const LevelFactory& makeLevel) {

@@ -23,6 +23,14 @@ class Value;
 class Function;
 using Args = std::span<const Value>;
 
+// A function written in place (a lambda): an object with one call operator, neither a Function nor a
+// Value. Function holds one as its body, and Value takes one as the Function it makes.
+template <class F>
+concept WrittenInPlace = std::is_class_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, Function> &&
+                         !std::is_same_v<std::decay_t<F>, Value> && requires {
+  &std::decay_t<F>::operator();
+};
+
 // Every script error (bad AddTimer argument, unknown unit property, unit write, calling no function).
 // It unwinds to the host's call into the script state, which reports it and carries on.
 class ScriptError : public std::runtime_error {
@@ -132,11 +140,7 @@ class Function {
   }
   ~Function() { release(); }
   // A function written in place (a lambda): its identity is this one creation.
-  template <class F,
-            class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
-                                     !std::is_same_v<std::decay_t<F>, Function> &&
-                                     !std::is_same_v<std::decay_t<F>, Value>>,
-            class = decltype(&std::decay_t<F>::operator())>
+  template <WrittenInPlace F>
   Function(F&& lambda, const char* name = "anonymous");
 
   explicit operator bool() const { return thunk_ != nullptr; }
@@ -259,11 +263,7 @@ class Value {
   }
   // A function written in place (a lambda) is a Function: one that captures nothing would otherwise
   // convert as well, through its function pointer, to a truth value.
-  template <class F,
-            class = std::enable_if_t<std::is_class_v<std::decay_t<F>> &&
-                                     !std::is_same_v<std::decay_t<F>, Function> &&
-                                     !std::is_same_v<std::decay_t<F>, Value>>,
-            class = decltype(&std::decay_t<F>::operator())>
+  template <WrittenInPlace F>
   Value(F&& lambda) : Value(Function(std::forward<F>(lambda))) {}
   Value(UnitHandle u) : kind_(Kind::Unit), u_(u) {}
   Value(const UnitList& units);
@@ -488,7 +488,7 @@ void lambdaThunk(const Function& self, Args args, Value* result) {
 
 }  // namespace detail
 
-template <class F, class, class>
+template <WrittenInPlace F>
 Function::Function(F&& lambda, const char* name) {
   using L = std::decay_t<F>;
   auto* body = new LambdaBody<L>(std::forward<F>(lambda));
