@@ -510,7 +510,7 @@ std::vector<LevelEntry> adventureEntries(const std::vector<AdventureRow>& names,
     checkRowRef(r.name, "faction", static_cast<long long>(r.faction), "factionTable()", factions.size(), 0);
     for (std::size_t k = 0; k < battle->waves.size(); ++k)
       if (battle->waves[k].by == AdventureRelease::Kills)
-        checkReleaseCount(r.name, "waves[" + std::to_string(k) + "].kills", battle->waves[k].kills);
+        checkReleaseCount(r.name, "waves", k, "kills", battle->waves[k].kills);
     out.push_back(level<Adventure>(r.name, std::cref(*battle),
                                    std::cref(factions[static_cast<std::size_t>(r.faction)])));
   }

@@ -89,10 +89,9 @@ std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignSt
 
 void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row) {
   for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds[" + std::to_string(t) + "].kills", row.thresholds[t].kills);
+    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
   for (std::size_t t = 0; t < row.attackerThresholds.size(); ++t)
-    checkReleaseCount(name, "attackerThresholds[" + std::to_string(t) + "].kills",
-                      row.attackerThresholds[t].kills);
+    checkReleaseCount(name, "attackerThresholds", t, "kills", row.attackerThresholds[t].kills);
 }
 
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows, const char* file) {

@@ -22,10 +22,11 @@ void checkRowCount(std::string_view row, std::string_view field, std::size_t cou
             std::string(field) + " " + std::to_string(count) + " is more than " + sizedTable(table, size));
 }
 
-void checkReleaseCount(std::string_view row, std::string_view field, long long count) {
+void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, std::string_view field,
+                       long long count) {
   if (count >= 1) return;
-  refuseRow(row,
-            std::string(field) + " " + std::to_string(count) + " releases nothing: the deaths count from 1");
+  refuseRow(row, std::string(list) + "[" + std::to_string(at) + "]." + std::string(field) + " " +
+                     std::to_string(count) + " releases nothing: the deaths count from 1");
 }
 
 std::string sizedTable(std::string_view table, std::size_t size) {

@@ -31,9 +31,11 @@ void checkRowRef(std::string_view row, std::string_view field, long long at, std
 void checkRowCount(std::string_view row, std::string_view field, std::size_t count, std::string_view table,
                    std::size_t size);
 
-// Refuses `row` unless its `field`, a count of deaths that releases something, is one a battle reaches:
-// the deaths count from 1, so a count below it (a row that leaves it at its default 0) never comes.
-void checkReleaseCount(std::string_view row, std::string_view field, long long count);
+// Refuses `row` unless the `field` of its `list`'s entry `at` (named `list[at].field`), a count of deaths
+// that releases something, is one a battle reaches: the deaths count from 1, so a count below it (a row
+// that leaves it at its default 0) never comes.
+void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, std::string_view field,
+                       long long count);
 
 // "<table> row <n>", the first row 1: how a refusal names a row that has no level name of its own.
 std::string tableRow(std::string_view table, std::size_t n);

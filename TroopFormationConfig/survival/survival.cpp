@@ -79,7 +79,7 @@ void checkSurvivalRow(std::string_view name, const SurvivalLevel& row) {
                         "\" names none of its " + std::to_string(steps.size()) + " level functions");
   };
   for (std::size_t t = 0; t < row.thresholds.size(); ++t) {
-    checkReleaseCount(name, "thresholds[" + std::to_string(t) + "].kills", row.thresholds[t].kills);
+    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
     if (!row.thresholds[t].extra.empty()) check(t, "extra", row.thresholds[t].extra);
     check(t, "warning", row.thresholds[t].warning);
   }

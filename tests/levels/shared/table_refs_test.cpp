@@ -54,10 +54,12 @@ TEST(TableRefs, CountIsAcceptedUpToTheTablesSizeAndRefusedPastIt) {
 }
 
 TEST(TableRefs, ReleaseCountIsAcceptedFromTheFirstDeathAndRefusedBelowIt) {
-  const auto release = [](long long n) { return refusal([&] { checkReleaseCount("Row", "kills", n); }); };
+  const auto release = [](long long n) {
+    return refusal([&] { checkReleaseCount("Row", "waves", 2, "kills", n); });
+  };
   EXPECT_EQ(release(1), "accepted");
-  EXPECT_EQ(release(0), "Row: kills 0 releases nothing: the deaths count from 1");
-  EXPECT_EQ(release(-3), "Row: kills -3 releases nothing: the deaths count from 1");
+  EXPECT_EQ(release(0), "Row: waves[2].kills 0 releases nothing: the deaths count from 1");
+  EXPECT_EQ(release(-3), "Row: waves[2].kills -3 releases nothing: the deaths count from 1");
 }
 
 // ---- each template's check -----------------------------------------------------------------------
