@@ -8,6 +8,7 @@
 namespace bs {
 
 void Library::SetArmyBalanceSystemLevel(double newLevel) {
+  depth_.enter();
   armyBalanceSystem_level = newLevel;
   if (armyBalanceSystem_hasBeenReset) {
     log("Army Balance System has been set a second time - you shouldn't do this!");
@@ -70,10 +71,11 @@ int Library::OppositionSizeControl_GetNumberOfUnits(double level) {
 }
 
 int Library::countEnemies() {
-  return static_cast<int>(host_.GetUnits("*", std::string_view("*"), 1.0).size());
+  return static_cast<int>(host_->GetUnits("*", std::string_view("*"), 1.0).size());
 }
 
 void Library::OppositionSizeControl_SetUp(Args args) {
+  depth_.enter();
   const double level = args.empty() ? 0 : args[0].asNumber();
   OppositionSizeControl_active = true;
   OppositionSizeControl_levelOfUnits = GetArmyBalanceNormal();
@@ -104,6 +106,7 @@ void Library::OppositionSizeControl_SetUp(Args args) {
 }
 
 void Library::OppositionSizeControl_onUnitDestroyed(UnitHandle unit) {
+  depth_.enter();
   if (!OppositionSizeControl_active) {
     log("OppositionSizeControl - OppositionSizeControl_onUnitDestroyed being called without being set up "
         "properly");

@@ -49,11 +49,17 @@ void callMember(typename MemFn<M>::Class* obj, M m, Args args, Value* result) {
   }
 }
 
-// A member function fixed at compile time (library functions, host operations).
+// A member function fixed at compile time (library functions, host operations: made as operations of
+// the state's code, as a level's own calls of them are).
 template <auto M>
 void staticMemberThunk(const Function& self, Args args, Value* result) {
   using C = typename MemFn<decltype(M)>::Class;
-  callMember(static_cast<C*>(self.target()), M, args, result);
+  if constexpr (std::is_same_v<C, Host>) {
+    const HostCall operation(*static_cast<Host*>(self.target()));
+    callMember(&operation.host(), M, args, result);
+  } else {
+    callMember(static_cast<C*>(self.target()), M, args, result);
+  }
 }
 
 // A member function chosen at run time (a level's own functions): the pointer lives in the key.

@@ -52,7 +52,7 @@ class Host {
 
 inline int UnitHandle::side() const {
   require("side");
-  return toInteger<int>(host_->GetUnitSide(*this));
+  return toInteger<int>(HostCall(*host_)->GetUnitSide(*this));
 }
 
 // The operations' names, in the list's order.

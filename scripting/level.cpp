@@ -4,13 +4,11 @@
 
 namespace bs {
 
-namespace {
-ScriptState& constructingState() {
+ScriptState& Level::constructingState() {
   ScriptState* s = ScriptState::constructing();
   if (!s) throw std::logic_error("a level is created only by its script state");
   return *s;
 }
-}  // namespace
 
 // Out of line, so the level base's description for debuggers, with its hundred and sixty callable
 // members, is written once, here, and not again in every level's file.

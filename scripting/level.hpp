@@ -222,6 +222,8 @@ class Level {
 
  private:
   static Function named(Function fn, const char* name);
+  // The state whose level this is: the one being built on this thread.
+  static ScriptState& constructingState();
   ScriptState& state_;
   Host& host_;
   Library& lib_;
@@ -350,6 +352,9 @@ decltype(auto) Bound<M>::operator()(A&&... a) const {
   } else if constexpr (Traits::takesArgs) {
     const Value args[sizeof...(A) + 1] = {level_->toValue(std::forward<A>(a))..., Value()};
     return (target()->*M)(Args(args, sizeof...(A)));
+  } else if constexpr (std::is_same_v<Target, Host>) {
+    const HostCall operation(*target());
+    return detail::callWithDefaults<M>(&operation.host(), level_->adapt(std::forward<A>(a))...);
   } else {
     return detail::callWithDefaults<M>(target(), level_->adapt(std::forward<A>(a))...);
   }

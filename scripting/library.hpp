@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scripting/call_depth.hpp"
 #include "scripting/random.hpp"
 #include "scripting/text.hpp"
 #include "scripting/value.hpp"
@@ -35,27 +36,36 @@ struct TriggerTable {
   Function callbackLeave;
 };
 
+// Every member that changes the library's records or runs the level's code enters through the state's
+// door first (CallDepth::enter): called by the host from inside one of its operations, it stops the
+// program before it touches a record. The const members are queries, answered at any time.
 class Library {
  public:
-  Library(Host& host, RandomSource& random);
+  Library(Host& host, RandomSource& random, const CallDepth& depth);
 
-  Host& host() const { return host_; }
-  RandomSource& random() const { return random_; }
+  Host& host() const { return host_.get(); }
+  RandomSource& random() const {
+    depth_.enter();
+    return random_;
+  }
 
   // ---- timer queue ----
   TimerRecord AddTimer(Args args);  // delay, callback, extra arguments...
   // The same, with the extra arguments built straight into the record.
   template <class... P>
   TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
+    depth_.enter();
     if (!delay.isNumber()) notANumberDelay();
     return AddTimerWithSeconds(delay.asNumber(), std::move(fn), std::forward<P>(params)...);
   }
   // The same for a delay that is a number by its type: nothing to check, no Value to build.
   template <class... P>
   TimerRecord AddTimerWithSeconds(double delay, Function fn, P&&... params) {
+    depth_.enter();
+    const double due = dueTime(delay, fn);
     std::vector<Value>& into = stagedParams();
     (into.emplace_back(std::forward<P>(params)), ...);
-    return queueStaged(delay, std::move(fn));
+    return queueStaged(due, std::move(fn));
   }
   void AddVisualTimer(Args args);
   void CancelTimer(const Value& fnOrNil);
@@ -69,12 +79,16 @@ class Library {
   // The callback the library was running for the level (a timer's, a trigger area's, a message box's)
   // when the error now unwinding to the host's call came out of it, the innermost one; taken, and so
   // cleared, by the state that reports the error. Empty when the handler raised the error itself.
-  Function takeFailedCallback() { return std::move(failedCallback_); }
+  Function takeFailedCallback() {
+    depth_.enter();
+    return std::move(failedCallback_);
+  }
 
   // ---- log ----
   void print(Args args);
   // A reusable line buffer: append the parts, then writeLine() hands it to ScriptPrint.
   std::string& line() {
+    depth_.enter();
     line_.clear();
     return line_;
   }
@@ -95,11 +109,10 @@ class Library {
   Function crossingHandler(bool enter);
   void SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave);
   void DisableTrigger(std::string_view trigger);
-  // The area's record, made on first use (scripts know it as _GetTriggerTable). Every crossing looks
-  // its area up: the search is inline.
+  // The area's record, made on first use (scripts know it as _GetTriggerTable).
   TriggerTable& triggerTable(std::string_view trigger) {
-    TriggerTable* t = findTrigger(trigger);
-    return t ? *t : addTrigger(trigger);
+    depth_.enter();
+    return tableOf(trigger);
   }
   std::vector<std::string> triggerNames() const {
     std::vector<std::string> out;
@@ -201,17 +214,20 @@ class Library {
   static std::uint64_t orderKey(double time);
   void announceFront();
   [[noreturn]] static void notANumberDelay();
-  // A new record's arguments are built straight into the free slot it is to take (the one at the top
-  // of the free list), and then one call checks the callback and queues the record: re-arming a timer
-  // makes a single call into the queue.
+  // A new record's due time: `delay` after the host's clock, once the callback is known to be one. The
+  // clock is read before a slot is staged, so that no free slot is held across a call to the host.
+  double dueTime(double delay, const Function& fn);
+  // A new record's arguments are then built straight into the free slot it is to take (the one at the
+  // top of the free list), and one call queues the record: re-arming a timer makes a single call into
+  // the queue, and nothing between the staging and the queueing calls the host.
   std::vector<Value>& stagedParams() {
     if (freeSlots_.empty()) [[unlikely]]
       addSlot();
     std::vector<Value>& params = slotAt(freeSlots_.back()).params;
-    params.clear();  // what an AddTimer that raised an error may have left
+    params.clear();  // what an AddTimer whose arguments failed to build may have left
     return params;
   }
-  TimerRecord queueStaged(double delay, Function&& fn);
+  TimerRecord queueStaged(double due, Function&& fn);
   void addSlot();
   void freeSlot(std::uint32_t slot);
   void releaseSlot(std::uint32_t slot, TimerSlot& s);
@@ -262,13 +278,13 @@ class Library {
   static void crossingThunk(const Function& self, Args args, Value* result);
   template <bool Enter>
   void logCrossing(std::string_view trigger, UnitHandle unit);
-  void logLongCrossing(std::string_view what, std::string_view trigger, std::string_view id,
-                       UnitHandle unit);
+  void logLongCrossing(std::string_view what, std::string_view trigger, std::string_view id, UnitHandle unit);
   template <class... P>
   void log(const P&... parts);
 
-  Host& host_;
+  HostRef host_;
   RandomSource& random_;
+  const CallDepth& depth_;
   std::string line_;
 
   std::vector<QueueEntry> heap_;         // heapSize_ records, then the kPastTheEnd entries
@@ -303,6 +319,11 @@ class Library {
     return nullptr;
   }
   TriggerTable& addTrigger(std::string_view trigger);
+  // Every crossing looks its area up: the search is inline.
+  TriggerTable& tableOf(std::string_view trigger) {
+    TriggerTable* t = findTrigger(trigger);
+    return t ? *t : addTrigger(trigger);
+  }
   std::vector<TriggerIndexEntry> triggerIndex_;
   std::deque<TriggerTable> triggers_;
 

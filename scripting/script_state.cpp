@@ -1,7 +1,5 @@
 #include "scripting/script_state.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "scripting/bind.hpp"
@@ -19,41 +17,49 @@ thread_local ScriptState* tConstructing = nullptr;
 ScriptState* ScriptState::constructing() { return tConstructing; }
 
 ScriptState::ScriptState(Host& host, const LevelRegistry& levels, std::string_view level, Options options)
-    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_, depth_) {
   const LevelEntry* entry = levels.find(level);
   if (!entry) throw std::invalid_argument("unknown level: " + std::string(level));
   build(entry->make);
 }
 
 ScriptState::ScriptState(Host& host, const LevelFactory& makeLevel, Options options)
-    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_, depth_) {
   build(makeLevel);
 }
 
 namespace {
-// What the host did to the state (`done`) while one of its calls was running, and what it does instead:
-// one line on stderr, then the program stops.
-[[noreturn]] void stopInsideACall(const char* done, const char* instead) {
-  std::fprintf(stderr,
-               "bs::ScriptState %s inside one of its own calls (from a host operation or from "
-               "ReportScriptError); %s\n",
-               done, instead);
-  std::abort();
-}
-[[noreturn]] void calledInsideACall() {
-  stopInsideACall("called",
-                  "queue the event and deliver it after the call that reached the host has returned");
-}
+// A call into the state running on this thread: counted, and its depth the thread's running one, until
+// it returns or unwinds.
+class Running {
+ public:
+  explicit Running(CallDepth& depth) : depth_(depth), outer_(detail::tRunning) {
+    ++depth_.calls;
+    detail::tRunning = &depth_;
+  }
+  ~Running() {
+    detail::tRunning = outer_;
+    --depth_.calls;
+  }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  CallDepth& depth_;
+  CallDepth* outer_;
+};
 }  // namespace
 
 // A host that ends the battle inside a call (in its Lose, its Win) and destroys the state there would
 // leave the call, the library and the level to go on in freed memory: the program stops here instead,
 // in every build.
 ScriptState::~ScriptState() {
-  if (running_ != 0) [[unlikely]]
-    stopInsideACall("destroyed", "destroy it only after the call that reached the host has returned");
+  if (depth_.calls != 0) [[unlikely]]
+    detail::stopInsideACall("destroyed", "destroy it only after the call that reached the host has returned");
 }
 
+// The level's construction counts as a call: what a host operation that the constructor makes does to
+// the state meets the same door as from inside any other call.
 void ScriptState::build(const LevelFactory& makeLevel) {
   defineLibraryDefaults();
   struct Guard {
@@ -61,6 +67,7 @@ void ScriptState::build(const LevelFactory& makeLevel) {
     ~Guard() { tConstructing = previous; }
   } guard;
   tConstructing = this;
+  const Running running(depth_);
   level_ = makeLevel();
 }
 
@@ -95,9 +102,15 @@ void ScriptState::NameTable::index(std::uint64_t h, std::uint32_t entry) {
   slots_[i] = Slot{tagOf(h), entry};
 }
 
-void ScriptState::define(std::string_view name, Function fn) { names_.set(name, std::move(fn)); }
+void ScriptState::define(std::string_view name, Function fn) {
+  depth_.enter();
+  names_.set(name, std::move(fn));
+}
 
-const char* ScriptState::intern(std::string_view name) { return names_kept_.emplace(name).first->c_str(); }
+const char* ScriptState::intern(std::string_view name) {
+  depth_.enter();
+  return names_kept_.emplace(name).first->c_str();
+}
 
 Function ScriptState::lookup(std::string_view name) const {
   const Function* f = names_.find(name);
@@ -115,13 +128,7 @@ std::string ScriptState::nameOf(const Function& fn) const {
 // running, so that a state destroyed or called inside one is caught.
 BS_HOT_INLINE ScriptState::CallResult ScriptState::guarded(std::string_view name, const Function& fn,
                                                            Args args) {
-  struct Running {
-    int& calls;
-    explicit Running(int& c) : calls(c) { ++calls; }
-    ~Running() { --calls; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-  } running(running_);
+  const Running running(depth_);
   try {
     fn.run(args);
     return CallResult::Called;
@@ -147,15 +154,15 @@ void ScriptState::report(std::string_view name, const char* message) {
     callback = nameOf(failed);
     if (callback.empty() || callback == "?") callback = "anonymous";
   }
-  host_.ReportScriptError(name, callback, message);
+  HostCall(host_)->ReportScriptError(name, callback, message);
 }
 
 // A call that enters the state while one of its calls is running would run the library inside itself:
 // a timer's loop, a crossing or a callback would go on over records the inner call changed or freed.
 // The program stops here instead, in every build, before anything is looked up.
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
-  if (running_ != 0) [[unlikely]]
-    calledInsideACall();
+  if (depth_.calls != 0) [[unlikely]]
+    detail::calledInsideACall();
   const Function* found = names_.find(name);
   if (!found || !*found) return CallResult::Missing;
   // The handler may redefine its own name while it runs. A function written in place owns its body,
@@ -169,8 +176,8 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
-  if (running_ != 0) [[unlikely]]
-    calledInsideACall();
+  if (depth_.calls != 0) [[unlikely]]
+    detail::calledInsideACall();
   return guarded(name, fn, args);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scripting/call_depth.hpp"
 #include "scripting/library.hpp"
 #include "scripting/random.hpp"
 #include "scripting/text.hpp"
@@ -47,8 +48,12 @@ class ScriptState {
 
   // Looks `name` up at this moment and calls it. A missing name does nothing. A script error ends
   // this call only: it is reported to the host and the state carries on.
-  // The state must not be destroyed or called (call, invoke) inside one of its own calls (from a host
-  // operation, or from the host's ReportScriptError): either stops the program with a message on stderr.
+  // The state must not be destroyed or called (call, invoke) inside one of its own calls, the level's
+  // construction included (from a host operation, or from the host's ReportScriptError): either stops
+  // the program with a message on stderr. Nor may the host, from inside an operation, run a function of
+  // the state or change it through its library, its level, its random source or its namespace: that
+  // stops the program too. The queries (defines, lookup, nameOf, running, the library's const
+  // members) answer at any time.
   CallResult call(std::string_view name, Args args = {});
   template <class... A>
   CallResult callWith(std::string_view name, A&&... a) {
@@ -64,6 +69,9 @@ class ScriptState {
     const Function* f = names_.find(name);
     return f && *f;
   }
+  // Whether one of the state's calls is running (call, invoke, or the level's construction): an event
+  // that arises now is queued, and delivered once running() answers false.
+  bool running() const { return depth_.calls != 0; }
 
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.
   void define(std::string_view name, Function fn);
@@ -75,15 +83,23 @@ class ScriptState {
 
   Host& host() const { return host_; }
   Library& library() { return library_; }
-  RandomSource& random() { return random_; }
-  Level& level() const { return *level_; }
+  RandomSource& random() {
+    depth_.enter();
+    return random_;
+  }
+  Level& level() const {
+    depth_.enter();
+    return *level_;
+  }
   std::int64_t wallClock() const { return options_.wallClock ? options_.wallClock() : 0; }
 
+ private:
+  friend class Level;
   // The state whose level is being constructed on this thread, so a level's constructor needs no
-  // arguments of its own to reach its state.
+  // arguments of its own to reach its state. The level's alone: a host has its state from the
+  // constructor's caller, once the constructor has returned.
   static ScriptState* constructing();
 
- private:
   // The namespace: the entries in the order they were first defined, and an index of open addressing
   // over a power-of-two table of small slots. The host looks a name up at every event, so the lookup
   // is inline: the name's key, hashed; a slot whose tag matches; a compare of keys. The slots are
@@ -151,13 +167,14 @@ class ScriptState {
 
   Host& host_;
   Options options_;
+  // Calls into the state now running, and the host operations its code waits on: what every way in
+  // checks (see CallDepth).
+  CallDepth depth_;
   RandomSource random_;
   Library library_;
   NameTable names_;
   std::set<std::string, std::less<>> names_kept_;
   std::unique_ptr<Level> level_;
-  // Calls into the state now running (call, invoke, with the host's ReportScriptError inside them).
-  int running_ = 0;
 };
 
 }  // namespace bs

@@ -13,26 +13,39 @@ double orDefault(const Value& v, double otherwise) { return v.isNil() ? otherwis
 
 int Library::SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
                         const Value& applyBuffs) {
-  return toInteger<int>(host_.SpawnUnitsInternal(spawnId, false, orDefault(level, -1),
-                                                 orDefault(aggroOverride, 0),
-                                                 applyBuffs.isNil() ? true : applyBuffs.truthy()));
+  depth_.enter();
+  return toInteger<int>(host_->SpawnUnitsInternal(spawnId, false, orDefault(level, -1),
+                                                  orDefault(aggroOverride, 0),
+                                                  applyBuffs.isNil() ? true : applyBuffs.truthy()));
 }
 
 int Library::RespawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride) {
+  depth_.enter();
   return toInteger<int>(
-      host_.SpawnUnitsInternal(spawnId, true, orDefault(level, -1), orDefault(aggroOverride, -1), true));
+      host_->SpawnUnitsInternal(spawnId, true, orDefault(level, -1), orDefault(aggroOverride, -1), true));
 }
 
-void Library::SwitchBarricadesToAttacker() { host_.SwitchBarricades(true); }
-void Library::SwitchBarricadesToDefender() { host_.SwitchBarricades(false); }
-void Library::SwitchSideToPlayer(UnitHandle unit) { host_.SwitchSide(unit, 0); }
+void Library::SwitchBarricadesToAttacker() {
+  depth_.enter();
+  host_->SwitchBarricades(true);
+}
+void Library::SwitchBarricadesToDefender() {
+  depth_.enter();
+  host_->SwitchBarricades(false);
+}
+void Library::SwitchSideToPlayer(UnitHandle unit) {
+  depth_.enter();
+  host_->SwitchSide(unit, 0);
+}
 
 void Library::ForceGiveMoveOrder(const Value& target) {
-  host_.ClearTargetCircles(std::nullopt);
-  host_.AddTargetCircle(target);
+  depth_.enter();
+  host_->ClearTargetCircles(std::nullopt);
+  host_->AddTargetCircle(target);
 }
 
 void Library::onUnitDestroyed(UnitHandle unit) {
+  depth_.enter();
   std::string& out = line();
   out += "Unit Destroyed: ";
   out += ' ';

@@ -5,7 +5,8 @@
 //   that are never freed or reallocated, so a reference to a slot stays valid while more slots are
 //   made (a running callback's arguments are read in place while the callback adds records). A slot
 //   is free exactly when its serial is 0, and every free slot is on freeSlots_ once. The free slot at
-//   the top of freeSlots_ is where the next AddTimer builds its arguments (stagedParams).
+//   the top of freeSlots_ is where the next AddTimer builds its arguments (stagedParams), once it has
+//   read the host's clock: nothing calls the host between the staging and the queueing of a record.
 // - Serials. nextSerial_ only grows, so {slot, serial} names one record for the battle's lifetime: a
 //   handle whose serial no longer matches its slot's is not pending, whatever the slot holds now.
 // - The heap. heap_[0, heapSize_) is a 4-ary min-heap of entries ordered by (due time, serial), a
@@ -55,9 +56,10 @@ constexpr std::uint64_t kNeverDue =
     std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity()) | (std::uint64_t{1} << 63);
 }  // namespace
 
-Library::Library(Host& host, RandomSource& random) : host_(host), random_(random) {
+Library::Library(Host& host, RandomSource& random, const CallDepth& depth)
+    : host_(host), random_(random), depth_(depth) {
   // The base level of the army balance is the castle level as the library loads.
-  armyBalanceSystem_level = host_.GetPlayerCastleLevel();
+  armyBalanceSystem_level = host_->GetPlayerCastleLevel();
   heap_.assign(kArity - 1, kPastTheEnd);
 }
 
@@ -81,7 +83,7 @@ void Library::announceFront() {
   settle();
   // An empty heap's front is past the end, and one never due has only such records behind it: in
   // either case there is no time to ask for.
-  if (keyOf(heap_.front()) < kNeverDue) host_.ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
+  if (keyOf(heap_.front()) < kNeverDue) host_->ScriptSetNextTimer(slotAt(heapSlot_.front()).time);
 }
 
 BS_HOT_INLINE void Library::freeSlot(std::uint32_t slot) {
@@ -191,10 +193,13 @@ void Library::heapPopFront() {
 // ---- the library's timer functions ----
 
 TimerRecord Library::AddTimer(Args args) {
+  depth_.enter();
   if (args.empty() || !args[0].isNumber()) notANumberDelay();
+  Function fn = args.size() < 2 ? Function() : args[1].asFunction();
+  const double due = dueTime(args[0].asNumber(), fn);
   std::vector<Value>& into = stagedParams();
   if (args.size() > 2) into.assign(args.begin() + 2, args.end());
-  return queueStaged(args[0].asNumber(), args.size() < 2 ? Function() : args[1].asFunction());
+  return queueStaged(due, std::move(fn));
 }
 
 void Library::notANumberDelay() { throw ScriptError("AddTimer requires a number as the first parameter"); }
@@ -208,14 +213,14 @@ void Library::addSlot() {
   freeSlots_.push_back(slot);
 }
 
-TimerRecord Library::queueStaged(double delay, Function&& fn) {
+double Library::dueTime(double delay, const Function& fn) {
+  if (!fn) throw ScriptError("AddTimer requires a function to be passed");
+  return delay + host_->ScriptGetTime();
+}
+
+TimerRecord Library::queueStaged(double due, Function&& fn) {
   const std::uint32_t slot = freeSlots_.back();
   TimerSlot& s = slotAt(slot);
-  if (!fn) {
-    s.params.clear();
-    throw ScriptError("AddTimer requires a function to be passed");
-  }
-  const double due = delay + host_.ScriptGetTime();
   freeSlots_.pop_back();
   s.serial = nextSerial_++;
   // A NaN due time is kept as +inf, never due: it would otherwise order nowhere and hold up the queue.
@@ -235,11 +240,13 @@ TimerRecord Library::queueStaged(double delay, Function&& fn) {
 }
 
 void Library::AddVisualTimer(Args args) {
-  host_.SetDisplayTimer(args.empty() ? Value() : args[0], 0);
+  depth_.enter();
+  host_->SetDisplayTimer(args.empty() ? Value() : args[0], 0);
   AddTimer(args);
 }
 
 void Library::CancelTimer(const Value& fnOrNil) {
+  depth_.enter();
   if (!fnOrNil.isFunction()) return;
   settle();
   const Function fn = fnOrNil.asFunction();
@@ -274,6 +281,7 @@ void Library::CancelTimer(const Value& fnOrNil) {
 }
 
 void Library::CancelTimer(TimerRecord record) {
+  depth_.enter();
   if (!record || record.slot >= slotCount_) return;
   settle();
   const TimerSlot& s = slotAt(record.slot);
@@ -284,6 +292,7 @@ void Library::CancelTimer(TimerRecord record) {
 }
 
 void Library::CancelAllTimers() {
+  depth_.enter();
   settle();
   for (std::size_t i = 0; i < heapSize_; ++i) freeSlot(heapSlot_[i]);
   heapSize_ = 0;
@@ -292,6 +301,7 @@ void Library::CancelAllTimers() {
 }
 
 void Library::Tul_Timer(double t) {
+  depth_.enter();
   settle();
   // Compared as keys, in the order of the due times; a NaN `t` finds nothing due (no record's key is 0),
   // and no `t`, +inf included, reaches a record that is never due.

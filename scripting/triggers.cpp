@@ -52,7 +52,7 @@ BS_HOT_INLINE void Library::logCrossing(std::string_view trigger, UnitHandle uni
   constexpr std::size_t kWhat = 14;
   const char* what = Enter ? "trigger enter:" : "trigger leave:";
   unit.require("id");
-  const std::string_view id = host_.GetUnitId(unit);  // valid until the next operation: copied at once
+  const std::string_view id = host_->GetUnitId(unit);  // valid until the next operation: copied at once
   char buf[256];
   if (kWhat + trigger.size() + id.size() + 32 > sizeof buf) [[unlikely]] {
     logLongCrossing(std::string_view(what, kWhat), trigger, id, unit);
@@ -67,7 +67,7 @@ BS_HOT_INLINE void Library::logCrossing(std::string_view trigger, UnitHandle uni
   const int s = unit.side();
   if (s >= 0 && s < 10) [[likely]] {
     *p++ = static_cast<char>('0' + s);
-    host_.ScriptPrint(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+    host_->ScriptPrint(std::string_view(buf, static_cast<std::size_t>(p - buf)));
     return;
   }
   std::string& out = line();
@@ -104,7 +104,7 @@ BS_HOT_INLINE void Library::callCrossing(const Function& fn, UnitHandle unit) {
 template <bool Enter>
 BS_HOT_INLINE void Library::cross(std::string_view trigger, UnitHandle unit) {
   logCrossing<Enter>(trigger, unit);
-  TriggerTable& t = triggerTable(trigger);
+  TriggerTable& t = tableOf(trigger);
   auto it = std::find(t.units.begin(), t.units.end(), unit);
   if constexpr (Enter) {
     if (it == t.units.end()) t.units.push_back(unit);
@@ -117,8 +117,14 @@ BS_HOT_INLINE void Library::cross(std::string_view trigger, UnitHandle unit) {
   }
 }
 
-void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) { cross<true>(trigger, unit); }
-void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) { cross<false>(trigger, unit); }
+void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
+  depth_.enter();
+  cross<true>(trigger, unit);
+}
+void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
+  depth_.enter();
+  cross<false>(trigger, unit);
+}
 
 // The host calls a crossing by name at every crossing: the namespace's function reads the host's two
 // values as any bound function would and runs the crossing in place, one call from the namespace.
@@ -135,7 +141,8 @@ Function Library::crossingHandler(bool enter) {
 }
 
 void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {
-  TriggerTable& t = triggerTable(trigger);
+  depth_.enter();
+  TriggerTable& t = tableOf(trigger);
   t.callback = fn;
   t.callbackLeave = std::move(fnLeave);
   // Replay for the units recorded inside, in order of entry, whatever the count says: a unit the host
@@ -153,13 +160,15 @@ void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Functio
 }
 
 void Library::DisableTrigger(std::string_view trigger) {
-  TriggerTable& t = triggerTable(trigger);
+  depth_.enter();
+  TriggerTable& t = tableOf(trigger);
   t.callback = Function();
   t.callbackLeave = Function();
 }
 
 UnitList Library::CheckUnitsInTrigger(std::string_view trigger, const Value& side) {
-  return host_.GetUnitsInTrigger(trigger, side);
+  depth_.enter();
+  return host_->GetUnitsInTrigger(trigger, side);
 }
 UnitList Library::CheckDefendersInTrigger(std::string_view trigger) {
   return CheckUnitsInTrigger(trigger, 1);

@@ -15,23 +15,23 @@ void UnitHandle::noUnit(std::string_view key) {
 
 std::string UnitHandle::id() const {
   require("id");
-  return std::string(host_->GetUnitId(*this));
+  return std::string(HostCall(*host_)->GetUnitId(*this));
 }
 double UnitHandle::health() const {
   require("health");
-  return host_->GetUnitHealth(*this);
+  return HostCall(*host_)->GetUnitHealth(*this);
 }
 bool UnitHandle::hidden() const {
   require("hidden");
-  return host_->GetUnitHidden(*this);
+  return HostCall(*host_)->GetUnitHidden(*this);
 }
 std::string UnitHandle::spawnId() const {
   require("spawnId");
-  return std::string(host_->GetUnitSpawnId(*this));
+  return std::string(HostCall(*host_)->GetUnitSpawnId(*this));
 }
 bool UnitHandle::isTitan() const {
   require("isTitan");
-  return host_->GetUnitIsTitan(*this);
+  return HostCall(*host_)->GetUnitIsTitan(*this);
 }
 
 Value UnitHandle::get(std::string_view key) const {
@@ -58,11 +58,11 @@ void UnitHandle::appendTo(std::string& out) const {
   // operation).
   using namespace std::string_view_literals;
   out += "[Unit '"sv;
-  out += host_->GetUnitId(*this);
+  out += HostCall(*host_)->GetUnitId(*this);
   out += "' side:"sv;
-  appendNumber(out, toInteger<int>(host_->GetUnitSide(*this)));
+  appendNumber(out, toInteger<int>(HostCall(*host_)->GetUnitSide(*this)));
   out += " spawnId:'"sv;
-  out += host_->GetUnitSpawnId(*this);
+  out += HostCall(*host_)->GetUnitSpawnId(*this);
   out += "']"sv;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "scripting/call_depth.hpp"
 #include "scripting/to_integer.hpp"
 
 namespace bs {
@@ -145,11 +146,13 @@ class Function {
 
   explicit operator bool() const { return thunk_ != nullptr; }
   // Every handler, timer and area callback comes through here: the call is inline, its error is not.
+  // Run by the host from inside one of its operations, while the state whose code made that operation
+  // waits on it, a function stops the program at once (CallDepth::enter): the host calls it with
+  // ScriptState::invoke, after the call has returned.
   inline Value operator()(Args args) const;
   // The same, for a caller that drops the result.
   void run(Args args) const {
-    if (!thunk_) [[unlikely]]
-      callOfNil();
+    enter();
     thunk_(*this, args, nullptr);
   }
   template <class... A>
@@ -211,6 +214,11 @@ class Function {
   Function(Function& o, Steal) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
     std::memcpy(key_, o.key_, kKeySize);
     o.clear();
+  }
+  void enter() const {
+    if (const CallDepth* running = detail::tRunning) running->enter();
+    if (!thunk_) [[unlikely]]
+      callOfNil();
   }
   void release() {
     if (hold_ && --hold_->refs == 0) delete hold_;
@@ -498,8 +506,7 @@ Function::Function(F&& lambda, const char* name) {
 }
 
 Value Function::operator()(Args args) const {
-  if (!thunk_) [[unlikely]]
-    callOfNil();
+  enter();
   Value result;
   thunk_(*this, args, &result);
   return result;
