@@ -8,7 +8,7 @@
 namespace bs {
 
 void Library::SetArmyBalanceSystemLevel(double newLevel) {
-  depth_.enter();
+  detail::enterScripts();
   armyBalanceSystem_level = newLevel;
   if (armyBalanceSystem_hasBeenReset) {
     log("Army Balance System has been set a second time - you shouldn't do this!");
@@ -75,7 +75,7 @@ int Library::countEnemies() {
 }
 
 void Library::OppositionSizeControl_SetUp(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   const double level = args.empty() ? 0 : args[0].asNumber();
   OppositionSizeControl_active = true;
   OppositionSizeControl_levelOfUnits = GetArmyBalanceNormal();
@@ -106,7 +106,7 @@ void Library::OppositionSizeControl_SetUp(Args args) {
 }
 
 void Library::OppositionSizeControl_onUnitDestroyed(UnitHandle unit) {
-  depth_.enter();
+  detail::enterScripts();
   if (!OppositionSizeControl_active) {
     log("OppositionSizeControl - OppositionSizeControl_onUnitDestroyed being called without being set up "
         "properly");

@@ -45,7 +45,7 @@ class Host {
   // library was running for the level when the error came out of it (a timer's, a trigger area's, a
   // message box's, one replayed by SetTriggerCallbacks: the name the level defined it under, else its
   // own), and is empty when the handler raised the error itself. The battle goes on; the state must
-  // be neither destroyed nor called from here.
+  // be neither destroyed nor reached into from here (docs/EMBEDDING.md, Lifetimes).
   virtual void ReportScriptError(std::string_view handler, std::string_view callback,
                                  std::string_view message) = 0;
 };

@@ -212,10 +212,10 @@ class Level {
   }
 
   // The standard functions scripts have beside the library.
-  std::int64_t random(std::int64_t lo, std::int64_t hi) { return state_.random().integer(lo, hi); }
-  std::int64_t random(std::int64_t n) { return state_.random().integer(1, n); }
-  double random() { return state_.random().fraction(); }
-  void randomseed(std::int64_t seed) { state_.random().seed(static_cast<std::uint64_t>(seed)); }
+  std::int64_t random(std::int64_t lo, std::int64_t hi) { return state_.random_.integer(lo, hi); }
+  std::int64_t random(std::int64_t n) { return state_.random_.integer(1, n); }
+  double random() { return state_.random_.fraction(); }
+  void randomseed(std::int64_t seed) { state_.random_.seed(static_cast<std::uint64_t>(seed)); }
   std::int64_t wallclock() const { return state_.wallClock(); }
 
   static constexpr std::nullptr_t nil = nullptr;

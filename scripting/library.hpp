@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripting/call_depth.hpp"
+#include "scripting/host_call.hpp"
 #include "scripting/random.hpp"
 #include "scripting/text.hpp"
 #include "scripting/value.hpp"
@@ -36,16 +36,16 @@ struct TriggerTable {
   Function callbackLeave;
 };
 
-// Every member that changes the library's records or runs the level's code enters through the state's
-// door first (CallDepth::enter): called by the host from inside one of its operations, it stops the
-// program before it touches a record. The const members are queries, answered at any time.
+// Every member that changes the library's records or runs the level's code passes the door first
+// (detail::enterScripts): called by the host from inside one of its operations, it stops the program
+// before it touches a record. The const members are queries, answered at any time.
 class Library {
  public:
-  Library(Host& host, RandomSource& random, const CallDepth& depth);
+  Library(Host& host, RandomSource& random);
 
   Host& host() const { return host_.get(); }
   RandomSource& random() const {
-    depth_.enter();
+    detail::enterScripts();
     return random_;
   }
 
@@ -54,14 +54,14 @@ class Library {
   // The same, with the extra arguments built straight into the record.
   template <class... P>
   TimerRecord AddTimerWith(const Value& delay, Function fn, P&&... params) {
-    depth_.enter();
+    detail::enterScripts();
     if (!delay.isNumber()) notANumberDelay();
     return AddTimerWithSeconds(delay.asNumber(), std::move(fn), std::forward<P>(params)...);
   }
   // The same for a delay that is a number by its type: nothing to check, no Value to build.
   template <class... P>
   TimerRecord AddTimerWithSeconds(double delay, Function fn, P&&... params) {
-    depth_.enter();
+    detail::enterScripts();
     const double due = dueTime(delay, fn);
     std::vector<Value>& into = stagedParams();
     (into.emplace_back(std::forward<P>(params)), ...);
@@ -80,7 +80,7 @@ class Library {
   // when the error now unwinding to the host's call came out of it, the innermost one; taken, and so
   // cleared, by the state that reports the error. Empty when the handler raised the error itself.
   Function takeFailedCallback() {
-    depth_.enter();
+    detail::enterScripts();
     return std::move(failedCallback_);
   }
 
@@ -88,7 +88,7 @@ class Library {
   void print(Args args);
   // A reusable line buffer: append the parts, then writeLine() hands it to ScriptPrint.
   std::string& line() {
-    depth_.enter();
+    detail::enterScripts();
     line_.clear();
     return line_;
   }
@@ -111,7 +111,7 @@ class Library {
   void DisableTrigger(std::string_view trigger);
   // The area's record, made on first use (scripts know it as _GetTriggerTable).
   TriggerTable& triggerTable(std::string_view trigger) {
-    depth_.enter();
+    detail::enterScripts();
     return tableOf(trigger);
   }
   std::vector<std::string> triggerNames() const {
@@ -212,11 +212,16 @@ class Library {
   static constexpr QueueEntry kPastTheEnd{UINT64_MAX, UINT64_MAX};
 #endif
   static std::uint64_t orderKey(double time);
-  void announceFront();
+  inline void announceFront();
   [[noreturn]] static void notANumberDelay();
   // A new record's due time: `delay` after the host's clock, once the callback is known to be one. The
   // clock is read before a slot is staged, so that no free slot is held across a call to the host.
-  double dueTime(double delay, const Function& fn);
+  double dueTime(double delay, const Function& fn) {
+    if (!fn) [[unlikely]]
+      noFunction();
+    return delay + host_->ScriptGetTime();
+  }
+  [[noreturn]] static void noFunction();
   // A new record's arguments are then built straight into the free slot it is to take (the one at the
   // top of the free list), and one call queues the record: re-arming a timer makes a single call into
   // the queue, and nothing between the staging and the queueing calls the host.
@@ -261,7 +266,7 @@ class Library {
   // callback: it must be what the callback cannot change (a copy, or a running timer's own slot).
   BS_HOT_INLINE void runCallback(const Function& fn, Args args) {
     try {
-      fn.run(args);
+      fn.runInside(args);
     } catch (...) {
       blame(fn);
       throw;
@@ -284,7 +289,6 @@ class Library {
 
   HostRef host_;
   RandomSource& random_;
-  const CallDepth& depth_;
   std::string line_;
 
   std::vector<QueueEntry> heap_;         // heapSize_ records, then the kPastTheEnd entries

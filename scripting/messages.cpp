@@ -6,12 +6,12 @@
 namespace bs {
 
 void Library::writeLine() {
-  depth_.enter();
+  detail::enterScripts();
   host_->ScriptPrint(line_);
 }
 
 void Library::print(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   std::string& out = line();
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i) out += ' ';
@@ -21,7 +21,7 @@ void Library::print(Args args) {
 }
 
 void Library::ShowMessageBox(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   // Titles and texts are text keys or literal texts; anything else goes through in its string form.
   const std::string title = args.size() > 0 ? args[0].str() : std::string("nil");
   const std::string text = args.size() > 1 ? args[1].str() : std::string("nil");
@@ -53,7 +53,7 @@ const char* kindName(const Value& v) {
 }  // namespace
 
 void Library::Tul_MessageBoxFinished(const Value&) {
-  depth_.enter();
+  detail::enterScripts();
   // Cleared before the call, so a callback that opens a new box installs that box's callback.
   const Value pending = std::move(messageBoxCallback_);
   std::vector<Value> params = std::move(messageBoxCallbackParams_);
@@ -66,12 +66,12 @@ void Library::Tul_MessageBoxFinished(const Value&) {
 }
 
 void Library::ShowMessageBoxes(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   showMessageBoxesFrom(1, std::vector<Value>(args.begin(), args.end()));
 }
 
 void Library::showMessageBoxesFrom(double offset, const std::vector<Value>& argTable) {
-  depth_.enter();
+  detail::enterScripts();
   const std::size_t p = toInteger<std::size_t>(offset);  // 1-based position in argTable
   if (p < 1 || p > argTable.size()) return;
   const Value& here = argTable[p - 1];

@@ -19,7 +19,7 @@ int Library::GetRandomisedListIndex(const Value& listName) const {
 }
 
 int Library::FindOrCreateRandomisedListIndex(const Value& listName) {
-  depth_.enter();
+  detail::enterScripts();
   if (int found = GetRandomisedListIndex(listName)) return found;
   if (randomThingList_.empty()) {
     // Slot 1 is kept for the unnamed list, so the first named list takes slot 2.
@@ -34,7 +34,7 @@ int Library::FindOrCreateRandomisedListIndex(const Value& listName) {
 }
 
 void Library::RandomiseRandomisedListOfThings(int listIndex) {
-  depth_.enter();
+  detail::enterScripts();
   const std::size_t i = static_cast<std::size_t>(listIndex - 1);
   if (listIndex < 1 || i >= randomThingList_.size()) return;
   const auto& entries = randomThingList_[i];
@@ -51,7 +51,7 @@ void Library::RandomiseRandomisedListOfThings(int listIndex) {
 }
 
 void Library::UpdateRandomisedListOfThings(bool clearList, const Value& listName, Args items) {
-  depth_.enter();
+  detail::enterScripts();
   const bool named = isListName(listName);
   int index = 1;
   if (named) {
@@ -74,18 +74,18 @@ void Library::UpdateRandomisedListOfThings(bool clearList, const Value& listName
 }
 
 void Library::CreateRandomisedListOfThings(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   UpdateRandomisedListOfThings(true, args.empty() ? Value() : args[0], args.empty() ? args : args.subspan(1));
 }
 
 void Library::AddToRandomisedListOfThings(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   UpdateRandomisedListOfThings(false, args.empty() ? Value() : args[0],
                                args.empty() ? args : args.subspan(1));
 }
 
 Value Library::GetRandomisedRandomThing(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   const Value listName = args.empty() ? Value() : args[0];
   int index = 1;
   if (isListName(listName)) {
@@ -118,7 +118,7 @@ Value Library::GetRandomisedRandomThing(Args args) {
 }
 
 int Library::GetSizeOfRandomisedList(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   const Value listName = args.empty() ? Value() : args[0];
   for (const auto& entries : randomThingList_)
     if (!entries.empty() && entries[0] == listName) return static_cast<int>(entries.size() - 1);

@@ -17,36 +17,36 @@ thread_local ScriptState* tConstructing = nullptr;
 ScriptState* ScriptState::constructing() { return tConstructing; }
 
 ScriptState::ScriptState(Host& host, const LevelRegistry& levels, std::string_view level, Options options)
-    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_, depth_) {
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
   const LevelEntry* entry = levels.find(level);
   if (!entry) throw std::invalid_argument("unknown level: " + std::string(level));
   build(entry->make);
 }
 
 ScriptState::ScriptState(Host& host, const LevelFactory& makeLevel, Options options)
-    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_, depth_) {
+    : host_(host), options_(std::move(options)), random_(options_.seed), library_(host, random_) {
   build(makeLevel);
 }
 
 namespace {
-// A call into the state running on this thread: counted, and its depth the thread's running one, until
-// it returns or unwinds.
+// A call into the state: counted until it returns or unwinds, and with a count of the host operations
+// its code makes of its own, so that its code runs past the door wherever the host called from.
 class Running {
  public:
-  explicit Running(CallDepth& depth) : depth_(depth), outer_(detail::tRunning) {
-    ++depth_.calls;
-    detail::tRunning = &depth_;
+  explicit Running(int& calls) : calls_(calls), outerOperations_(detail::tOperations) {
+    ++calls_;
+    detail::tOperations = 0;
   }
   ~Running() {
-    detail::tRunning = outer_;
-    --depth_.calls;
+    detail::tOperations = outerOperations_;
+    --calls_;
   }
   Running(const Running&) = delete;
   Running& operator=(const Running&) = delete;
 
  private:
-  CallDepth& depth_;
-  CallDepth* outer_;
+  int& calls_;
+  int outerOperations_;
 };
 }  // namespace
 
@@ -54,7 +54,7 @@ class Running {
 // leave the call, the library and the level to go on in freed memory: the program stops here instead,
 // in every build.
 ScriptState::~ScriptState() {
-  if (depth_.calls != 0) [[unlikely]]
+  if (calls_ != 0) [[unlikely]]
     detail::stopInsideACall("destroyed", "destroy it only after the call that reached the host has returned");
 }
 
@@ -67,7 +67,7 @@ void ScriptState::build(const LevelFactory& makeLevel) {
     ~Guard() { tConstructing = previous; }
   } guard;
   tConstructing = this;
-  const Running running(depth_);
+  const Running running(calls_);
   level_ = makeLevel();
 }
 
@@ -103,12 +103,12 @@ void ScriptState::NameTable::index(std::uint64_t h, std::uint32_t entry) {
 }
 
 void ScriptState::define(std::string_view name, Function fn) {
-  depth_.enter();
+  detail::enterScripts();
   names_.set(name, std::move(fn));
 }
 
 const char* ScriptState::intern(std::string_view name) {
-  depth_.enter();
+  detail::enterScripts();
   return names_kept_.emplace(name).first->c_str();
 }
 
@@ -128,9 +128,9 @@ std::string ScriptState::nameOf(const Function& fn) const {
 // running, so that a state destroyed or called inside one is caught.
 BS_HOT_INLINE ScriptState::CallResult ScriptState::guarded(std::string_view name, const Function& fn,
                                                            Args args) {
-  const Running running(depth_);
+  const Running running(calls_);
   try {
-    fn.run(args);
+    fn.runInside(args);
     return CallResult::Called;
   } catch (const ScriptError& e) {
     report(name, e.what());
@@ -161,7 +161,7 @@ void ScriptState::report(std::string_view name, const char* message) {
 // a timer's loop, a crossing or a callback would go on over records the inner call changed or freed.
 // The program stops here instead, in every build, before anything is looked up.
 ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
-  if (depth_.calls != 0) [[unlikely]]
+  if (calls_ != 0) [[unlikely]]
     detail::calledInsideACall();
   const Function* found = names_.find(name);
   if (!found || !*found) return CallResult::Missing;
@@ -176,7 +176,7 @@ ScriptState::CallResult ScriptState::call(std::string_view name, Args args) {
 }
 
 ScriptState::CallResult ScriptState::invoke(std::string_view name, const Function& fn, Args args) {
-  if (depth_.calls != 0) [[unlikely]]
+  if (calls_ != 0) [[unlikely]]
     detail::calledInsideACall();
   return guarded(name, fn, args);
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripting/call_depth.hpp"
+#include "scripting/host_call.hpp"
 #include "scripting/library.hpp"
 #include "scripting/random.hpp"
 #include "scripting/text.hpp"
@@ -71,7 +71,7 @@ class ScriptState {
   }
   // Whether one of the state's calls is running (call, invoke, or the level's construction): an event
   // that arises now is queued, and delivered once running() answers false.
-  bool running() const { return depth_.calls != 0; }
+  bool running() const { return calls_ != 0; }
 
   // The namespace: the library's defaults first, then whatever the level defines, at load or later.
   void define(std::string_view name, Function fn);
@@ -84,11 +84,11 @@ class ScriptState {
   Host& host() const { return host_; }
   Library& library() { return library_; }
   RandomSource& random() {
-    depth_.enter();
+    detail::enterScripts();
     return random_;
   }
   Level& level() const {
-    depth_.enter();
+    detail::enterScripts();
     return *level_;
   }
   std::int64_t wallClock() const { return options_.wallClock ? options_.wallClock() : 0; }
@@ -167,14 +167,13 @@ class ScriptState {
 
   Host& host_;
   Options options_;
-  // Calls into the state now running, and the host operations its code waits on: what every way in
-  // checks (see CallDepth).
-  CallDepth depth_;
   RandomSource random_;
   Library library_;
   NameTable names_;
   std::set<std::string, std::less<>> names_kept_;
   std::unique_ptr<Level> level_;
+  // Calls into the state now running: call, invoke, and the level's construction.
+  int calls_ = 0;
 };
 
 }  // namespace bs

@@ -13,39 +13,39 @@ double orDefault(const Value& v, double otherwise) { return v.isNil() ? otherwis
 
 int Library::SpawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride,
                         const Value& applyBuffs) {
-  depth_.enter();
+  detail::enterScripts();
   return toInteger<int>(host_->SpawnUnitsInternal(spawnId, false, orDefault(level, -1),
                                                   orDefault(aggroOverride, 0),
                                                   applyBuffs.isNil() ? true : applyBuffs.truthy()));
 }
 
 int Library::RespawnUnits(std::string_view spawnId, const Value& level, const Value& aggroOverride) {
-  depth_.enter();
+  detail::enterScripts();
   return toInteger<int>(
       host_->SpawnUnitsInternal(spawnId, true, orDefault(level, -1), orDefault(aggroOverride, -1), true));
 }
 
 void Library::SwitchBarricadesToAttacker() {
-  depth_.enter();
+  detail::enterScripts();
   host_->SwitchBarricades(true);
 }
 void Library::SwitchBarricadesToDefender() {
-  depth_.enter();
+  detail::enterScripts();
   host_->SwitchBarricades(false);
 }
 void Library::SwitchSideToPlayer(UnitHandle unit) {
-  depth_.enter();
+  detail::enterScripts();
   host_->SwitchSide(unit, 0);
 }
 
 void Library::ForceGiveMoveOrder(const Value& target) {
-  depth_.enter();
+  detail::enterScripts();
   host_->ClearTargetCircles(std::nullopt);
   host_->AddTargetCircle(target);
 }
 
 void Library::onUnitDestroyed(UnitHandle unit) {
-  depth_.enter();
+  detail::enterScripts();
   std::string& out = line();
   out += "Unit Destroyed: ";
   out += ' ';

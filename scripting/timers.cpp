@@ -56,8 +56,7 @@ constexpr std::uint64_t kNeverDue =
     std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity()) | (std::uint64_t{1} << 63);
 }  // namespace
 
-Library::Library(Host& host, RandomSource& random, const CallDepth& depth)
-    : host_(host), random_(random), depth_(depth) {
+Library::Library(Host& host, RandomSource& random) : host_(host), random_(random) {
   // The base level of the army balance is the castle level as the library loads.
   armyBalanceSystem_level = host_->GetPlayerCastleLevel();
   heap_.assign(kArity - 1, kPastTheEnd);
@@ -79,7 +78,7 @@ void Library::settle() {
   heapPopFront();
 }
 
-void Library::announceFront() {
+BS_HOT_INLINE void Library::announceFront() {
   settle();
   // An empty heap's front is past the end, and one never due has only such records behind it: in
   // either case there is no time to ask for.
@@ -193,7 +192,7 @@ void Library::heapPopFront() {
 // ---- the library's timer functions ----
 
 TimerRecord Library::AddTimer(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   if (args.empty() || !args[0].isNumber()) notANumberDelay();
   Function fn = args.size() < 2 ? Function() : args[1].asFunction();
   const double due = dueTime(args[0].asNumber(), fn);
@@ -213,10 +212,7 @@ void Library::addSlot() {
   freeSlots_.push_back(slot);
 }
 
-double Library::dueTime(double delay, const Function& fn) {
-  if (!fn) throw ScriptError("AddTimer requires a function to be passed");
-  return delay + host_->ScriptGetTime();
-}
+void Library::noFunction() { throw ScriptError("AddTimer requires a function to be passed"); }
 
 TimerRecord Library::queueStaged(double due, Function&& fn) {
   const std::uint32_t slot = freeSlots_.back();
@@ -240,13 +236,13 @@ TimerRecord Library::queueStaged(double due, Function&& fn) {
 }
 
 void Library::AddVisualTimer(Args args) {
-  depth_.enter();
+  detail::enterScripts();
   host_->SetDisplayTimer(args.empty() ? Value() : args[0], 0);
   AddTimer(args);
 }
 
 void Library::CancelTimer(const Value& fnOrNil) {
-  depth_.enter();
+  detail::enterScripts();
   if (!fnOrNil.isFunction()) return;
   settle();
   const Function fn = fnOrNil.asFunction();
@@ -281,7 +277,7 @@ void Library::CancelTimer(const Value& fnOrNil) {
 }
 
 void Library::CancelTimer(TimerRecord record) {
-  depth_.enter();
+  detail::enterScripts();
   if (!record || record.slot >= slotCount_) return;
   settle();
   const TimerSlot& s = slotAt(record.slot);
@@ -292,7 +288,7 @@ void Library::CancelTimer(TimerRecord record) {
 }
 
 void Library::CancelAllTimers() {
-  depth_.enter();
+  detail::enterScripts();
   settle();
   for (std::size_t i = 0; i < heapSize_; ++i) freeSlot(heapSlot_[i]);
   heapSize_ = 0;
@@ -301,7 +297,7 @@ void Library::CancelAllTimers() {
 }
 
 void Library::Tul_Timer(double t) {
-  depth_.enter();
+  detail::enterScripts();
   settle();
   // Compared as keys, in the order of the due times; a NaN `t` finds nothing due (no record's key is 0),
   // and no `t`, +inf included, reaches a record that is never due.

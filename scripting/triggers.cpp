@@ -118,11 +118,11 @@ BS_HOT_INLINE void Library::cross(std::string_view trigger, UnitHandle unit) {
 }
 
 void Library::Tul_OnTriggerEnter(std::string_view trigger, UnitHandle unit) {
-  depth_.enter();
+  detail::enterScripts();
   cross<true>(trigger, unit);
 }
 void Library::Tul_OnTriggerLeave(std::string_view trigger, UnitHandle unit) {
-  depth_.enter();
+  detail::enterScripts();
   cross<false>(trigger, unit);
 }
 
@@ -141,7 +141,7 @@ Function Library::crossingHandler(bool enter) {
 }
 
 void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Function fnLeave) {
-  depth_.enter();
+  detail::enterScripts();
   TriggerTable& t = tableOf(trigger);
   t.callback = fn;
   t.callbackLeave = std::move(fnLeave);
@@ -160,14 +160,14 @@ void Library::SetTriggerCallbacks(std::string_view trigger, Function fn, Functio
 }
 
 void Library::DisableTrigger(std::string_view trigger) {
-  depth_.enter();
+  detail::enterScripts();
   TriggerTable& t = tableOf(trigger);
   t.callback = Function();
   t.callbackLeave = Function();
 }
 
 UnitList Library::CheckUnitsInTrigger(std::string_view trigger, const Value& side) {
-  depth_.enter();
+  detail::enterScripts();
   return host_->GetUnitsInTrigger(trigger, side);
 }
 UnitList Library::CheckDefendersInTrigger(std::string_view trigger) {

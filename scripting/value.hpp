@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "scripting/call_depth.hpp"
+#include "scripting/host_call.hpp"
 #include "scripting/to_integer.hpp"
 
 namespace bs {
@@ -146,13 +146,20 @@ class Function {
 
   explicit operator bool() const { return thunk_ != nullptr; }
   // Every handler, timer and area callback comes through here: the call is inline, its error is not.
-  // Run by the host from inside one of its operations, while the state whose code made that operation
-  // waits on it, a function stops the program at once (CallDepth::enter): the host calls it with
-  // ScriptState::invoke, after the call has returned.
+  // Run by the host from inside one of the operations the scripts made, a function stops the program
+  // at once (detail::enterScripts): the host calls it with ScriptState::invoke, after the call has
+  // returned.
   inline Value operator()(Args args) const;
   // The same, for a caller that drops the result.
   void run(Args args) const {
     enter();
+    thunk_(*this, args, nullptr);
+  }
+  // The same, for the state and the library, which run functions for the level only once they have
+  // passed the door themselves.
+  void runInside(Args args) const {
+    if (!thunk_) [[unlikely]]
+      callOfNil();
     thunk_(*this, args, nullptr);
   }
   template <class... A>
@@ -216,7 +223,7 @@ class Function {
     o.clear();
   }
   void enter() const {
-    if (const CallDepth* running = detail::tRunning) running->enter();
+    detail::enterScripts();
     if (!thunk_) [[unlikely]]
       callOfNil();
   }

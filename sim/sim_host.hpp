@@ -37,6 +37,8 @@
 //   may still spawn the next wave). Defeat (army gone) is judged before victory (no defender left).
 // - Deaths and area crossings are reported in deploy as in battle; only the outcome rules and the
 //   side-emptied events wait for the battle phase. onCinematicCameraEnd comes only from a scenario.
+// - Once Win, Lose or a rule has ended the battle, the events still queued are dropped, those of the
+//   call that decided it among them: nothing is delivered after the outcome.
 // - SetWinnable(false) suspends only the victory rule; defeat by loss of the army still applies.
 // - WinIfLose(true) turns every later defeat (Lose, the army lost, the battle clock) into victory,
 //   with the defeat's reason; WinIfLose(false) undoes it.

@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -165,17 +168,35 @@ TEST(HostOutsideTheLibrary, DestroyingTheStateInsideOneOfItsCallsStopsTheProgram
 
 namespace engine_side {
 
-// An engine that dispatches what an operation causes at once, from inside the operation (here the
-// clock read of an AddTimer, and ReportScriptError), or, as the contract asks, queues it and delivers
-// it once the call that reached the operation has returned.
+// An engine that dispatches what an operation causes at once, from inside the operation (the clock read
+// of an AddTimer, a unit's side read for a crossing's line, the plinth level a timer or the level's
+// constructor asks for, ReportScriptError), or, as the contract asks, queues it and delivers it once the
+// call that reached the operation has returned. It builds the state in a room of its own, so that it
+// can reach the state while the state's level is being constructed.
 class SynchronousEngine final : public QuietHost {
  public:
   using Event = bs::ScriptState::CallResult (*)(SynchronousEngine& engine);
   SynchronousEngine(Event event, bool deferred) : event(event), deferred(deferred) {}
+  ~SynchronousEngine() override {
+    if (built) state->~ScriptState();
+  }
+
+  void build();
 
   double ScriptGetTime() override {
     arrive();
     return now;
+  }
+  bs::op::Num GetUnitSide(bs::op::Unit) override {
+    arrive();
+    return 0;
+  }
+  bs::op::Num GetPlinthLevel() override {
+    arrive();
+    return 1;
+  }
+  void ShowDialog(bs::op::Text, bs::op::Text, bs::op::OptAny extra) override {
+    if (extra) handed = extra->asFunction();
   }
   void ReportScriptError(std::string_view, std::string_view, std::string_view) override {
     ++errors;
@@ -190,28 +211,43 @@ class SynchronousEngine final : public QuietHost {
       event(*this);
   }
 
-  std::unique_ptr<bs::ScriptState> state;
+  alignas(bs::ScriptState) unsigned char room[sizeof(bs::ScriptState)];
+  bs::ScriptState* const state = reinterpret_cast<bs::ScriptState*>(room);
+  bool built = false;
   Event event;
   bool deferred;
-  bool armed = false;    // the next operation causes the event
+  bool armed = false;    // the next of those operations causes the event
   bool waiting = false;  // the event, queued
   double now = 0;
   int errors = 0;
+  bs::Function handed;  // the function of the level's dialogue line
 };
 
-// Each way into the library adds a timer, so each asks the engine's clock.
+// Each way into the library adds a timer, so each asks the engine's clock; a timer runs a host operation
+// as its callback; the constructor hands the engine a dialogue's function, which only counts, and asks
+// for the plinth level.
 class AddsTimers final : public bs::Level {
  public:
   AddsTimers() {
     define("onDeployStart", [this] { AddTimer(1, &AddsTimers::rearm); });
     define("onLevelStart", [this] { AddTimer(1, &AddsTimers::rearm); });
     define("onKeyDown", [this] { AddTimer("soon", &AddsTimers::rearm); });
-    define("closeLine", [this] { AddTimer(1, &AddsTimers::rearm); });
+    define("onCutsceneSkip", [this] { AddTimer(1, GetPlinthLevel); });
+    define("closeLine", &AddsTimers::closeLine);
     SetTriggerCallbacks("gate", &AddsTimers::entered);
+    ShowDialog("guard", "TXT_HELLO", &AddsTimers::closeLine);
+    GetPlinthLevel();
   }
   void rearm() { AddTimer(10, &AddsTimers::rearm); }
   void entered(bs::UnitHandle) { AddTimer(1, &AddsTimers::rearm); }
+  void closeLine() { ++linesClosed; }
+  int linesClosed = 0;
 };
+
+void SynchronousEngine::build() {
+  new (room) bs::ScriptState(*this, [] { return std::make_unique<AddsTimers>(); });
+  built = true;
+}
 
 }  // namespace engine_side
 
@@ -220,73 +256,200 @@ namespace {
 using engine_side::SynchronousEngine;
 using Result = bs::ScriptState::CallResult;
 
-// Where the state's own call reaches the operation the engine dispatches from, and the errors it
-// reports by itself.
+// Where the state's own work reaches an operation the engine dispatches from, and the errors it reports
+// by itself. The level's constructor is reached by building the state armed.
 struct Inside {
   const char* what;
-  Result (*call)(SynchronousEngine& e);
+  std::optional<Result> (*call)(SynchronousEngine& e);
   int errors;
 };
 
 const Inside kInside[] = {
-    {"inside a handler",
-     [](SynchronousEngine& e) {
+    {"AddTimer's clock read in a handler",
+     [](SynchronousEngine& e) -> std::optional<Result> {
        e.armed = true;
        return e.state->call("onDeployStart");
      },
      0},
-    {"inside a timer's callback",
-     [](SynchronousEngine& e) {
+    {"AddTimer's clock read in a timer's callback",
+     [](SynchronousEngine& e) -> std::optional<Result> {
        e.state->call("onDeployStart");
        e.now = 5;
        e.armed = true;
        return e.state->callWith("Tul_Timer", 5);
      },
      0},
-    {"inside ReportScriptError",
-     [](SynchronousEngine& e) {
+    {"a host operation run as a timer's callback",
+     [](SynchronousEngine& e) -> std::optional<Result> {
+       e.state->call("onCutsceneSkip");
+       e.now = 5;
+       e.armed = true;
+       return e.state->callWith("Tul_Timer", 5);
+     },
+     0},
+    {"a crossing's read of the unit's side",
+     [](SynchronousEngine& e) -> std::optional<Result> {
+       e.armed = true;
+       return e.state->callWith("Tul_OnTriggerEnter", "gate", bs::UnitHandle(&e, 1));
+     },
+     0},
+    {"ReportScriptError",
+     [](SynchronousEngine& e) -> std::optional<Result> {
        e.armed = true;
        return e.state->call("onKeyDown");
      },
      1},
+    {"the level's constructor", nullptr, 0},
 };
 
-// What the engine calls from there.
+// What the engine does to the state from there: each is stopped. Delivered after the call, each works.
 struct Nested {
   const char* what;
   SynchronousEngine::Event call;
 };
 
 const Nested kNested[] = {
-    {"a handler", [](SynchronousEngine& e) { return e.state->call("onLevelStart"); }},
-    {"Tul_Timer", [](SynchronousEngine& e) { return e.state->callWith("Tul_Timer", e.now + 1); }},
-    {"a crossing",
+    {"calls a handler", [](SynchronousEngine& e) { return e.state->call("onLevelStart"); }},
+    {"calls Tul_Timer", [](SynchronousEngine& e) { return e.state->callWith("Tul_Timer", e.now + 1); }},
+    {"calls a crossing",
      [](SynchronousEngine& e) {
        return e.state->callWith("Tul_OnTriggerEnter", "gate", bs::UnitHandle(&e, 1));
      }},
-    {"a function it was handed",
+    {"invokes a function",
      [](SynchronousEngine& e) { return e.state->invoke("line closed", e.state->lookup("closeLine")); }},
+    {"runs the function it was handed",
+     [](SynchronousEngine& e) {
+       e.handed(bs::Args());
+       return Result::Called;
+     }},
+    {"runs a function it looked up",
+     [](SynchronousEngine& e) {
+       e.state->lookup("closeLine").run(bs::Args());
+       return Result::Called;
+     }},
+    {"calls the library's Tul_Timer",
+     [](SynchronousEngine& e) {
+       e.state->library().Tul_Timer(e.now + 1);
+       return Result::Called;
+     }},
+    {"cancels the library's timers",
+     [](SynchronousEngine& e) {
+       e.state->library().CancelAllTimers();
+       return Result::Called;
+     }},
+    {"prints through the level",
+     [](SynchronousEngine& e) {
+       e.state->level().print("from the engine");
+       return Result::Called;
+     }},
+    {"defines a name",
+     [](SynchronousEngine& e) {
+       e.state->define("onKeyUp", e.state->lookup("closeLine"));
+       return Result::Called;
+     }},
+    {"draws from the random source",
+     [](SynchronousEngine& e) {
+       e.state->random().fraction();
+       return Result::Called;
+     }},
 };
 
-void play(const Inside& inside, const Nested& nested, bool deferred) {
-  SynchronousEngine engine(nested.call, deferred);
-  engine.state =
-      std::make_unique<bs::ScriptState>(engine, [] { return std::make_unique<engine_side::AddsTimers>(); });
-  EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
-  // Delivered once the call has returned, the event is an ordinary call.
+// The one line the program stops with, whole, as a pattern.
+std::string wholeLine(std::string_view line) {
+  std::string pattern = "^";
+  for (char c : line) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "\n$";
+}
+
+const std::string kCalledInside = wholeLine(
+    "bs::ScriptState called inside one of its own calls (from a host operation or from ReportScriptError); "
+    "queue the event and deliver it after the call that reached the host has returned");
+
+// Plays the place with the event dispatched there (stopping the program) or queued and delivered after
+// the call, which must then have come out as without the event.
+void play(const Inside& inside, SynchronousEngine::Event event, bool deferred) {
+  SynchronousEngine engine(event, deferred);
+  if (!deferred) {
+    // The line reaches the terminal even when the engine holds back its standard error stream.
+    static char held[1 << 12];
+    std::setvbuf(stderr, held, _IOFBF, sizeof held);
+  }
+  if (inside.call) {
+    engine.build();
+    EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
+  } else {
+    engine.armed = true;
+    engine.build();
+  }
   ASSERT_TRUE(engine.waiting);
-  EXPECT_EQ(nested.call(engine), Result::Called);
+  EXPECT_FALSE(engine.state->running());
+  EXPECT_EQ(event(engine), Result::Called);
   EXPECT_EQ(engine.errors, inside.errors);
 }
 
-TEST(HostOutsideTheLibrary, CallingTheStateInsideOneOfItsCallsStopsTheProgramWithOneMessage) {
+TEST(HostOutsideTheLibrary, ReachingTheStateFromInsideAnOperationStopsTheProgramWithOneMessage) {
   for (const Inside& inside : kInside) {
     for (const Nested& nested : kNested) {
-      SCOPED_TRACE(std::string(nested.what) + " called " + inside.what);
-      EXPECT_DEATH(play(inside, nested, false), "bs::ScriptState called inside one of its own calls");
-      play(inside, nested, true);
+      SCOPED_TRACE(std::string("the engine ") + nested.what + " from " + inside.what);
+      EXPECT_DEATH(play(inside, nested.call, false), kCalledInside);
+      play(inside, nested.call, true);
     }
   }
 }
+
+// What the engine may ask from there: the queries answer, and the call goes on as without them.
+struct Asked {
+  bool running = false;
+  bool defines = false;
+  std::string name;
+  std::size_t pending = 0;
+  std::vector<std::string> areas;
+} asked;
+
+Result ask(SynchronousEngine& e) {
+  asked.running = e.state->running();
+  asked.defines = e.state->defines("closeLine");
+  asked.name = e.state->nameOf(e.state->lookup("closeLine"));
+  asked.pending = e.state->library().pendingTimers();
+  asked.areas = e.state->library().triggerNames();
+  return Result::Called;
+}
+
+TEST(HostOutsideTheLibrary, TheStatesQueriesAnswerFromInsideAnOperation) {
+  for (const Inside& inside : kInside) {
+    SCOPED_TRACE(inside.what);
+    asked = Asked();
+    SynchronousEngine engine(&ask, false);
+    std::size_t pending = 0;
+    if (inside.call) {
+      engine.build();
+      EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
+      pending = engine.state->library().pendingTimers();
+    } else {
+      engine.armed = true;
+      engine.build();
+    }
+    EXPECT_TRUE(asked.running);
+    EXPECT_TRUE(asked.defines);
+    EXPECT_EQ(asked.name, "closeLine");
+    EXPECT_EQ(asked.areas, std::vector<std::string>{"gate"});
+    EXPECT_FALSE(engine.state->running());
+    // The same call with the event queued leaves the same timers.
+    SynchronousEngine alone(&ask, true);
+    if (inside.call) {
+      alone.build();
+      inside.call(alone);
+      EXPECT_EQ(alone.state->library().pendingTimers(), pending);
+    }
+  }
+}
+
+// The state's level is built by the state, and only the level reaches the state while it is built.
+template <class State>
+concept OffersTheStateBeingBuilt = requires { State::constructing(); };
+static_assert(!OffersTheStateBeingBuilt<bs::ScriptState>);
 
 }  // namespace

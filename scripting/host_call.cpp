@@ -1,4 +1,4 @@
-#include "scripting/call_depth.hpp"
+#include "scripting/host_call.hpp"
 
 #include <cerrno>
 #include <cstdlib>
