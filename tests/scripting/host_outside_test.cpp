@@ -447,6 +447,33 @@ TEST(HostOutsideTheLibrary, TheStatesQueriesAnswerFromInsideAnOperation) {
   }
 }
 
+// An engine that plays two battles on one thread: from inside an operation of the one, a call of the
+// other is that state's own call, and runs; reaching into the other's library directly does not.
+SynchronousEngine* other = nullptr;
+
+TEST(HostOutsideTheLibrary, AnotherStateOnTheThreadIsCalledFromInsideAnOperationAsACallOfItsOwn) {
+  const SynchronousEngine::Event callTheOther = [](SynchronousEngine&) {
+    return other->state->call("onLevelStart");
+  };
+  const SynchronousEngine::Event reachIntoTheOther = [](SynchronousEngine&) {
+    other->state->library().CancelAllTimers();
+    return Result::Called;
+  };
+  const auto play = [](SynchronousEngine::Event event) {
+    SynchronousEngine second(nullptr, true);
+    second.build();
+    other = &second;
+    SynchronousEngine first(event, false);
+    first.build();
+    first.armed = true;
+    EXPECT_EQ(first.state->call("onDeployStart"), Result::Called);
+    EXPECT_EQ(first.state->library().pendingTimers(), 1u);
+    return second.state->library().pendingTimers();
+  };
+  EXPECT_EQ(play(callTheOther), 1u);
+  EXPECT_DEATH(play(reachIntoTheOther), kCalledInside);
+}
+
 // The state's level is built by the state, and only the level reaches the state while it is built.
 template <class State>
 concept OffersTheStateBeingBuilt = requires { State::constructing(); };
