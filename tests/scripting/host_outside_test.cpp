@@ -476,7 +476,9 @@ TEST(HostOutsideTheLibrary, AnotherStateOnTheThreadIsCalledFromInsideAnOperation
 
 // The state's level is built by the state, and only the level reaches the state while it is built.
 template <class State>
-concept OffersTheStateBeingBuilt = requires { State::constructing(); };
+concept OffersTheStateBeingBuilt = requires {
+  State::constructing();
+};
 static_assert(!OffersTheStateBeingBuilt<bs::ScriptState>);
 
 }  // namespace
