@@ -149,14 +149,18 @@ endif()
 if(NOT DEFINED ${CASE})
   message(FATAL_ERROR "no case '${CASE}'")
 endif()
-# The small level is written outside the build folder, which may be a consumer's, and removed once
-# compiled: the check leaves nothing behind.
+# The small level is written in a folder of its own under the tests' temporary folder, as the other
+# tests find it (TEST_TMPDIR, else TMPDIR, else /tmp), never in the build folder, which may be a
+# consumer's; the folder is removed once compiled: the check leaves nothing behind.
 set(tmp /tmp)
-if(IS_DIRECTORY "$ENV{TMPDIR}")
-  set(tmp "$ENV{TMPDIR}")
-endif()
+foreach(var TMPDIR TEST_TMPDIR)
+  if(IS_DIRECTORY "$ENV{${var}}")
+    set(tmp "$ENV{${var}}")
+  endif()
+endforeach()
 string(RANDOM LENGTH 12 tag)
-set(source "${tmp}/bs_handler_definition_${CASE}_${tag}.cpp")
+set(dir "${tmp}/bs_handler_definition_${CASE}_${tag}")
+set(source "${dir}/probe.cpp")
 file(WRITE "${source}" "#include <functional>
 #include <optional>
 #include <string>
@@ -189,7 +193,7 @@ ${${CASE}}  }
 ")
 execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "-I${SOURCE_DIR}" "${source}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-file(REMOVE "${source}")
+file(REMOVE_RECURSE "${dir}")
 if(CASE STREQUAL "valid")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the well-formed definitions do not compile:\n${out}")
