@@ -117,10 +117,12 @@ constexpr bool takesAt() {
   else
     return takesNothing<Q>();
 }
+// The arguments as they come are lent for the call, as a view of values the library keeps: a parameter
+// that would take them over (`Args&&`) has nothing to be given.
 template <class Kinds, class... P, std::size_t... I>
 constexpr bool takesAll(std::index_sequence<I...>) {
   if constexpr (bs::detail::takesArgsAsTheyCome<P...>)
-    return true;
+    return (!std::is_rvalue_reference_v<P> && ...);
   else
     return (takesAt<Kinds, I, P>() && ...);
 }
@@ -129,11 +131,19 @@ constexpr bool takesTuple(std::tuple<P...>*) {
   return takesAll<Kinds, P...>(std::index_sequence_for<P...>{});
 }
 
-template <class Signature>
+// What a function is called with where no list says (one defined under a name of the level's own,
+// which its callers call as they please): a value of any kind at every parameter.
+struct AnyArguments {};
+
+template <class Signature, class Params>
 struct KindsOf;
-template <class... K>
-struct KindsOf<void(K...)> {
+template <class... K, class Params>
+struct KindsOf<void(K...), Params> {
   using type = std::tuple<K...>;
+};
+template <class... P>
+struct KindsOf<AnyArguments, std::tuple<P...>> {
+  using type = std::tuple<std::conditional_t<true, Dynamic, P>...>;
 };
 
 // Whether F is a function the library can call, or nil where the call takes that for no function. A
@@ -146,14 +156,15 @@ constexpr bool isCallback() {
     return ParamsOf<F>::known || std::is_same_v<F, Value>;
 }
 
-// Whether F can take the arguments it is called with, of the kinds `void(K...)` lists.
+// Whether F can take the arguments it is called with, of the kinds `void(K...)` lists (or any).
 template <class F, class Signature>
 constexpr bool accepts() {
   using Params = ParamsOf<F>;
   if constexpr (!Params::known)
     return true;
   else
-    return takesTuple<typename KindsOf<Signature>::type>(static_cast<typename Params::type*>(nullptr));
+    return takesTuple<typename KindsOf<Signature, typename Params::type>::type>(
+        static_cast<typename Params::type*>(nullptr));
 }
 
 // A text where a function is wanted: the library calls functions, and a name it would have to look up
@@ -216,25 +227,31 @@ constexpr bool passesAt() {
                                 typename Call::Signature>();
 }
 
+// Whether an argument is a value whose kind shows only when the call comes.
+template <class A>
+constexpr bool readWhenCalled() {
+  using T = std::decay_t<A>;
+  return std::is_same_v<T, Value> || bs::detail::IsOptional<T>::value;
+}
+
 // Where ShowMessageBoxes' arguments end the chain of boxes, as the chain reads them: past each title
-// that is a text and has a text after it. When a function stands there, its place; else none
-// (sizeof...(A)): the chain ends with a lone title or a number, or at a Value, which is read only then.
+// that is a text and has anything after it, its box's text. What stands there is the chain's callback,
+// checked as one is: a function, nil for none, or what would end the chain without a call (a truth
+// value, a number, a free function). None (sizeof...(A)) when the chain ends with its last box or with
+// a lone title, or at a Value or an optional, which is read only then.
 template <class... A>
 constexpr std::size_t chainCallbackAt() {
-  constexpr int kText = 0, kCallback = 1, kOther = 2;
-  constexpr int kinds[] = {(std::is_same_v<KindOf<A>, Text>       ? kText
-                            : std::is_same_v<KindOf<A>, Callback> ? kCallback
-                                                                  : kOther)...,
-                           kOther};
+  constexpr std::size_t n = sizeof...(A);
+  constexpr bool text[] = {std::is_same_v<KindOf<A>, Text>..., false};
+  constexpr bool value[] = {readWhenCalled<A>()..., false};
   std::size_t p = 0;
-  while (kinds[p] == kText && p + 1 < sizeof...(A)) p += 2;
-  return kinds[p] == kCallback ? p : sizeof...(A);
+  while (text[p] && p + 1 < n) p += 2;
+  return p == n || text[p] || value[p] ? n : p;
 }
 
 }  // namespace detail
 
-// What the library says of a callback it cannot call, where one is wanted (here, and where CancelTimer
-// is given what no timer can hold).
+// What the library says of a callback it cannot call, where one is wanted.
 #define BS_NO_FUNCTION_TO_CALL                                                                \
   " is no function the library can call: pass a member function of the level, a lambda with " \
   "typed parameters, a host operation or a library function"
@@ -282,8 +299,33 @@ struct Timer {
 struct MessageBox {
   BS_HANDLER_CALL_CHECK("message box callback (the arguments passed after it)", "the function passed", true)
 };
+// A function defined under a name of the level's own is called by whatever calls that name, with what
+// it passes: any arguments. Nil defines none.
+struct Named {
+  using Signature = detail::AnyArguments;
+  BS_HANDLER_CALL_CHECK("define(name, fn)", "fn", true)
+};
+// CancelTimer calls nothing: it looks for the timers that hold the function it is given, by its
+// identity, so it takes what a timer can hold (nil cancels nothing). A lambda becomes a function of its
+// own each time it is passed, which no timer holds.
+struct Cancel {
+  BS_HANDLER_CALL_CHECK("CancelTimer(fn)", "fn", true)
+  template <class F>
+  static constexpr bool cancels() {
+    constexpr bool inPlace = bs::WrittenInPlace<F>;
+    static_assert(!inPlace,
+                  "CancelTimer(fn): fn is a lambda, which becomes a new function each time it is passed, so "
+                  "no timer holds it: cancel the TimerRecord that AddTimer returned, or time a member "
+                  "function and cancel that");
+    if constexpr (inPlace)
+      return false;
+    else
+      return check<F, detail::AnyArguments>();
+  }
+};
 }  // namespace call
 #undef BS_HANDLER_CALL_CHECK
+#undef BS_NO_FUNCTION_TO_CALL
 
 template <class H>
 concept Tag = requires {

@@ -190,20 +190,16 @@ class Level {
   // there. Allowed at any time: from the constructor (load) or later from inside a handler.
   template <class F>
   void define(std::string_view name, F&& fn) {
-    static_assert(!handler::detail::isText<F>(),
-                  "define(name, fn): fn is a text, which the library cannot call: pass the function");
-    if constexpr (!handler::detail::isText<F>()) {
-      // The function keeps its name for traces, so the name is kept by the state, not the caller.
-      const char* kept = state_.intern(name);
-      state_.define(kept, named(adapt(std::forward<F>(fn)), kept));
-    }
+    using Named = handler::call::Named;
+    if constexpr (Named::check<std::remove_cvref_t<F>, Named::Signature>())
+      defineChecked(name, std::forward<F>(fn));
   }
   // A handler of the contract (handlers.def) by its typed name: a misspelt name does not compile, nor
   // a function whose parameters cannot take the handler's arguments.
   template <handler::Tag H, class F>
   void define(H, F&& fn) {
     if constexpr (H::template check<std::remove_cvref_t<F>, typename H::Signature>())
-      define(std::string_view(H::name), std::forward<F>(fn));
+      defineChecked(H::name, std::forward<F>(fn));
   }
   void undefine(const char* name) { state_.define(name, Function()); }
   template <handler::Tag H>
@@ -224,6 +220,12 @@ class Level {
   static Function named(Function fn, const char* name);
   // The state whose level this is: the one being built on this thread.
   static ScriptState& constructingState();
+  template <class F>
+  void defineChecked(std::string_view name, F&& fn) {
+    // The function keeps its name for traces, so the name is kept by the state, not the caller.
+    const char* kept = state_.intern(name);
+    state_.define(kept, named(toFunction(std::forward<F>(fn)), kept));
+  }
   ScriptState& state_;
   Host& host_;
   Library& lib_;
@@ -284,11 +286,8 @@ class Level {
   template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, TimerRecord>>>
   void CancelTimer(F&& fn) {
     // A timer holds a function, never a name or another value: those would cancel nothing.
-    constexpr bool byText = handler::detail::isText<F>();
-    static_assert(!byText, "CancelTimer(fn): fn is a text, which the library cannot call: pass the function");
-    constexpr bool callable = byText || handler::detail::isCallback<std::remove_cvref_t<F>, true>();
-    static_assert(callable, "CancelTimer(fn): fn" BS_NO_FUNCTION_TO_CALL);
-    if constexpr (!byText && callable) lib_.CancelTimer(toValue(std::forward<F>(fn)));
+    if constexpr (handler::call::Cancel::cancels<std::remove_cvref_t<F>>())
+      lib_.CancelTimer(toValue(std::forward<F>(fn)));
   }
 
   Bound<&Library::ShowMessageBox> ShowMessageBox{{this, "ShowMessageBox"}};

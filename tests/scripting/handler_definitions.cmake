@@ -60,8 +60,27 @@ set(valid [=[
   ShowMessageBoxes("T1", "B1", "T2", "B2", &Probe::spell, "Heal", 1);
   ShowMessageBoxes("T1", "B1", "a lone title", 1);
   ShowMessageBoxes(&Probe::none);
+  // The chain of boxes ends with its last box, a lone title, nil, or a value read only when it comes.
+  ShowMessageBoxes("T1", "B1", "a lone title");
+  ShowMessageBoxes("T1", "B1", nil);
+  ShowMessageBoxes("T1", "B1", Value(), 1);
+  ShowMessageBoxes("T1", "B1", std::optional<std::string>());
+  // A timer is cancelled by what it holds, as it holds it.
   CancelTimer(&Probe::none);
   CancelTimer(nil);
+  CancelTimer(Lose);
+  CancelTimer(AddTimer);
+  CancelTimer(Function());
+  CancelTimer(Value());
+  // A name of the level's own takes any function the library can call, the one a Value holds, or nil.
+  define("step", &Probe::number);
+  define("step", [](const bs::Args&) {});
+  define("step", SpawnUnits);
+  define("step", Value());
+  define("step", nil);
+  define(handler::onKeyDown, Value());
+  // An overloaded member function, once one of its overloads is picked.
+  define(handler::onKeyDown, static_cast<void (Probe::*)(std::string)>(&Probe::over));
   // Functions that throw nothing, and lambdas (capturing nothing) that take the arguments as they come.
   define(handler::onKeyDown, &Probe::quiet);
   define(handler::onKeyDown, [](bs::Args) noexcept {});
@@ -78,6 +97,11 @@ set(defined_cannot ": the function defined for it cannot take these arguments")
 set(passed_cannot ": the function passed cannot take these arguments")
 set(passed_text ": the function passed is a text, which the library cannot call")
 set(passed_none ": the function passed is no function the library can call")
+set(defined_none ": the function defined for it is no function the library can call")
+set(named_none "define(name, fn): fn is no function the library can call")
+set(named_cannot "define(name, fn): fn cannot take these arguments")
+set(cancelled_lambda "CancelTimer(fn): fn is a lambda, which becomes a new function each time it is passed, so \
+no timer holds it: cancel the TimerRecord that AddTimer returned, or time a member function and cancel that")
 set(timer "timer callback (the arguments passed after it)")
 set(box "message box callback (the arguments passed after it)")
 set(trigger "trigger callback (Unit unit)")
@@ -94,6 +118,20 @@ set(wrong
     handler_by_text [=[define(handler::onDeployStart, "begin")]=]
     "handler onDeployStart(): the function defined for it is a text, which the library cannot call"
     defined_by_text [=[define("begin", "onDeployStart")]=] "define(name, fn): fn is a text, which the library cannot call"
+    # What is no function the library can call, defined as a handler or under a name of the level's own.
+    handler_given_a_flag "define(handler::onKeyDown, true)" "handler onKeyDown(Text key)${defined_none}"
+    handler_given_a_static_function "define(handler::onKeyDown, &Probe::alone)" "handler onKeyDown(Text key)${defined_none}"
+    handler_given_a_generic_lambda "define(handler::onKeyDown, [](auto) {})" "handler onKeyDown(Text key)${defined_none}"
+    defined_as_a_flag [=[define("step", true)]=] "${named_none}"
+    defined_as_a_static_function [=[define("step", &Probe::alone)]=] "${named_none}"
+    defined_as_a_generic_lambda [=[define("step", [](auto) {})]=] "${named_none}"
+    defined_with_a_text_reference [=[define("step", &Probe::textToChange)]=] "${named_cannot}"
+    # The arguments as they come are lent for the call: a function cannot take them over (Args&&).
+    handler_taking_the_arguments_over "define(handler::onKeyDown, [](bs::Args&&) {})" "handler onKeyDown(Text key)${defined_cannot}"
+    defined_taking_the_arguments_over [=[define("step", &Probe::argsToTakeOver)]=] "${named_cannot}"
+    trigger_callback_taking_the_arguments_over [=[SetTriggerCallbacks("bridge", &Probe::argsToTakeOver)]=] "${trigger}${passed_cannot}"
+    timer_callback_taking_the_arguments_over "AddTimer(1, [](bs::Args&&) {}, 1)" "${timer}${passed_cannot}"
+    message_box_callback_taking_the_arguments_over [=[ShowMessageBox("T", "B", [](const bs::Args&&) {})]=] "${box}${passed_cannot}"
     # Host operations and library functions defined as handlers.
     host_operation_for_text "define(handler::onCameraAnimationFinish, SetWinnable)"
     "handler onCameraAnimationFinish(Text cameraName)${defined_cannot}"
@@ -123,7 +161,18 @@ set(wrong
     message_box_callback [=[ShowMessageBox("T", "B", &Probe::flag, "yes")]=] "${box}${passed_cannot}"
     message_box_callback_by_text [=[ShowMessageBox("T", "B", "next")]=] "${box}${passed_text}"
     message_box_chain_callback [=[ShowMessageBoxes("T1", "B1", "T2", "B2", &Probe::number)]=] "${box}${passed_cannot}"
-    timer_cancelled_by_text [=[CancelTimer("spawnWave1")]=] "CancelTimer(fn): fn is a text, which the library cannot call")
+    # What ends the chain of boxes is its callback: what is no function would end it without a call.
+    message_box_chain_ended_by_a_flag [=[ShowMessageBoxes("T", "B", true)]=] "${box}${passed_none}"
+    message_box_chain_ended_by_a_number [=[ShowMessageBoxes("T1", "B1", "T2", "B2", 3)]=] "${box}${passed_none}"
+    message_box_chain_ended_by_a_unit [=[ShowMessageBoxes("T", "B", UnitHandle(), 1)]=] "${box}${passed_none}"
+    message_box_chain_ended_by_a_static_function [=[ShowMessageBoxes("T", "B", &Probe::alone, 1.0)]=] "${box}${passed_none}"
+    message_box_chain_ended_by_a_generic_lambda [=[ShowMessageBoxes("T", "B", [](auto) {})]=] "${box}${passed_none}"
+    timer_cancelled_by_text [=[CancelTimer("spawnWave1")]=] "CancelTimer(fn): fn is a text, which the library cannot call"
+    timer_cancelled_by_a_flag "CancelTimer(true)" "CancelTimer(fn): fn is no function the library can call"
+    timer_cancelled_by_a_static_function "CancelTimer(&Probe::alone)" "CancelTimer(fn): fn is no function the library can call"
+    # A lambda, written in place or named, becomes a function of its own at each conversion.
+    timer_cancelled_by_a_lambda "CancelTimer([this] { Win()\; })" "${cancelled_lambda}"
+    timer_cancelled_by_a_named_lambda "const auto again = [this] { Win()\; }\; CancelTimer(again)" "${cancelled_lambda}")
 
 set(handler_definition_cases valid)
 list(LENGTH wrong length)
@@ -149,14 +198,18 @@ endif()
 if(NOT DEFINED ${CASE})
   message(FATAL_ERROR "no case '${CASE}'")
 endif()
-# The small level is written outside the build folder, which may be a consumer's, and removed once
-# compiled: the check leaves nothing behind.
+# The small level is written in a folder of its own under the tests' temporary folder, as the other
+# tests find it (TEST_TMPDIR, else TMPDIR, else /tmp), never in the build folder, which may be a
+# consumer's; the folder is removed once compiled: the check leaves nothing behind.
 set(tmp /tmp)
-if(IS_DIRECTORY "$ENV{TMPDIR}")
-  set(tmp "$ENV{TMPDIR}")
-endif()
+foreach(var TMPDIR TEST_TMPDIR)
+  if(IS_DIRECTORY "$ENV{${var}}")
+    set(tmp "$ENV{${var}}")
+  endif()
+endforeach()
 string(RANDOM LENGTH 12 tag)
-set(source "${tmp}/bs_handler_definition_${CASE}_${tag}.cpp")
+set(dir "${tmp}/bs_handler_definition_${CASE}_${tag}")
+set(source "${dir}/probe.cpp")
 file(WRITE "${source}" "#include <functional>
 #include <optional>
 #include <string>
@@ -183,13 +236,16 @@ ${${CASE}}  }
   void callback(Function) {}
   void textToChange(std::string&) {}
   void quiet(std::string) noexcept {}
+  void argsToTakeOver(Args&&) {}
+  void over(int) {}
+  void over(std::string) {}
   static void alone(double) {}
 };
 }  // namespace bs
 ")
 execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "-I${SOURCE_DIR}" "${source}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-file(REMOVE "${source}")
+file(REMOVE_RECURSE "${dir}")
 if(CASE STREQUAL "valid")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the well-formed definitions do not compile:\n${out}")

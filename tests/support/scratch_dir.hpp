@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,10 +32,14 @@ class ScratchDir {
   const std::string& path() const { return path_; }
   // The path of `name` in the folder.
   std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-  // Writes `bytes` to `name` in the folder; its path.
+  // Writes `bytes` to `name` in the folder; its path. A write that fails throws, which fails the test
+  // there, rather than leaving it to read a file that is missing or cut short.
   std::string write(std::string_view name, std::string_view bytes) const {
     const std::string at = file(name);
-    std::ofstream(at, std::ios::binary) << bytes;
+    std::ofstream out(at, std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out) throw std::runtime_error("ScratchDir: could not write " + at);
     return at;
   }
 
