@@ -8,11 +8,16 @@
 
 #include <functional>
 
+#include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "TroopFormationConfig/plinth_pvp/outpost.hpp"
+#include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
+#include "TroopFormationConfig/shared/waves_bar.hpp"
+#include "TroopFormationConfig/skirmish/titan_ladder.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
 #include "tests/support/param_names.hpp"
 
@@ -95,6 +100,7 @@ SurvivalLevel survival(int waves, std::vector<SurvivalThreshold> thresholds) {
 }
 
 using raid_boss::RaidBoss;
+using skirmish::LadderEvent;
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, TemplateRow,
@@ -181,6 +187,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"FactionCampaignAttackerThresholdWithoutKills",
                [] { checkFactionCampaignRow("Mission", {.attackerThresholds = {{}}}); },
                "Mission: attackerThresholds[0].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"PveWaveThresholdWithoutKills",
+               [] {
+                 checkPveWave("pve_wave", {.thresholds = {{.kills = 1}, {.kills = 4}, {}}});
+               },
+               "pve_wave: thresholds[2].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"OutpostThresholdBelowTheFirstDeath",
+               [] { checkOutpost("Outpost", {.thresholds = {{.kills = -1}}}); },
+               "Outpost: thresholds[0].kills -1 releases nothing: the deaths count from 1"},
+        BadRow{"KillCountFillerThresholdWithoutKills",
+               [] {
+                 ch48::checkKillCountFillerRow("Filler", {.thresholds = {{.kills = 3}, {}}});
+               },
+               "Filler: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{
+            "KillCountFillerThatLeavesTheVictoryRuleAlone",
+            [] { ch48::checkKillCountFillerRow("Filler", {.thresholds = {{.kills = 1}}, .winnableAt = 0}); },
+            "accepted"},
+        BadRow{"WavesBarThresholdWithoutKills",
+               [] {
+                 ch48::checkWavesBarRow("Defence", {.thresholds = {{.kills = 4}, {}}});
+               },
+               "Defence: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"TitanLadderKillEventWithoutACount",
+               [] {
+                 skirmish::checkLadderShape("Ladder",
+                                            {.events = {{.when = LadderEvent::When::Kill, .kill = 5},
+                                                        {.when = LadderEvent::When::Kill}}});
+               },
+               "Ladder: events[1].kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"TitanLadderEventsOfOtherMomentsNeedNoCount",
+               [] {
+                 skirmish::checkLadderShape("Ladder",
+                                            {.events = {{.when = LadderEvent::When::Deploy},
+                                                        {.when = LadderEvent::When::Timer},
+                                                        {.when = LadderEvent::When::Kill, .kill = 1}}});
+               },
+               "accepted"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
