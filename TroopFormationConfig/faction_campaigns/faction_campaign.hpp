@@ -332,4 +332,13 @@ void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& 
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
                                   const char* file = __builtin_FILE());
 
+// The registration of a mission with a class of its own, `M`, whose constructor hands `row` to the
+// template: the registration checks that row as rowLevels checks a table's, so a mission's own row is
+// refused when the registry is built, like any other row.
+template <class M>
+LevelEntry missionLevel(LevelName name, const FactionCampaignLevel& row) {
+  checkFactionCampaignRow(name.name, row);
+  return level<M>(std::move(name));
+}
+
 }  // namespace bs::levels

@@ -102,6 +102,14 @@ SurvivalLevel survival(int waves, std::vector<SurvivalThreshold> thresholds) {
 using raid_boss::RaidBoss;
 using skirmish::LadderEvent;
 
+// A mission with a class of its own, as the faction folders write one: it hands its own row to the
+// template, and its registration hands the same row to the check.
+const FactionCampaignLevel kOwnRow = {.thresholds = {{.kills = 2}, {}}};
+class OwnRowMission final : public FactionCampaign {
+ public:
+  OwnRowMission() : FactionCampaign(kOwnRow) {}
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Templates, TemplateRow,
     ::testing::Values(
@@ -187,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"FactionCampaignAttackerThresholdWithoutKills",
                [] { checkFactionCampaignRow("Mission", {.attackerThresholds = {{}}}); },
                "Mission: attackerThresholds[0].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FactionMissionHandingItsOwnRow",
+               [] { missionLevel<OwnRowMission>("campaign_mission", kOwnRow); },
+               "campaign_mission: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
         BadRow{"PveWaveThresholdWithoutKills",
                [] {
                  checkPveWave("pve_wave", {.thresholds = {{.kills = 1}, {.kills = 4}, {}}});
