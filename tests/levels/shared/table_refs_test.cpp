@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
@@ -235,6 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                         {.when = LadderEvent::When::Kill, .kill = 1}}});
                },
                "accepted"},
+        BadRow{"KillCountWavesThresholdWithoutKills",
+               [] {
+                 ch911::checkKillCountWavesRow("Waves", {.thresholds = {{.kills = 4}, {}}});
+               },
+               "Waves: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
