@@ -17,6 +17,7 @@
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
+#include "TroopFormationConfig/shared/fort_waves.hpp"
 #include "TroopFormationConfig/shared/waves_bar.hpp"
 #include "TroopFormationConfig/skirmish/titan_ladder.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
@@ -241,6 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
                  ch911::checkKillCountWavesRow("Waves", {.thresholds = {{.kills = 4}, {}}});
                },
                "Waves: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FortWavesThresholdWithoutDeaths",
+               [] {
+                 checkFortWaves("Fort", {.thresholds = {{.deaths = 3}, {.deaths = 5}, {}}});
+               },
+               "Fort: thresholds[2].deaths 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
