@@ -19,6 +19,7 @@
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
 #include "TroopFormationConfig/shared/fort_waves.hpp"
 #include "TroopFormationConfig/shared/waves_bar.hpp"
+#include "TroopFormationConfig/skirmish/shard_variants.hpp"
 #include "TroopFormationConfig/skirmish/titan_ladder.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
 #include "tests/support/param_names.hpp"
@@ -247,6 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
                  checkFortWaves("Fort", {.thresholds = {{.deaths = 3}, {.deaths = 5}, {}}});
                },
                "Fort: thresholds[2].deaths 0 releases nothing: the deaths count from 1"},
+        BadRow{"ShardVariantKillStepWithoutACount",
+               [] {
+                 skirmish::checkShardVariantRow(
+                     "Shard", {.start = {},
+                               .preview = {},
+                               .steps = {{.kill = 5, .groups = {}}, {.kill = 0, .groups = {}}}});
+               },
+               "Shard: steps[1].kill 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
