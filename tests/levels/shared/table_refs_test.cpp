@@ -22,6 +22,7 @@
 #include "TroopFormationConfig/skirmish/shard_variants.hpp"
 #include "TroopFormationConfig/skirmish/titan_ladder.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
+#include "TroopFormationConfig/tutorials/kill_gated_fight.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::levels {
@@ -68,6 +69,11 @@ TEST(TableRefs, ReleaseCountIsAcceptedFromTheFirstDeathAndRefusedBelowIt) {
   EXPECT_EQ(release(1), "accepted");
   EXPECT_EQ(release(0), "Row: waves[2].kills 0 releases nothing: the deaths count from 1");
   EXPECT_EQ(release(-3), "Row: waves[2].kills -3 releases nothing: the deaths count from 1");
+  // A field of the row itself is named alone.
+  const auto own = [](long long n) { return refusal([&] { checkReleaseCount("Row", "titanAt", n); }); };
+  EXPECT_EQ(own(1), "accepted");
+  EXPECT_EQ(own(0), "Row: titanAt 0 releases nothing: the deaths count from 1");
+  EXPECT_EQ(own(-1), "Row: titanAt -1 releases nothing: the deaths count from 1");
 }
 
 // ---- each template's check -----------------------------------------------------------------------
@@ -111,6 +117,14 @@ const FactionCampaignLevel kOwnRow = {.thresholds = {{.kills = 2}, {}}};
 class OwnRowMission final : public FactionCampaign {
  public:
   OwnRowMission() : FactionCampaign(kOwnRow) {}
+};
+
+// A lesson battle with its own class, as the tutorials write one: it hands its fight's row to the
+// template, and its registration hands the same row to the check.
+const tutorials::KillGatedFightRow kOwnFight = {.waves = {{.kills = 2, .group = "spawn"}}, .winAt = 3};
+class OwnFightLevel final : public tutorials::KillGatedFight<Level> {
+ public:
+  OwnFightLevel() : KillGatedFight(kOwnFight) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,6 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                                .steps = {{.kill = 5, .groups = {}}, {.kill = 0, .groups = {}}}});
                },
                "Shard: steps[1].kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"KillGatedFightWaveWithoutKills",
+               [] {
+                 tutorials::checkKillGatedFightRow(
+                     "Fight", {.waves = {{.kills = 2, .group = "spawn"}, {.group = "spawn1"}}, .titanAt = 4});
+               },
+               "Fight: waves[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"KillGatedFightOfALevelWithoutATitanCount",
+               [] { tutorials::killGatedFightLevel<OwnFightLevel>("SP_mission", kOwnFight); },
+               "SP_mission: titanAt 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
