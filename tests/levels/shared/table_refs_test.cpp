@@ -10,6 +10,7 @@
 
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/volley_waves.hpp"
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
@@ -279,6 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"KillGatedFightOfALevelWithoutATitanCount",
                [] { tutorials::killGatedFightLevel<OwnFightLevel>("SP_mission", kOwnFight); },
                "SP_mission: titanAt 0 releases nothing: the deaths count from 1"},
+        BadRow{"VolleyWaveBelowTheLevelStart",
+               [] {
+                 ch911::checkVolleyWaves("Volley", {.globals = {},
+                                                    .waves = {{.kill = 0, .stages = {}},
+                                                              {.kill = 3, .stages = {}},
+                                                              {.kill = -1, .stages = {}}}});
+               },
+               "Volley: waves[2].kill -1 releases nothing: the deaths count from 1"},
+        BadRow{"VolleyLineAtNoDeath",
+               [] {
+                 ch911::checkVolleyWaves("Volley", {.globals = {}, .lines = {{0, {.key = "TXT_LINE"}}}});
+               },
+               "Volley: a line's kill 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
