@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "TroopFormationConfig/campaign/chapter2/campaign2_1.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/volley_waves.hpp"
@@ -293,6 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
                  ch911::checkVolleyWaves("Volley", {.globals = {}, .lines = {{0, {.key = "TXT_LINE"}}}});
                },
                "Volley: a line's kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"Campaign2_1ClosingAtNoDeath",
+               [] {
+                 ch2::checkCampaign2_1Row(
+                     "Chapter2", {.skeleton = {.startGroups = {}, .previewGroups = {}}, .closingAt = 0});
+               },
+               "Chapter2: closingAt 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
