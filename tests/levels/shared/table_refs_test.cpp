@@ -10,6 +10,7 @@
 
 #include "TroopFormationConfig/campaign/chapter2/campaign2_1.hpp"
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/leader_assassinations.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
 #include "TroopFormationConfig/campaign/chapter9_11/volley_waves.hpp"
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
@@ -300,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Chapter2", {.skeleton = {.startGroups = {}, .previewGroups = {}}, .closingAt = 0});
                },
                "Chapter2: closingAt 0 releases nothing: the deaths count from 1"},
+        BadRow{"LeaderAssassinationKillStepWithoutACount",
+               [] {
+                 ch48::checkLeaderAssassinationRow(
+                     "Leader", {.base = {}, .kills = {{.at = 2}, {.at = 0, .winAfter = 3}}});
+               },
+               "Leader: kills[1].at 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
