@@ -323,7 +323,8 @@ struct FactionCampaignRow {
 };
 
 // Refuses (TableError) a mission `name` with a kill count no battle reaches: a threshold's `kills`
-// below 1, which no count of deaths (from 1) equals, so its steps would never run.
+// below 1, which no count of deaths (from 1) equals, so its steps would never run; or a group-death
+// rule's `count` below 0 (0 runs its steps at every death of the group).
 void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row);
 
 // The levels of a table of rows, in its order, each recorded under `file`: the file whose table of

@@ -215,6 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"FactionCampaignAttackerThresholdWithoutKills",
                [] { checkFactionCampaignRow("Mission", {.attackerThresholds = {{}}}); },
                "Mission: attackerThresholds[0].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FactionCampaignGroupDeathBelowTheFirst",
+               [] {
+                 checkFactionCampaignRow("Mission", {.groupDeaths = {{.group = "Titan"},
+                                                                     {.group = "spawn1", .count = 3},
+                                                                     {.group = "spawn2", .count = -1}}});
+               },
+               "Mission: groupDeaths[2].count -1 releases nothing: the deaths count from 1"},
         BadRow{"FactionMissionHandingItsOwnRow",
                [] { missionLevel<OwnRowMission>("campaign_mission", kOwnRow); },
                "campaign_mission: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
