@@ -42,6 +42,11 @@ void checkReleaseCount(std::string_view row, std::string_view field, long long c
   refuseReleaseCount(row, std::string(field), count);
 }
 
+void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, long long count) {
+  if (count >= 1) return;
+  refuseReleaseCount(row, std::string(list) + "[" + std::to_string(at) + "]", count);
+}
+
 std::string sizedTable(std::string_view table, std::size_t size) {
   std::string out = std::string(table) + ", which has ";
   out += size == 0 ? "no rows" : size == 1 ? "1 row" : std::to_string(size) + " rows";

@@ -24,6 +24,7 @@
 #include "TroopFormationConfig/shared/waves_bar.hpp"
 #include "TroopFormationConfig/skirmish/shard_variants.hpp"
 #include "TroopFormationConfig/skirmish/titan_ladder.hpp"
+#include "TroopFormationConfig/skirmish/trial_frame.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
 #include "TroopFormationConfig/tutorials/kill_gated_fight.hpp"
 #include "tests/support/param_names.hpp"
@@ -77,6 +78,12 @@ TEST(TableRefs, ReleaseCountIsAcceptedFromTheFirstDeathAndRefusedBelowIt) {
   EXPECT_EQ(own(1), "accepted");
   EXPECT_EQ(own(0), "Row: titanAt 0 releases nothing: the deaths count from 1");
   EXPECT_EQ(own(-1), "Row: titanAt -1 releases nothing: the deaths count from 1");
+  // An entry of a list of counts is named by its place alone.
+  const auto entry = [](long long n) {
+    return refusal([&] { checkReleaseCount("Row", "fillSteps", 1, n); });
+  };
+  EXPECT_EQ(entry(1), "accepted");
+  EXPECT_EQ(entry(0), "Row: fillSteps[1] 0 releases nothing: the deaths count from 1");
 }
 
 // ---- each template's check -----------------------------------------------------------------------
@@ -128,6 +135,14 @@ const tutorials::KillGatedFightRow kOwnFight = {.waves = {{.kills = 2, .group = 
 class OwnFightLevel final : public tutorials::KillGatedFight<Level> {
  public:
   OwnFightLevel() : KillGatedFight(kOwnFight) {}
+};
+
+// A trial with its own class, as the arena trials write one: it hands its shape to the frame, and its
+// registration hands the same shape to the check.
+const skirmish::TrialShape kOwnTrial = {.killTarget = 16, .fillSteps = {3, 0, 12}};
+class OwnTrial final : public skirmish::TrialFrame {
+ public:
+  OwnTrial() : TrialFrame(kOwnTrial) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Leader", {.base = {}, .kills = {{.at = 2}, {.at = 0, .winAfter = 3}}});
                },
                "Leader: kills[1].at 0 releases nothing: the deaths count from 1"},
+        BadRow{"TrialFillStepAtNoDeath", [] { skirmish::trialLevel<OwnTrial>("TitanArena", kOwnTrial); },
+               "TitanArena: fillSteps[1] 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
