@@ -92,6 +92,9 @@ void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& 
     checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
   for (std::size_t t = 0; t < row.attackerThresholds.size(); ++t)
     checkReleaseCount(name, "attackerThresholds", t, "kills", row.attackerThresholds[t].kills);
+  for (std::size_t g = 0; g < row.groupDeaths.size(); ++g)
+    if (row.groupDeaths[g].count != 0)
+      checkReleaseCount(name, "groupDeaths", g, "count", row.groupDeaths[g].count);
 }
 
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows, const char* file) {

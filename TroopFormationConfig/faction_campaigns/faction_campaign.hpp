@@ -323,7 +323,8 @@ struct FactionCampaignRow {
 };
 
 // Refuses (TableError) a mission `name` with a kill count no battle reaches: a threshold's `kills`
-// below 1, which no count of deaths (from 1) equals, so its steps would never run.
+// below 1, which no count of deaths (from 1) equals, so its steps would never run; or a group-death
+// rule's `count` below 0 (0 runs its steps at every death of the group).
 void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row);
 
 // The levels of a table of rows, in its order, each recorded under `file`: the file whose table of
@@ -331,5 +332,14 @@ void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& 
 // refers to its row.
 std::vector<LevelEntry> rowLevels(const std::vector<FactionCampaignRow>& rows,
                                   const char* file = __builtin_FILE());
+
+// The registration of a mission with a class of its own, `M`, whose constructor hands `row` to the
+// template: the registration checks that row as rowLevels checks a table's, so a mission's own row is
+// refused when the registry is built, like any other row.
+template <class M>
+LevelEntry missionLevel(LevelName name, const FactionCampaignLevel& row) {
+  checkFactionCampaignRow(name.name, row);
+  return level<M>(std::move(name));
+}
 
 }  // namespace bs::levels

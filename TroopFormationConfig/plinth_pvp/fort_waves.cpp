@@ -56,7 +56,10 @@ const std::vector<std::pair<std::string, FortWaves>>& siteMembers() {
 
 std::vector<LevelEntry> fortWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : siteMembers()) out.push_back(level<FortWaveLevel>(name, std::cref(row)));
+  for (const auto& [name, row] : siteMembers()) {
+    checkFortWaves(name, row);
+    out.push_back(level<FortWaveLevel>(name, std::cref(row)));
+  }
   return out;
 }
 

@@ -2,8 +2,14 @@
 #include "TroopFormationConfig/plinth_pvp/outpost.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels {
+
+void checkOutpost(std::string_view name, const Outpost& outpost) {
+  for (std::size_t t = 0; t < outpost.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "kills", outpost.thresholds[t].kills);
+}
 
 OutpostLevel::OutpostLevel(const Outpost& outpost) : outpost_(outpost) {
   if (outpost_.preview) {
@@ -76,7 +82,10 @@ const std::vector<std::pair<std::string, Outpost>>& outposts() {
 
 std::vector<LevelEntry> outpostLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, outpost] : outposts()) out.push_back(level<OutpostLevel>(name, outpost));
+  for (const auto& [name, outpost] : outposts()) {
+    checkOutpost(name, outpost);
+    out.push_back(level<OutpostLevel>(name, outpost));
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Outpost {
   // Trigger outposts: what the first attacker in "trigger1" brings.
   std::vector<std::string> triggerGroups{};
 };
+
+// Refuses (TableError) an outpost `name` with a kill count no count of defender deaths reaches: a
+// threshold's `kills` below 1, so its groups would never come.
+void checkOutpost(std::string_view name, const Outpost& outpost);
 
 class OutpostLevel final : public Level {
  public:

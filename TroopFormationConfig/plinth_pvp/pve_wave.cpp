@@ -3,9 +3,15 @@
 
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/plinth_pvp/encounter_levels.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "scripting/idioms.hpp"
 
 namespace bs::levels {
+
+void checkPveWave(std::string_view name, const PveWave& wave) {
+  for (std::size_t t = 0; t < wave.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "kills", wave.thresholds[t].kills);
+}
 
 PveWaveLevel::PveWaveLevel(const PveWave& wave) : wave_(wave) {
   define(handler::onDeployStart, &PveWaveLevel::onDeployStart);
@@ -94,7 +100,10 @@ const std::vector<std::pair<std::string, PveWave>>& pveWaves() {
 
 std::vector<LevelEntry> pveWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, wave] : pveWaves()) out.push_back(level<PveWaveLevel>(name, wave));
+  for (const auto& [name, wave] : pveWaves()) {
+    checkPveWave(name, wave);
+    out.push_back(level<PveWaveLevel>(name, wave));
+  }
   return out;
 }
 

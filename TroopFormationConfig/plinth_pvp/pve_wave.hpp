@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/level.hpp"
@@ -30,6 +31,10 @@ struct PveWave {
   std::string openingLine{};  // after the bar is set up; none when empty
   std::vector<WaveThreshold> thresholds{};
 };
+
+// Refuses (TableError) an encounter `name` with a threshold no count of defender deaths reaches: its
+// `kills` below 1, so its steps, the victory rule's return among them, would never run.
+void checkPveWave(std::string_view name, const PveWave& wave);
 
 class PveWaveLevel final : public Level {
  public:

@@ -89,7 +89,10 @@ const std::vector<std::pair<std::string, FortWaves>>& members() {
 
 std::vector<LevelEntry> fortWavePrototypeLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : members()) out.push_back(level<FortWaveLevel>(name, std::cref(row)));
+  for (const auto& [name, row] : members()) {
+    checkFortWaves(name, row);
+    out.push_back(level<FortWaveLevel>(name, std::cref(row)));
+  }
   return out;
 }
 

@@ -39,8 +39,10 @@ const std::vector<std::pair<std::string, ch48::WavesBarLevel>>& defenceWaveMembe
 
 std::vector<LevelEntry> defenceWaveLevels() {
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : defenceWaveMembers())
+  for (const auto& [name, row] : defenceWaveMembers()) {
+    ch48::checkWavesBarRow(name, row);
     out.push_back(level<ch48::WavesBar>(name, std::cref(row)));
+  }
   return out;
 }
 

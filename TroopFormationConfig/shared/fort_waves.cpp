@@ -3,9 +3,16 @@
 
 #include <cmath>
 
+#include "TroopFormationConfig/shared/table_refs.hpp"
+
 namespace bs::levels {
 
 using namespace fort;
+
+void checkFortWaves(std::string_view name, const FortWaves& row) {
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "deaths", row.thresholds[t].deaths);
+}
 
 FortWaveLevel::FortWaveLevel(const FortWaves& row) : row_(row) {
   if (row_.levels == FortLevels::Fixed) setLevels();

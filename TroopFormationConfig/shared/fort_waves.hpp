@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/idioms.hpp"
@@ -91,6 +92,11 @@ struct FortWaves {
   std::vector<FortRequest> starting{};  // requested by createStartingTroops whatever its flag
   std::vector<FortRequest> preview{};   // requested under its flag
 };
+
+// Refuses (TableError) a member `name` with a threshold no count of defender deaths reaches: its
+// `deaths` below 1, so its wave, its line and the victory rule's return where it comes there would
+// never come. Both tables of members check their rows with it as they register them.
+void checkFortWaves(std::string_view name, const FortWaves& row);
 
 class FortWaveLevel final : public Level {
  public:

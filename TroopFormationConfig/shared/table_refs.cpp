@@ -22,11 +22,29 @@ void checkRowCount(std::string_view row, std::string_view field, std::size_t cou
             std::string(field) + " " + std::to_string(count) + " is more than " + sizedTable(table, size));
 }
 
+namespace {
+
+// The refusal of a count of deaths below the first, `named` as the row's field or a list entry's.
+[[noreturn]] void refuseReleaseCount(std::string_view row, const std::string& named, long long count) {
+  refuseRow(row, named + " " + std::to_string(count) + " releases nothing: the deaths count from 1");
+}
+
+}  // namespace
+
 void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, std::string_view field,
                        long long count) {
   if (count >= 1) return;
-  refuseRow(row, std::string(list) + "[" + std::to_string(at) + "]." + std::string(field) + " " +
-                     std::to_string(count) + " releases nothing: the deaths count from 1");
+  refuseReleaseCount(row, std::string(list) + "[" + std::to_string(at) + "]." + std::string(field), count);
+}
+
+void checkReleaseCount(std::string_view row, std::string_view field, long long count) {
+  if (count >= 1) return;
+  refuseReleaseCount(row, std::string(field), count);
+}
+
+void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, long long count) {
+  if (count >= 1) return;
+  refuseReleaseCount(row, std::string(list) + "[" + std::to_string(at) + "]", count);
 }
 
 std::string sizedTable(std::string_view table, std::size_t size) {

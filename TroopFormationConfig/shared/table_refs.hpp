@@ -36,6 +36,10 @@ void checkRowCount(std::string_view row, std::string_view field, std::size_t cou
 // that leaves it at its default 0) never comes.
 void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, std::string_view field,
                        long long count);
+// The same for a `field` of the row itself, no entry of a list.
+void checkReleaseCount(std::string_view row, std::string_view field, long long count);
+// The same for the entry `at` of a `list` of counts, named `list[at]`.
+void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, long long count);
 
 // "<table> row <n>", the first row 1: how a refusal names a row that has no level name of its own.
 std::string tableRow(std::string_view table, std::size_t n);

@@ -1,6 +1,13 @@
 #include "TroopFormationConfig/shared/waves_bar.hpp"
 
+#include "TroopFormationConfig/shared/table_refs.hpp"
+
 namespace bs::levels::ch48 {
+
+void checkWavesBarRow(std::string_view name, const WavesBarLevel& row) {
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+}
 
 WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {
   if (!row_.armyInCreate) Army = Value(row_.army);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripting/idioms.hpp"
@@ -39,6 +40,11 @@ struct WavesBarLevel {
   std::vector<idioms::GroupSpawn> previewLater{};  // requested under the preview flag
   bool preview = true;  // false: no createStartingTroops for the host, so the inspector shows nothing
 };
+
+// Refuses (TableError) a member `name` with a threshold no count of defender deaths reaches: its
+// `kills` below 1, so its waves, and the victory rule where it comes back there, would never come.
+// Every table of members checks its rows with it as it registers them.
+void checkWavesBarRow(std::string_view name, const WavesBarLevel& row);
 
 class WavesBar final : public Level {
  public:

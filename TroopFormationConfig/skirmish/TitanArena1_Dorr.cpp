@@ -5,11 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 7};
+
 class TitanArena1 final : public TrialFrame {
  public:
-  TitanArena1() : TrialFrame({.unlock = 4, .killTarget = 7}) {
-    define("enter_onTriggerEnter", &TitanArena1::enter_onTriggerEnter);
-  }
+  TitanArena1() : TrialFrame(kShape) { define("enter_onTriggerEnter", &TitanArena1::enter_onTriggerEnter); }
 
  private:
   void deploySteps() override { spawnField(); }
@@ -34,6 +34,6 @@ class TitanArena1 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena1Levels() { return {level<TitanArena1>("TitanArena1_Dorr")}; }
+std::vector<LevelEntry> titanArena1Levels() { return {trialLevel<TitanArena1>("TitanArena1_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

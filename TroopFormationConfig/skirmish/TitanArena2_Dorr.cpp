@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 9};
+
 class TitanArena2 final : public TrialFrame {
  public:
-  TitanArena2() : TrialFrame({.unlock = 4, .killTarget = 9}) {
+  TitanArena2() : TrialFrame(kShape) {
     define("enter_onTriggerEnterSkeleton", &TitanArena2::enter_onTriggerEnterSkeleton);
     define("enter_onTriggerEnterCharge", &TitanArena2::enter_onTriggerEnterCharge);
   }
@@ -44,6 +46,6 @@ class TitanArena2 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena2Levels() { return {level<TitanArena2>("TitanArena2_Dorr")}; }
+std::vector<LevelEntry> titanArena2Levels() { return {trialLevel<TitanArena2>("TitanArena2_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 16, .fillSteps = {3, 6, 12}};
+
 class TitanArena3 final : public TrialFrame {
  public:
-  TitanArena3() : TrialFrame({.unlock = 4, .killTarget = 16, .fillSteps = {3, 6, 12}}) {
+  TitanArena3() : TrialFrame(kShape) {
     define("framecamera", &TitanArena3::framecamera);
     define("spawnWave1", &TitanArena3::spawnWave1);
     define("spawnWave2", &TitanArena3::spawnWave2);
@@ -57,6 +59,6 @@ class TitanArena3 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena3Levels() { return {level<TitanArena3>("TitanArena3_Dorr")}; }
+std::vector<LevelEntry> titanArena3Levels() { return {trialLevel<TitanArena3>("TitanArena3_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 14};
+
 class TitanArena4 final : public TrialFrame {
  public:
-  TitanArena4() : TrialFrame({.unlock = 4, .killTarget = 14}) {
+  TitanArena4() : TrialFrame(kShape) {
     define("spawnFinalWave", &TitanArena4::spawnFinalWave);
     define("moveOrder", &TitanArena4::moveOrder);
   }
@@ -49,6 +51,6 @@ class TitanArena4 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena4Levels() { return {level<TitanArena4>("TitanArena4_Dorr")}; }
+std::vector<LevelEntry> titanArena4Levels() { return {trialLevel<TitanArena4>("TitanArena4_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,10 +5,12 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {
+    .unlock = 7, .killTarget = 19, .loss = LossCheck{.delay = 2.5, .attackersBlock = true}};
+
 class TitanArena5 final : public TrialFrame {
  public:
-  TitanArena5()
-      : TrialFrame({.unlock = 7, .killTarget = 19, .loss = LossCheck{.delay = 2.5, .attackersBlock = true}}) {
+  TitanArena5() : TrialFrame(kShape) {
     define("enter_onTriggerEnter", &TitanArena5::enter_onTriggerEnter);
     define("spawnWave1", &TitanArena5::spawnWave1);
     define("spawnWave2", &TitanArena5::spawnWave2);
@@ -69,6 +71,6 @@ class TitanArena5 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena5Levels() { return {level<TitanArena5>("TitanArena5_Dorr")}; }
+std::vector<LevelEntry> titanArena5Levels() { return {trialLevel<TitanArena5>("TitanArena5_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

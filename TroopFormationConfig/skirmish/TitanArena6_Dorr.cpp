@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 7, .killTarget = 22};
+
 class TitanArena6 final : public TrialFrame {
  public:
-  TitanArena6() : TrialFrame({.unlock = 7, .killTarget = 22}) {
+  TitanArena6() : TrialFrame(kShape) {
     define("framecamera", &TitanArena6::framecamera);
     define("enter_onTriggerEnterRagnar", &TitanArena6::enter_onTriggerEnterRagnar);
     define("enter_onTriggerEnterSkeleton", &TitanArena6::enter_onTriggerEnterSkeleton);
@@ -58,6 +60,6 @@ class TitanArena6 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena6Levels() { return {level<TitanArena6>("TitanArena6_Dorr")}; }
+std::vector<LevelEntry> titanArena6Levels() { return {trialLevel<TitanArena6>("TitanArena6_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,10 +5,12 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {
+    .unlock = 4, .killTarget = 21, .fillSteps = {3, 9, 13, 15, 18}, .loss = LossCheck{}};
+
 class TitanArena7 final : public TrialFrame {
  public:
-  TitanArena7()
-      : TrialFrame({.unlock = 4, .killTarget = 21, .fillSteps = {3, 9, 13, 15, 18}, .loss = LossCheck{}}) {
+  TitanArena7() : TrialFrame(kShape) {
     define("enter_onTriggerEnter", &TitanArena7::enter_onTriggerEnter);
     define("removehighlight", &TitanArena7::removehighlight);
     define("randomUnits", &TitanArena7::randomUnits);
@@ -58,6 +60,6 @@ class TitanArena7 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanArena7Levels() { return {level<TitanArena7>("TitanArena7_Dorr")}; }
+std::vector<LevelEntry> titanArena7Levels() { return {trialLevel<TitanArena7>("TitanArena7_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

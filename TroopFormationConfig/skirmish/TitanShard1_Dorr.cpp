@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 8, .killTarget = 13};
+
 class TitanShard1 final : public TrialFrame {
  public:
-  TitanShard1() : TrialFrame({.unlock = 8, .killTarget = 13}) {
+  TitanShard1() : TrialFrame(kShape) {
     define("framecamera", &TitanShard1::framecamera);
     define("enter_onTriggerEnter", &TitanShard1::enter_onTriggerEnter);
     define("spawnWave2a", &TitanShard1::spawnWave2a);
@@ -58,6 +60,6 @@ class TitanShard1 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanShard1Levels() { return {level<TitanShard1>("TitanShard1_Dorr")}; }
+std::vector<LevelEntry> titanShard1Levels() { return {trialLevel<TitanShard1>("TitanShard1_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 8, .killTarget = 20};
+
 class TitanShard2 final : public TrialFrame {
  public:
-  TitanShard2() : TrialFrame({.unlock = 8, .killTarget = 20}) {
+  TitanShard2() : TrialFrame(kShape) {
     define("framecamera", &TitanShard2::framecamera);
     define("enter_onTriggerEnterWave1", &TitanShard2::enter_onTriggerEnterWave1);
     define("enter_onTriggerEnterWave2", &TitanShard2::enter_onTriggerEnterWave2);
@@ -48,6 +50,6 @@ class TitanShard2 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanShard2Levels() { return {level<TitanShard2>("TitanShard2_Dorr")}; }
+std::vector<LevelEntry> titanShard2Levels() { return {trialLevel<TitanShard2>("TitanShard2_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,9 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 18, .fillSteps = {4, 7, 9, 13}};
+
 class TitanShard3 final : public TrialFrame {
  public:
-  TitanShard3() : TrialFrame({.unlock = 4, .killTarget = 18, .fillSteps = {4, 7, 9, 13}}) {
+  TitanShard3() : TrialFrame(kShape) {
     define("spawnUnak", &TitanShard3::spawnUnak);
     define("unakMove", &TitanShard3::unakMove);
     define("spawnMilitia", &TitanShard3::spawnMilitia);
@@ -79,6 +81,6 @@ class TitanShard3 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanShard3Levels() { return {level<TitanShard3>("TitanShard3_Dorr")}; }
+std::vector<LevelEntry> titanShard3Levels() { return {trialLevel<TitanShard3>("TitanShard3_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,11 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 19, .unlockAutoOrders = true};
+
 class TitanShard4 final : public TrialFrame {
  public:
-  TitanShard4() : TrialFrame({.unlock = 4, .killTarget = 19, .unlockAutoOrders = true}) {
-    define("enter_onTriggerEnter", &TitanShard4::enter_onTriggerEnter);
-  }
+  TitanShard4() : TrialFrame(kShape) { define("enter_onTriggerEnter", &TitanShard4::enter_onTriggerEnter); }
 
  private:
   void deploySteps() override { spawnField(); }
@@ -36,6 +36,6 @@ class TitanShard4 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanShard4Levels() { return {level<TitanShard4>("TitanShard4_Dorr")}; }
+std::vector<LevelEntry> titanShard4Levels() { return {trialLevel<TitanShard4>("TitanShard4_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -5,11 +5,11 @@
 namespace bs::levels::skirmish {
 namespace {
 
+const TrialShape kShape = {.unlock = 4, .killTarget = 24};
+
 class TitanShard5 final : public TrialFrame {
  public:
-  TitanShard5() : TrialFrame({.unlock = 4, .killTarget = 24}) {
-    define("enter_onTriggerEnter", &TitanShard5::enter_onTriggerEnter);
-  }
+  TitanShard5() : TrialFrame(kShape) { define("enter_onTriggerEnter", &TitanShard5::enter_onTriggerEnter); }
 
  private:
   void deploySteps() override {
@@ -48,6 +48,6 @@ class TitanShard5 final : public TrialFrame {
 
 }  // namespace
 
-std::vector<LevelEntry> titanShard5Levels() { return {level<TitanShard5>("TitanShard5_Dorr")}; }
+std::vector<LevelEntry> titanShard5Levels() { return {trialLevel<TitanShard5>("TitanShard5_Dorr", kShape)}; }
 
 }  // namespace bs::levels::skirmish

@@ -1,42 +1,20 @@
-// The compact titan shard variants: starting groups placed by createStartingTroops, kill steps that
-// bring further groups (at once, or behind arrival warnings), and the host's victory restored when the
-// titan arrives; the first stage's variants leave it on throughout, TitanShard2_a restores it when
-// the player's army reaches its area.
+// The compact titan shard variants: their handlers and their rows.
+#include "TroopFormationConfig/skirmish/shard_variants.hpp"
+
 #include <string>
 #include <vector>
 
-#include "TroopFormationConfig/skirmish/skirmish.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
 namespace bs::levels::skirmish {
+
+void checkShardVariantRow(std::string_view name, const ShardVariantRow& row) {
+  for (std::size_t k = 0; k < row.steps.size(); ++k)
+    checkReleaseCount(name, "steps", k, "kill", row.steps[k].kill);
+}
+
 namespace {
-
-struct GroupAt {
-  std::string id;
-  double level;
-};
-
-// A kill step: at `kill`, the groups at once; or, where the step warns, its warning callback
-// `warnDelay` seconds later plays the effect at `warnAt` and its spawn callback follows 1 s after.
-struct ShardStep {
-  int kill;
-  std::vector<GroupAt> groups;
-  double warnDelay = 0;
-  std::vector<std::string> warnAt = {};
-  std::string warnFn = {}, spawnFn = {};
-  bool restoresVictory = false;  // SetWinnable(true) before the groups: the titan's arrival
-};
-
-enum class Victory { On, SuspendedAtBattleStart, SuspendedAtDeploy };
-
-struct ShardVariantRow {
-  std::vector<GroupAt> start;
-  std::vector<GroupAt> preview;  // asked after the starting groups with a true flag
-  std::vector<ShardStep> steps = {};
-  Victory victory = Victory::SuspendedAtDeploy;
-  bool clock = true;
-  bool spawnArea = false;  // "spawn": every attacker asks for "enemy1" and restores the victory
-};
 
 class ShardVariant final : public Level {
  public:
@@ -186,7 +164,10 @@ std::vector<std::pair<const char*, ShardVariantRow>> makeRows() {
 std::vector<LevelEntry> shardVariantLevels() {
   static const std::vector<std::pair<const char*, ShardVariantRow>> rows = makeRows();
   std::vector<LevelEntry> out;
-  for (const auto& [name, row] : rows) out.push_back(level<ShardVariant>(name, &row));
+  for (const auto& [name, row] : rows) {
+    checkShardVariantRow(name, row);
+    out.push_back(level<ShardVariant>(name, &row));
+  }
   return out;
 }
 

@@ -4,11 +4,18 @@
 
 #include <utility>
 
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
 namespace bs::levels::skirmish {
 
 // ---- the frame --------------------------------------------------------------------------------------
+
+void checkLadderShape(std::string_view name, const LadderShape& shape) {
+  for (std::size_t k = 0; k < shape.events.size(); ++k)
+    if (shape.events[k].when == LadderEvent::When::Kill)
+      checkReleaseCount(name, "events", k, "kill", shape.events[k].kill);
+}
 
 TitanLadder::TitanLadder(const LadderShape* shape)
     : Army(shape->table ? 0 : shape->levels.army),
@@ -465,7 +472,10 @@ std::vector<LevelEntry> titanLadderLevels() {
       {"titangrind_7a", &r.t7a},
   };
   std::vector<LevelEntry> out;
-  for (const auto& [name, shape] : table) out.push_back(level<TitanLadder>(name, shape));
+  for (const auto& [name, shape] : table) {
+    checkLadderShape(name, *shape);
+    out.push_back(level<TitanLadder>(name, shape));
+  }
   return out;
 }
 

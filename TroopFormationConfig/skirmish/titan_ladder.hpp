@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
@@ -86,6 +87,10 @@ struct LadderShape {
   std::vector<LadderEvent> events = {};
   bool countsKills = false;  // onUnitDestroyed counts enemy deaths (also where a kill event is listed)
 };
+
+// Refuses (TableError) a level `name` with a kill event no count of enemy deaths reaches: a `Kill`
+// event's `kill` below 1, so its acts would never run.
+void checkLadderShape(std::string_view name, const LadderShape& shape);
 
 class TitanLadder : public Level {
  public:

@@ -6,9 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "TroopFormationConfig/shared/table_refs.hpp"
 #include "TroopFormationConfig/skirmish/skirmish.hpp"
 #include "TroopFormationConfig/skirmish/titan_trial.hpp"
 
@@ -28,6 +30,22 @@ struct TrialShape {
   std::optional<LossCheck> loss = std::nullopt;
   bool unlockAutoOrders = false;  // enableControls also enables the auto-orders button, last
 };
+
+// Refuses (TableError) a level `name` with a fill step no count of enemy deaths reaches: an entry of
+// `fillSteps` below 1, so that fill would never come. (`killTarget`, the count that wins, is left to
+// the level.)
+inline void checkTrialShape(std::string_view name, const TrialShape& shape) {
+  for (std::size_t k = 0; k < shape.fillSteps.size(); ++k)
+    checkReleaseCount(name, "fillSteps", k, shape.fillSteps[k]);
+}
+
+// The registration of a trial `L` whose constructor hands `shape` to the frame: the registration checks
+// that shape, so a fill step that comes at no death is refused when the registry is built.
+template <class L>
+LevelEntry trialLevel(LevelName name, const TrialShape& shape) {
+  checkTrialShape(name.name, shape);
+  return level<L>(std::move(name));
+}
 
 class TrialFrame : public Level {
  public:

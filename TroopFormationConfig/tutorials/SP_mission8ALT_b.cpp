@@ -11,9 +11,11 @@ namespace {
 // A level base with nothing of its own, for the fight without a lesson.
 class PlainLevel : public Level {};
 
+const KillGatedFightRow kFight = {.waves = {{2, "spawn"}, {3, "spawn1"}}, .titanAt = 4, .winAt = 5};
+
 class SP_mission8ALT_b final : public KillGatedFight<PlainLevel> {
  public:
-  SP_mission8ALT_b() : KillGatedFight({.waves = {{2, "spawn"}, {3, "spawn1"}}, .titanAt = 4, .winAt = 5}) {
+  SP_mission8ALT_b() : KillGatedFight(kFight) {
     define(handler::onDeployStart, &SP_mission8ALT_b::onDeployStart);
     define(handler::onCameraAnimationFinish, &SP_mission8ALT_b::onCameraAnimationFinish);
     define(handler::onLevelStart, &SP_mission8ALT_b::onLevelStart);
@@ -55,6 +57,8 @@ class SP_mission8ALT_b final : public KillGatedFight<PlainLevel> {
 
 }  // namespace
 
-std::vector<LevelEntry> spMission8ALTBLevels() { return {level<SP_mission8ALT_b>("SP_mission8ALT_b")}; }
+std::vector<LevelEntry> spMission8ALTBLevels() {
+  return {killGatedFightLevel<SP_mission8ALT_b>("SP_mission8ALT_b", kFight)};
+}
 
 }  // namespace bs::levels::tutorials

@@ -8,10 +8,12 @@ namespace bs::levels::tutorials {
 
 namespace {
 
+const KillGatedFightRow kFight = {.titanAt = 2, .winAt = 3};
+
 class SP_mission8ALT_c final : public KillGatedFight<TapEnemyLesson> {
  public:
   SP_mission8ALT_c()
-      : KillGatedFight({.titanAt = 2, .winAt = 3},
+      : KillGatedFight(kFight,
                        TapEnemyForm{.introLine = inPosition(kGuardPortrait, "TXT_SP2A_BATTLE_NEW"),
                                     .tapUnitType = "Archer*",
                                     .tapEnemyLine = inPosition(kGuardPortrait, "TXT_INTRO_TEXT_3")},
@@ -43,6 +45,8 @@ class SP_mission8ALT_c final : public KillGatedFight<TapEnemyLesson> {
 
 }  // namespace
 
-std::vector<LevelEntry> spMission8ALTCLevels() { return {level<SP_mission8ALT_c>("SP_mission8ALT_c")}; }
+std::vector<LevelEntry> spMission8ALTCLevels() {
+  return {killGatedFightLevel<SP_mission8ALT_c>("SP_mission8ALT_c", kFight)};
+}
 
 }  // namespace bs::levels::tutorials

@@ -2,19 +2,45 @@
 // enemy deaths, the titan's framed arrival, and the win at a last count.
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/shared/secure_your_city.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::tutorials {
 
+// A group arriving half a second after the `kills`-th enemy death.
+struct FightWave {
+  int kills = 0;
+  const char* group = nullptr;
+};
+
 // The fight's kill counts: groups arriving half a second after a count, the titan's arrival, the win.
 struct KillGatedFightRow {
-  std::vector<std::pair<int, const char*>> waves = {};
+  std::vector<FightWave> waves = {};
   int titanAt = 0;
   int winAt = 0;
 };
+
+// Refuses (TableError) a level `name` whose fight has a count no count of enemy deaths reaches: a
+// wave's `kills` or `titanAt` below 1, so that group or the titan (whom the preview shows all the same)
+// would never come. (`winAt` is the count that wins, and is left to the level.)
+inline void checkKillGatedFightRow(std::string_view name, const KillGatedFightRow& row) {
+  for (std::size_t k = 0; k < row.waves.size(); ++k)
+    checkReleaseCount(name, "waves", k, "kills", row.waves[k].kills);
+  checkReleaseCount(name, "titanAt", row.titanAt);
+}
+
+// The registration of a level `L` whose constructor hands `row` to the fight: the registration checks
+// that row, so a count that releases nothing is refused when the registry is built.
+template <class L>
+LevelEntry killGatedFightLevel(LevelName name, const KillGatedFightRow& row) {
+  checkKillGatedFightRow(name.name, row);
+  return level<L>(std::move(name));
+}
 
 // The fight both levels share, on top of whatever the level's base runs during deploy.
 template <class Base>
@@ -59,8 +85,8 @@ class KillGatedFight : public Base {
   void onUnitDestroyed(UnitHandle unit) {
     if (!unit.defender()) return;
     ++destroyed;
-    for (const auto& [count, group] : fight_.waves)
-      if (destroyed == count) AddTimer(0.5, SpawnUnits, group);
+    for (const FightWave& w : fight_.waves)
+      if (destroyed == w.kills) AddTimer(0.5, SpawnUnits, w.group);
     if (destroyed == fight_.titanAt) titanArrival();
     if (destroyed == fight_.winAt) {
       // Whatever enemies remain.

@@ -1,35 +1,18 @@
-// The first story battle of chapter 2, on the chapter 2 skeleton: the archers fall back at the first
-// enemy death, a closing framing and line come at a later count, and the battle becomes winnable
-// after the last. Its versions differ only in the rows below; the lesson form, campaign2_1_variant,
-// stands on the order lesson instead and has a file of its own.
-#include "TroopFormationConfig/campaign/chapter2_battle.hpp"
+// The first story battle of chapter 2: its handlers and its versions' rows.
+#include "TroopFormationConfig/campaign/chapter2/campaign2_1.hpp"
+
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch2 {
+
+void checkCampaign2_1Row(std::string_view name, const Campaign2_1Row& row) {
+  checkReleaseCount(name, "closingAt", row.closingAt);
+}
+
 namespace {
 
 using campaign::Hud;
-
-struct FallBack {
-  const char* group;
-  const char* point;
-};
-
-struct Campaign2_1Row {
-  campaign::Chapter2Row skeleton;
-  const char* introPortrait = campaign::kKobar;
-  const char* introKey = "TXT_CAMPAIGN2_1_2";
-  bool introInCorner = false;  // a line in the bottom-left corner that may close by itself
-  double returnAfter = 6.5, hideAfter = 7;
-  std::vector<FallBack> fallBack = {{"extraarchers", "move"}};
-  int closingAt = 4;
-  double closingDelay = 0.1;
-  const char* closingKey = "TXT_CAMPAIGN2_1_4";  // none: the closing framing shows no line
-  int winAt = 4;
-  double winDelay = 6;
-  const char* winLine = nullptr;  // a guard line in the corner at the winnable count
-  bool relockStandGuard = false;
-};
 
 class Campaign2_1 final : public campaign::Chapter2Battle {
  public:
@@ -78,6 +61,12 @@ class Campaign2_1 final : public campaign::Chapter2Battle {
   const Campaign2_1Row row_;
 };
 
+// The registration of a version: its row checked, then its level.
+LevelEntry campaign2_1Level(LevelName name, const Campaign2_1Row& row) {
+  checkCampaign2_1Row(name.name, row);
+  return level<Campaign2_1>(std::move(name), row);
+}
+
 const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::MultipleSelection,
                                               Hud::StandGuard};
 
@@ -85,12 +74,11 @@ const std::vector<Hud> kLockWithStandGuard = {Hud::AutoOrders, Hud::Fight, Hud::
 
 std::vector<LevelEntry> campaign2_1Levels() {
   return {
-      level<Campaign2_1>(
-          "campaign2_1",
-          Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
-                                      .previewGroups = {"spawn", "extraarchers"},
-                                      .titanSpot = "titan"}}),
-      level<Campaign2_1>(
+      campaign2_1Level("campaign2_1",
+                       Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
+                                                   .previewGroups = {"spawn", "extraarchers"},
+                                                   .titanSpot = "titan"}}),
+      campaign2_1Level(
           "campaign2_1_a",
           Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers", "extraarchers1"},
                                       .previewGroups = {"spawn", "extraarchers", "extraarchers1"},
@@ -101,22 +89,22 @@ std::vector<LevelEntry> campaign2_1Levels() {
                          .fallBack = {{"extraarchers", "move"}, {"extraarchers1", "move1"}},
                          .closingDelay = 3,
                          .winAt = 5}),
-      level<Campaign2_1>("campaign2_1_a_variant",
-                         Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers"},
-                                                     .previewGroups = {"spawn", "extraarchers"},
-                                                     .lock = kLockWithStandGuard,
-                                                     .lossAt = 4},
-                                        .introPortrait = idioms::kGuardPortrait,
-                                        .introKey = "TXT_FTUE2_BATTLE_3A",
-                                        .introInCorner = true,
-                                        .returnAfter = 5,
-                                        .hideAfter = 6,
-                                        .closingAt = 3,
-                                        .closingDelay = 3,
-                                        .closingKey = nullptr,
-                                        .winDelay = 5,
-                                        .winLine = "TXT_FTUE2_BATTLE_3B",
-                                        .relockStandGuard = true}),
+      campaign2_1Level("campaign2_1_a_variant",
+                       Campaign2_1Row{.skeleton = {.startGroups = {"spawn", "extraarchers"},
+                                                   .previewGroups = {"spawn", "extraarchers"},
+                                                   .lock = kLockWithStandGuard,
+                                                   .lossAt = 4},
+                                      .introPortrait = idioms::kGuardPortrait,
+                                      .introKey = "TXT_FTUE2_BATTLE_3A",
+                                      .introInCorner = true,
+                                      .returnAfter = 5,
+                                      .hideAfter = 6,
+                                      .closingAt = 3,
+                                      .closingDelay = 3,
+                                      .closingKey = nullptr,
+                                      .winDelay = 5,
+                                      .winLine = "TXT_FTUE2_BATTLE_3B",
+                                      .relockStandGuard = true}),
   };
 }
 

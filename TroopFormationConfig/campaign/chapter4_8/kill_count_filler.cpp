@@ -1,8 +1,14 @@
 #include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
 
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch48 {
+
+void checkKillCountFillerRow(std::string_view name, const KillCountFillerLevel& row) {
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+}
 
 KillCountFiller::KillCountFiller(const KillCountFillerLevel& row) : row_(row) {
   if (!row_.armyInCreate) Army = Value(row_.army);
@@ -286,7 +292,10 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> killCountFillerLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(level<KillCountFiller>(m.name, std::cref(m.row)));
+  for (const Member& m : members()) {
+    checkKillCountFillerRow(m.name, m.row);
+    out.push_back(level<KillCountFiller>(m.name, std::cref(m.row)));
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TroopFormationConfig/campaign/chapter4_8/common.hpp"
@@ -47,6 +48,11 @@ struct KillCountFillerLevel {
   // What the preview adds under its flag after the starting groups again.
   std::vector<GroupSpawn> previewLater{};
 };
+
+// Refuses (TableError) a member `name` with a kill threshold no count of defender deaths reaches: its
+// `kills` below 1, so its steps would never run. (`winnableAt` 0 is no such count: it leaves the
+// victory rule alone.)
+void checkKillCountFillerRow(std::string_view name, const KillCountFillerLevel& row);
 
 class KillCountFiller final : public Level {
  public:

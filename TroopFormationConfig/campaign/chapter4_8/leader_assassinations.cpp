@@ -1,46 +1,23 @@
-// The chapter 6-8 assassinations: the clock form of the assassination template, with the target found
-// by its unit type, a talking head or two, and a kill counter that sends the leader from point to
-// point, holds him there and brings further groups. A member is a row of what it says and what each
-// count does.
-#include "TroopFormationConfig/campaign/assassination.hpp"
+// The chapter 6-8 assassinations: their handlers and their members' rows.
+#include "TroopFormationConfig/campaign/chapter4_8/leader_assassinations.hpp"
+
 #include "TroopFormationConfig/campaign/chapter2_battle.hpp"
 #include "TroopFormationConfig/kinds.hpp"
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch48 {
+
+void checkLeaderAssassinationRow(std::string_view name, const LeaderAssassinationRow& row) {
+  for (std::size_t k = 0; k < row.kills.size(); ++k)
+    checkReleaseCount(name, "kills", k, "at", row.kills[k].at);
+}
+
 namespace {
 
 using campaign::AssassinationRow;
 using campaign::AssassinationTemplate;
 using campaign::Spawn;
 using idioms::LevelGlobal;
-
-// How the leader is held after a move: one standstill pass, or one with his awareness back 5 s later.
-enum class Hold { None, Standstill, Standstill2 };
-
-struct LeaderMove {
-  const char* point = nullptr;  // none: he is not sent anywhere
-  Hold hold = Hold::None;
-};
-
-// What the defender death that brings the count to `at` does, in this order.
-struct KillStep {
-  int at;
-  LeaderMove move = {};
-  std::vector<Spawn> spawns = {};
-  std::vector<Spawn> respawns = {};
-  double winAfter = 0;  // YouWin this many seconds later; 0: none
-};
-
-struct LeaderAssassinationRow {
-  // The target group and its queries default to the leader: group "Leader", found as "Leader" at
-  // deploy and in the holds, as "Leader*" at level start.
-  AssassinationRow base;
-  const char* deployLine = nullptr;  // a guard line before anything else at deploy
-  double deployLineFor = 0;          // stoptalkinghead this many seconds after it
-  const char* startLine = nullptr;   // a guard line at level start, before the bar type
-  LeaderMove atStart = {};           // after the level-start marking
-  std::vector<KillStep> kills = {};
-};
 
 AssassinationRow fleeingLeaderForm(AssassinationRow base, bool countsKills) {
   if (!base.targetGroup) base.targetGroup = "Leader";
@@ -90,11 +67,17 @@ class LeaderAssassination final : public AssassinationTemplate {
   const LeaderAssassinationRow leader_;
 };
 
+// The registration of a member: its row checked, then its level.
+LevelEntry leaderLevel(LevelName name, const LeaderAssassinationRow& row) {
+  checkLeaderAssassinationRow(name.name, row);
+  return level<LeaderAssassination>(std::move(name), row);
+}
+
 }  // namespace
 
 std::vector<LevelEntry> leaderAssassinationLevels() {
   return {
-      level<LeaderAssassination>(
+      leaderLevel(
           "campaign8c_4",
           LeaderAssassinationRow{
               .base = {.levels = {.Army1 = 19, .Leader = 28},
@@ -104,22 +87,21 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                         {.at = 3, .spawns = {{"start1", LevelGlobal::Army1}}},
                         {.at = 9, .move = {"point3", Hold::Standstill2}}}}),
       // The marked target is the hero's type; the death that wins is one in "startTitan".
-      level<LeaderAssassination>(
-          "campaign6g_6",
-          LeaderAssassinationRow{
-              .base = {.levels = {.Army = 9, .Army1 = 9, .Titan = 19},
-                       .targetGroup = "startTitan",
-                       .deployQuery = {"*", "HeroVerE*"},
-                       .startQuery = {"*", "HeroVerE*"},
-                       .startingTroops = {{"startTitan", LevelGlobal::Titan}, {"start", LevelGlobal::Army}},
-                       .flagged = {{"start2", LevelGlobal::Army1}}},
-              .kills = {{.at = 5, .respawns = {{"start2", LevelGlobal::Army1}}}}}),
-      level<LeaderAssassination>(
-          "campaign7b_6", LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
-                                                          .deploySpawns = {{"Enemy", LevelGlobal::Army}},
-                                                          .startingTroops = {{"Leader", LevelGlobal::Leader}},
-                                                          .flagged = {{"Enemy", LevelGlobal::Army}}}}),
-      level<LeaderAssassination>(
+      leaderLevel("campaign6g_6",
+                  LeaderAssassinationRow{.base = {.levels = {.Army = 9, .Army1 = 9, .Titan = 19},
+                                                  .targetGroup = "startTitan",
+                                                  .deployQuery = {"*", "HeroVerE*"},
+                                                  .startQuery = {"*", "HeroVerE*"},
+                                                  .startingTroops = {{"startTitan", LevelGlobal::Titan},
+                                                                     {"start", LevelGlobal::Army}},
+                                                  .flagged = {{"start2", LevelGlobal::Army1}}},
+                                         .kills = {{.at = 5, .respawns = {{"start2", LevelGlobal::Army1}}}}}),
+      leaderLevel("campaign7b_6",
+                  LeaderAssassinationRow{.base = {.levels = {.Army = 16, .Leader = 21},
+                                                  .deploySpawns = {{"Enemy", LevelGlobal::Army}},
+                                                  .startingTroops = {{"Leader", LevelGlobal::Leader}},
+                                                  .flagged = {{"Enemy", LevelGlobal::Army}}}}),
+      leaderLevel(
           "campaign8a_2",
           LeaderAssassinationRow{
               .base = {.levels = {.Army2 = 18, .Army3 = 18, .Leader = 26},
@@ -128,7 +110,7 @@ std::vector<LevelEntry> leaderAssassinationLevels() {
                        .flagged = {{"Enemy", LevelGlobal::Army2}, {"Enemy1", LevelGlobal::Army3}}},
               .startLine = "TXT_POPDES_CAMPAIGN8A_2"}),
       // The leader flees from the start, is held standing his ground, and the ninth kill wins too.
-      level<LeaderAssassination>(
+      leaderLevel(
           "campaign8b_3",
           LeaderAssassinationRow{
               .base = {.levels = {.Army1 = 18, .Army2 = 18, .Leader = 28},

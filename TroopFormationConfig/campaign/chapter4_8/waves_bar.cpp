@@ -64,7 +64,10 @@ const std::vector<Member>& members() {
 
 std::vector<LevelEntry> wavesBarLevels() {
   std::vector<LevelEntry> out;
-  for (const Member& m : members()) out.push_back(level<WavesBar>(m.name, std::cref(m.row)));
+  for (const Member& m : members()) {
+    checkWavesBarRow(m.name, m.row);
+    out.push_back(level<WavesBar>(m.name, std::cref(m.row)));
+  }
   return out;
 }
 

@@ -1,55 +1,24 @@
-// The kill-count waves: the host's victory rule is suspended while waves are still to come, fixed
-// counts of deaths bring the further groups, and the last count lifts the suspension (or wins at once),
-// so the battle is won once the last wave is beaten. Some members show a "WAVES" victory bar; the
-// members' own steps (a timed first wave, Terror casts, a titan after a line, warned waves) are steps
-// of their thresholds.
+// The kill-count waves: their handlers and the table of members.
+#include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
+
 #include <string>
 
-#include "TroopFormationConfig/campaign/chapter9_11/common.hpp"
 #include "TroopFormationConfig/kinds.hpp"
 #include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch911 {
+
+void checkKillCountWavesRow(std::string_view name, const KillCountWavesLevel& row) {
+  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
+    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+}
+
 namespace {
-
-// What onDeployStart does, in the member's order.
-enum class Deploy { Suspend, Create, DeployGroups, ElderStone };
-
-struct WaveStep {
-  enum Kind { Group, Winnable, WinNow, Terror, TitanAfterLine, WarnedWave } kind = Group;
-  GroupRequest group{""};
-  int wave = 0;                   // WarnedWave: which of wave1spawn .. wave3spawn
-  std::vector<const char*> at{};  // WarnedWave: the warning's locators
-};
 
 WaveStep group(const char* g, LevelGlobal t = LevelGlobal::Army) { return {WaveStep::Group, {g, t}}; }
 WaveStep regroup(const char* g, LevelGlobal t) { return {WaveStep::Group, {g, t, true}}; }
 const WaveStep kWinnable{WaveStep::Winnable};
 const WaveStep kWin{WaveStep::WinNow};
-
-struct Threshold {
-  int kills = 0;
-  std::vector<WaveStep> steps{};
-};
-
-struct KillCountWavesLevel {
-  LevelGlobals globals{};
-  std::vector<Deploy> deploy = {Deploy::Suspend, Deploy::Create};
-  std::vector<GroupRequest> deployGroups{};  // spawned by onDeployStart itself
-  std::vector<GroupRequest> starting{};      // spawned by createStartingTroops before its flag test
-  std::vector<GroupRequest> preview{};       // requested under the preview flag
-  std::vector<Threshold> thresholds{};
-  bool countEveryDeath = false;       // every death of any side raises the counter
-  int winnableAbove = 0;              // above this count every counted death calls SetWinnable(true)
-  bool bar = false;                   // onLevelStart sets the "WAVES" bar type ...
-  std::vector<double> markers{};      // ... and, through SetupVictoryBar, these markers
-  const char* introLine = nullptr;    // a line when the intro fly-by ends
-  GroupRequest firstSpawn{nullptr};   // FirstSpawn's group, 3 s after the opening camera after Fight
-  std::vector<GroupRequest> later{};  // what SpawnOneEnemyUnit brings
-  const char* laterLine = nullptr;    // the line shown as SpawnOneEnemyUnit is scheduled
-  std::vector<GroupRequest> waves{};  // wave1spawn .. wave3spawn, each one group
-  std::vector<const char*> queued{};
-};
 
 class KillCountWaves final : public Level {
  public:
@@ -274,6 +243,7 @@ const std::vector<Member>& members() {
 std::vector<LevelEntry> killCountWaveLevels() {
   std::vector<LevelEntry> out;
   for (const Member& m : members()) {
+    checkKillCountWavesRow(m.name, m.row);
     checkRowCount(m.name, "waves", m.row.waves.size(), "wave1spawn .. wave3spawn", 3);
     for (const Threshold& t : m.row.thresholds)
       for (const WaveStep& s : t.steps)

@@ -1,53 +1,21 @@
-// The wave-bar battles with allied fireball volleys: before each enemy wave advances, the player's side
-// casts a volley of fireballs on it; a "WAVES" bar fills in fixed steps at each defender death and the
-// twelfth death hands the battle back to the host's victory rule. A wave is a chain of timed stages
-// (warning, spawn, volley, orders), each stage a given time after the one before.
-#include <array>
-#include <map>
-#include <string>
-#include <vector>
+// The wave-bar battles with allied fireball volleys: their handlers and their rows.
+#include "TroopFormationConfig/campaign/chapter9_11/volley_waves.hpp"
 
-#include "TroopFormationConfig/campaign/chapter9_11/one_offs.hpp"
+#include <string>
+
+#include "TroopFormationConfig/shared/table_refs.hpp"
 
 namespace bs::levels::ch911 {
 
+void checkVolleyWaves(std::string_view name, const VolleyWaves& row) {
+  for (std::size_t w = 0; w < row.waves.size(); ++w)
+    if (row.waves[w].kill != 0) checkReleaseCount(name, "waves", w, "kill", row.waves[w].kill);
+  for (const auto& [kill, line] : row.lines) checkReleaseCount(name, "a line's kill", kill);
+}
+
 namespace {
 
-using campaign::LevelGlobals;
-using campaign::Spawn;
 using idioms::LevelGlobal;
-
-struct Stage {
-  double delay;  // after the kill (or level start) for the first stage, after the stage before otherwise
-  std::vector<const char*> warnAt = {};
-  std::vector<Spawn> spawns = {};
-  std::vector<const char*> fireAt = {};
-  std::vector<Order> orders = {};
-};
-
-struct Wave {
-  int kill = 0;  // 0: level start
-  std::vector<Stage> stages;
-};
-
-struct KillLine {
-  const char* key;
-  bool eternal = false;
-};
-
-struct VolleyWaves {
-  LevelGlobals globals;
-  bool queueWarning = false;
-  std::vector<Spawn> atDeploy = {};
-  std::vector<Spawn> previewOnly = {};
-  double storyDelay = 7;
-  const char* openingLine = "";
-  std::array<double, 12> fills = {};
-  std::map<int, KillLine> lines = {};
-  std::vector<Wave> waves = {};
-  double winnerDelay = 6;
-  bool winnerHides = true;
-};
 
 class VolleyWaveBattle final : public Level {
  public:
@@ -135,11 +103,17 @@ class VolleyWaveBattle final : public Level {
   int destroyed = 0;
 };
 
+// The registration of a member: its row checked, then its level.
+LevelEntry volleyLevel(LevelName name, const VolleyWaves& row) {
+  checkVolleyWaves(name.name, row);
+  return level<VolleyWaveBattle>(std::move(name), row);
+}
+
 }  // namespace
 
 std::vector<LevelEntry> volleyWaveLevels() {
   return {
-      level<VolleyWaveBattle>(
+      volleyLevel(
           "campaign10_3",
           VolleyWaves{
               .globals = {.Army = 23, .Army1 = 23, .Army2 = 23},
@@ -163,7 +137,7 @@ std::vector<LevelEntry> volleyWaveLevels() {
                      {1, {}, {{"wave4a"}, {"wave4b"}, {"wave4c"}}},
                      {0.5, {}, {}, {}, {{"wave4a", "attack"}, {"wave4b", "attack"}, {"wave4c", "attack"}}}}}},
           }),
-      level<VolleyWaveBattle>(
+      volleyLevel(
           "campaign10c_1",
           VolleyWaves{
               .globals = {.Army = 24, .Army1 = 24},

@@ -64,7 +64,7 @@ class CampaignElithen2_10 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignElithen2_10Levels() {
-  return {level<CampaignElithen2_10>("campaign_elithen2_10")};
+  return {missionLevel<CampaignElithen2_10>("campaign_elithen2_10", kRow)};
 }
 
 }  // namespace bs::levels

@@ -61,7 +61,7 @@ class CampaignElithen3_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignElithen3_6Levels() {
-  return {level<CampaignElithen3_6>("campaign_elithen_3_6")};
+  return {missionLevel<CampaignElithen3_6>("campaign_elithen_3_6", kRow)};
 }
 
 }  // namespace bs::levels

@@ -77,6 +77,8 @@ class CampaignElithen6 final : public FactionCampaign {
 
 }  // namespace
 
-std::vector<LevelEntry> campaignElithen6Levels() { return {level<CampaignElithen6>("campaign_elithen_6")}; }
+std::vector<LevelEntry> campaignElithen6Levels() {
+  return {missionLevel<CampaignElithen6>("campaign_elithen_6", kRow)};
+}
 
 }  // namespace bs::levels

@@ -49,7 +49,7 @@ class CampaignMossmane1_2 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane1_2Levels() {
-  return {level<CampaignMossmane1_2>("campaign_mossmane_1_2")};
+  return {missionLevel<CampaignMossmane1_2>("campaign_mossmane_1_2", kRow)};
 }
 
 }  // namespace bs::levels

@@ -46,7 +46,7 @@ class CampaignMossmane1_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane1_6Levels() {
-  return {level<CampaignMossmane1_6>("campaign_mossmane_1_6")};
+  return {missionLevel<CampaignMossmane1_6>("campaign_mossmane_1_6", kRow)};
 }
 
 }  // namespace bs::levels

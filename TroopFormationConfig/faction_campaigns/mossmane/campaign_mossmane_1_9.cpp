@@ -106,7 +106,7 @@ class CampaignMossmane1_9 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane1_9Levels() {
-  return {level<CampaignMossmane1_9>("campaign_mossmane_1_9")};
+  return {missionLevel<CampaignMossmane1_9>("campaign_mossmane_1_9", kRow)};
 }
 
 }  // namespace bs::levels

@@ -50,7 +50,7 @@ class CampaignMossmane2_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane2_6Levels() {
-  return {level<CampaignMossmane2_6>("campaign_mossmane_2_6")};
+  return {missionLevel<CampaignMossmane2_6>("campaign_mossmane_2_6", kRow)};
 }
 
 }  // namespace bs::levels

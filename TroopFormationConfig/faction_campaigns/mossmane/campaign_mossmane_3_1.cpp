@@ -48,7 +48,7 @@ class CampaignMossmane3_1 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane3_1Levels() {
-  return {level<CampaignMossmane3_1>("campaign_mossmane_3_1")};
+  return {missionLevel<CampaignMossmane3_1>("campaign_mossmane_3_1", kRow)};
 }
 
 }  // namespace bs::levels

@@ -39,7 +39,7 @@ class CampaignMossmane3_4 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane3_4Levels() {
-  return {level<CampaignMossmane3_4>("campaign_mossmane_3_4")};
+  return {missionLevel<CampaignMossmane3_4>("campaign_mossmane_3_4", kRow)};
 }
 
 }  // namespace bs::levels

@@ -51,7 +51,7 @@ class CampaignMossmane3_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignMossmane3_6Levels() {
-  return {level<CampaignMossmane3_6>("campaign_mossmane_3_6")};
+  return {missionLevel<CampaignMossmane3_6>("campaign_mossmane_3_6", kRow)};
 }
 
 }  // namespace bs::levels

@@ -40,6 +40,8 @@ class CampaignRagnar1 final : public FactionCampaign {
 
 }  // namespace
 
-std::vector<LevelEntry> campaignRagnar1Levels() { return {level<CampaignRagnar1>("campaign_ragnar_1")}; }
+std::vector<LevelEntry> campaignRagnar1Levels() {
+  return {missionLevel<CampaignRagnar1>("campaign_ragnar_1", kRow)};
+}
 
 }  // namespace bs::levels

@@ -96,6 +96,8 @@ class CampaignRagnar10 final : public FactionCampaign {
 
 }  // namespace
 
-std::vector<LevelEntry> campaignRagnar10Levels() { return {level<CampaignRagnar10>("campaign_ragnar_10")}; }
+std::vector<LevelEntry> campaignRagnar10Levels() {
+  return {missionLevel<CampaignRagnar10>("campaign_ragnar_10", kRow)};
+}
 
 }  // namespace bs::levels

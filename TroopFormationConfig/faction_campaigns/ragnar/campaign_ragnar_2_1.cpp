@@ -44,7 +44,7 @@ class CampaignRagnar2_1 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar2_1Levels() {
-  return {level<CampaignRagnar2_1>("campaign_ragnar_2_1")};
+  return {missionLevel<CampaignRagnar2_1>("campaign_ragnar_2_1", kRow)};
 }
 
 }  // namespace bs::levels

@@ -49,7 +49,7 @@ class CampaignRagnar2_2 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar2_2Levels() {
-  return {level<CampaignRagnar2_2>("campaign_ragnar_2_2")};
+  return {missionLevel<CampaignRagnar2_2>("campaign_ragnar_2_2", kRow)};
 }
 
 }  // namespace bs::levels

@@ -72,7 +72,7 @@ class CampaignRagnar2_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar2_6Levels() {
-  return {level<CampaignRagnar2_6>("campaign_ragnar_2_6")};
+  return {missionLevel<CampaignRagnar2_6>("campaign_ragnar_2_6", kRow)};
 }
 
 }  // namespace bs::levels

@@ -95,7 +95,7 @@ class CampaignRagnar2_7 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar2_7Levels() {
-  return {level<CampaignRagnar2_7>("campaign_ragnar_2_7")};
+  return {missionLevel<CampaignRagnar2_7>("campaign_ragnar_2_7", kRow)};
 }
 
 }  // namespace bs::levels

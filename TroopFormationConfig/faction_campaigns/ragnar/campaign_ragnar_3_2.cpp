@@ -39,7 +39,7 @@ class CampaignRagnar3_2 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar3_2Levels() {
-  return {level<CampaignRagnar3_2>("campaign_ragnar_3_2")};
+  return {missionLevel<CampaignRagnar3_2>("campaign_ragnar_3_2", kRow)};
 }
 
 }  // namespace bs::levels

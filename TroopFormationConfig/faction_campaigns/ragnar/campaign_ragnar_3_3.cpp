@@ -76,7 +76,7 @@ class CampaignRagnar3_3 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar3_3Levels() {
-  return {level<CampaignRagnar3_3>("campaign_ragnar_3_3")};
+  return {missionLevel<CampaignRagnar3_3>("campaign_ragnar_3_3", kRow)};
 }
 
 }  // namespace bs::levels

@@ -54,7 +54,7 @@ class CampaignRagnar3_5 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar3_5Levels() {
-  return {level<CampaignRagnar3_5>("campaign_ragnar_3_5")};
+  return {missionLevel<CampaignRagnar3_5>("campaign_ragnar_3_5", kRow)};
 }
 
 }  // namespace bs::levels

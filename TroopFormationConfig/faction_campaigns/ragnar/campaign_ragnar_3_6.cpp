@@ -48,7 +48,7 @@ class CampaignRagnar3_6 final : public FactionCampaign {
 }  // namespace
 
 std::vector<LevelEntry> campaignRagnar3_6Levels() {
-  return {level<CampaignRagnar3_6>("campaign_ragnar_3_6")};
+  return {missionLevel<CampaignRagnar3_6>("campaign_ragnar_3_6", kRow)};
 }
 
 }  // namespace bs::levels

@@ -86,6 +86,8 @@ class CampaignRagnar5 final : public FactionCampaign {
 
 }  // namespace
 
-std::vector<LevelEntry> campaignRagnar5Levels() { return {level<CampaignRagnar5>("campaign_ragnar_5")}; }
+std::vector<LevelEntry> campaignRagnar5Levels() {
+  return {missionLevel<CampaignRagnar5>("campaign_ragnar_5", kRow)};
+}
 
 }  // namespace bs::levels

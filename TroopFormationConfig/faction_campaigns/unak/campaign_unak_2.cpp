@@ -40,6 +40,8 @@ class CampaignUnak2 final : public FactionCampaign {
 
 }  // namespace
 
-std::vector<LevelEntry> campaignUnak2Levels() { return {level<CampaignUnak2>("campaign_unak_2")}; }
+std::vector<LevelEntry> campaignUnak2Levels() {
+  return {missionLevel<CampaignUnak2>("campaign_unak_2", kRow)};
+}
 
 }  // namespace bs::levels

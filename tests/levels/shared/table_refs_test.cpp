@@ -8,12 +8,25 @@
 
 #include <functional>
 
+#include "TroopFormationConfig/campaign/chapter2/campaign2_1.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/kill_count_filler.hpp"
+#include "TroopFormationConfig/campaign/chapter4_8/leader_assassinations.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/kill_count_waves.hpp"
+#include "TroopFormationConfig/campaign/chapter9_11/volley_waves.hpp"
 #include "TroopFormationConfig/epic_raid/epic_raid.hpp"
 #include "TroopFormationConfig/faction_campaigns/faction_campaign.hpp"
+#include "TroopFormationConfig/plinth_pvp/outpost.hpp"
+#include "TroopFormationConfig/plinth_pvp/pve_wave.hpp"
 #include "TroopFormationConfig/plinth_pvp/pvp_map.hpp"
 #include "TroopFormationConfig/plinth_pvp/spell_outpost.hpp"
 #include "TroopFormationConfig/raid_boss/raid_boss.hpp"
+#include "TroopFormationConfig/shared/fort_waves.hpp"
+#include "TroopFormationConfig/shared/waves_bar.hpp"
+#include "TroopFormationConfig/skirmish/shard_variants.hpp"
+#include "TroopFormationConfig/skirmish/titan_ladder.hpp"
+#include "TroopFormationConfig/skirmish/trial_frame.hpp"
 #include "TroopFormationConfig/survival/survival.hpp"
+#include "TroopFormationConfig/tutorials/kill_gated_fight.hpp"
 #include "tests/support/param_names.hpp"
 
 namespace bs::levels {
@@ -60,6 +73,17 @@ TEST(TableRefs, ReleaseCountIsAcceptedFromTheFirstDeathAndRefusedBelowIt) {
   EXPECT_EQ(release(1), "accepted");
   EXPECT_EQ(release(0), "Row: waves[2].kills 0 releases nothing: the deaths count from 1");
   EXPECT_EQ(release(-3), "Row: waves[2].kills -3 releases nothing: the deaths count from 1");
+  // A field of the row itself is named alone.
+  const auto own = [](long long n) { return refusal([&] { checkReleaseCount("Row", "titanAt", n); }); };
+  EXPECT_EQ(own(1), "accepted");
+  EXPECT_EQ(own(0), "Row: titanAt 0 releases nothing: the deaths count from 1");
+  EXPECT_EQ(own(-1), "Row: titanAt -1 releases nothing: the deaths count from 1");
+  // An entry of a list of counts is named by its place alone.
+  const auto entry = [](long long n) {
+    return refusal([&] { checkReleaseCount("Row", "fillSteps", 1, n); });
+  };
+  EXPECT_EQ(entry(1), "accepted");
+  EXPECT_EQ(entry(0), "Row: fillSteps[1] 0 releases nothing: the deaths count from 1");
 }
 
 // ---- each template's check -----------------------------------------------------------------------
@@ -95,6 +119,31 @@ SurvivalLevel survival(int waves, std::vector<SurvivalThreshold> thresholds) {
 }
 
 using raid_boss::RaidBoss;
+using skirmish::LadderEvent;
+
+// A mission with a class of its own, as the faction folders write one: it hands its own row to the
+// template, and its registration hands the same row to the check.
+const FactionCampaignLevel kOwnRow = {.thresholds = {{.kills = 2}, {}}};
+class OwnRowMission final : public FactionCampaign {
+ public:
+  OwnRowMission() : FactionCampaign(kOwnRow) {}
+};
+
+// A lesson battle with its own class, as the tutorials write one: it hands its fight's row to the
+// template, and its registration hands the same row to the check.
+const tutorials::KillGatedFightRow kOwnFight = {.waves = {{.kills = 2, .group = "spawn"}}, .winAt = 3};
+class OwnFightLevel final : public tutorials::KillGatedFight<Level> {
+ public:
+  OwnFightLevel() : KillGatedFight(kOwnFight) {}
+};
+
+// A trial with its own class, as the arena trials write one: it hands its shape to the frame, and its
+// registration hands the same shape to the check.
+const skirmish::TrialShape kOwnTrial = {.killTarget = 16, .fillSteps = {3, 0, 12}};
+class OwnTrial final : public skirmish::TrialFrame {
+ public:
+  OwnTrial() : TrialFrame(kOwnTrial) {}
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, TemplateRow,
@@ -181,6 +230,107 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"FactionCampaignAttackerThresholdWithoutKills",
                [] { checkFactionCampaignRow("Mission", {.attackerThresholds = {{}}}); },
                "Mission: attackerThresholds[0].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FactionCampaignGroupDeathBelowTheFirst",
+               [] {
+                 checkFactionCampaignRow("Mission", {.groupDeaths = {{.group = "Titan"},
+                                                                     {.group = "spawn1", .count = 3},
+                                                                     {.group = "spawn2", .count = -1}}});
+               },
+               "Mission: groupDeaths[2].count -1 releases nothing: the deaths count from 1"},
+        BadRow{"FactionMissionHandingItsOwnRow",
+               [] { missionLevel<OwnRowMission>("campaign_mission", kOwnRow); },
+               "campaign_mission: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"PveWaveThresholdWithoutKills",
+               [] {
+                 checkPveWave("pve_wave", {.thresholds = {{.kills = 1}, {.kills = 4}, {}}});
+               },
+               "pve_wave: thresholds[2].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"OutpostThresholdBelowTheFirstDeath",
+               [] { checkOutpost("Outpost", {.thresholds = {{.kills = -1}}}); },
+               "Outpost: thresholds[0].kills -1 releases nothing: the deaths count from 1"},
+        BadRow{"KillCountFillerThresholdWithoutKills",
+               [] {
+                 ch48::checkKillCountFillerRow("Filler", {.thresholds = {{.kills = 3}, {}}});
+               },
+               "Filler: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{
+            "KillCountFillerThatLeavesTheVictoryRuleAlone",
+            [] { ch48::checkKillCountFillerRow("Filler", {.thresholds = {{.kills = 1}}, .winnableAt = 0}); },
+            "accepted"},
+        BadRow{"WavesBarThresholdWithoutKills",
+               [] {
+                 ch48::checkWavesBarRow("Defence", {.thresholds = {{.kills = 4}, {}}});
+               },
+               "Defence: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"TitanLadderKillEventWithoutACount",
+               [] {
+                 skirmish::checkLadderShape("Ladder",
+                                            {.events = {{.when = LadderEvent::When::Kill, .kill = 5},
+                                                        {.when = LadderEvent::When::Kill}}});
+               },
+               "Ladder: events[1].kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"TitanLadderEventsOfOtherMomentsNeedNoCount",
+               [] {
+                 skirmish::checkLadderShape("Ladder",
+                                            {.events = {{.when = LadderEvent::When::Deploy},
+                                                        {.when = LadderEvent::When::Timer},
+                                                        {.when = LadderEvent::When::Kill, .kill = 1}}});
+               },
+               "accepted"},
+        BadRow{"KillCountWavesThresholdWithoutKills",
+               [] {
+                 ch911::checkKillCountWavesRow("Waves", {.thresholds = {{.kills = 4}, {}}});
+               },
+               "Waves: thresholds[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"FortWavesThresholdWithoutDeaths",
+               [] {
+                 checkFortWaves("Fort", {.thresholds = {{.deaths = 3}, {.deaths = 5}, {}}});
+               },
+               "Fort: thresholds[2].deaths 0 releases nothing: the deaths count from 1"},
+        BadRow{"ShardVariantKillStepWithoutACount",
+               [] {
+                 skirmish::checkShardVariantRow(
+                     "Shard", {.start = {},
+                               .preview = {},
+                               .steps = {{.kill = 5, .groups = {}}, {.kill = 0, .groups = {}}}});
+               },
+               "Shard: steps[1].kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"KillGatedFightWaveWithoutKills",
+               [] {
+                 tutorials::checkKillGatedFightRow(
+                     "Fight", {.waves = {{.kills = 2, .group = "spawn"}, {.group = "spawn1"}}, .titanAt = 4});
+               },
+               "Fight: waves[1].kills 0 releases nothing: the deaths count from 1"},
+        BadRow{"KillGatedFightOfALevelWithoutATitanCount",
+               [] { tutorials::killGatedFightLevel<OwnFightLevel>("SP_mission", kOwnFight); },
+               "SP_mission: titanAt 0 releases nothing: the deaths count from 1"},
+        BadRow{"VolleyWaveBelowTheLevelStart",
+               [] {
+                 ch911::checkVolleyWaves("Volley", {.globals = {},
+                                                    .waves = {{.kill = 0, .stages = {}},
+                                                              {.kill = 3, .stages = {}},
+                                                              {.kill = -1, .stages = {}}}});
+               },
+               "Volley: waves[2].kill -1 releases nothing: the deaths count from 1"},
+        BadRow{"VolleyLineAtNoDeath",
+               [] {
+                 ch911::checkVolleyWaves("Volley", {.globals = {}, .lines = {{0, {.key = "TXT_LINE"}}}});
+               },
+               "Volley: a line's kill 0 releases nothing: the deaths count from 1"},
+        BadRow{"Campaign2_1ClosingAtNoDeath",
+               [] {
+                 ch2::checkCampaign2_1Row(
+                     "Chapter2", {.skeleton = {.startGroups = {}, .previewGroups = {}}, .closingAt = 0});
+               },
+               "Chapter2: closingAt 0 releases nothing: the deaths count from 1"},
+        BadRow{"LeaderAssassinationKillStepWithoutACount",
+               [] {
+                 ch48::checkLeaderAssassinationRow(
+                     "Leader", {.base = {}, .kills = {{.at = 2}, {.at = 0, .winAfter = 3}}});
+               },
+               "Leader: kills[1].at 0 releases nothing: the deaths count from 1"},
+        BadRow{"TrialFillStepAtNoDeath", [] { skirmish::trialLevel<OwnTrial>("TitanArena", kOwnTrial); },
+               "TitanArena: fillSteps[1] 0 releases nothing: the deaths count from 1"},
         BadRow{"PvpMapWithAFifthWave", [] { checkPvpMap("Map", {.waves = std::vector<PvpWave>(5)}); },
                "Map: waves 5 is more than kSpawnNames, which has 4 rows"},
         BadRow{"SpellOutpostWithoutPickUps", [] { checkSpellOutpost("Outpost", {.rotation = {}}); },
