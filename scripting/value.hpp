@@ -152,8 +152,8 @@ class Function {
   inline Value operator()(Args args) const;
   // The same, for a caller that drops the result.
   void run(Args args) const {
-    enter();
-    thunk_(*this, args, nullptr);
+    detail::enterScripts();
+    runInside(args);
   }
   // The same, for the state and the library, which run functions for the level only once they have
   // passed the door themselves.
@@ -221,11 +221,6 @@ class Function {
   Function(Function& o, Steal) : thunk_(o.thunk_), obj_(o.obj_), hold_(o.hold_), name_(o.name_) {
     std::memcpy(key_, o.key_, kKeySize);
     o.clear();
-  }
-  void enter() const {
-    detail::enterScripts();
-    if (!thunk_) [[unlikely]]
-      callOfNil();
   }
   void release() {
     if (hold_ && --hold_->refs == 0) delete hold_;
@@ -513,7 +508,9 @@ Function::Function(F&& lambda, const char* name) {
 }
 
 Value Function::operator()(Args args) const {
-  enter();
+  detail::enterScripts();
+  if (!thunk_) [[unlikely]]
+    callOfNil();
   Value result;
   thunk_(*this, args, &result);
   return result;
