@@ -36,9 +36,11 @@ struct TriggerTable {
   Function callbackLeave;
 };
 
-// Every member that changes the library's records or runs the level's code passes the door first
-// (detail::enterScripts): called by the host from inside one of its operations, it stops the program
-// before it touches a record. The const members are queries, answered at any time.
+// Every member that changes the library's records or runs the level's code passes the door
+// (detail::enterScripts) before it touches anything, itself or in the member it hands on to at once
+// (print to line, ShowMessageBoxes to showMessageBoxesFrom, ...): called by the host from inside one of
+// its operations, it stops the program before it touches a record. The const members are queries,
+// answered at any time.
 class Library {
  public:
   Library(Host& host, RandomSource& random);

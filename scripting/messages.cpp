@@ -11,7 +11,6 @@ void Library::writeLine() {
 }
 
 void Library::print(Args args) {
-  detail::enterScripts();
   std::string& out = line();
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i) out += ' ';
@@ -66,7 +65,6 @@ void Library::Tul_MessageBoxFinished(const Value&) {
 }
 
 void Library::ShowMessageBoxes(Args args) {
-  detail::enterScripts();
   showMessageBoxesFrom(1, std::vector<Value>(args.begin(), args.end()));
 }
 

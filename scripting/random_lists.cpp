@@ -74,12 +74,10 @@ void Library::UpdateRandomisedListOfThings(bool clearList, const Value& listName
 }
 
 void Library::CreateRandomisedListOfThings(Args args) {
-  detail::enterScripts();
   UpdateRandomisedListOfThings(true, args.empty() ? Value() : args[0], args.empty() ? args : args.subspan(1));
 }
 
 void Library::AddToRandomisedListOfThings(Args args) {
-  detail::enterScripts();
   UpdateRandomisedListOfThings(false, args.empty() ? Value() : args[0],
                                args.empty() ? args : args.subspan(1));
 }

@@ -45,7 +45,6 @@ void Library::ForceGiveMoveOrder(const Value& target) {
 }
 
 void Library::onUnitDestroyed(UnitHandle unit) {
-  detail::enterScripts();
   std::string& out = line();
   out += "Unit Destroyed: ";
   out += ' ';
