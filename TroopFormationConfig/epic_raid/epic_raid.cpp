@@ -19,8 +19,7 @@ constexpr char kSlotLetter[] = {'a', 'a', 'd', 'f'};
 
 void checkEpicRaidRow(std::string_view name, const EpicRaidRow& row) {
   if (row.form != WaveStart::ClockDriven)  // a clock-driven member's waves come by the clock, not by kills
-    for (std::size_t w = 0; w < row.waves.size(); ++w)
-      checkReleaseCount(name, "waves", w, "threshold", row.waves[w].threshold);
+    checkReleaseCounts(name, "waves", row.waves, "threshold", &Wave::threshold);
   if (row.form != WaveStart::SubGroupDraw) return;  // the only form that reads its parts
   for (std::size_t w = 0; w < row.waves.size(); ++w)
     for (std::size_t p = 0; p < row.waves[w].parts.size(); ++p) {

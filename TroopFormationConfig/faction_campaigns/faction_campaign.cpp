@@ -88,10 +88,8 @@ std::vector<CampaignStep> joinSteps(std::initializer_list<std::vector<CampaignSt
 }
 
 void checkFactionCampaignRow(std::string_view name, const FactionCampaignLevel& row) {
-  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
-  for (std::size_t t = 0; t < row.attackerThresholds.size(); ++t)
-    checkReleaseCount(name, "attackerThresholds", t, "kills", row.attackerThresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", row.thresholds, "kills", &CampaignThreshold::kills);
+  checkReleaseCounts(name, "attackerThresholds", row.attackerThresholds, "kills", &CampaignThreshold::kills);
   for (std::size_t g = 0; g < row.groupDeaths.size(); ++g)
     if (row.groupDeaths[g].count != 0)
       checkReleaseCount(name, "groupDeaths", g, "count", row.groupDeaths[g].count);

@@ -7,8 +7,7 @@
 namespace bs::levels {
 
 void checkOutpost(std::string_view name, const Outpost& outpost) {
-  for (std::size_t t = 0; t < outpost.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", outpost.thresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", outpost.thresholds, "kills", &OutpostThreshold::kills);
 }
 
 OutpostLevel::OutpostLevel(const Outpost& outpost) : outpost_(outpost) {

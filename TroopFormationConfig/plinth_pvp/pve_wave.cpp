@@ -9,8 +9,7 @@
 namespace bs::levels {
 
 void checkPveWave(std::string_view name, const PveWave& wave) {
-  for (std::size_t t = 0; t < wave.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", wave.thresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", wave.thresholds, "kills", &WaveThreshold::kills);
 }
 
 PveWaveLevel::PveWaveLevel(const PveWave& wave) : wave_(wave) {

@@ -10,8 +10,7 @@ namespace bs::levels {
 using namespace fort;
 
 void checkFortWaves(std::string_view name, const FortWaves& row) {
-  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "deaths", row.thresholds[t].deaths);
+  checkReleaseCounts(name, "thresholds", row.thresholds, "deaths", &FortThreshold::deaths);
 }
 
 FortWaveLevel::FortWaveLevel(const FortWaves& row) : row_(row) {

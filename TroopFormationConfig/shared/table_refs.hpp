@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,14 @@ void checkReleaseCount(std::string_view row, std::string_view list, std::size_t 
 void checkReleaseCount(std::string_view row, std::string_view field, long long count);
 // The same for the entry `at` of a `list` of counts, named `list[at]`.
 void checkReleaseCount(std::string_view row, std::string_view list, std::size_t at, long long count);
+// The same for every entry of a `list` of steps, by the count each holds in its member `count` (named
+// `field`).
+template <class Entries, class Entry, class Count>
+void checkReleaseCounts(std::string_view row, std::string_view list, const Entries& entries,
+                        std::string_view field, Count Entry::*count) {
+  for (std::size_t k = 0; k < std::size(entries); ++k)
+    checkReleaseCount(row, list, k, field, entries[k].*count);
+}
 
 // "<table> row <n>", the first row 1: how a refusal names a row that has no level name of its own.
 std::string tableRow(std::string_view table, std::size_t n);

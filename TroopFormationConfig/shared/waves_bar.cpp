@@ -5,8 +5,7 @@
 namespace bs::levels::ch48 {
 
 void checkWavesBarRow(std::string_view name, const WavesBarLevel& row) {
-  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", row.thresholds, "kills", &WavesThreshold::kills);
 }
 
 WavesBar::WavesBar(const WavesBarLevel& row) : row_(row) {

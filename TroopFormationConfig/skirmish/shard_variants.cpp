@@ -10,8 +10,7 @@
 namespace bs::levels::skirmish {
 
 void checkShardVariantRow(std::string_view name, const ShardVariantRow& row) {
-  for (std::size_t k = 0; k < row.steps.size(); ++k)
-    checkReleaseCount(name, "steps", k, "kill", row.steps[k].kill);
+  checkReleaseCounts(name, "steps", row.steps, "kill", &ShardStep::kill);
 }
 
 namespace {

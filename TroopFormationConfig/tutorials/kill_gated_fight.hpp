@@ -29,8 +29,7 @@ struct KillGatedFightRow {
 // wave's `kills` or `titanAt` below 1, so that group or the titan (whom the preview shows all the same)
 // would never come. (`winAt` is the count that wins, and is left to the level.)
 inline void checkKillGatedFightRow(std::string_view name, const KillGatedFightRow& row) {
-  for (std::size_t k = 0; k < row.waves.size(); ++k)
-    checkReleaseCount(name, "waves", k, "kills", row.waves[k].kills);
+  checkReleaseCounts(name, "waves", row.waves, "kills", &FightWave::kills);
   checkReleaseCount(name, "titanAt", row.titanAt);
 }
 

@@ -6,8 +6,7 @@
 namespace bs::levels::ch48 {
 
 void checkKillCountFillerRow(std::string_view name, const KillCountFillerLevel& row) {
-  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", row.thresholds, "kills", &FillerThreshold::kills);
 }
 
 KillCountFiller::KillCountFiller(const KillCountFillerLevel& row) : row_(row) {

@@ -8,8 +8,7 @@
 namespace bs::levels::ch48 {
 
 void checkLeaderAssassinationRow(std::string_view name, const LeaderAssassinationRow& row) {
-  for (std::size_t k = 0; k < row.kills.size(); ++k)
-    checkReleaseCount(name, "kills", k, "at", row.kills[k].at);
+  checkReleaseCounts(name, "kills", row.kills, "at", &KillStep::at);
 }
 
 namespace {

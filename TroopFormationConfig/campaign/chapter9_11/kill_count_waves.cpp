@@ -9,8 +9,7 @@
 namespace bs::levels::ch911 {
 
 void checkKillCountWavesRow(std::string_view name, const KillCountWavesLevel& row) {
-  for (std::size_t t = 0; t < row.thresholds.size(); ++t)
-    checkReleaseCount(name, "thresholds", t, "kills", row.thresholds[t].kills);
+  checkReleaseCounts(name, "thresholds", row.thresholds, "kills", &Threshold::kills);
 }
 
 namespace {
