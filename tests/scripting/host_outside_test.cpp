@@ -368,6 +368,18 @@ const std::string kCalledInside = wholeLine(
     "bs::ScriptState called inside one of its own calls (from a host operation or from ReportScriptError); "
     "queue the event and deliver it after the call that reached the host has returned");
 
+// Brings the engine to the place: builds the state armed, to reach its level's constructor, or builds
+// it and makes the place's call.
+void reach(SynchronousEngine& engine, const Inside& inside) {
+  if (!inside.call) {
+    engine.armed = true;
+    engine.build();
+    return;
+  }
+  engine.build();
+  EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
+}
+
 // Plays the place with the event dispatched there (stopping the program) or queued and delivered after
 // the call, which must then have come out as without the event.
 void play(const Inside& inside, SynchronousEngine::Event event, bool deferred) {
@@ -377,13 +389,7 @@ void play(const Inside& inside, SynchronousEngine::Event event, bool deferred) {
     static char held[1 << 12];
     std::setvbuf(stderr, held, _IOFBF, sizeof held);
   }
-  if (inside.call) {
-    engine.build();
-    EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
-  } else {
-    engine.armed = true;
-    engine.build();
-  }
+  reach(engine, inside);
   ASSERT_TRUE(engine.waiting);
   EXPECT_FALSE(engine.state->running());
   EXPECT_EQ(event(engine), Result::Called);
@@ -405,7 +411,6 @@ struct Asked {
   bool running = false;
   bool defines = false;
   std::string name;
-  std::size_t pending = 0;
   std::vector<std::string> areas;
 } asked;
 
@@ -413,7 +418,7 @@ Result ask(SynchronousEngine& e) {
   asked.running = e.state->running();
   asked.defines = e.state->defines("closeLine");
   asked.name = e.state->nameOf(e.state->lookup("closeLine"));
-  asked.pending = e.state->library().pendingTimers();
+  e.state->library().pendingTimers();  // answers, and stops nothing: the timers are compared below
   asked.areas = e.state->library().triggerNames();
   return Result::Called;
 }
@@ -423,15 +428,7 @@ TEST(HostOutsideTheLibrary, TheStatesQueriesAnswerFromInsideAnOperation) {
     SCOPED_TRACE(inside.what);
     asked = Asked();
     SynchronousEngine engine(&ask, false);
-    std::size_t pending = 0;
-    if (inside.call) {
-      engine.build();
-      EXPECT_EQ(inside.call(engine), inside.errors ? Result::Failed : Result::Called);
-      pending = engine.state->library().pendingTimers();
-    } else {
-      engine.armed = true;
-      engine.build();
-    }
+    reach(engine, inside);
     EXPECT_TRUE(asked.running);
     EXPECT_TRUE(asked.defines);
     EXPECT_EQ(asked.name, "closeLine");
@@ -439,11 +436,8 @@ TEST(HostOutsideTheLibrary, TheStatesQueriesAnswerFromInsideAnOperation) {
     EXPECT_FALSE(engine.state->running());
     // The same call with the event queued leaves the same timers.
     SynchronousEngine alone(&ask, true);
-    if (inside.call) {
-      alone.build();
-      inside.call(alone);
-      EXPECT_EQ(alone.state->library().pendingTimers(), pending);
-    }
+    reach(alone, inside);
+    EXPECT_EQ(alone.state->library().pendingTimers(), engine.state->library().pendingTimers());
   }
 }
 
